@@ -1,0 +1,16 @@
+# vald_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [LABELS <labels...>])
+# Builds one Qt Test binary and registers it with CTest. Every test gets the simulation
+# seams pointed at nothing real: it sets its own root and stand-in folder through TestSim.
+function(vald_add_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} vald_testsupport Qt5::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen" "VALD_STANDIN_SRC=${PROJECT_SOURCE_DIR}/platform/sim/bin"
+            "VALD_SIM_TEMPLATE=${PROJECT_SOURCE_DIR}/platform/sim/root" "VALD_BUILD_DIR=${PROJECT_BINARY_DIR}"
+            "QT_LOGGING_RULES=qt.qpa.*=false" ${T_ENV})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(T_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+endfunction()

@@ -1,0 +1,63 @@
+#include "SysEnv.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString envValue(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+}
+
+QString SysEnv::root()
+{
+    const QString r = envValue("VALD_SIM_ROOT");
+    return r.isEmpty() ? QStringLiteral("/") : r;
+}
+
+bool SysEnv::isSimulated()
+{
+    return root() != QLatin1String("/") || !standInDir().isEmpty();
+}
+
+QString SysEnv::path(const QString &unitPath)
+{
+    const QString r = root();
+    if (r == QLatin1String("/") || !unitPath.startsWith(QLatin1Char('/')))
+        return unitPath;
+    QString base = r;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + unitPath;
+}
+
+QString SysEnv::standInDir()
+{
+    return envValue("VALD_SIM_BIN");
+}
+
+QString SysEnv::program(const QString &name)
+{
+    const QString dir = standInDir();
+    if (dir.isEmpty())
+        return name.startsWith(QLatin1Char('/')) ? path(name) : name;
+    // Only stand-ins run in a simulation: a program without one fails to
+    // start rather than reaching the real machine.
+    return QDir(dir).filePath(QFileInfo(name).fileName());
+}
+
+QString SysEnv::setting(const char *key, const QString &defaultValue)
+{
+    const QString v = envValue(QByteArray("VALD_").append(key).constData());
+    return v.isEmpty() ? defaultValue : v;
+}
+
+int SysEnv::port(const char *key, int defaultValue)
+{
+    bool ok = false;
+    const int v = setting(key, QString()).toInt(&ok);
+    return ok && v > 0 && v < 65536 ? v : defaultValue;
+}

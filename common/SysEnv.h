@@ -1,0 +1,32 @@
+#ifndef SYSENV_H
+#define SYSENV_H
+
+#include <QString>
+
+// The one place where the unit's absolute paths, outside programs and peer
+// addresses are resolved. With nothing set, everything resolves to what the
+// unit itself uses; the simulation and the tests point these seams at their
+// own folders so that nothing can touch the machine they run on.
+//
+//   VALD_SIM_ROOT  folder that stands for "/" of the unit (default "/")
+//   VALD_SIM_BIN   folder of stand-in programs; when set, outside programs are
+//                  taken from here only and children get it as their PATH
+//   VALD_<KEY>     a host, port or other peer setting named by KEY
+class SysEnv
+{
+public:
+    // "/mnt/appdata/persistence.db" under the simulation root.
+    static QString path(const QString &unitPath);
+    static QString root();
+    static bool isSimulated();
+
+    // Program name or unit path of an outside program, as it will be started.
+    static QString program(const QString &name);
+    static QString standInDir();
+
+    // A peer setting: environment VALD_<key>, else the given default.
+    static QString setting(const char *key, const QString &defaultValue);
+    static int port(const char *key, int defaultValue);
+};
+
+#endif // SYSENV_H

@@ -1,0 +1,76 @@
+#include "ValdProcess.h"
+#include "SysEnv.h"
+
+#include <QProcessEnvironment>
+
+#include <cerrno>
+#include <unistd.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <linux/close_range.h>
+
+ValdProcess::ValdProcess(QObject *parent)
+    : QProcess(parent)
+{
+}
+
+void ValdProcess::start(const QString &program, const QStringList &arguments, OpenMode mode)
+{
+    if (!SysEnv::standInDir().isEmpty()) {
+        // Commands that children run by name (sh -c "sync && reboot") must
+        // find the stand-ins too.
+        QProcessEnvironment env = processEnvironment().isEmpty()
+                ? QProcessEnvironment::systemEnvironment() : processEnvironment();
+        env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
+        setProcessEnvironment(env);
+    }
+    if (arguments.isEmpty() && program.contains(QLatin1Char(' '))) {
+        QStringList words = QProcess::splitCommand(program);
+        const QString prog = SysEnv::program(words.takeFirst());
+        QProcess::start(prog, words, mode);
+        return;
+    }
+    QProcess::start(SysEnv::program(program), arguments, mode);
+}
+
+ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList &arguments,
+                                      int timeoutMSec, bool mergeChannels)
+{
+    tResult result;
+    ValdProcess proc;
+    if (mergeChannels)
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(program, arguments);
+    result.started = proc.waitForStarted(timeoutMSec);
+    if (!result.started)
+        return result;
+    proc.closeWriteChannel();
+    if (!proc.waitForFinished(timeoutMSec)) {
+        proc.kill();
+        proc.waitForFinished(1000);
+        result.output = proc.readAllStandardOutput();
+        result.errors = proc.readAllStandardError();
+        return result;
+    }
+    result.finished = proc.exitStatus() == QProcess::NormalExit;
+    result.exitCode = proc.exitCode();
+    result.output = proc.readAllStandardOutput();
+    result.errors = proc.readAllStandardError();
+    return result;
+}
+
+void ValdProcess::setupChildProcess()
+{
+    QProcess::setupChildProcess();
+    if (mKeepDescriptors)
+        return;
+    // Mark rather than close: QProcess reports a failed exec through a
+    // close-on-exec pipe of its own, which must stay open until the exec.
+    // close_range is one call; a loop up to the open-file limit can take
+    // seconds where that limit is in the millions.
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    const long max = ::sysconf(_SC_OPEN_MAX);
+    for (long fd = 3; fd < max; ++fd)
+        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+}

@@ -1,0 +1,39 @@
+#ifndef VALDPROCESS_H
+#define VALDPROCESS_H
+
+#include <QProcess>
+#include <QStringList>
+
+// A child process that does not inherit the parent's open files, sockets and
+// device handles. Programs are resolved through SysEnv, so a simulation runs
+// its stand-ins instead of the machine's own programs.
+class ValdProcess : public QProcess
+{
+    Q_OBJECT
+public:
+    struct tResult {
+        bool started = false;
+        bool finished = false;
+        int exitCode = -1;
+        QByteArray output;      // standard output
+        QByteArray errors;      // standard error
+        bool ok() const { return finished && exitCode == 0; }
+    };
+
+    explicit ValdProcess(QObject *parent = nullptr);
+
+    // Starts a program with an argument list; with an empty list the program
+    // text is a whole command line, as QProcess takes it.
+    void start(const QString &program, const QStringList &arguments, OpenMode mode = ReadWrite);
+
+    // Runs a program to its end (or the timeout) and captures its output.
+    static tResult run(const QString &program, const QStringList &arguments = QStringList(),
+                       int timeoutMSec = 30000, bool mergeChannels = false);
+
+    bool mKeepDescriptors = false;
+
+protected:
+    void setupChildProcess() override;
+};
+
+#endif // VALDPROCESS_H

@@ -1,0 +1,37 @@
+#include "DkTypes.h"
+
+QString DK_TYPES::appStatusText(int status)
+{
+    static const char *const texts[] = {
+        "Ready",
+        "Initializing",
+        "Generic Shutdown",
+        "Software Update in Progress",
+        "Software Update Success",
+        "Software Update Failure",
+        "Software Update Timeout",
+        "Software Update Batt Check in Progress",
+        "Software Update Batt Check Failure",
+        "Software Update Batt Check Success",
+        "Software Update Download in Progress",
+        "Software Update Download Fail",
+        "Software Update Download Success",
+        "Shutdown Low External Battery",
+        "Shutdown Low Internal Battery",
+        "Shutdown Battery Temperature",
+        "Shutdown Button Press",
+        "Shutdown Auto Off",
+    };
+    if (status < 0 || status > APP_STATUS_SHUTDOWN_AUTO_OFF)
+        return QStringLiteral("???");
+    return QString::fromLatin1(texts[status]);
+}
+
+void DK_TYPES::registerMetaTypes()
+{
+    qRegisterMetaType<DK_TYPES::eAppStatus>("DK_TYPES::eAppStatus");
+    qRegisterMetaType<DK_TYPES::tDBusImagerData>("DK_TYPES::tDBusImagerData");
+    qRegisterMetaType<DK_TYPES::tInfraWifiInfo>("DK_TYPES::tInfraWifiInfo");
+    qRegisterMetaType<DK_TYPES::eTEMP_STATUS>("DK_TYPES::eTEMP_STATUS");
+    qRegisterMetaType<VALD_MQTT::eFILE_SYSTEM_TYPES>("VALD_MQTT::eFILE_SYSTEM_TYPES");
+}

@@ -1,0 +1,36 @@
+#include <gst/gst.h>
+#include <glib-unix.h>
+
+#include "CmdOptions.h"
+#include "DravikMain.h"
+#include "ValdCore.h"
+
+#include <QCoreApplication>
+#include <csignal>
+
+namespace {
+
+gboolean quitOnSignal(gpointer)
+{
+    qInfo("termination requested");
+    QCoreApplication::quit();
+    return G_SOURCE_CONTINUE;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    gst_init(&argc, &argv);
+    ValdCore::setFormattedDebugOutput(QStringLiteral("dravik"));
+    QCoreApplication app(argc, argv);
+
+    // Qt runs on GLib's default context here, so this fires in the event loop.
+    g_unix_signal_add(SIGTERM, quitOnSignal, nullptr);
+    g_unix_signal_add(SIGINT, quitOnSignal, nullptr);
+
+    CmdOptions::setOpts(argc, argv);
+    DravikMain dravik;
+    dravik.init();
+    return app.exec();
+}

@@ -1,0 +1,143 @@
+#include "SysEnv.h"
+#include "TestSim.h"
+#include "ValdProcess.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+class TestValdProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resolvesUnitPathsUnderTheRoot_data();
+    void resolvesUnitPathsUnderTheRoot();
+    void runsOnlyStandInsInASimulation();
+    void capturesOutputAndExitCode_data();
+    void capturesOutputAndExitCode();
+    void shellCommandsFindStandIns();
+    void closesInheritedDescriptors_data();
+    void closesInheritedDescriptors();
+    void programsAreTakenAsWrittenWithoutSimulation();
+    void peerSettings();
+};
+
+void TestValdProcess::resolvesUnitPathsUnderTheRoot_data()
+{
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QString>("unitPath");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no root") << QByteArray() << "/mnt/appdata/persistence.db" << "/mnt/appdata/persistence.db";
+    QTest::newRow("slash root") << QByteArray("/") << "/dev/tty1" << "/dev/tty1";
+    QTest::newRow("sim root") << QByteArray("/tmp/sim") << "/dev/tty1" << "/tmp/sim/dev/tty1";
+    QTest::newRow("trailing slash") << QByteArray("/tmp/sim/") << "/etc/localtime" << "/tmp/sim/etc/localtime";
+    QTest::newRow("relative kept") << QByteArray("/tmp/sim") << "DCIM/100" << "DCIM/100";
+}
+
+void TestValdProcess::resolvesUnitPathsUnderTheRoot()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QString, unitPath);
+    QFETCH(QString, expected);
+    const QByteArray old = qgetenv("VALD_SIM_ROOT");
+    qputenv("VALD_SIM_ROOT", root);
+    QCOMPARE(SysEnv::path(unitPath), expected);
+    qputenv("VALD_SIM_ROOT", old);
+}
+
+void TestValdProcess::runsOnlyStandInsInASimulation()
+{
+    TestSim sim;
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("poweroff"), { QStringLiteral("-n"), QStringLiteral("-f") });
+    QVERIFY(r.ok());
+    QCOMPARE(sim.callsOf(QStringLiteral("poweroff")), QVector<QStringList>({ { "poweroff", "-n", "-f" } }));
+
+    // A program without a stand-in must fail to start, never reach the machine.
+    const ValdProcess::tResult missing = ValdProcess::run(QStringLiteral("/usr/bin/env"), { QStringLiteral("true") });
+    QVERIFY(!missing.started);
+}
+
+void TestValdProcess::capturesOutputAndExitCode_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
+    QTest::newRow("output") << QStringList{ "-c", "echo hello; echo oops >&2" } << 0 << QByteArray("hello\n") << QByteArray("oops\n");
+    QTest::newRow("exit code") << QStringList{ "-c", "exit 7" } << 7 << QByteArray() << QByteArray();
+    QTest::newRow("arguments kept apart") << QStringList{ "-c", "printf '%s|' \"$@\"", "x", "a b", "c;d" } << 0
+                                          << QByteArray("a b|c;d|") << QByteArray();
+}
+
+void TestValdProcess::capturesOutputAndExitCode()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
+    TestSim sim;
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("sh"), args);
+    QVERIFY(r.started);
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.output, output);
+    QCOMPARE(r.errors, errors);
+}
+
+void TestValdProcess::shellCommandsFindStandIns()
+{
+    TestSim sim;
+    sim.setStandInExit(QStringLiteral("reboot"), 3);
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && reboot") });
+    QCOMPARE(r.exitCode, 3);
+    QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 2);
+    QCOMPARE(sim.callsOf(QStringLiteral("reboot")).size(), 1);
+}
+
+void TestValdProcess::closesInheritedDescriptors_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("closed") << false;
+    QTest::newRow("kept on request") << true;
+}
+
+void TestValdProcess::closesInheritedDescriptors()
+{
+    QFETCH(bool, keep);
+    TestSim sim;
+    // A descriptor without close-on-exec, as a device handle or socket might be.
+    const int fd = ::open("/dev/null", O_RDONLY);
+    QVERIFY(fd > 2);
+    ValdProcess proc;
+    proc.mKeepDescriptors = keep;
+    proc.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("test -e /proc/self/fd/%1").arg(fd) });
+    QVERIFY(proc.waitForFinished(5000));
+    ::close(fd);
+    QCOMPARE(proc.exitCode() == 0, keep);
+}
+
+void TestValdProcess::programsAreTakenAsWrittenWithoutSimulation()
+{
+    qunsetenv("VALD_SIM_BIN");
+    qunsetenv("VALD_SIM_ROOT");
+    QCOMPARE(SysEnv::program(QStringLiteral("df")), QStringLiteral("df"));
+    QCOMPARE(SysEnv::program(QStringLiteral("/mnt/appdata/restartUSB.sh")), QStringLiteral("/mnt/appdata/restartUSB.sh"));
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("true"));
+    QVERIFY(r.ok());
+}
+
+void TestValdProcess::peerSettings()
+{
+    qunsetenv("VALD_TEST_PORT");
+    QCOMPARE(SysEnv::port("TEST_PORT", 1883), 1883);
+    qputenv("VALD_TEST_PORT", "18830");
+    QCOMPARE(SysEnv::port("TEST_PORT", 1883), 18830);
+    qputenv("VALD_TEST_PORT", "junk");
+    QCOMPARE(SysEnv::port("TEST_PORT", 1883), 1883);
+    qputenv("VALD_TEST_HOST", "127.0.0.2");
+    QCOMPARE(SysEnv::setting("TEST_HOST", QStringLiteral("192.168.2.1")), QStringLiteral("127.0.0.2"));
+}
+
+QTEST_GUILESS_MAIN(TestValdProcess)
+#include "tst_valdprocess.moc"

@@ -1,0 +1,75 @@
+#include "TestBus.h"
+#include "TestSim.h"
+
+#include <QtDBus>
+#include <QtTest>
+
+#include <csignal>
+
+// dravik as a whole process, in a simulation root on a private system bus.
+class TestDravikProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void staysUpAndEndsCleanlyOnSigterm();
+    void secondInstanceCannotTakeTheName();
+
+private:
+    bool waitForName(const QString &name, bool present);
+    TestBus mBus;
+};
+
+void TestDravikProcess::initTestCase()
+{
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QVERIFY(mBus.start());
+}
+
+bool TestDravikProcess::waitForName(const QString &name, bool present)
+{
+    QDBusConnectionInterface *iface = QDBusConnection::systemBus().interface();
+    for (int i = 0; i < 100; ++i) {
+        if (iface->isServiceRegistered(name).value() == present)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void TestDravikProcess::staysUpAndEndsCleanlyOnSigterm()
+{
+    TestSim sim;
+    QProcess dravik;
+    dravik.setProcessChannelMode(QProcess::ForwardedChannels);
+    dravik.start(QStringLiteral(DRAVIK_BIN), { QStringLiteral("-s"), QStringLiteral("12") });
+    QVERIFY(dravik.waitForStarted());
+    QVERIFY(waitForName(QStringLiteral("com.valdrix.Dravik"), true));
+    QTest::qWait(300);
+    QCOMPARE(dravik.state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(dravik.processId()), SIGTERM);
+    QVERIFY(dravik.waitForFinished(5000));
+    QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(dravik.exitCode(), 0);
+    QVERIFY(waitForName(QStringLiteral("com.valdrix.Dravik"), false));
+    // Nothing reached the machine: the simulated unit was never powered off.
+    QVERIFY(sim.callsOf(QStringLiteral("poweroff")).isEmpty());
+}
+
+void TestDravikProcess::secondInstanceCannotTakeTheName()
+{
+    TestSim sim;
+    QProcess first;
+    first.start(QStringLiteral(DRAVIK_BIN), QStringList());
+    QVERIFY(waitForName(QStringLiteral("com.valdrix.Dravik"), true));
+    QProcess second;
+    second.start(QStringLiteral(DRAVIK_BIN), QStringList());
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 1);
+    first.terminate();
+    QVERIFY(first.waitForFinished(5000));
+}
+
+QTEST_GUILESS_MAIN(TestDravikProcess)
+#include "tst_dravikprocess.moc"

@@ -1,0 +1,65 @@
+#include "TestBroker.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+TestBroker::~TestBroker()
+{
+    stop();
+}
+
+int TestBroker::freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+bool TestBroker::start(const QByteArray &extraConfig)
+{
+    mPort = freePort();
+    const QString conf = QDir(mDir.path()).filePath(QStringLiteral("mosquitto.conf"));
+    QFile f(conf);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // Running as root, the broker would drop to its own user and lose the files.
+    f.write("per_listener_settings false\nuser root\nallow_anonymous true\n");
+    f.write("listener " + QByteArray::number(mPort) + " 127.0.0.1\n");
+    f.write(extraConfig);
+    f.close();
+
+    const QString exe = QStandardPaths::findExecutable(QStringLiteral("mosquitto"),
+                                                       { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin") });
+    if (exe.isEmpty())
+        return false;
+    mBroker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mBroker.start(exe, { QStringLiteral("-c"), conf });
+    if (!mBroker.waitForStarted(5000))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(mPort));
+        if (s.waitForConnected(200))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void TestBroker::stop()
+{
+    if (mBroker.state() == QProcess::NotRunning)
+        return;
+    mBroker.terminate();
+    if (!mBroker.waitForFinished(3000))
+        mBroker.kill();
+    mBroker.waitForFinished(1000);
+}

@@ -1,0 +1,28 @@
+#ifndef TESTBROKER_H
+#define TESTBROKER_H
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+// A mosquitto broker on a free loopback port, for one test.
+class TestBroker
+{
+public:
+    TestBroker() = default;
+    ~TestBroker();
+
+    // extraConfig is appended to the broker's configuration (TLS listeners).
+    bool start(const QByteArray &extraConfig = QByteArray());
+    void stop();
+    int port() const { return mPort; }
+    QString configDir() const { return mDir.path(); }
+
+    static int freePort();
+
+private:
+    QTemporaryDir mDir;
+    QProcess mBroker;
+    int mPort = 0;
+};
+
+#endif // TESTBROKER_H

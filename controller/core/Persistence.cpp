@@ -156,14 +156,11 @@ void Persistence::setText(const char *column, const QString &value, const char *
     qDebug() << "set last known SSID = " << value;
 }
 
-bool Persistence::readValue(const char *column, QVariant &value)
+QVariant Persistence::readValue(const char *column, const QVariant &fallback)
 {
     QList<QVariant> values;
     const int result = selectQuery(QStringLiteral("SELECT %1 FROM %2").arg(name(column), name(GENERAL_TABLE)), 1, values);
-    if (result != DATABASE_HDLR::RESULT_OK || values.isEmpty())
-        return false;
-    value = values.first();
-    return true;
+    return result == DATABASE_HDLR::RESULT_OK && !values.isEmpty() ? values.first() : fallback;
 }
 
 void Persistence::setWifiMode(int mode)
@@ -173,15 +170,11 @@ void Persistence::setWifiMode(int mode)
 
 int Persistence::getWifiMode()
 {
-    QVariant stored;
-    int mode = 1;
-    if (readValue(WIFI_MODE_COL, stored)) {
-        mode = stored.toInt();
-        // Wi-Fi Direct is never resumed after a restart: the unit comes up as a hotspot.
-        if ((tiskeProject() || druvoProject()) && mode == DK_TYPES::WIFI_MODE_DIRECT) {
-            mode = DK_TYPES::WIFI_MODE_HOTSPOT;
-            setWifiMode(mode);
-        }
+    int mode = readValue(WIFI_MODE_COL, DK_TYPES::WIFI_MODE_HOTSPOT).toInt();
+    // Wi-Fi Direct is never resumed after a restart: the unit comes up as a hotspot.
+    if ((tiskeProject() || druvoProject()) && mode == DK_TYPES::WIFI_MODE_DIRECT) {
+        mode = DK_TYPES::WIFI_MODE_HOTSPOT;
+        setWifiMode(mode);
     }
     qDebug() << "wifiMode = " << mode;
     return mode;
@@ -194,8 +187,7 @@ void Persistence::setUiUEnabled(int enabled)
 
 int Persistence::getUiUEnabled()
 {
-    QVariant stored;
-    const int enabled = readValue(UP_IS_UP_ENABLED_COL, stored) ? stored.toInt() : 1;
+    const int enabled = readValue(UP_IS_UP_ENABLED_COL, 1).toInt();
     qDebug() << "uiu enabled = " << enabled;
     return enabled;
 }
@@ -207,8 +199,7 @@ void Persistence::setLastKnownSSID(const QString &ssid)
 
 QString Persistence::getLastKnownSSID()
 {
-    QVariant stored;
-    const QString ssid = readValue(SSID_COL, stored) ? stored.toString() : QString();
+    const QString ssid = readValue(SSID_COL, QString()).toString();
     qDebug() << "last known SSID = " << ssid;
     return ssid;
 }
@@ -225,8 +216,7 @@ void Persistence::setLastKnownReelSsid(const QString &ssid)
 
 QString Persistence::getLastKnownReelSsid()
 {
-    QVariant stored;
-    const QString ssid = readValue(REEL_SSID_COL, stored) ? stored.toString() : QString();
+    const QString ssid = readValue(REEL_SSID_COL, QString()).toString();
     qDebug() << "last known reel SSID = " << ssid;
     return ssid;
 }
@@ -238,8 +228,7 @@ void Persistence::setTotalRuntime(int seconds)
 
 int Persistence::getTotalRuntime()
 {
-    QVariant stored;
-    return readValue(TOT_RUNTIME, stored) ? stored.toInt() : 0;
+    return readValue(TOT_RUNTIME, 0).toInt();
 }
 
 void Persistence::setPowerCycleCount(int count)
@@ -249,8 +238,7 @@ void Persistence::setPowerCycleCount(int count)
 
 int Persistence::getPowerCycleCount()
 {
-    QVariant stored;
-    return readValue(PWR_CYCLE_CNT, stored) ? stored.toInt() : 0;
+    return readValue(PWR_CYCLE_CNT, 0).toInt();
 }
 
 void Persistence::setDataLoggingEnabled(bool enabled)
@@ -260,6 +248,5 @@ void Persistence::setDataLoggingEnabled(bool enabled)
 
 bool Persistence::getIsDataLoggingEnabled()
 {
-    QVariant stored;
-    return readValue(DATA_LOGGING, stored) && stored.toBool();
+    return readValue(DATA_LOGGING, false).toBool();
 }

@@ -39,8 +39,8 @@ public:
 private:
     void setInt(const char *column, int value, const char *failText);
     void setText(const char *column, const QString &value, const char *failText);
-    // The column's value of the one row; false when it could not be read.
-    bool readValue(const char *column, QVariant &value);
+    // The column's value of the one row, or the fallback when it cannot be read.
+    QVariant readValue(const char *column, const QVariant &fallback);
 
     DravikMain &mMain;
 };

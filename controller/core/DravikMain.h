@@ -1,6 +1,7 @@
 #ifndef DRAVIKMAIN_H
 #define DRAVIKMAIN_H
 
+#include "ClockHandler.h"
 #include "DkTypes.h"
 
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 
 class CalibrationHandler;
 class DBusHandler;
+class Persistence;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -23,10 +25,21 @@ public:
 
     CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
+    Persistence *persistence() const { return mPersistence; }
+    ClockHandler *clockHandler() const { return mClockHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
+
+signals:
+    void setTime(int hr, int min);
+    void setDate(int day, int month, int year);
+    void setTimezone(QString timezone);
 
 public slots:
     void updateAppStatus(DK_TYPES::eAppStatus status);
+    void handleSetTime(int hour, int min);
+    void handleSetDate(int day, int month, int year);
+    void handleSetTimezone(QString timezone);
+    void updateDateTime(CLOCK::tDateTime dt);
 
 private:
     void setConsoleGraphicsMode();
@@ -42,6 +55,8 @@ private:
 
     CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
+    Persistence *mPersistence = nullptr;
+    ClockHandler *mClockHandler = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

@@ -7,6 +7,9 @@
 #include <QObject>
 
 class DBusHandler;
+class EngMenuHandler;
+class QTimer;
+class ValdQRCode;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -21,13 +24,68 @@ public:
     void init();
 
     DBusHandler *dbusHandler() const { return mDBusHandler; }
+    EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
+    // As the microcontroller link read it from the board.
+    int hardwareRevision() const;
+    void restartUnit(int msec);
 
 public slots:
     void updateAppStatus(DK_TYPES::eAppStatus status);
 
+    // Requests from the D-Bus service.
+    void handleZoomAction(int action, double lvl);
+    void handleLEDAction(int action, int lvl);
+    void handleImagerAction(int action, int camIdx);
+    void handleUIUAction(int action, bool enable);
+    void updateUiUClampStatus(bool enabled);
+    void updateUIUStatus(bool enabled);
+    void updateZoomLevel(double lvl);
+    double getZoomScaleFactor();
+    void updateLinuxFW(const QString &path);
+    void updateAtmelFW(const QString &path);
+    void isRTSPClientConnected(bool connected);
+    void handleSetTime(int hour, int min);
+    void handleSetDate(int day, int month, int year);
+    void handleSetTimezone(const QString &timezone);
+    void handleSystemReboot();
+    void startShutdownProcess(int timeoutMSec = -1,
+                              DK_TYPES::eAppStatus reason = DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    void shutdownTimerExp();
+    void handleGstAction(int request, const QString &arg);
+    void handleSetDataLogging(bool isEnabled);
+    void handleSwitchToHotspot();
+    void handleSwitchHotspotOff();
+    void handleDisconnectFromInfra();
+    void connectToInfra(const QString &ssid, const QString &pw);
+    void resetLastKnownSsid();
+    void setLastKnownSSID(const QString &ssid, const QString &passphrase);
+    void updateQRCode(ValdQRCode &qrcode);
+    void updateInternetStatus(bool connected);
+    void updateMediaCapture(const QString &path);
+
+signals:
+    void setTime(int hour, int min);
+    void setDate(int day, int month, int year);
+    void setTimezone(const QString &timezone);
+    void setImagerIdx(uchar idx);
+    void setHotspot();
+    void disableHotspot();
+    void startWLAN();
+    void connect2WLAN(const QString &ssid, const QString &pw);
+    void stopWifi();
+    void enableHotspot();
+    void disconnectFromInfra();
+    void setNetworkSSID(const QString &ssid);
+    void updateWPASupp(const QString &ssid, const QString &passphrase);
+    void wlanSSIDCheck();
+    void sendRTSPClientsStatus(bool connected);
+    void stopBarcode();
+    void sendRestartNotice();
+
 private:
     void setConsoleGraphicsMode();
+    void connectDBusHandler();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -39,6 +97,8 @@ private:
     DK_TYPES::eAppStatus mAppStatus = DK_TYPES::APP_STATUS_READY;
 
     DBusHandler *mDBusHandler = nullptr;
+    EngMenuHandler *mEngMenuHandler = nullptr;
+    QTimer *mShutdownTimer = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

@@ -445,11 +445,8 @@ void DBusHandler::updateZoomLevel(double lvl, double sf)
 {
     mZoomLevel = lvl;
     emit zoomStatus(lvl);
-    if (!mLumaris) {
-        qWarning() << "RTSPserver DBus handle is NULL";
-        return;
-    }
-    mLumaris->requestUpdateZoom(lvl * sf);
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestUpdateZoom(lvl * sf);
 }
 
 void DBusHandler::updateBattLevel(int adc, int pct)
@@ -592,44 +589,49 @@ void DBusHandler::updateRTSPClientsStatus(bool isConnected)
 }
 
 // ---- calls into the other services ----
+// A client that is missing (before init) is warned about and its call skipped.
+
+ComValdrixLumarisInterface *DBusHandler::lumaris() const
+{
+    if (!mLumaris)
+        qWarning() << "RTSPserver DBus handle is NULL";
+    return mLumaris;
+}
+
+ComValdrixImgCapturerInterface *DBusHandler::imgCapturer() const
+{
+    if (!mImgCapturer)
+        qWarning() << "ImgCapturer DBus handle is NULL";
+    return mImgCapturer;
+}
 
 void DBusHandler::blankScreen(bool blank)
 {
-    if (mImgCapturer)
-        mImgCapturer->setErrCode(blank ? ERR_CODE_BLANK : ERR_CODE_UNBLANK);
-    else
-        qWarning() << "ImgCapturer DBus handle is NULL";
+    if (ComValdrixImgCapturerInterface *capturer = imgCapturer())
+        capturer->setErrCode(blank ? ERR_CODE_BLANK : ERR_CODE_UNBLANK);
     qDebug() << (blank ? "blank" : "unblank") << " the screen ";
 }
 
 void DBusHandler::requestRotateRoll(int angle)
 {
     emit rotationRoll(angle);
-    if (mImgCapturer)
-        mImgCapturer->angle(static_cast<double>(angle));
-    else
-        qWarning() << "ImgCapturer DBus handle is NULL";
-    if (mLumaris)
-        mLumaris->requestUpdateUiuAngle(angle);
-    else
-        qWarning() << "RTSPserver DBus handle is NULL";
+    if (ComValdrixImgCapturerInterface *capturer = imgCapturer())
+        capturer->angle(static_cast<double>(angle));
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestUpdateUiuAngle(angle);
 }
 
 void DBusHandler::requestRotatePitch(int angle)
 {
     emit rotationPitch(angle);
-    if (mLumaris)
-        mLumaris->requestUpdateTextOverlay(QString::number(angle, 10));
-    else
-        qWarning() << "RTSPserver DBus handle is NULL";
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestUpdateTextOverlay(QString::number(angle, 10));
 }
 
 void DBusHandler::requestUpdateTimeStampEnabled(const bool &isEnabled)
 {
-    if (mLumaris)
-        mLumaris->requestUpdateTimeStampEnabled(isEnabled);
-    else
-        qWarning() << "RTSPserver DBus handle is NULL";
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestUpdateTimeStampEnabled(isEnabled);
 }
 
 void DBusHandler::rtspClientConnected()

@@ -231,6 +231,8 @@ private slots:
 
 private:
     void subscribeStreamingServer();
+    ComValdrixLumarisInterface *lumaris() const;
+    ComValdrixImgCapturerInterface *imgCapturer() const;
     bool isStoragePath(const QString &path) const;
     bool isUpdatePath(const QString &path) const;
 

@@ -539,22 +539,29 @@ void Fyldex::deleteFile(const QString &path)
     QFile::remove(path);
 }
 
-void Fyldex::copyToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
+// The album a copy goes to, made when missing; empty for a refused name.
+QString Fyldex::targetFolder(eStorageType storage, const QString &folderName)
 {
     if (!isPlainFolderName(folderName))
+        return QString();
+    createFolder(getDirPath(storage, folderName));
+    return getDirPath(storage, folderName);
+}
+
+void Fyldex::copyToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
+{
+    const QString folderPath = targetFolder(storage, folderName);
+    if (folderPath.isEmpty())
         return;
-    createFolder(storage, folderName);
-    const QString folderPath = getDirPath(storage, folderName);
     for (const QString &source : sources)
         copyOne(source, folderPath);
 }
 
 void Fyldex::moveToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
 {
-    if (!isPlainFolderName(folderName))
+    const QString folderPath = targetFolder(storage, folderName);
+    if (folderPath.isEmpty())
         return;
-    createFolder(storage, folderName);
-    const QString folderPath = getDirPath(storage, folderName);
     QStringList copied;
     for (const QString &source : sources) {
         if (copyOne(source, folderPath))

@@ -2,6 +2,7 @@
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "DBusHandler.h"
+#include "Fyldex.h"
 #include "Persistence.h"
 #include "SysEnv.h"
 
@@ -45,6 +46,8 @@ void DravikMain::init()
 {
     mRunTimer->start();
 
+    initMediaLibrary();
+
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
 
@@ -62,6 +65,24 @@ void DravikMain::init()
     mClockHandler->start(QThread::InheritPriority);
 
     updateAppStatus(mAppStatus);
+}
+
+// The media roots are the DCIM folders of the three storages' mount points.
+void DravikMain::initMediaLibrary()
+{
+    QString suffix, sdLocation, sdBlock, usbLocation, usbBlock, mmcLocation, mmcBlock;
+    mCalibration->getFileHandler_getFolderSuffix(suffix);
+    mCalibration->getFileHandler_getSDLocation(sdLocation);
+    mCalibration->getFileHandler_getSD_Blk(sdBlock);
+    mCalibration->getFileHandler_getUSBLocation(usbLocation);
+    mCalibration->getFileHandler_getUSB_Blk(usbBlock);
+    mCalibration->getFileHandler_MMCLocation(mmcLocation);
+    mCalibration->getFileHandler_MMC_Blk(mmcBlock);
+    for (QString *location : { &sdLocation, &mmcLocation, &usbLocation }) {
+        if (!location->isEmpty())
+            location->append(QStringLiteral("DCIM/"));
+    }
+    Fyldex::init(suffix, mmcLocation, mmcBlock, sdLocation, sdBlock, usbLocation, usbBlock);
 }
 
 void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)

@@ -42,6 +42,7 @@ public slots:
     void updateDateTime(CLOCK::tDateTime dt);
 
 private:
+    void initMediaLibrary();
     void setConsoleGraphicsMode();
 
     int mAtmelRetryCount = 0;

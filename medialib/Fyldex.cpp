@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 using namespace VALD_FILE_HANDLER;
@@ -40,6 +41,19 @@ QStringList countedFilters()
 {
     return { JPEG_FILE_EXT_FILTER, PNG_FILE_EXT_FILTER, AVI_FILE_EXT_FILTER, MKV_FILE_EXT_FILTER,
              WAV_FILE_EXT_FILTER };
+}
+
+// What the name filters "DCF_*.jpg" ... "DCF_*.wav" let through (they ignore
+// case), matched without a wildcard expression for each name.
+bool isCountedCapture(const QString &name)
+{
+    static const QStringList endings { QStringLiteral(".") + JPEG_FILE_EXT, QStringLiteral(".") + PNG_FILE_EXT,
+                                       QStringLiteral(".") + AVI_FILE_EXT, QStringLiteral(".") + MKV_FILE_EXT,
+                                       QStringLiteral(".") + WAV_FILE_EXT };
+    if (!name.startsWith(DCF_FILE_PREFIX, Qt::CaseInsensitive))
+        return false;
+    return std::any_of(endings.cbegin(), endings.cend(),
+                       [&name](const QString &ending) { return name.endsWith(ending, Qt::CaseInsensitive); });
 }
 
 // Something is in the way of a new file: a file, a folder or even a dangling link.
@@ -72,6 +86,31 @@ int fileNumberOf(const QString &fileName, bool *ok)
 QString withoutSuffix(QString name, const QString &suffix)
 {
     return suffix.isEmpty() ? name : name.remove(suffix);
+}
+
+// QDir's time order (newest first, ties by name; reversed as a whole), with
+// each file's time read once rather than in every comparison.
+QFileInfoList sortedByTime(const QFileInfoList &files, bool reversed)
+{
+    struct tKey {
+        qint64 time;
+        int index;
+    };
+    std::vector<tKey> keys;
+    keys.reserve(files.size());
+    for (int i = 0; i < files.size(); ++i)
+        keys.push_back({ files.at(i).lastModified().toMSecsSinceEpoch(), i });
+    auto before = [&files](const tKey &a, const tKey &b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        return files.at(a.index).fileName() < files.at(b.index).fileName();
+    };
+    std::sort(keys.begin(), keys.end(), [&](const tKey &a, const tKey &b) { return reversed ? before(b, a) : before(a, b); });
+    QFileInfoList sorted;
+    sorted.reserve(files.size());
+    for (const tKey &key : keys)
+        sorted.append(files.at(key.index));
+    return sorted;
 }
 
 void makeRoot(const QDir &root)
@@ -169,9 +208,14 @@ QFileInfoList Fyldex::getDirectoryContents(QDir folder, const QStringList &nameF
         return QFileInfoList();
     }
     folder.setFilter(QDir::Files | QDir::NoSymLinks);
-    folder.setSorting(sort);
     folder.setNameFilters(nameFilters);
-    return folder.entryInfoList();
+    const QDir::SortFlags bare = sort & ~QDir::SortFlags(QDir::Reversed);
+    if (bare != QDir::Time) {
+        folder.setSorting(sort);
+        return folder.entryInfoList();
+    }
+    folder.setSorting(QDir::Unsorted);
+    return sortedByTime(folder.entryInfoList(), sort.testFlag(QDir::Reversed));
 }
 
 QFileInfoList Fyldex::getDirectoryContents(const QString &path, const QStringList &nameFilters,
@@ -291,17 +335,16 @@ int Fyldex::getLastFileNum(eStorageType storage, int folderNumber)
         say("%s directory %s doesn't exist %s\n", QDir(path).absolutePath());
         return 0;
     }
-    QStringList filters;
-    for (const QString &filter : countedFilters())
-        filters << QStringLiteral("%1%2").arg(DCF_FILE_PREFIX, filter);
     // The last name in name order that carries a number: the greatest such
     // name, found in one pass over the folder without sorting it.
     QString last;
     int lastNumber = 0;
     QStringList unreadable;
-    QDirIterator it(path, filters, QDir::Files | QDir::NoSymLinks);
+    QDirIterator it(path, QDir::Files | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
+        if (!isCountedCapture(it.fileName()))
+            continue;
         const QString name = it.fileName();
         bool ok = false;
         const int number = fileNumberOf(name, &ok);

@@ -66,6 +66,22 @@ void TestFyldexListing::filesOldestFirstFolderByFolder()
              QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0003.wav", "100ABC/DCF_0002.avi", "101ABC/DCF_0001.jpg" }));
     QCOMPARE(namesOf(Fyldex::getDirectoryContents(SD_CARD, { "*.jpg" }, ALL_FOLDERS), card.root()),
              QStringList({ "100ABC/DCF_0001.jpg", "101ABC/DCF_0001.jpg", "Holiday/DCF_0001.jpg" }));
+
+    // Files of the same time: by name, and the reversal applies to that too.
+    const QDateTime same = QDateTime::currentDateTime().addSecs(-5000);
+    for (const char *name : { "Trip/b.jpg", "Trip/a.jpg", "Trip/c.jpg" }) {
+        QFile file(card.write(name));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(same, QFileDevice::FileModificationTime));
+    }
+    card.writeAged("Trip/old.jpg", 9000);
+    QStringList names;
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(card.path("Trip"), {}, QDir::Time | QDir::Reversed))
+        names << file.fileName();
+    QCOMPARE(names, QStringList({ "old.jpg", "c.jpg", "b.jpg", "a.jpg" }));
+    names.clear();
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(card.path("Trip"), {}, QDir::Time))
+        names << file.fileName();
+    QCOMPARE(names, QStringList({ "a.jpg", "b.jpg", "c.jpg", "old.jpg" }));
 }
 
 void TestFyldexListing::listsByKind_data()

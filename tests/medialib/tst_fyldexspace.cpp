@@ -29,6 +29,7 @@ private slots:
     void figuresFromDf_data();
     void figuresFromDf();
     void dfIsAskedForTheMountPoint();
+    void dfRunsUnderTheCLocale();
     void realDfOnTheSimulatedCard();
 };
 
@@ -109,6 +110,25 @@ void TestFyldexSpace::dfIsAskedForTheMountPoint()
     Fyldex::getRemainingBytes(SD_CARD);
     Fyldex::getStorageSize(INTERNAL_MEMORY);
     QCOMPARE(card.sim.callsOf("df"), QVector<QStringList>({ { "df", "/mnt/sdcard/" }, { "df", "/mnt/mmc/" } }));
+}
+
+// A df that answers only when its output is in the C locale.
+void TestFyldexSpace::dfRunsUnderTheCLocale()
+{
+    MediaCard card;
+    card.sim.writeFile("/proc/partitions", kPartitions);
+    const QString df = card.sim.binDir() + "/df";
+    QFile::remove(df);
+    QFile script(df);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n[ \"$LC_ALL\" = C ] || exit 3\n"
+                 "echo 'Filesystem 1K-blocks Used Available Use% Mounted on'\necho '/dev/mmcblk1p1 4000 3000 1000 75% /x'\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    const qint64 free = Fyldex::getRemainingBytes(SD_CARD);
+    qunsetenv("LC_ALL");
+    QCOMPARE(free, 1000 * 1024LL);
 }
 
 // The machine's own df, run on the folder that stands for the card.

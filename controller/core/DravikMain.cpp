@@ -2,6 +2,7 @@
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "DBusHandler.h"
+#include "Fyldex.h"
 #include "Persistence.h"
 #include "EngMenuHandler.h"
 #include "SysEnv.h"
@@ -53,6 +54,8 @@ void DravikMain::init()
     mRunTimer->start();
 
     const tStorage storage = readStorageLocations();
+    Fyldex::init(storage.folderSuffix, storage.mmcLocation, storage.mmcBlock, storage.sdLocation, storage.sdBlock,
+                 storage.usbLocation, storage.usbBlock);
     mDBusHandler->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
 
     mPersistence->init();

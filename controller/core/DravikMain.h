@@ -99,7 +99,7 @@ private:
         QString usbLocation, usbBlock;
         QString mmcLocation, mmcBlock;
     };
-    // The storage locations of the calibration file, "DCIM/" appended.
+    // The media roots: the DCIM folders of the calibration file's storages.
     tStorage readStorageLocations() const;
     void setConsoleGraphicsMode();
     void connectDBusHandler();

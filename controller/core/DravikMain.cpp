@@ -1,9 +1,12 @@
 #include "DravikMain.h"
+#include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "SysEnv.h"
 
 #include <QDebug>
+
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,13 +17,21 @@ DravikMain::DravikMain()
     : mUIUEnabled(CmdOptions::mUpIsUpEnabled)
     , mRunTimer(new QElapsedTimer)
 {
+    mCalibration = new CalibrationHandler(*this);
     mDBusHandler = new DBusHandler(*this);
+
+    // Nothing may read a calibration value before this point.
+    if (!mCalibration->init()) {
+        qCritical("init problem with calibrations.... exiting");
+        std::exit(-1);
+    }
 
     DK_TYPES::registerMetaTypes();
 }
 
 DravikMain::~DravikMain()
 {
+    delete mCalibration;
     delete mDBusHandler;
     delete mRunTimer;
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+class CalibrationHandler;
 class DBusHandler;
 
 // The root object of dravik: creates every handler, owns it for the whole
@@ -20,6 +21,7 @@ public:
 
     void init();
 
+    CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
 
@@ -38,6 +40,7 @@ private:
     QElapsedTimer *mRunTimer = nullptr;
     DK_TYPES::eAppStatus mAppStatus = DK_TYPES::APP_STATUS_READY;
 
+    CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "CmdOptions.h"
 #include "SysEnv.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonValue>

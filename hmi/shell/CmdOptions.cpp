@@ -12,6 +12,11 @@ bool CmdOptions::mbUseMSDC = false;
 
 void CmdOptions::setCmdOptions(QCoreApplication &app)
 {
+    setCmdOptions(app.arguments());
+}
+
+void CmdOptions::setCmdOptions(const QStringList &arguments)
+{
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption config({ QStringLiteral("t"), QStringLiteral("config") },
@@ -25,7 +30,7 @@ void CmdOptions::setCmdOptions(QCoreApplication &app)
     parser.addOption(config);
     parser.addOption(noMsdc);
     parser.addOption(type);
-    parser.process(app);
+    parser.process(arguments);
 
     mConfigFilePath = parseCmdLineStr(parser, config, DEFAULT_CONFIG_PATH);
     mType = parseCmdLineStr(parser, type, DEFAULT_TYPE);

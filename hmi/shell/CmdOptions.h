@@ -2,6 +2,7 @@
 #define HMI_CMDOPTIONS_H
 
 #include <QString>
+#include <QStringList>
 
 class QCommandLineOption;
 class QCommandLineParser;
@@ -20,6 +21,8 @@ public:
     static bool mbUseMSDC;
 
     static void setCmdOptions(QCoreApplication &app);
+    // The same with an argument list (the program name first).
+    static void setCmdOptions(const QStringList &arguments);
     static QString parseCmdLineStr(const QCommandLineParser &parser, const QCommandLineOption &option,
                                    QString defaultValue);
     static int parseCmdLineInt(const QCommandLineParser &parser, const QCommandLineOption &option,

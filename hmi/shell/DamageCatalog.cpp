@@ -3,6 +3,7 @@
 #include "DamageCatalogTexts.h"
 #include "StoreThread.h"
 
+#include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -12,15 +13,6 @@ namespace {
 
 const DATABASE_HDLR::tVersion DATABASE_VERSION { 3, 1 };
 
-QString errorText(int result)
-{
-    switch (result) {
-    case 1: return QStringLiteral("db not open");
-    case 2: return QStringLiteral("version err");
-    case 3: return QStringLiteral("query fail");
-    default: return QStringLiteral("???");
-    }
-}
 
 }
 
@@ -30,7 +22,7 @@ DamageCatalog::DamageCatalog(QString directory, int language)
 {
     // The base only fails to open the file.
     if (init())
-        qCritical().noquote() << "problem init db: " << errorText(1);
+        qCritical().noquote() << "problem init db: " << DATABASE_HDLR::resultText(1);
 }
 
 void DamageCatalog::addDamage(QString damage, int lang)
@@ -42,7 +34,7 @@ void DamageCatalog::addDamage(QString damage, int lang)
     query.bindValue(QStringLiteral(":lang"), lang);
     const int result = execQuery(query);
     if (result != 0)
-        qWarning().noquote() << "problem inserting into dmgcat table " << errorText(result);
+        qWarning().noquote() << "problem inserting into dmgcat table " << DATABASE_HDLR::resultText(result);
 }
 
 void DamageCatalog::addDamage(QString damage)
@@ -54,7 +46,7 @@ void DamageCatalog::deleteDamage(int id)
 {
     const int result = execQuery(QStringLiteral("DELETE FROM DMGCAT WHERE id=%1").arg(id));
     if (result != 0)
-        qWarning().noquote() << "problem updating into dmgcat table " << errorText(result);
+        qWarning().noquote() << "problem updating into dmgcat table " << DATABASE_HDLR::resultText(result);
 }
 
 void DamageCatalog::deleteDamage(tDamage damage)
@@ -70,7 +62,7 @@ void DamageCatalog::updateDamage(tDamage damage)
     query.bindValue(QStringLiteral(":id"), damage.id);
     const int result = execQuery(query);
     if (result != 0)
-        qWarning().noquote() << "problem updating into dmgcat table " << errorText(result);
+        qWarning().noquote() << "problem updating into dmgcat table " << DATABASE_HDLR::resultText(result);
 }
 
 QVector<tDamage> DamageCatalog::getCurrentLanguageDamages()
@@ -117,7 +109,7 @@ void DamageCatalog::createTables()
     const int result = execQuery(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS DMGCAT(id INTEGER PRIMARY KEY AUTOINCREMENT, lang INTEGER, damage TEXT)"));
     if (result != 0) {
-        qDebug().noquote() << " problem creating dmgcat table" << errorText(result);
+        qDebug().noquote() << " problem creating dmgcat table" << DATABASE_HDLR::resultText(result);
         return;
     }
     // During a migration the kept entries take the place of the defaults.

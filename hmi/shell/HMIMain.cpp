@@ -107,13 +107,13 @@ void HMIMain::onShowScene(MORV_TYPES::eSCENES scene, void *)
 
 void HMIMain::requestEnableTimeStamp(bool enable)
 {
-    setProperty("hasTimeStamp", enable);
+    QmlObjectBase::setProperty("hasTimeStamp", enable);
 }
 
 void HMIMain::requestShutdownSystem(int msec, MORV_TYPES::eAPP_STATUS reason)
 {
     qDebug("shutdown requested in %d ms, reason %d", msec, int(reason));
-    setProperty("showShutdownSplash", true);
+    QmlObjectBase::setProperty("showShutdownSplash", true);
 }
 
 void HMIMain::handleResetToDefaults()

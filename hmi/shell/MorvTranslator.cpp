@@ -3,6 +3,7 @@
 #include "SysEnv.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QTranslator>
 
 #include <cerrno>
@@ -104,8 +105,9 @@ void MorvTranslator::setLanguage(int lang)
     }
     const tTranslationData row = mpLanguages->value(lang);
     errno = 0;
-    // An index without a row has no file: the load fails like a missing file.
-    if (!row.file.isEmpty() && mpTranslator->load(row.file, translationDir())) {
+    // An index without a row has no file name: the load fails and empties the
+    // translator, as a missing file does.
+    if (mpTranslator->load(row.file, translationDir())) {
         QCoreApplication::installTranslator(mpTranslator);
     } else {
         if (errno == 0)

@@ -6,6 +6,7 @@
 #include "ValdProcess.h"
 
 #include <QFileInfo>
+#include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,15 +40,6 @@ const tSettingRow DEFAULTS[SettingsList::SETTINGS_COUNT] = {
     { 0, "Bluetooth [0=off, 1=on]" },
 };
 
-QString errorText(int result)
-{
-    switch (result) {
-    case 1: return QStringLiteral("db not open");
-    case 2: return QStringLiteral("version err");
-    case 3: return QStringLiteral("query fail");
-    default: return QStringLiteral("???");
-    }
-}
 
 }
 
@@ -56,7 +48,7 @@ PersistenceHandler::PersistenceHandler(QString directory)
 {
     // The base only fails to open the file.
     if (init()) {
-        qCritical().noquote() << "problem init db: " << errorText(1);
+        qCritical().noquote() << "problem init db: " << DATABASE_HDLR::resultText(1);
         return;
     }
     const int language = getSetting(eSETTING_LANGUAGE);
@@ -69,7 +61,7 @@ void PersistenceHandler::updateSetting(eSETTINGS id, int value)
 {
     const int result = execQuery(QStringLiteral("UPDATE SETTINGS SET val=%1 WHERE id=%2;").arg(value).arg(int(id)));
     if (result != 0) {
-        qWarning().noquote() << "problem updating into setting table " << errorText(result);
+        qWarning().noquote() << "problem updating into setting table " << DATABASE_HDLR::resultText(result);
         return;
     }
     if (id == eSETTING_LANGUAGE) {
@@ -146,7 +138,7 @@ void PersistenceHandler::createSettingsTable()
     const int result = execQuery(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS SETTINGS(id int primary key, val int, defVal int, desc text)"));
     if (result != 0) {
-        qDebug().noquote() << " problem creating settings table" << errorText(result);
+        qDebug().noquote() << " problem creating settings table" << DATABASE_HDLR::resultText(result);
         return;
     }
     for (int id = 0; id < SettingsList::SETTINGS_COUNT; ++id) {

@@ -1,5 +1,6 @@
 #include "QmlGenericObject.h"
 
+#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -3,6 +3,10 @@ import QtQuick.Window 2.2
 import QtQuick.Controls 2.2
 
 Item {
+    // A window declared under an Item waits to be shown until that Item is in
+    // a window, which this one never is: show it once everything is complete.
+    Component.onCompleted: window.visibility = "FullScreen"
+
     ApplicationWindow {
         id: window
         objectName: "parentForm"
@@ -10,6 +14,9 @@ Item {
         visibility: "FullScreen"
         color: "black"
         visible: true
+        // The panel's size where no window manager makes the window full screen.
+        width: screenWidth
+        height: screenHeight
 
         // The panel's true size; the window may be larger on a desktop.
         property int screenWidth: 1024

@@ -1,13 +1,20 @@
 #ifndef HMITESTHELPERS_H
 #define HMITESTHELPERS_H
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThreadPool>
 #include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace HmiTest {
 
@@ -40,6 +47,21 @@ inline int installTranslations(const QString &root)
     for (const QString &name : files)
         copied += QFile::copy(from.filePath(name), to + QLatin1Char('/') + name) ? 1 : 0;
     return copied;
+}
+
+// Runs work on a thread of the global pool, as the factory reset does, while
+// this thread keeps its event loop going. True when the work ended in time.
+inline bool runOnPoolThread(std::function<void()> work, int timeoutMs = 20000)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool::globalInstance()->start([work, done] {
+        work();
+        *done = true;
+    });
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!*done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return *done;
 }
 
 // Collects warnings of Qt itself (the SQL module's thread checks among them).

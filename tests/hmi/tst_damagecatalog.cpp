@@ -5,7 +5,6 @@
 
 #include <QtTest>
 
-#include <atomic>
 
 using DAMAGE_CATALOG::tDamage;
 
@@ -169,12 +168,7 @@ void TestDamageCatalog::resetFromPoolThreadRunsOnOwningThread()
     DamageCatalog catalog(dbDir(), 1);
     catalog.addDamage(QStringLiteral("mine"));
     HmiTest::WarningRecorder warnings;
-    std::atomic<bool> done { false };
-    QThreadPool::globalInstance()->start([&] {
-        catalog.resetDmgDB();
-        done = true;
-    });
-    QTRY_VERIFY(done);
+    QVERIFY(HmiTest::runOnPoolThread([&] { catalog.resetDmgDB(); }));
     QCOMPARE(catalog.getAllDamages().size(), 390);
     QCOMPARE(warnings.lines(), QStringList());
 }

@@ -5,7 +5,6 @@
 
 #include <QtTest>
 
-#include <atomic>
 
 using namespace PERSISTENCE;
 
@@ -138,12 +137,7 @@ void TestPersistenceHandler::resetFromPoolThreadRunsOnOwningThread()
     QSignalSpy spy(&store, &PersistenceHandler::updateLanguage);
 
     HmiTest::WarningRecorder warnings;
-    std::atomic<bool> done { false };
-    QThreadPool::globalInstance()->start([&] {
-        store.resetToDefaults();
-        done = true;
-    });
-    QTRY_VERIFY(done);
+    QVERIFY(HmiTest::runOnPoolThread([&] { store.resetToDefaults(); }));
     QCOMPARE(store.getSetting(eSETTING_SCREEN_BRIGHTNESS), 4);
     QCOMPARE(store.getSetting(eSETTING_LANGUAGE), 5);
     QCOMPARE(spy.size(), 1);

@@ -69,11 +69,15 @@ RTSPServer::RTSPServer(QObject *parent)
 {
     pConfig->setParent(this);
     mProject = pConfig->getCurrentProject();
+    mContext = g_main_context_new();
+    mLoop = g_main_loop_new(mContext, FALSE);
 }
 
 RTSPServer::~RTSPServer()
 {
     stopServer();
+    g_main_loop_unref(mLoop);
+    g_main_context_unref(mContext);
 }
 
 void RTSPServer::init(int argc, char **argv)
@@ -90,18 +94,19 @@ int RTSPServer::rtspPort() const
 void RTSPServer::run()
 {
     say("Lumaris v%s\n", RTSP_TYPES::SW_VERSION);
-    GMainContext *context = g_main_context_new();
+    GMainContext *context = mContext;
     g_main_context_push_thread_default(context);
-    GMainLoop *loop = g_main_loop_new(context, FALSE);
 
     GstRTSPServer *server = gst_rtsp_server_new();
     gst_rtsp_server_set_address(server, SysEnv::setting("RTSP_ADDRESS", QStringLiteral("0.0.0.0")).toLatin1());
     gst_rtsp_server_set_service(server, QByteArray::number(rtspPort()));
+    // Clients are served in this thread's context, so their callbacks run here too.
+    GstRTSPThreadPool *threads = gst_rtsp_server_get_thread_pool(server);
+    gst_rtsp_thread_pool_set_max_threads(threads, 0);
+    g_object_unref(threads);
     {
         QMutexLocker locker(&mStateLock);
         pServer = server;
-        mContext = context;
-        mLoop = loop;
     }
     setupSessionPool();
     createFactory();
@@ -114,7 +119,7 @@ void RTSPServer::run()
     constructMediaFactory(getRTSPUrl());
     say("stream ready at rtsp://127.0.0.1:%d%s(.mp4)\n", rtspPort(), qPrintable(pConfig->getStreamName()));
 
-    g_main_loop_run(loop);
+    g_main_loop_run(mLoop);
 
     if (sourceId != 0) {
         if (GSource *source = g_main_context_find_source_by_id(context, sourceId))
@@ -122,25 +127,41 @@ void RTSPServer::run()
     }
     releaseAll();
     g_main_context_pop_thread_default(context);
-    g_main_loop_unref(loop);
-    g_main_context_unref(context);
 }
 
 void RTSPServer::stopServer()
 {
     if (!isRunning())
         return;
-    GstRTSPServer *server = serverRef();
+    // In the server's own context, so that no client callback runs at the same time.
+    GSource *source = g_idle_source_new();
+    g_source_set_callback(source, shutdownInLoop, this, nullptr);
+    g_source_attach(source, mContext);
+    g_source_unref(source);
+    wait();
+}
+
+// Our handlers leave every client first: closing them must not call back into
+// a server that is going away.
+int RTSPServer::shutdownInLoop(void *data)
+{
+    auto *self = static_cast<RTSPServer *>(data);
+    GstRTSPServer *server = self->serverRef();
     if (server) {
+        GList *clients = gst_rtsp_server_client_filter(server, nullptr, nullptr);
+        QMutexLocker locker(&self->mStateLock);
+        for (GList *it = clients; it; it = it->next) {
+            g_signal_handlers_disconnect_by_data(it->data, self);
+            for (tWatchSlot &slot : self->mWatchSlots)
+                g_signal_handlers_disconnect_by_data(it->data, &slot);
+        }
+        locker.unlock();
+        g_list_free_full(clients, g_object_unref);
         gst_rtsp_server_client_filter(server, onClientFilter, nullptr);
         g_object_unref(server);
     }
-    {
-        QMutexLocker locker(&mStateLock);
-        if (mLoop)
-            g_main_loop_quit(mLoop);
-    }
-    wait();
+    g_main_loop_quit(self->mLoop);
+    return G_SOURCE_REMOVE;
 }
 
 void RTSPServer::releaseAll()
@@ -154,8 +175,6 @@ void RTSPServer::releaseAll()
     pMedia = nullptr;
     pFactory = nullptr;
     pServer = nullptr;
-    mContext = nullptr;
-    mLoop = nullptr;
     locker.unlock();
     for (GstElement *element : elements)
         unrefOrNull(element);

@@ -80,6 +80,7 @@ private:
     static void onNewSession(GstRTSPClient *client, GstRTSPSession *session, void *data);
     static void onTeardown(GstRTSPClient *client, GstRTSPContext *context, void *data);
     static void closedSignalHandler(GstRTSPClient *client, void *slot);
+    static int shutdownInLoop(void *data);
 
     void createFactory();
     void rebuildStream(int status);
@@ -111,6 +112,7 @@ private:
     int mWatchCount = 0;
     mutable QMutex mStateLock;
 
+    // The server thread's own context and loop; the main thread never iterates them.
     GMainContext *mContext = nullptr;
     GMainLoop *mLoop = nullptr;
 };

@@ -313,81 +313,70 @@ void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void
     self->updateTimeStampEnabled(timeStamp);
 }
 
-void RTSPServer::updateZoom(double zoom)
+// Stores a setting and returns the element it applies to (a new reference), if any.
+template <typename T>
+GstElement *RTSPServer::storeSetting(T &member, const T &value, GstElement *const &element)
 {
     QMutexLocker locker(&mStateLock);
-    mZoom = zoom;
-    GstElement *uiu = refOrNull(pUIU);
-    locker.unlock();
-    if (!uiu)
-        return;
-    g_object_set(uiu, "zoom", zoom + ZOOM_OFFSET, nullptr);
-    g_object_unref(uiu);
+    member = value;
+    return refOrNull(element);
+}
+
+void RTSPServer::updateZoom(double zoom)
+{
+    if (GstElement *uiu = storeSetting(mZoom, zoom, pUIU)) {
+        g_object_set(uiu, "zoom", zoom + ZOOM_OFFSET, nullptr);
+        g_object_unref(uiu);
+    }
 }
 
 void RTSPServer::updateAngle(int angle)
 {
-    QMutexLocker locker(&mStateLock);
-    mAngle = angle;
-    GstElement *uiu = refOrNull(pUIU);
-    locker.unlock();
-    if (!uiu)
-        return;
-    g_object_set(uiu, "zrot", angle, nullptr);
-    g_object_unref(uiu);
+    if (GstElement *uiu = storeSetting(mAngle, angle, pUIU)) {
+        g_object_set(uiu, "zrot", angle, nullptr);
+        g_object_unref(uiu);
+    }
 }
 
 void RTSPServer::updateTextOverlay(const QString &text)
 {
-    QMutexLocker locker(&mStateLock);
-    mTextOverlay = text;
-    GstElement *overlay = refOrNull(pTextOverlay);
-    locker.unlock();
-    if (!overlay)
-        return;
-    const QString shown = QLatin1String(RTSP_TYPES::ANGLE_SYMBOL) + QStringLiteral(": ") + text
-                          + QLatin1String(RTSP_TYPES::DEGREE_SYMBOL);
-    g_object_set(overlay, "text", shown.toUtf8().constData(), nullptr);
-    g_object_unref(overlay);
+    if (GstElement *overlay = storeSetting(mTextOverlay, text, pTextOverlay)) {
+        const QString shown = QLatin1String(RTSP_TYPES::ANGLE_SYMBOL) + QStringLiteral(": ") + text
+                              + QLatin1String(RTSP_TYPES::DEGREE_SYMBOL);
+        g_object_set(overlay, "text", shown.toUtf8().constData(), nullptr);
+        g_object_unref(overlay);
+    }
 }
 
 void RTSPServer::updateTimeStampEnabled(bool isEnabled)
 {
-    QMutexLocker locker(&mStateLock);
-    mbTimeStampEnabled = isEnabled;
-    GstElement *clock = refOrNull(pClockTS);
-    locker.unlock();
-    if (!clock)
-        return;
-    g_object_set(clock, "silent", !isEnabled, nullptr);
-    g_object_unref(clock);
+    if (GstElement *clock = storeSetting(mbTimeStampEnabled, isEnabled, pClockTS)) {
+        g_object_set(clock, "silent", !isEnabled, nullptr);
+        g_object_unref(clock);
+    }
 }
 
 bool RTSPServer::pauseStream()
 {
     qInfo("pausing stream");
-    GstRTSPMedia *media = currentMedia();
-    if (!media) {
-        qWarning("media element is null");
-        return false;
-    }
-    GPtrArray *transports = g_ptr_array_new();
-    gst_rtsp_media_set_state(media, GST_STATE_PAUSED, transports);
-    g_ptr_array_unref(transports);
-    g_object_unref(media);
-    return true;
+    return setMediaState(GST_STATE_PAUSED);
 }
 
 bool RTSPServer::playStream()
 {
     qInfo("playing stream");
+    return setMediaState(GST_STATE_PLAYING);
+}
+
+bool RTSPServer::setMediaState(int state)
+{
     GstRTSPMedia *media = currentMedia();
     if (!media) {
         qWarning("media element is null");
         return false;
     }
     GPtrArray *transports = g_ptr_array_new();
-    gst_rtsp_media_set_state(media, GST_STATE_PLAYING, transports);
+    gst_rtsp_media_set_state(media, static_cast<GstState>(state), transports);
     g_ptr_array_unref(transports);
     g_object_unref(media);
     return true;

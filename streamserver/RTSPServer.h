@@ -82,6 +82,9 @@ private:
     static void closedSignalHandler(GstRTSPClient *client, void *slot);
     static int shutdownInLoop(void *data);
 
+    template <typename T>
+    GstElement *storeSetting(T &member, const T &value, GstElement *const &element);
+    bool setMediaState(int state);
     void createFactory();
     void rebuildStream(int status);
     void watchSession(GstRTSPClient *client, const QString &ipAddr, const QString &sessionId);

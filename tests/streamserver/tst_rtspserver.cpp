@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The streaming server in this process on a private system bus, fed with
@@ -41,7 +42,8 @@ private:
     QVariant streamProperty(const char *element, const char *property);
     QString url() const;
     bool clientStatusIsConnected();
-    bool waitForAllGone();
+    // Runs the action and waits for the allClientsDisconnected it causes.
+    bool allGoneAfter(const std::function<void()> &action);
 
     TestBus mBus;
     RtpJpegSender mSender;
@@ -151,8 +153,10 @@ bool TestRtspServer::clientStatusIsConnected()
     return mConnected->count() > connected;
 }
 
-bool TestRtspServer::waitForAllGone()
+bool TestRtspServer::allGoneAfter(const std::function<void()> &action)
 {
+    mDisconnected->clear();
+    action();
     return QTest::qWaitFor([this] { return !mDisconnected->isEmpty(); }, 10000);
 }
 
@@ -225,7 +229,8 @@ void TestRtspServer::realClientsReceiveFrames()
     QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("stream|codec_name=mjpeg|width=320|height=240"));
 
     QVERIFY(mConnected->count() >= 2);
-    QVERIFY(waitForAllGone());
+    // One report for each client's leaving, the second one after ffprobe.
+    QTRY_COMPARE_WITH_TIMEOUT(mDisconnected->count(), 2, 10000);
     QVERIFY(mSignalsOnMainThread);
 }
 
@@ -248,8 +253,7 @@ void TestRtspServer::twoSessionsFromOneAddressAndNoThird()
 
     first.stop();
     QVERIFY(clientStatusIsConnected());
-    second.stop();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { second.stop(); }));
     QVERIFY(!clientStatusIsConnected());
 }
 
@@ -274,8 +278,7 @@ void TestRtspServer::secondAddressIsRefusedAndFirstPlaysOn()
     QVERIFY(clientStatusIsConnected());
     QVERIFY(mDisconnected->isEmpty());
 
-    viewer.stop();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
 }
 
 // Two connections open before either sets up: each session is recorded with
@@ -294,8 +297,7 @@ void TestRtspServer::sessionKeepsItsOwnClientAddress()
     QCOMPARE(other.play(), 454);
     other.close();
     QVERIFY(clientStatusIsConnected());
-    first.close();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { first.close(); }));
 }
 
 // Sessions set up and torn down on one connection stay recorded until it
@@ -310,15 +312,13 @@ void TestRtspServer::everyAcceptedSessionIsWatched()
         QCOMPARE(client.teardown(), 200);
     }
     QVERIFY(clientStatusIsConnected());
-    client.close();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { client.close(); }));
     QVERIFY(!clientStatusIsConnected());
 }
 
 void TestRtspServer::disconnectReportFromTheController()
 {
-    mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("192.168.1.20"));
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("192.168.1.20")); }));
 
     RawRtspClient client;
     QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
@@ -328,8 +328,7 @@ void TestRtspServer::disconnectReportFromTheController()
     mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("127.0.0.1"));
     QVERIFY(clientStatusIsConnected());
     QVERIFY(mDisconnected->isEmpty());
-    client.close();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { client.close(); }));
 }
 
 void TestRtspServer::cleanupEndsEverySession()
@@ -338,8 +337,7 @@ void TestRtspServer::cleanupEndsEverySession()
     QVERIFY(first.start(url()));
     QVERIFY(second.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(first.frames() > 5 && second.frames() > 5, 20000);
-    mProxy->requestRtspClientCleanup();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { mProxy->requestRtspClientCleanup(); }));
     QTRY_VERIFY_WITH_TIMEOUT(first.ended() && second.ended(), 20000);
     QVERIFY(!clientStatusIsConnected());
 }
@@ -383,15 +381,13 @@ void TestRtspServer::viewersWatchAfterAModeChange()
     QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 20000);
     mProxy->requestStreamResolution(1080);
     QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), 2, 10000);
-    viewer.stop();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
 
     RtspViewer next;
     QVERIFY(next.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 20000);
     QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 1.50001);
-    next.stop();
-    QVERIFY(waitForAllGone());
+    QVERIFY(allGoneAfter([&] { next.stop(); }));
 }
 
 QTEST_GUILESS_MAIN(TestRtspServer)

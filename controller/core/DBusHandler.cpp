@@ -19,7 +19,7 @@ void DBusHandler::init()
         qWarning() << "could not register D-Bus service" << SERVICE_NAME << bus.lastError().message();
         std::exit(1);
     }
-    if (!bus.registerObject(QString::fromLatin1(OBJECT_PATH), this)) {
+    if (!bus.registerObject(QString::fromLatin1(OBJECT_PATH), this, QDBusConnection::ExportScriptableSignals)) {
         qWarning() << "could not register D-Bus object" << OBJECT_PATH << bus.lastError().message();
         std::exit(1);
     }
@@ -29,4 +29,9 @@ void DBusHandler::updateAppStatus(DK_TYPES::eAppStatus status, bool sendNow)
 {
     mAppStatus = status;
     Q_UNUSED(sendNow)
+}
+
+void DBusHandler::updateGstStatus(int status)
+{
+    emit gstStatus(status);
 }

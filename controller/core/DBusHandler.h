@@ -11,6 +11,7 @@ class DravikMain;
 class DBusHandler : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.valdrix.Dravik")
 public:
     static constexpr const char *SERVICE_NAME = "com.valdrix.Dravik";
     static constexpr const char *OBJECT_PATH = "/";
@@ -22,6 +23,13 @@ public:
     void init();
 
     void updateAppStatus(DK_TYPES::eAppStatus status, bool sendNow);
+
+public slots:
+    // The live pipeline's state, published as it is.
+    void updateGstStatus(int status);
+
+signals:
+    Q_SCRIPTABLE void gstStatus(int status);
 
 private:
     DravikMain &mMain;

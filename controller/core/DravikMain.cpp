@@ -2,6 +2,7 @@
 #include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "SysEnv.h"
+#include "ValdPipeline.h"
 
 #include <QDebug>
 
@@ -15,12 +16,14 @@ DravikMain::DravikMain()
     , mRunTimer(new QElapsedTimer)
 {
     mDBusHandler = new DBusHandler(*this);
+    mPipeline = new ValdPipeline(*this);
 
     DK_TYPES::registerMetaTypes();
 }
 
 DravikMain::~DravikMain()
 {
+    delete mPipeline;
     delete mDBusHandler;
     delete mRunTimer;
 }
@@ -31,7 +34,11 @@ void DravikMain::init()
 
     mDBusHandler->init();
 
+    connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
+
     setConsoleGraphicsMode();
+
+    mPipeline->init();
 
     updateAppStatus(mAppStatus);
 }
@@ -40,6 +47,11 @@ void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
     mAppStatus = status;
     mDBusHandler->updateAppStatus(status, false);
+}
+
+void DravikMain::updateUSBImagerNodes(VideoNamespace::VideoNodeList nodes)
+{
+    mPipeline->updateVideoNode(nodes);
 }
 
 void DravikMain::setConsoleGraphicsMode()

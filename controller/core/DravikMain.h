@@ -2,11 +2,13 @@
 #define DRAVIKMAIN_H
 
 #include "DkTypes.h"
+#include "VideoNodeList.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 
 class DBusHandler;
+class ValdPipeline;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -21,10 +23,12 @@ public:
     void init();
 
     DBusHandler *dbusHandler() const { return mDBusHandler; }
+    ValdPipeline *videoPipeline() const { return mPipeline; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
 
 public slots:
     void updateAppStatus(DK_TYPES::eAppStatus status);
+    void updateUSBImagerNodes(VideoNamespace::VideoNodeList nodes);
 
 private:
     void setConsoleGraphicsMode();
@@ -39,6 +43,7 @@ private:
     DK_TYPES::eAppStatus mAppStatus = DK_TYPES::APP_STATUS_READY;
 
     DBusHandler *mDBusHandler = nullptr;
+    ValdPipeline *mPipeline = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

@@ -1,0 +1,51 @@
+#include "ValdGst.h"
+
+#include "GlUpiSup.h"
+
+#include <gst/gst.h>
+
+namespace ValdGst {
+
+void registerElements()
+{
+    static const bool registered =
+        gst_element_register(nullptr, "glupisup", GST_RANK_NONE, VALD_TYPE_GL_UPISUP);
+    (void)registered;
+}
+
+namespace {
+
+bool runGlProbe()
+{
+    GError *error = nullptr;
+    GstElement *probe = gst_parse_launch(
+        "videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=64,height=64 ! glupload ! glcolorconvert "
+        "! glupisup ! glcolorconvert ! gldownload ! fakesink", &error);
+    if (!probe) {
+        GST_WARNING("GL probe could not be built: %s", error ? error->message : "?");
+        g_clear_error(&error);
+        return false;
+    }
+    gst_element_set_state(probe, GST_STATE_PLAYING);
+    GstBus *bus = gst_element_get_bus(probe);
+    GstMessage *message = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND,
+        static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool ok = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+    if (message)
+        gst_message_unref(message);
+    gst_object_unref(bus);
+    gst_element_set_state(probe, GST_STATE_NULL);
+    gst_object_unref(probe);
+    return ok;
+}
+
+}
+
+bool glAvailable()
+{
+    registerElements();
+    static const bool available = runGlProbe();
+    return available;
+}
+
+}

@@ -4,6 +4,7 @@
 #include "CmdOptions.h"
 #include "DravikMain.h"
 #include "ValdCore.h"
+#include "ValdGst.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -22,6 +23,7 @@ gboolean quitOnSignal(gpointer)
 int main(int argc, char **argv)
 {
     gst_init(&argc, &argv);
+    ValdGst::registerElements();
     ValdCore::setFormattedDebugOutput(QStringLiteral("dravik"));
     QCoreApplication app(argc, argv);
 

@@ -8,6 +8,8 @@
 #include "SysEnv.h"
 #include "ValdProcess.h"
 #include "ValdQRCode.h"
+#include "ValdPipeline.h"
+#include "ZoomHandler.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -25,6 +27,7 @@ DravikMain::DravikMain()
 {
     mCalibration = new CalibrationHandler(*this);
     mDBusHandler = new DBusHandler(*this);
+    mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mClockHandler = new ClockHandler;
 
@@ -41,6 +44,7 @@ DravikMain::DravikMain()
 DravikMain::~DravikMain()
 {
     delete mCalibration;
+    delete mPipeline;
     delete mDBusHandler;
     delete mPersistence;
     delete mClockHandler;
@@ -61,7 +65,11 @@ void DravikMain::init()
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
 
+    ZoomHandler::getInstance()->init(*mCalibration);
+
     mDBusHandler->init();
+
+    connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
 
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));
@@ -70,6 +78,8 @@ void DravikMain::init()
     connectDBusHandler();
 
     setConsoleGraphicsMode();
+
+    mPipeline->init();
 
     mClockHandler->setDateFormat(CLOCK::DATE_FMT_YEAR_FIRST);
     mClockHandler->setTimeFormat(CLOCK::TIME_FMT_24H);
@@ -99,6 +109,11 @@ void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
     mAppStatus = status;
     mDBusHandler->updateAppStatus(status, false);
+}
+
+void DravikMain::updateUSBImagerNodes(VideoNamespace::VideoNodeList nodes)
+{
+    mPipeline->updateVideoNode(nodes);
 }
 
 void DravikMain::handleSetTime(int hour, int min)
@@ -184,10 +199,14 @@ double DravikMain::getZoomScaleFactor()
 
 void DravikMain::handleZoomAction(int action, double lvl)
 {
-    if (action == 0)
-        mZoomLevel = lvl;
-    else if (action >= 1 && action <= 3)
-        qWarning() << "no zoom steps in this build; zoom stays at" << mZoomLevel;
+    const ZoomHandler *zoom = ZoomHandler::getInstance();
+    switch (action) {
+    case 0: mZoomLevel = lvl; break;
+    case 1: mZoomLevel = zoom->getNextZoomLevel(mZoomLevel); break;
+    case 2: mZoomLevel = zoom->getPrevZoomLevel(mZoomLevel); break;
+    case 3: mZoomLevel = zoom->toggleZoomLevel(mZoomLevel); break;
+    default: break;
+    }
     qDebug("action=%d lvl=%0.2f", action, lvl);
     updateZoomLevel(mZoomLevel);
 }

@@ -3,12 +3,14 @@
 
 #include "ClockHandler.h"
 #include "DkTypes.h"
+#include "VideoNodeList.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 
 class CalibrationHandler;
 class DBusHandler;
+class ValdPipeline;
 class Persistence;
 class EngMenuHandler;
 class QTimer;
@@ -28,6 +30,7 @@ public:
 
     CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
+    ValdPipeline *videoPipeline() const { return mPipeline; }
     Persistence *persistence() const { return mPersistence; }
     ClockHandler *clockHandler() const { return mClockHandler; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
@@ -43,6 +46,7 @@ signals:
 
 public slots:
     void updateAppStatus(DK_TYPES::eAppStatus status);
+    void updateUSBImagerNodes(VideoNamespace::VideoNodeList nodes);
     void handleSetTime(int hour, int min);
     void handleSetDate(int day, int month, int year);
     void handleSetTimezone(QString timezone);
@@ -115,6 +119,7 @@ private:
 
     CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
+    ValdPipeline *mPipeline = nullptr;
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;
     EngMenuHandler *mEngMenuHandler = nullptr;

@@ -1,0 +1,375 @@
+#include "GstFSM.h"
+#include "ValdPipelineBase.h"
+
+#include <QDebug>
+#include <QThread>
+
+using namespace GstFSMTypes;
+
+GstFSM::GstFSM(ValdPipelineBase *pipeline)
+    : QObject(nullptr)
+    , mPipelineBase(pipeline)
+{
+}
+
+void GstFSM::parser(FSMEvent event)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, event] { dispatch(event); }, Qt::QueuedConnection);
+        return;
+    }
+    dispatch(event);
+}
+
+void GstFSM::setFSMState(FSMState state)
+{
+    qDebug().noquote() << QStringLiteral("New FSM State: ") + stateName(state);
+    mState = state;
+}
+
+void GstFSM::dispatch(FSMEvent event)
+{
+    qDebug().noquote() << QStringLiteral("Got Event: ") + eventName(event) + QStringLiteral(" in State: ")
+            + stateName(mState);
+
+    if (event == GST_EVENT_RAW_BLOCKED && mbPicturePending) {
+        qDebug() << "Raw pipeline is blocked while taking picture, add picture pipeline";
+        mPipelineBase->linkPicturePipeline();
+        mPipelineBase->blockPicturePipeline();
+        return;
+    }
+
+    if (event == GST_EVENT_SHUT_IT_DOWN_RIGHT_NOW) {
+        qDebug() << "SHUTTING IT DOWN RIGHT NOW";
+        mPipelineBase->unlinkRawPipeline();
+        setFSMState(GST_STATE_INIT);
+        // The recording ends with the raw chain; its end of stream arrives
+        // while the machine is in its initial state and is refused there, so
+        // the flags must not outlive it or every later record tap is refused.
+        mbVideoActive = false;
+        mbAudioRestart = false;
+        return;
+    }
+
+    bool handled = false;
+    switch (mState) {
+    case GST_STATE_INIT: handled = initParser(event); break;
+    case GST_STATE_IDLE:
+    case GST_STATE_IDLE_ABORTED: handled = idleParser(event); break;
+    case GST_STATE_DISPLAY: handled = displayParser(event); break;
+    case GST_STATE_RTSP: handled = rtspParser(event); break;
+    case GST_STATE_PIC: handled = picParser(event); break;
+    case GST_STATE_VIDEO: handled = videoParser(event); break;
+    case GST_STATE_DISP_RTSP_VIDEO: handled = disp_rtsp_video_parser(event); break;
+    case GST_STATE_DISP_RTSP: handled = disp_rtsp_parser(event); break;
+    case GST_STATE_DISP_VIDEO: handled = disp_video_parser(event); break;
+    case GST_STATE_RTSP_VIDEO: handled = rtsp_video_parser(event); break;
+    }
+
+    if (!handled) {
+        qDebug() << "No gstreamer action taken";
+        return;
+    }
+    qDebug() << "Valid state change, action taken";
+    emit mPipelineBase->updateGstStatus(mState);
+}
+
+bool GstFSM::refuse(FSMEvent)
+{
+    switch (mState) {
+    case GST_STATE_INIT: qDebug() << "Invalid State"; break;
+    case GST_STATE_IDLE:
+    case GST_STATE_IDLE_ABORTED: qDebug() << "Invalid State Change"; break;
+    default: qWarning() << "Invalid State"; break;
+    }
+    return false;
+}
+
+bool GstFSM::startPicture(bool blockRaw)
+{
+    mbPicturePending = true;
+    if (blockRaw)
+        mPipelineBase->blockRawPipeline();
+    return true;
+}
+
+bool GstFSM::stopPicture(bool sendLocation)
+{
+    mbPicturePending = false;
+    if (sendLocation)
+        mPipelineBase->sendPictureLocation();
+    return true;
+}
+
+bool GstFSM::initParser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_INIT:
+        mPipelineBase->linkRawPipeline();
+        return false;
+    case GST_EVENT_INIT_RAW:
+        setFSMState(GST_STATE_IDLE);
+        return false;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::idleParser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_START_DISP:
+        setFSMState(GST_STATE_DISPLAY);
+        return true;
+    case GST_EVENT_START_RTSP:
+        setFSMState(GST_STATE_RTSP);
+        mPipelineBase->startUDP(true);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(true);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(true);
+    case GST_EVENT_START_VIDEO_REQUEST:
+        mPipelineBase->startVideo(true);
+        return false;
+    case GST_EVENT_START_VIDEO:
+        setFSMState(GST_STATE_VIDEO);
+        mbVideoActive = true;
+        return true;
+    case GST_EVENT_ABORT_VIDEO:
+        mPipelineBase->unlinkVideoPipeline();
+        mbVideoActive = false;
+        setFSMState(GST_STATE_IDLE_ABORTED);
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::displayParser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_STOP_DISP:
+        setFSMState(GST_STATE_IDLE);
+        return true;
+    case GST_EVENT_START_RTSP:
+        setFSMState(GST_STATE_DISP_RTSP);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(false);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(true);
+    case GST_EVENT_START_VIDEO_REQUEST:
+    case GST_EVENT_START_VIDEO:
+        mbVideoActive = true;
+        setFSMState(GST_STATE_DISP_VIDEO);
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::rtspParser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_START_DISP:
+        setFSMState(GST_STATE_DISP_RTSP);
+        return true;
+    case GST_EVENT_STOP_RTSP:
+        setFSMState(GST_STATE_IDLE);
+        mPipelineBase->stopUDP(true);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(true);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(true);
+    case GST_EVENT_START_VIDEO_REQUEST:
+        mPipelineBase->startVideo(false);
+        return true;
+    case GST_EVENT_START_VIDEO:
+        mbVideoActive = true;
+        setFSMState(GST_STATE_RTSP_VIDEO);
+        return true;
+    case GST_EVENT_RAW_BLOCKED:
+        mPipelineBase->linkRTSPEncoder();
+        mPipelineBase->linkUDPPipeline();
+        return true;
+    case GST_EVENT_START_AUDIO:
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::picParser(FSMEvent event)
+{
+    qWarning().noquote() << QStringLiteral("we shouldnt be here, this is a whole new world ") + eventName(event);
+    return false;
+}
+
+bool GstFSM::videoParser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_START_DISP:
+        setFSMState(GST_STATE_DISP_VIDEO);
+        return true;
+    case GST_EVENT_START_RTSP:
+        setFSMState(GST_STATE_RTSP_VIDEO);
+        mPipelineBase->startUDP(false);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(true);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(true);
+    case GST_EVENT_STOP_VIDEO_REQUEST:
+        if (mbAudioRestart) {
+            mbAudioRestart = false;
+            mPipelineBase->startVideo(true);
+        } else if (mPipelineBase->getIsVideoPipelinePlaying()) {
+            mPipelineBase->stopVideo(true);
+        } else {
+            parser(GST_EVENT_ABORT_VIDEO);
+        }
+        return false;
+    case GST_EVENT_STOP_VIDEO:
+        mPipelineBase->unlinkVideoPipeline();
+        mPipelineBase->sendVideoLocation();
+        mbVideoActive = false;
+        setFSMState(GST_STATE_IDLE);
+        return true;
+    case GST_EVENT_ABORT_VIDEO:
+        mPipelineBase->stopVideo(true);
+        mPipelineBase->unlinkVideoPipeline();
+        mbVideoActive = false;
+        setFSMState(GST_STATE_IDLE_ABORTED);
+        return true;
+    case GST_EVENT_RAW_BLOCKED:
+        mPipelineBase->linkVideoPipeline();
+        mPipelineBase->setPipelinePlaying();
+        return true;
+    case GST_EVENT_START_AUDIO:
+        mbAudioRestart = true;
+        mPipelineBase->stopVideo(true);
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::disp_rtsp_video_parser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_STOP_DISP:
+        setFSMState(GST_STATE_RTSP_VIDEO);
+        return true;
+    case GST_EVENT_STOP_RTSP:
+        setFSMState(GST_STATE_DISP_VIDEO);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(false);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(false);
+    case GST_EVENT_STOP_VIDEO_REQUEST:
+        mPipelineBase->stopVideo(false);
+        return false;
+    case GST_EVENT_STOP_VIDEO:
+        mbVideoActive = false;
+        setFSMState(GST_STATE_DISP_RTSP);
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::disp_rtsp_parser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_STOP_DISP:
+        setFSMState(GST_STATE_RTSP);
+        return true;
+    case GST_EVENT_STOP_RTSP:
+        setFSMState(GST_STATE_DISPLAY);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(false);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(false);
+    case GST_EVENT_START_VIDEO_REQUEST:
+        mPipelineBase->startVideo(false);
+        return true;
+    case GST_EVENT_START_VIDEO:
+        mbVideoActive = true;
+        setFSMState(GST_STATE_DISP_RTSP_VIDEO);
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::disp_video_parser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_STOP_DISP:
+        setFSMState(GST_STATE_VIDEO);
+        return true;
+    case GST_EVENT_START_RTSP:
+        setFSMState(GST_STATE_DISP_RTSP_VIDEO);
+        return true;
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(true);
+    case GST_EVENT_STOP_VIDEO_REQUEST:
+        mPipelineBase->stopVideo(true);
+        return false;
+    case GST_EVENT_STOP_VIDEO:
+        mbVideoActive = false;
+        setFSMState(GST_STATE_DISPLAY);
+        return true;
+    default:
+        return refuse(event);
+    }
+}
+
+bool GstFSM::rtsp_video_parser(FSMEvent event)
+{
+    switch (event) {
+    case GST_EVENT_START_DISP:
+        setFSMState(GST_STATE_DISP_RTSP_VIDEO);
+        return true;
+    case GST_EVENT_STOP_RTSP:
+        setFSMState(GST_STATE_VIDEO);
+        mPipelineBase->stopUDP(false);
+        return true;
+    case GST_EVENT_START_PIC:
+        return startPicture(true);
+    case GST_EVENT_STOP_PIC:
+        return stopPicture(true);
+    case GST_EVENT_STOP_VIDEO_REQUEST:
+        if (mbAudioRestart) {
+            mbAudioRestart = false;
+            mPipelineBase->startVideo(false);
+        } else {
+            mPipelineBase->stopVideo(true);
+        }
+        return false;
+    case GST_EVENT_STOP_VIDEO:
+        setFSMState(GST_STATE_RTSP);
+        mPipelineBase->sendVideoLocation();
+        mbVideoActive = false;
+        return true;
+    case GST_EVENT_RAW_BLOCKED:
+        if (mPipelineBase->hasVideoTeePad()) {
+            qDebug() << "linking rtsp pipeline";
+            mPipelineBase->linkRTSPEncoder();
+        } else {
+            qDebug() << "linking video pipeline";
+            mPipelineBase->linkVideoPipeline();
+        }
+        return true;
+    case GST_EVENT_START_AUDIO:
+        mbAudioRestart = true;
+        mPipelineBase->stopVideo(false);
+        return true;
+    default:
+        return refuse(event);
+    }
+}

@@ -1,0 +1,432 @@
+#include "ValdPipeline.h"
+#include "DkTypes.h"
+#include "GstFSM.h"
+#include "SysEnv.h"
+
+#include <QDebug>
+#include <QNetworkInterface>
+
+using namespace GstFSMTypes;
+
+namespace {
+
+constexpr int REEL_SOURCE_BUFFER_SIZE = 5242880;
+constexpr int ACCESSORY_NONE = -1;
+constexpr int ACCESSORY_QUELL = 6;
+constexpr int ACCESSORY_REEL_DIN9 = 8;
+constexpr int REEL_WIFI_MQTT_CONNECTED = 4;
+
+const char STILL_PICTURE[] = "/mnt/appdata/t5100img.png";
+
+void dropUnused(GstElement *&element)
+{
+    if (element)
+        gst_object_unref(gst_object_ref_sink(element));
+    element = nullptr;
+}
+
+void setCaps(GstElement *capsFilter, GstCaps *caps)
+{
+    g_object_set(capsFilter, ValdGstTypes::CAPS, caps, nullptr);
+    gst_caps_unref(caps);
+}
+
+}
+
+QString videoSourceName(int source)
+{
+    switch (source) {
+    case VIDEO_SRC_NONE: return QStringLiteral("NONE");
+    case VIDEO_SRC_QUELL: return QStringLiteral("Quell");
+    case VIDEO_SRC_REEL_DIN9: return QStringLiteral("REEL DIN9");
+    case VIDEO_SRC_REEL_WIFI: return QStringLiteral("REEL wifi");
+    default: return QStringLiteral("???");
+    }
+}
+
+ValdPipeline::ValdPipeline(DravikMain &main)
+    : ValdPipelineBase(main)
+{
+    mbMicrophoneEnabled = true;
+}
+
+ValdPipeline::~ValdPipeline() = default;
+
+QString ValdPipeline::reelWiredAddress()
+{
+    return SysEnv::setting("REEL_USB_ADDRESS", QString::fromLatin1(MORV_PIPELINE::REEL_USB_IPV4_ADDRESS));
+}
+
+int ValdPipeline::reelVideoPort()
+{
+    return SysEnv::port("REEL_VIDEO_PORT", 5600);
+}
+
+QString ValdPipeline::cameraSourceDescription()
+{
+    return SysEnv::setting("CAMERA_SOURCE", QString());
+}
+
+int ValdPipeline::accessoryDevice() const
+{
+    // Follows the accessory handler's own rule from what reaches the
+    // pipeline: the wired reel, else a camera module while one is listed.
+    if (mbReelDin9Connected)
+        return ACCESSORY_REEL_DIN9;
+    return mVideoDevice.isEmpty() ? ACCESSORY_NONE : ACCESSORY_QUELL;
+}
+
+int ValdPipeline::reelWifiLinkState() const
+{
+    // The reel link switches the Wi-Fi video on exactly when its link
+    // reaches "MQTT connected" and off when it falls back to disconnected.
+    return mbReelWifiConnected ? REEL_WIFI_MQTT_CONNECTED : 0;
+}
+
+QString ValdPipeline::reelWifiAddress() const
+{
+    const QString configured = SysEnv::setting("REEL_WIFI_ADDRESS", QString());
+    if (!configured.isEmpty())
+        return configured;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        if (!iface.name().contains(QLatin1String("wlan1")))
+            continue;
+        const auto entries = iface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries)
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return entry.ip().toString();
+    }
+    qWarning() << "Couldn't determine wlan ipv4!";
+    return QString();
+}
+
+void ValdPipeline::switchSource(VideoSource source)
+{
+    unlinkRawPipeline();
+    mVideoSource = source;
+    linkRawPipeline();
+}
+
+void ValdPipeline::enableReelDin9Video(bool enable)
+{
+    mbReelDin9Connected = enable;
+    if (enable) {
+        if (mVideoSource == VIDEO_SRC_REEL_DIN9) {
+            qDebug() << "reel din9 video already set";
+            return;
+        }
+        switchSource(VIDEO_SRC_REEL_DIN9);
+        return;
+    }
+    if (mVideoSource != VIDEO_SRC_REEL_DIN9)
+        return;
+    switchSource(reelWifiLinkState() == REEL_WIFI_MQTT_CONNECTED ? VIDEO_SRC_REEL_WIFI : VIDEO_SRC_NONE);
+}
+
+void ValdPipeline::enableReelWifiVideo(bool enable)
+{
+    mbReelWifiConnected = enable;
+    if (enable) {
+        if (mVideoSource != VIDEO_SRC_NONE) {
+            qDebug() << "wifi video already set";
+            return;
+        }
+        switchSource(VIDEO_SRC_REEL_WIFI);
+        return;
+    }
+    if (mVideoSource != VIDEO_SRC_REEL_WIFI)
+        return;
+    unlinkRawPipeline();
+    switch (accessoryDevice()) {
+    case ACCESSORY_QUELL: mVideoSource = VIDEO_SRC_QUELL; break;
+    case ACCESSORY_REEL_DIN9: mVideoSource = VIDEO_SRC_REEL_DIN9; break;
+    case ACCESSORY_NONE: mVideoSource = VIDEO_SRC_NONE; break;
+    default: break; // the locator: the reel chain is built again
+    }
+    linkRawPipeline();
+}
+
+void ValdPipeline::updateVideoNode(VideoNamespace::VideoNodeList nodes)
+{
+    bool relink = false;
+    for (const VideoNamespace::VideoNode &entry : qAsConst(nodes.nodes)) {
+        // Whole paths: "/dev/video1" is not "/dev/video10", and no node is
+        // current while the current one is empty.
+        const bool isCurrent = !mVideoDevice.isEmpty() && entry.devNode == mVideoDevice;
+        if (isCurrent && !entry.connected) {
+            if (mVideoSource != VIDEO_SRC_NONE) {
+                unlinkRawPipeline();
+                mVideoSource = reelWifiLinkState() == REEL_WIFI_MQTT_CONNECTED ? VIDEO_SRC_REEL_WIFI
+                                                                               : VIDEO_SRC_NONE;
+                relink = true;
+            }
+            qDebug() << "video node" << entry.devNode << "disconnected";
+            mVideoDevice.clear();
+        } else if (entry.connected && !isCurrent) {
+            unlinkRawPipeline();
+            mVideoDevice = entry.devNode;
+            qDebug() << "setting video node to:" << mVideoDevice;
+            mVideoSource = VIDEO_SRC_QUELL;
+            relink = true;
+        }
+    }
+    if (relink)
+        linkRawPipeline();
+}
+
+void ValdPipeline::linkRawPipeline()
+{
+    unlinkVideoPipeline();
+    switch (mVideoSource) {
+    case VIDEO_SRC_NONE: linkNoImageSrcPipeline(); break;
+    case VIDEO_SRC_QUELL: linkQuellPipeline(); break;
+    case VIDEO_SRC_REEL_DIN9: linkH264ReelPipeline(true); break;
+    case VIDEO_SRC_REEL_WIFI: linkH264ReelPipeline(false); break;
+    default:
+        qDebug().noquote() << QStringLiteral("cannot link pipeline with videosrc ") + videoSourceName(mVideoSource);
+        break;
+    }
+}
+
+void ValdPipeline::unlinkRawPipeline()
+{
+    stopVideo(true);
+    unlinkDisplayPipeline();
+    switch (mVideoSource) {
+    case VIDEO_SRC_NONE: unlinkNoImageSrcPipeline(); break;
+    case VIDEO_SRC_QUELL: unlinkQuellPipeline(); break;
+    case VIDEO_SRC_REEL_DIN9:
+    case VIDEO_SRC_REEL_WIFI: unlinkH264ReelPipeline(); break;
+    default:
+        qDebug().noquote() << QStringLiteral("cannot unlink pipeline with videosrc ")
+                + videoSourceName(mVideoSource);
+        break;
+    }
+}
+
+void ValdPipeline::linkDisplayPipeline()
+{
+    const bool jpeg = mVideoSource == VIDEO_SRC_NONE || mVideoSource == VIDEO_SRC_QUELL;
+    QString clients = QStringLiteral("127.0.0.1:%1").arg(recorderVideoPort());
+    if (jpeg)
+        clients += QStringLiteral(",127.0.0.1:%1").arg(streamServerVideoPort());
+    const bool reel = mVideoSource == VIDEO_SRC_REEL_DIN9 || mVideoSource == VIDEO_SRC_REEL_WIFI;
+    ValdPipelineBase::linkDisplayPipeline(
+            mRawTee, reel ? VALD_GST_TYPES::PAYLOADER_PASSTHROUGH : VALD_GST_TYPES::PAYLOADER_JPEG, clients);
+}
+
+void ValdPipeline::unlinkDisplayPipeline()
+{
+    ValdPipelineBase::unlinkDisplayPipeline(mRawTee);
+}
+
+void ValdPipeline::ensurePipeline()
+{
+    if (!mPipeline)
+        mPipeline = gst_pipeline_new(ValdGstTypes::PIPELINE_NAME);
+}
+
+void ValdPipeline::addRawTee()
+{
+    if (mRawTee || !mPipeline)
+        return;
+    mRawTee = gst_element_factory_make(ValdGstTypes::TEE, ValdGstTypes::RAW_TEE_NAME);
+    if (mRawTee)
+        gst_bin_add(GST_BIN(mPipeline), mRawTee);
+}
+
+void ValdPipeline::finishChainLink(bool withFakeSink)
+{
+    if (withFakeSink)
+        linkFakeSink();
+    linkDisplayPipeline();
+    if (mVideoSource == VIDEO_SRC_QUELL)
+        watchCameraErrors();
+    setPipelinePlaying();
+    mFsm->parser(GST_EVENT_INIT_RAW);
+}
+
+void ValdPipeline::removeChain(std::initializer_list<GstElement **> chain)
+{
+    setPipelineNull();
+    GstElement *first = **chain.begin();
+    if (!first)
+        return;
+    GstElement *last = *(*(chain.end() - 1));
+    if (last && mRawTee)
+        gst_element_unlink(last, mRawTee);
+    for (GstElement **element : chain) {
+        if (*element)
+            gst_bin_remove(GST_BIN(mPipeline), *element);
+        *element = nullptr;
+    }
+}
+
+void ValdPipeline::linkNoImageSrcPipeline()
+{
+    ensurePipeline();
+    if (!mImageFileSrc) {
+        mImageFileSrc = gst_element_factory_make(ValdGstTypes::FILESRC, "pluginimager");
+        mImagePngDec = gst_element_factory_make(ValdGstTypes::PNGDEC, nullptr);
+        mImageFreeze = gst_element_factory_make(ValdGstTypes::IMAGEFREEZE, nullptr);
+        mImageConvert = gst_element_factory_make(ValdGstTypes::VIDEOCONVERT, "imgfrzconvert");
+        mImageCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, nullptr);
+        mImageEncoder = gst_element_factory_make(ValdGstTypes::JPEGENC, "pluginimagerenc");
+    }
+    addRawTee();
+    if (!mImageFileSrc || !mImagePngDec || !mImageFreeze || !mImageConvert || !mImageCaps || !mImageEncoder
+        || !mRawTee) {
+        qCritical() << "unable to create No Imager Connected elements";
+        for (GstElement **e : { &mImageFileSrc, &mImagePngDec, &mImageFreeze, &mImageConvert, &mImageCaps,
+                                &mImageEncoder })
+            dropUnused(*e);
+        return;
+    }
+
+    g_object_set(mImageFileSrc, ValdGstTypes::LOCATION,
+                 SysEnv::path(QString::fromLatin1(STILL_PICTURE)).toUtf8().constData(), nullptr);
+    // Paced by the clock: the fake-sink and display queues leak rather than
+    // push back, so a free-running freezer would encode as fast as the CPU
+    // allows and its frames would run ahead of the display sink's clock.
+    g_object_set(mImageFreeze, "is-live", TRUE, nullptr);
+    setCaps(mImageCaps, gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT, 1280,
+                                            "height", G_TYPE_INT, 720, "framerate", GST_TYPE_FRACTION, 15, 1,
+                                            nullptr));
+    gst_bin_add_many(GST_BIN(mPipeline), mImageFileSrc, mImagePngDec, mImageFreeze, mImageConvert, mImageCaps,
+                     mImageEncoder, nullptr);
+    if (!gst_element_link_many(mImageFileSrc, mImagePngDec, mImageFreeze, mImageConvert, mImageCaps, mImageEncoder,
+                               mRawTee, nullptr)) {
+        qCritical() << "Failed to link fake raw pipeline";
+        return;
+    }
+    finishChainLink(true);
+}
+
+void ValdPipeline::unlinkNoImageSrcPipeline()
+{
+    removeChain({ &mImageFileSrc, &mImagePngDec, &mImageFreeze, &mImageConvert, &mImageCaps, &mImageEncoder });
+}
+
+GstElement *ValdPipeline::makeCameraSource()
+{
+    const QString description = cameraSourceDescription();
+    if (description.isEmpty()) {
+        GstElement *source = gst_element_factory_make(ValdGstTypes::V4L2SOURCE, ValdGstTypes::V4L2SOURCE_NAME);
+        if (source)
+            g_object_set(source, ValdGstTypes::DEVICE, SysEnv::path(mVideoDevice).toUtf8().constData(), "do-timestamp", TRUE,
+                         nullptr);
+        return source;
+    }
+    // A stand-in for the camera module, delivering what it delivers.
+    GError *error = nullptr;
+    GstElement *source = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &error);
+    if (error) {
+        qCritical() << "camera source description:" << error->message;
+        g_error_free(error);
+    }
+    if (source)
+        gst_object_set_name(GST_OBJECT(source), ValdGstTypes::V4L2SOURCE_NAME);
+    return source;
+}
+
+void ValdPipeline::linkQuellPipeline()
+{
+    if (mVideoDevice.isEmpty()) {
+        qCritical() << "video node is empty";
+        return;
+    }
+    if (!mPipeline)
+        qWarning() << "creating pipeline in quell";
+    ensurePipeline();
+    if (!mCameraSource) {
+        mCameraSource = makeCameraSource();
+        mRawCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, ValdGstTypes::RAW_CAPS_NAME);
+        mCamVideoRate = gst_element_factory_make(ValdGstTypes::VIDEORATE, "cam_videorate");
+        mCamVideoRateCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, "videorate_caps");
+    }
+    addRawTee();
+    if (!mCameraSource || !mRawCaps || !mCamVideoRate || !mCamVideoRateCaps || !mRawTee) {
+        qCritical() << "Failed to create main gst elements";
+        for (GstElement **e : { &mCameraSource, &mRawCaps, &mCamVideoRate, &mCamVideoRateCaps })
+            dropUnused(*e);
+        return;
+    }
+
+    setCaps(mRawCaps, gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, 1280, "height", G_TYPE_INT, 720,
+                                          "framerate", GST_TYPE_FRACTION, 30, 1, nullptr));
+    setCaps(mCamVideoRateCaps, gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, 1280, "height", G_TYPE_INT, 720,
+                                                   "framerate", GST_TYPE_FRACTION, 15, 1, nullptr));
+    g_object_set(mPipeline, "message-forward", TRUE, nullptr);
+    gst_bin_add_many(GST_BIN(mPipeline), mCameraSource, mRawCaps, mCamVideoRate, mCamVideoRateCaps, nullptr);
+    if (!gst_element_link_many(mCameraSource, mRawCaps, mCamVideoRate, mCamVideoRateCaps, mRawTee, nullptr)) {
+        qCritical() << "Failed to link raw pipeline";
+        return;
+    }
+    finishChainLink(true);
+}
+
+void ValdPipeline::unlinkQuellPipeline()
+{
+    removeChain({ &mCameraSource, &mRawCaps, &mCamVideoRate, &mCamVideoRateCaps });
+}
+
+void ValdPipeline::linkH264ReelPipeline(bool din9)
+{
+    ensurePipeline();
+    if (!mReelSource) {
+        mReelSource = gst_element_factory_make(ValdGstTypes::UDPSRC, "reeludpsrc");
+        mRawCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, ValdGstTypes::RAW_CAPS_NAME);
+    }
+    addRawTee();
+    if (!mReelSource || !mRawCaps || !mRawTee) {
+        qCritical() << "Failed to create main gst elements";
+        dropUnused(mReelSource);
+        dropUnused(mRawCaps);
+        return;
+    }
+
+    const QString address = din9 ? reelWiredAddress() : reelWifiAddress();
+    const QString uri = QStringLiteral("udp://%1:%2").arg(address).arg(reelVideoPort());
+    g_object_set(mReelSource, "uri", uri.toUtf8().constData(), "buffer-size", REEL_SOURCE_BUFFER_SIZE, nullptr);
+    setCaps(mRawCaps, gst_caps_new_simple("application/x-rtp", "payload", G_TYPE_INT, 96, "encoding-name",
+                                          G_TYPE_STRING, "H264", "media", G_TYPE_STRING, "video", "clock-rate",
+                                          G_TYPE_INT, 90000, nullptr));
+    g_object_set(mPipeline, "message-forward", TRUE, nullptr);
+    gst_bin_add_many(GST_BIN(mPipeline), mReelSource, mRawCaps, nullptr);
+    if (!gst_element_link_many(mReelSource, mRawCaps, mRawTee, nullptr)) {
+        qCritical() << "Failed to link raw pipeline";
+        return;
+    }
+    finishChainLink(false);
+}
+
+void ValdPipeline::unlinkH264ReelPipeline()
+{
+    removeChain({ &mReelSource, &mRawCaps });
+}
+
+void ValdPipeline::watchCameraErrors()
+{
+    if (mbCameraErrorsWatched)
+        return;
+    GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mPipeline));
+    gst_bus_add_signal_watch(bus);
+    g_signal_connect(bus, "message::error", G_CALLBACK(sQuellModuleDisconnectCallback), nullptr);
+    gst_object_unref(bus);
+    mbCameraErrorsWatched = true;
+}
+
+gboolean ValdPipeline::sQuellModuleDisconnectCallback(GstBus *, GstMessage *message, gpointer)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR)
+        return TRUE;
+    GError *error = nullptr;
+    gchar *debug = nullptr;
+    gst_message_parse_error(message, &error, &debug);
+    qCritical("Error received from element %s: %s\n", GST_OBJECT_NAME(message->src), error->message);
+    qCritical("Debugging information: %s\n", debug ? debug : "none");
+    g_clear_error(&error);
+    g_free(debug);
+    return TRUE;
+}

@@ -1,0 +1,92 @@
+#ifndef VALDPIPELINE_H
+#define VALDPIPELINE_H
+
+#include "ValdPipelineBase.h"
+
+// What feeds the raw tee.
+enum VideoSource {
+    VIDEO_SRC_NONE = 0,      // no camera: the still picture
+    VIDEO_SRC_QUELL = 1,     // the camera module (V4L2, motion JPEG)
+    VIDEO_SRC_REEL_DIN9 = 2, // the reel over the wired link
+    VIDEO_SRC_REEL_WIFI = 3  // the reel over its Wi-Fi
+};
+
+// "NONE", "Quell", "REEL DIN9", "REEL wifi"; "???" for any other value.
+QString videoSourceName(int source);
+
+// The controller's concrete live pipeline: chooses the source that feeds the
+// raw tee, builds its chain and the display branch's clients for it.
+class ValdPipeline : public ValdPipelineBase
+{
+    Q_OBJECT
+public:
+    explicit ValdPipeline(DravikMain &main);
+    ~ValdPipeline() override;
+
+    VideoSource videoSource() const { return mVideoSource; }
+    QString videoNode() const { return mVideoDevice; }
+
+    void updateVideoNode(VideoNamespace::VideoNodeList nodes) override;
+
+    // Where the reel's video arrives and what stands for the camera module;
+    // settings so that the simulation and the tests stay on loopback.
+    static QString reelWiredAddress();
+    static int reelVideoPort();
+    static QString cameraSourceDescription();
+
+public slots:
+    void enableReelDin9Video(bool enable);
+    void enableReelWifiVideo(bool enable);
+
+protected:
+    // What the pipeline reads of its neighbours: the accessory handler's
+    // accessory (-1 none, 6 camera module, 7 locator, 8 reel on the wired
+    // connector), the reel link's Wi-Fi state and the Wi-Fi address.
+    virtual int accessoryDevice() const;
+    virtual int reelWifiLinkState() const;
+    virtual QString reelWifiAddress() const;
+
+    void linkRawPipeline() override;
+    void unlinkRawPipeline() override;
+    void linkDisplayPipeline() override;
+    void unlinkDisplayPipeline() override;
+    void linkPicturePipeline() override {}
+    void unlinkPicturePipeline() override {}
+    void linkEncoder() override {}
+    void unlinkEncoder() override {}
+    void linkNoImageSrcPipeline() override;
+    void unlinkNoImageSrcPipeline() override;
+
+    void linkQuellPipeline();
+    void unlinkQuellPipeline();
+    void linkH264ReelPipeline(bool din9);
+    void unlinkH264ReelPipeline();
+    void addRawTee();
+
+    static gboolean sQuellModuleDisconnectCallback(GstBus *bus, GstMessage *message, gpointer data);
+
+private:
+    void switchSource(VideoSource source);
+    void ensurePipeline();
+    GstElement *makeCameraSource();
+    void finishChainLink(bool withFakeSink);
+    void removeChain(std::initializer_list<GstElement **> chain);
+    void watchCameraErrors();
+
+    VideoSource mVideoSource = VIDEO_SRC_NONE;
+    GstElement *mImageFileSrc = nullptr;
+    GstElement *mImagePngDec = nullptr;
+    GstElement *mImageFreeze = nullptr;
+    GstElement *mImageConvert = nullptr;
+    GstElement *mImageCaps = nullptr;
+    GstElement *mImageEncoder = nullptr;
+    GstElement *mReelSource = nullptr;
+    GstElement *mCamVideoRate = nullptr;
+    GstElement *mCamVideoRateCaps = nullptr;
+    GstElement *mRecordPipeline = nullptr;
+    bool mbCameraErrorsWatched = false;
+    bool mbReelDin9Connected = false;
+    bool mbReelWifiConnected = false;
+};
+
+#endif // VALDPIPELINE_H

@@ -1,0 +1,132 @@
+#ifndef VALDPIPELINEBASE_H
+#define VALDPIPELINEBASE_H
+
+#include <gst/gst.h>
+
+#include "GstFSMTypes.h"
+#include "ValdGstTypes.h"
+#include "VideoNodeList.h"
+
+#include <QObject>
+#include <QString>
+
+class DravikMain;
+class GstFSM;
+
+// The controller's live video pipeline: the main GStreamer pipeline, the tee
+// "rawtee" where the source's stream is split, and the branches hung on it.
+// The fake-sink branch always holds the last frame; the display branch sends
+// the picture as RTP to the user interface, the recorder and the streaming
+// server on loopback. The state machine it owns sequences every change; the
+// concrete pipeline supplies the source side through the pure hooks.
+class ValdPipelineBase : public QObject
+{
+    Q_OBJECT
+    friend class GstFSM;
+
+public:
+    explicit ValdPipelineBase(DravikMain &main);
+    ~ValdPipelineBase() override;
+
+    // Sends GST_EVENT_INIT: the concrete pipeline links its current source.
+    void init();
+
+    GstFSM *fsm() const { return mFsm; }
+    GstElement *pipeline() const { return mPipeline; }
+    GstElement *rawFakeSink() const { return mRawFakeSink; }
+
+    // The first pipeline constructed; static GStreamer callbacks reach it here.
+    static ValdPipelineBase *theValdPipelineBase;
+
+    // Loopback ports of the display branch's clients (settings, unit defaults).
+    static int uiVideoPort();
+    static int recorderVideoPort();
+    static int streamServerVideoPort();
+
+    virtual void updateVideoNode(VideoNamespace::VideoNodeList nodes);
+    virtual bool getIsVideoPipelinePlaying();
+
+    void linkFakeSink();
+    void unlinkFakeSink();
+    void linkDisplayPipeline(GstElement *tee, VALD_GST_TYPES::ePayloaderType type, const QString &extraClients);
+    void unlinkDisplayPipeline(GstElement *tee);
+    void unlinkH264DisplayPipeline(GstElement *tee);
+    void setPipelineNull();
+
+signals:
+    void pictureCreated(QString filename);
+    void videoCreated(QString filename);
+    void updateGstStatus(int status);
+    void captureAction(int action);
+    void captureStatus(int status);
+
+public slots:
+    virtual void setPipelinePlaying();
+    virtual void setPipelinePaused();
+
+protected:
+    // Hooks the state machine calls. The recording, picture and RTSP branches
+    // fill in the ones with empty bodies here.
+    virtual void startVideo(bool) {}
+    virtual void stopVideo(bool) {}
+    virtual void startUDP(bool) {}
+    virtual void stopUDP(bool) {}
+    virtual void linkVideoPipeline() {}
+    virtual void unlinkVideoPipeline() {}
+    virtual void linkNoImageSrcPipeline() {}
+    virtual void unlinkNoImageSrcPipeline() {}
+    virtual void linkRTSPEncoder();
+    virtual void unlinkRTSPEncoder();
+    virtual void linkUDPPipeline() {}
+    virtual void unlinkUDPPipeline() {}
+    virtual void blockPicturePipeline() {}
+    virtual void linkRawPipeline() = 0;
+    virtual void unlinkRawPipeline() = 0;
+    virtual void linkDisplayPipeline() = 0;
+    virtual void unlinkDisplayPipeline() = 0;
+    virtual void linkPicturePipeline() = 0;
+    virtual void unlinkPicturePipeline() = 0;
+    virtual void linkEncoder() = 0;
+    virtual void unlinkEncoder() = 0;
+
+    // Waits for a moment at which the fake-sink branch is idle; the state
+    // machine then gets GST_EVENT_RAW_BLOCKED.
+    virtual void blockRawPipeline();
+    virtual void sendPictureLocation();
+    virtual void sendVideoLocation();
+    bool hasVideoTeePad() const { return mVideoTeePad != nullptr; }
+
+    static GstPadProbeReturn sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
+
+    GstElement *mPipeline = nullptr;
+    GstElement *mCameraSource = nullptr;
+    GstElement *mRawCaps = nullptr;
+    GstElement *mUiu = nullptr;
+    GstPad *mVideoTeePad = nullptr;
+    GstElement *mRawTee = nullptr;
+    GstElement *mRawQueue = nullptr;
+    GstElement *mRawFakeSink = nullptr;
+    GstElement *mDisplayQueue = nullptr;
+    GstElement *mDisplayPayloader = nullptr;
+    GstElement *mDisplayUdpSink = nullptr;
+    GstPad *mDisplayTeePad = nullptr;
+    GstElement *mPitchOverlay = nullptr;
+
+    DravikMain &mMain;
+    GstFSM *mFsm = nullptr;
+
+    QString mPictureFile;
+    QString mVideoFile;
+    bool mbMicrophoneEnabled = false;
+    bool mbTimeStamp = false;
+    bool mbMeterStamp = false;
+    QString mVideoDevice;
+    double mZoom = 1.0;
+    int mRollAngle = 0;
+    int mPitchAngle = 0;
+
+private:
+    void releaseDisplayElements();
+};
+
+#endif // VALDPIPELINEBASE_H

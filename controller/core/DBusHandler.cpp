@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QDebug>
 
 #include <cstdlib>
@@ -29,4 +30,45 @@ void DBusHandler::updateAppStatus(DK_TYPES::eAppStatus status, bool sendNow)
 {
     mAppStatus = status;
     Q_UNUSED(sendNow)
+}
+
+void DBusHandler::sendSignal(const QString &name, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createSignal(QString::fromLatin1(OBJECT_PATH),
+                                                      QString::fromLatin1(SERVICE_NAME), name);
+    message.setArguments(arguments);
+    QDBusConnection::systemBus().send(message);
+}
+
+void DBusHandler::sendBatteryStatus()
+{
+    sendSignal(QStringLiteral("battStatus"), { mBattAdc, mBattPct, mCharging });
+}
+
+void DBusHandler::updateBattLevel(int adc, int pct)
+{
+    mBattAdc = adc;
+    mBattPct = pct;
+    sendBatteryStatus();
+}
+
+void DBusHandler::updateChargeStatus(bool isCharging)
+{
+    mCharging = isCharging;
+    sendBatteryStatus();
+}
+
+void DBusHandler::updateButtonBoardFW(int btnbrdVer)
+{
+    mBtnBrdVersion = QString::number(btnbrdVer);
+}
+
+void DBusHandler::updateHardkey(int hk)
+{
+    sendSignal(QStringLiteral("hardKey"), { hk });
+}
+
+void DBusHandler::blankScreen(bool blank)
+{
+    qDebug() << (blank ? "blank" : "unblank") << " the screen ";
 }

@@ -189,27 +189,30 @@ void atmelControllerBase::pollCycle()
     }
 }
 
-// A new percentage counts once it has been read four times in a row; until
-// then the last one counted is repeated with the current reading.
+bool ATMEL_CTRL::tReadingFilter::add(int value)
+{
+    if (value == last)
+        repeats = 0;
+    else if (value == candidate)
+        ++repeats;
+    else
+        repeats = 0;
+    candidate = value;
+    if (repeats < confirmations)
+        return false;
+    last = value;
+    repeats = 0;
+    return true;
+}
+
+// Until a new percentage counts, the last one is repeated with the current
+// reading.
 void atmelControllerBase::reportPercentage(int pct)
 {
-    if (pct == mLastPercentage)
-        mRepeats = 0;
-    else if (pct == mCandidate)
-        ++mRepeats;
-    else
-        mRepeats = 0;
-
-    if (mRepeats >= mConfirmations) {
-        mLastPercentage = pct;
-        mRepeats = 0;
-        mCandidate = pct;
+    if (mPercentage.add(pct))
         emit updateBattStatus(mBattADC, pct);
-        return;
-    }
-    mCandidate = pct;
-    if (mLastPercentage != -1)
-        emit updateBattStatus(mBattADC, mLastPercentage);
+    else if (mPercentage.last != -1)
+        emit updateBattStatus(mBattADC, mPercentage.last);
 }
 
 QString atmelControllerBase::colourName(int colour)

@@ -23,6 +23,17 @@ enum eCOLOR {
 };
 struct tRGB { unsigned char r, g, b; };
 extern const tRGB RGBColors[16];
+
+// A reading counts once it has been read four times in a row: the first
+// makes it the candidate, three more confirm it.
+struct tReadingFilter {
+    int last = -1;
+    int confirmations = 3;
+    int repeats = 0;
+    int candidate = -1;
+    // True when this reading became the one that counts.
+    bool add(int value);
+};
 }
 
 // The link to the button board's microcontroller, which measures the
@@ -32,8 +43,6 @@ class atmelControllerBase : public QThread
 {
     Q_OBJECT
 public:
-    static constexpr int CONFIRMATIONS = 3;
-
     explicit atmelControllerBase(QObject *parent = nullptr);
     ~atmelControllerBase() override;
 
@@ -85,7 +94,7 @@ public:
     int hardwareRevision() const { return mHardwareRevision; }
     int batteryADC() const { return mBattADC; }
     int firmwareVersion() const { return mFWVersion; }
-    int lastReportedPercentage() const { return mLastPercentage; }
+    int lastReportedPercentage() const { return mPercentage.last; }
     bool isCharging() const { return mCharging; }
     const QVector<GPIO_CTRL::tGPIO> &buttonBoardGPIOs() const { return mBtnBrdGPIOs; }
 
@@ -129,10 +138,7 @@ private:
     int mBattLimits[6] = {};
     QVector<GPIO_CTRL::tGPIO> mBtnBrdGPIOs;
     ValdI2CDevice *mI2C = nullptr;
-    int mLastPercentage = -1;
-    int mConfirmations = CONFIRMATIONS;
-    int mRepeats = 0;
-    int mCandidate = -1;
+    ATMEL_CTRL::tReadingFilter mPercentage;
     std::atomic<int> mBattADC { 0 };
     std::atomic<int> mFWVersion { 0 };
     std::atomic<int> mHardwareRevision { 1 };

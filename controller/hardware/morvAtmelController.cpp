@@ -107,18 +107,8 @@ bool morvAtmelController::filterTemperature(int &accepted)
     const int t = readBatteryTempADC();
     if (t < 0)
         return false;
-    if (t == mLastTemp)
-        mTempRepeats = 0;
-    else if (t == mTempCandidate)
-        ++mTempRepeats;
-    else
-        mTempRepeats = 0;
-    if (mTempRepeats >= mTempConfirmations) {
-        mLastTemp = t;
-        mTempRepeats = 0;
-    }
-    mTempCandidate = t;
-    accepted = mLastTemp;
+    mTemperature.add(t);
+    accepted = mTemperature.last;
     return true;
 }
 

@@ -80,10 +80,7 @@ private:
 
     int mTempCheckLevel = 0;
     std::shared_ptr<tPulse> mPulse;
-    int mLastTemp = -1;
-    int mTempConfirmations = CONFIRMATIONS;
-    int mTempRepeats = 0;
-    int mTempCandidate = -1;
+    ATMEL_CTRL::tReadingFilter mTemperature;
     std::atomic<bool> mShutdownRequested { false };
 };
 

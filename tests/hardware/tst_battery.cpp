@@ -38,6 +38,8 @@ class TestBattery : public QObject
 private slots:
     void init();
     void cleanup();
+    void filter_data();
+    void filter();
     void percentages_data();
     void percentages();
     void shutdownOnce_data();
@@ -75,6 +77,32 @@ void TestBattery::startLink()
     QVERIFY(link()->setCalData(mMain->calibration()));
     link()->setPollPeriods(0, 2);
     link()->start();
+}
+
+void TestBattery::filter_data()
+{
+    QTest::addColumn<QVector<int>>("readings");
+    QTest::addColumn<QVector<int>>("reported");
+    // -1: nothing reported in that cycle.
+    QTest::newRow("steady from the start") << QVector<int> { 60, 60, 60, 60, 60 }
+                                           << QVector<int> { -1, -1, -1, 60, 60 };
+    QTest::newRow("a change needs four readings") << QVector<int> { 60, 60, 60, 60, 50, 60, 50, 50, 50, 50 }
+                                                  << QVector<int> { -1, -1, -1, 60, 60, 60, 60, 60, 60, 50 };
+    QTest::newRow("a single odd reading never counts") << QVector<int> { 75, 75, 75, 75, 50, 75, 75 }
+                                                       << QVector<int> { -1, -1, -1, 75, 75, 75, 75 };
+}
+
+void TestBattery::filter()
+{
+    QFETCH(QVector<int>, readings);
+    QFETCH(QVector<int>, reported);
+    ATMEL_CTRL::tReadingFilter f;
+    QVector<int> out;
+    for (int r : readings) {
+        f.add(r);
+        out.append(f.last);
+    }
+    QCOMPARE(out, reported);
 }
 
 void TestBattery::percentages_data()

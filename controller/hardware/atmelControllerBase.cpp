@@ -107,6 +107,7 @@ int atmelControllerBase::setGPIOs(QVector<GPIO_CTRL::tGPIO> &list)
     return gpio::configureIO(&mBtnBrdGPIOs);
 }
 
+// This board's status light is not driven by the controller.
 int atmelControllerBase::controlStatusLED(signed char status)
 {
     Q_UNUSED(status)

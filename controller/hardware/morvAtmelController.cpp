@@ -75,18 +75,6 @@ int morvAtmelController::upgradeFirmware(QString path)
     return 5;
 }
 
-int morvAtmelController::controlStatusLED(signed char status)
-{
-    Q_UNUSED(status)
-    return 1;
-}
-
-int morvAtmelController::controlLEDState(DK_TYPES::eLEDStates state)
-{
-    Q_UNUSED(state)
-    return 1;
-}
-
 int morvAtmelController::readExtBatteryADC()
 {
     return readBatteryADC();

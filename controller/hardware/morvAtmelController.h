@@ -34,8 +34,6 @@ public:
     void init() override;
     int readBatteryADC() override;
     int upgradeFirmware(QString path) override;
-    int controlStatusLED(signed char status) override;
-    int controlLEDState(DK_TYPES::eLEDStates state) override;
     int getTwiBatteryADCHighReg() override { return 4; }
     int getTwiBatteryADCLowReg() override { return 5; }
     int getTwiFailureTestReg() override { return 13; }

@@ -1,7 +1,10 @@
 #include "DravikMain.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
+#include "ChargeMonitor.h"
 #include "DBusHandler.h"
+#include "HMIHandler.h"
+#include "atmelController.h"
 #include "Fyldex.h"
 #include "Persistence.h"
 #include "EngMenuHandler.h"
@@ -12,6 +15,7 @@
 #include "ZoomHandler.h"
 
 #include <QDebug>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -27,6 +31,7 @@ DravikMain::DravikMain()
 {
     mCalibration = new CalibrationHandler(*this);
     mDBusHandler = new DBusHandler(*this);
+    mHMIHandler = new HMIHandler(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mClockHandler = new ClockHandler;
@@ -46,6 +51,8 @@ DravikMain::~DravikMain()
     delete mCalibration;
     delete mPipeline;
     delete mDBusHandler;
+    // Ends the microcontroller and charger threads before anything goes.
+    delete mHMIHandler;
     delete mPersistence;
     delete mClockHandler;
     delete mEngMenuHandler;
@@ -76,8 +83,11 @@ void DravikMain::init()
     connect(this, SIGNAL(setDate(int,int,int)), mClockHandler, SLOT(setDate(int,int,int)));
     connect(this, SIGNAL(setTimezone(QString)), mClockHandler, SLOT(setTimezone(QString)));
     connectDBusHandler();
+    connectHMIHardware();
 
     setConsoleGraphicsMode();
+
+    mHMIHandler->init();
 
     mPipeline->init();
 
@@ -270,7 +280,55 @@ void DravikMain::updateLinuxFW(const QString &path)
 
 void DravikMain::updateAtmelFW(const QString &path)
 {
-    qWarning() << "no microcontroller link in this build; firmware not loaded:" << path;
+    // The attempts of one request are used up: end it, and serve the next.
+    if (mAtmelRetryCount > 2) {
+        mAtmelRetryCount = 0;
+        return;
+    }
+    const int status = mHMIHandler->mAtmelController->upgradeFirmware(path);
+    qCritical("atmel update status = %d", status);
+    QThread::msleep(static_cast<unsigned long>(mAtmelUpdatePauseMSec));
+    if (status == 2) {
+        qDebug("Retry Attempt #%d", mAtmelRetryCount);
+        ++mAtmelRetryCount;
+        emit retryAtmelFW(path);
+    } else {
+        mAtmelRetryCount = 0;
+    }
+}
+
+void DravikMain::setStatusLED(DK_TYPES::eLEDStatus status)
+{
+    mHMIHandler->mAtmelController->controlStatusLED(static_cast<signed char>(status));
+}
+
+void DravikMain::updateBattStatus(int adc, int pct)
+{
+    mDBusHandler->updateBattLevel(adc, pct);
+}
+
+void DravikMain::updateChargeStatus(bool isCharging)
+{
+    mDBusHandler->updateChargeStatus(isCharging);
+}
+
+void DravikMain::updateBtnBrdFWVer(int fw)
+{
+    mDBusHandler->updateButtonBoardFW(fw);
+}
+
+void DravikMain::connectHMIHardware()
+{
+    atmelController *link = mHMIHandler->mAtmelController;
+    connect(link, SIGNAL(updateBattStatus(int,int)), this, SLOT(updateBattStatus(int,int)));
+    connect(link, SIGNAL(updateFWVersion(int)), this, SLOT(updateBtnBrdFWVer(int)));
+    connect(link, SIGNAL(updateHardkey(int)), mDBusHandler, SLOT(updateHardkey(int)));
+    connect(link, SIGNAL(updateAtmelFW(QString)), this, SLOT(updateAtmelFW(QString)));
+    connect(this, SIGNAL(retryAtmelFW(QString)), this, SLOT(updateAtmelFW(QString)));
+    connect(link, SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)), this,
+            SLOT(startShutdownProcess(int,DK_TYPES::eAppStatus)));
+    connect(mHMIHandler->mChargeMonitor, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
+    connect(link, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
 }
 
 void DravikMain::isRTSPClientConnected(bool connected)
@@ -301,12 +359,14 @@ void DravikMain::restartUnit(int msec)
 void DravikMain::startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason)
 {
     updateAppStatus(reason);
-    qDebug() << "Shutting down due to reason " << DK_TYPES::appStatusText(reason);
-    if (!ValdProcess::run(QStringLiteral("sync")).started)
-        qWarning() << "Could not perform file system sync on shutdown";
+    emit logProjectData();
+    qDebug("Shutting down due to reason %s", qPrintable(DK_TYPES::appStatusText(reason)));
+    if (!ValdProcess::run(QStringLiteral("sync"), QStringList(), -1).started)
+        qWarning("Could not perform file system sync on shutdown");
+    setStatusLED(DK_TYPES::LED_STATUS_SHUTDOWN);
     if (!lampyrProject())
         handleDisconnectFromInfra();
-    mShutdownTimer = new QTimer;
+    mShutdownTimer = new QTimer(this);
     mShutdownTimer->setSingleShot(true);
     connect(mShutdownTimer, &QTimer::timeout, this, &DravikMain::shutdownTimerExp);
     mShutdownTimer->start(timeoutMSec == -1 ? 1000 : timeoutMSec);
@@ -321,7 +381,8 @@ void DravikMain::shutdownTimerExp()
             mShutdownTimer = nullptr;
     }
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
-    ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") });
+    ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") },
+                     -1);
 }
 
 void DravikMain::handleGstAction(int request, const QString &arg)
@@ -383,4 +444,14 @@ void DravikMain::updateInternetStatus(bool connected)
 void DravikMain::updateMediaCapture(const QString &path)
 {
     qDebug() << "no cloud upload in this build; not offered:" << path;
+}
+
+void DravikMain::startShutdownProcess(int timeoutMSec)
+{
+    startShutdownProcess(timeoutMSec, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+}
+
+void DravikMain::startShutdownProcess()
+{
+    startShutdownProcess(-1, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
 }

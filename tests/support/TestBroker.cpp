@@ -33,7 +33,18 @@ bool TestBroker::start(const QByteArray &extraConfig)
     f.write("listener " + QByteArray::number(mPort) + " 127.0.0.1\n");
     f.write(extraConfig);
     f.close();
+    return launch();
+}
 
+bool TestBroker::restart()
+{
+    stop();
+    return mPort != 0 && launch();
+}
+
+bool TestBroker::launch()
+{
+    const QString conf = QDir(mDir.path()).filePath(QStringLiteral("mosquitto.conf"));
     const QString exe = QStandardPaths::findExecutable(QStringLiteral("mosquitto"),
                                                        { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin") });
     if (exe.isEmpty())

@@ -1,4 +1,4 @@
-#include "MqttClient.h"
+#include "ValdMqttClient.h"
 #include "TestBroker.h"
 
 #include <QtTest>
@@ -69,23 +69,23 @@ private:
     QDir mDir { mTemp.path() };
 };
 
-std::unique_ptr<MqttClient> newClient(int port, const QString &id)
+std::unique_ptr<ValdMqttClient> newClient(int port, const QString &id)
 {
-    auto c = std::make_unique<MqttClient>(QString::fromLatin1(kHost), static_cast<quint16>(port));
+    auto c = std::make_unique<ValdMqttClient>(QString::fromLatin1(kHost), static_cast<quint16>(port));
     c->setClientId(id);
     return c;
 }
 
-bool connectAndWait(MqttClient &c)
+bool connectAndWait(ValdMqttClient &c)
 {
-    QSignalSpy up(&c, &MqttClient::connected);
+    QSignalSpy up(&c, &ValdMqttClient::connected);
     c.connectToHost();
     return up.wait(kWait) || up.count() == 1;
 }
 
-bool subscribeAndWait(MqttClient &c, const QStringList &filters)
+bool subscribeAndWait(ValdMqttClient &c, const QStringList &filters)
 {
-    QSignalSpy acks(&c, &MqttClient::subscribed);
+    QSignalSpy acks(&c, &ValdMqttClient::subscribed);
     for (const QString &f : filters) {
         if (!c.subscribe(f))
             return false;
@@ -119,7 +119,7 @@ QStringList topicsUntilMarker(QSignalSpy &spy)
 
 }
 
-class TestMqttClient : public QObject
+class TestValdMqttClient : public QObject
 {
     Q_OBJECT
 private slots:
@@ -147,13 +147,13 @@ private:
     TestPki mPki;
 };
 
-void TestMqttClient::initTestCase()
+void TestValdMqttClient::initTestCase()
 {
     QVERIFY(mBroker.start());
     QVERIFY(mPki.make());
 }
 
-void TestMqttClient::publishesAndReceives_data()
+void TestValdMqttClient::publishesAndReceives_data()
 {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<bool>("retain");
@@ -167,7 +167,7 @@ void TestMqttClient::publishesAndReceives_data()
     QTest::newRow("5 MB retained") << big << true;
 }
 
-void TestMqttClient::publishesAndReceives()
+void TestValdMqttClient::publishesAndReceives()
 {
     QFETCH(QByteArray, payload);
     QFETCH(bool, retain);
@@ -178,7 +178,7 @@ void TestMqttClient::publishesAndReceives()
     const QString topic = QStringLiteral("pr/") + QTest::currentDataTag();
     QVERIFY(subscribeAndWait(*sub, { topic }));
 
-    QSignalSpy got(sub.get(), &MqttClient::received);
+    QSignalSpy got(sub.get(), &ValdMqttClient::received);
     QVERIFY(pub->publish(topic, payload, retain));
     QVERIFY(got.wait(kWait));
     QCOMPARE(got.count(), 1);
@@ -186,7 +186,7 @@ void TestMqttClient::publishesAndReceives()
     QCOMPARE(got.at(0).at(1).toByteArray(), payload);
 
     // The same way back, from the receiving client.
-    QSignalSpy back(pub.get(), &MqttClient::received);
+    QSignalSpy back(pub.get(), &ValdMqttClient::received);
     QVERIFY(subscribeAndWait(*pub, { topic + "/back" }));
     QVERIFY(sub->publish(topic + "/back", payload));
     QVERIFY(back.wait(kWait));
@@ -195,7 +195,7 @@ void TestMqttClient::publishesAndReceives()
         QVERIFY(pub->publish(topic, QByteArray(), true));
 }
 
-void TestMqttClient::wildcards_data()
+void TestValdMqttClient::wildcards_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("published");
@@ -211,7 +211,7 @@ void TestMqttClient::wildcards_data()
                                 << QStringList { "w/log/request/play/h1" };
 }
 
-void TestMqttClient::wildcards()
+void TestValdMqttClient::wildcards()
 {
     QFETCH(QString, filter);
     QFETCH(QStringList, published);
@@ -221,21 +221,21 @@ void TestMqttClient::wildcards()
     QVERIFY(connectAndWait(*sub));
     QVERIFY(connectAndWait(*pub));
     QVERIFY(subscribeAndWait(*sub, { filter, "end/marker" }));
-    QSignalSpy got(sub.get(), &MqttClient::received);
+    QSignalSpy got(sub.get(), &ValdMqttClient::received);
     for (const QString &t : qAsConst(published))
         QVERIFY(pub->publish(t, t.toUtf8()));
     QVERIFY(pub->publish("end/marker", QByteArray()));
     QCOMPARE(topicsUntilMarker(got), expected + QStringList { "end/marker" });
 }
 
-void TestMqttClient::acknowledgesEachSubscriptionByTopic()
+void TestValdMqttClient::acknowledgesEachSubscriptionByTopic()
 {
     auto c = newClient(mBroker.port(), "acks");
     QVERIFY(!c->subscribe("a/b"));  // not connected yet
     QVERIFY(connectAndWait(*c));
 
     const QStringList filters { "ack/one/+", "ack/two", "end/marker" };
-    QSignalSpy acks(c.get(), &MqttClient::subscribed);
+    QSignalSpy acks(c.get(), &ValdMqttClient::subscribed);
     QVERIFY(subscribeAndWait(*c, filters));
     QStringList acked;
     for (const QList<QVariant> &args : qAsConst(acks)) {
@@ -245,24 +245,24 @@ void TestMqttClient::acknowledgesEachSubscriptionByTopic()
     QCOMPARE(acked, filters);
 
     QVERIFY(!c->subscribe("bad/#/filter"));
-    QSignalSpy gone(c.get(), &MqttClient::unsubscribed);
+    QSignalSpy gone(c.get(), &ValdMqttClient::unsubscribed);
     QVERIFY(c->unsubscribe("ack/two"));
     QVERIFY(gone.wait(kWait));
     QCOMPARE(gone.at(0).at(0).toString(), QStringLiteral("ack/two"));
 
-    QSignalSpy got(c.get(), &MqttClient::received);
+    QSignalSpy got(c.get(), &ValdMqttClient::received);
     QVERIFY(c->publish("ack/two", "x"));
     QVERIFY(c->publish("ack/one/x", "x"));
     QVERIFY(c->publish("end/marker", "x"));
     QCOMPARE(topicsUntilMarker(got), QStringList({ "ack/one/x", "end/marker" }));
 }
 
-void TestMqttClient::retainedMessagesReachLaterSubscribers()
+void TestValdMqttClient::retainedMessagesReachLaterSubscribers()
 {
     auto pub = newClient(mBroker.port(), "rpub");
     QVERIFY(connectAndWait(*pub));
     QVERIFY(subscribeAndWait(*pub, { "end/marker" }));
-    QSignalSpy own(pub.get(), &MqttClient::received);
+    QSignalSpy own(pub.get(), &ValdMqttClient::received);
     QVERIFY(pub->publish("ret/kept", "kept", true));
     QVERIFY(pub->publish("ret/gone", "gone", false));
     QVERIFY(pub->publish("end/marker", QByteArray()));
@@ -270,7 +270,7 @@ void TestMqttClient::retainedMessagesReachLaterSubscribers()
 
     auto late = newClient(mBroker.port(), "rlate");
     QVERIFY(connectAndWait(*late));
-    QSignalSpy got(late.get(), &MqttClient::received);
+    QSignalSpy got(late.get(), &ValdMqttClient::received);
     QVERIFY(subscribeAndWait(*late, { "ret/+", "end/marker" }));
     QVERIFY(late->publish("end/marker", QByteArray()));
     QCOMPARE(topicsUntilMarker(got), QStringList({ "ret/kept", "end/marker" }));
@@ -278,7 +278,7 @@ void TestMqttClient::retainedMessagesReachLaterSubscribers()
     QVERIFY(pub->publish("ret/kept", QByteArray(), true));
 }
 
-void TestMqttClient::login_data()
+void TestValdMqttClient::login_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QByteArray>("password");
@@ -289,7 +289,7 @@ void TestMqttClient::login_data()
     QTest::newRow("anonymous") << "" << QByteArray() << false;
 }
 
-void TestMqttClient::login()
+void TestValdMqttClient::login()
 {
     QFETCH(QString, user);
     QFETCH(QByteArray, password);
@@ -302,42 +302,42 @@ void TestMqttClient::login()
     auto c = newClient(broker.port(), "login");
     c->setUsername(user);
     c->setPassword(password);
-    QSignalSpy up(c.get(), &MqttClient::connected);
-    QSignalSpy failed(c.get(), &MqttClient::error);
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
     c->connectToHost();
     QVERIFY(accepted ? up.wait(kWait) : failed.wait(kWait));
     QCOMPARE(up.count(), accepted ? 1 : 0);
     QCOMPARE(failed.count(), accepted ? 0 : 1);
     if (!accepted) {
-        QCOMPARE(failed.at(0).at(0).value<MqttClient::eError>(), MqttClient::eErrorRefused);
+        QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), ValdMqttClient::eErrorRefused);
         QVERIFY2(c->errorString().contains("not authorised"), qPrintable(c->errorString()));
-        QCOMPARE(c->state(), MqttClient::eStateDisconnected);
+        QCOMPARE(c->state(), ValdMqttClient::eStateDisconnected);
     }
 }
 
-void TestMqttClient::unreachableBrokerIsAnError()
+void TestValdMqttClient::unreachableBrokerIsAnError()
 {
     auto c = newClient(TestBroker::freePort(), "nobody");
-    QSignalSpy failed(c.get(), &MqttClient::error);
-    QSignalSpy down(c.get(), &MqttClient::disconnected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
     c->connectToHost();
     QVERIFY(failed.wait(kWait));
-    QCOMPARE(failed.at(0).at(0).value<MqttClient::eError>(), MqttClient::eErrorSocket);
+    QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), ValdMqttClient::eErrorSocket);
     QVERIFY(!c->errorString().isEmpty());
     QCOMPARE(down.count(), 0);
-    QCOMPARE(c->state(), MqttClient::eStateDisconnected);
+    QCOMPARE(c->state(), ValdMqttClient::eStateDisconnected);
     QVERIFY(!c->publish("a", "b"));
 }
 
-void TestMqttClient::brokerGoingAwayIsADisconnection()
+void TestValdMqttClient::brokerGoingAwayIsADisconnection()
 {
     TestBroker broker;
     QVERIFY(broker.start());
     auto c = newClient(broker.port(), "left");
     QVERIFY(connectAndWait(*c));
     QVERIFY(subscribeAndWait(*c, { "a/+" }));
-    QSignalSpy down(c.get(), &MqttClient::disconnected);
-    QSignalSpy failed(c.get(), &MqttClient::error);
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
     broker.stop();
     QVERIFY(down.wait(kWait));
     QCOMPARE(down.count(), 1);
@@ -349,28 +349,28 @@ void TestMqttClient::brokerGoingAwayIsADisconnection()
     QVERIFY(connectAndWait(*c));  // when asked again
 }
 
-void TestMqttClient::ownDisconnection()
+void TestValdMqttClient::ownDisconnection()
 {
     auto c = newClient(mBroker.port(), "own");
     QVERIFY(connectAndWait(*c));
-    QSignalSpy down(c.get(), &MqttClient::disconnected);
-    QSignalSpy failed(c.get(), &MqttClient::error);
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
     c->disconnectFromHost();
     QVERIFY(down.count() == 1 || down.wait(kWait));
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(c->state(), MqttClient::eStateDisconnected);
+    QCOMPARE(c->state(), ValdMqttClient::eStateDisconnected);
     QVERIFY(connectAndWait(*c));  // the same client connects again
 }
 
-void TestMqttClient::reconnectsOnlyWhenAsked()
+void TestValdMqttClient::reconnectsOnlyWhenAsked()
 {
     TestBroker broker;
     QVERIFY(broker.start());
     auto c = newClient(broker.port(), "again");
     c->setAutoReconnect(true, 50);
     QVERIFY(connectAndWait(*c));
-    QSignalSpy down(c.get(), &MqttClient::disconnected);
-    QSignalSpy up(c.get(), &MqttClient::connected);
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
     broker.stop();
     QVERIFY(down.wait(kWait));
     QVERIFY(broker.restart());
@@ -379,11 +379,11 @@ void TestMqttClient::reconnectsOnlyWhenAsked()
 
     // Asked to stop, it stays stopped.
     c->disconnectFromHost();
-    QTRY_COMPARE(c->state(), MqttClient::eStateDisconnected);
+    QTRY_COMPARE(c->state(), ValdMqttClient::eStateDisconnected);
     c->setAutoReconnect(false);
 }
 
-void TestMqttClient::tls_data()
+void TestValdMqttClient::tls_data()
 {
     QTest::addColumn<QString>("trusted");
     QTest::addColumn<QString>("cert");
@@ -395,7 +395,7 @@ void TestMqttClient::tls_data()
     QTest::newRow("client certificate of another CA") << "ca" << "client-other" << false << false;
 }
 
-void TestMqttClient::tls()
+void TestValdMqttClient::tls()
 {
     QFETCH(QString, trusted);
     QFETCH(QString, cert);
@@ -409,25 +409,25 @@ void TestMqttClient::tls()
 
     auto c = newClient(wrongIpListener ? wrongPort : tlsPort, "tls");
     QVERIFY(c->setTlsCredentials(pki.pem(trusted + ".crt"), pki.pem(cert + ".crt"), pki.pem(cert + ".key")));
-    QSignalSpy up(c.get(), &MqttClient::connected);
-    QSignalSpy failed(c.get(), &MqttClient::error);
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
     c->connectToHost();
     QVERIFY(accepted ? up.wait(kWait) : failed.wait(kWait));
     if (!accepted) {
         QCOMPARE(up.count(), 0);
-        QCOMPARE(failed.at(0).at(0).value<MqttClient::eError>(), MqttClient::eErrorTls);
+        QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), ValdMqttClient::eErrorTls);
         QVERIFY2(!c->errorString().isEmpty(), "the TLS failure is told");
         return;
     }
     QVERIFY(subscribeAndWait(*c, { "tls/+" }));
-    QSignalSpy got(c.get(), &MqttClient::received);
+    QSignalSpy got(c.get(), &ValdMqttClient::received);
     const QByteArray big(3 * 1024 * 1024, 'x');
     QVERIFY(c->publish("tls/big", big));
     QVERIFY(got.wait(kWait));
     QCOMPARE(got.at(0).at(1).toByteArray(), big);
 }
 
-void TestMqttClient::unusableTlsMaterialIsRefused_data()
+void TestValdMqttClient::unusableTlsMaterialIsRefused_data()
 {
     QTest::addColumn<QString>("ca");
     QTest::addColumn<QString>("cert");
@@ -438,39 +438,39 @@ void TestMqttClient::unusableTlsMaterialIsRefused_data()
     QTest::newRow("certificate as key") << "ca.crt" << "client.crt" << "client.crt";
 }
 
-void TestMqttClient::unusableTlsMaterialIsRefused()
+void TestValdMqttClient::unusableTlsMaterialIsRefused()
 {
     QFETCH(QString, ca);
     QFETCH(QString, cert);
     QFETCH(QString, key);
     const TestPki &pki = mPki;
     auto pem = [&pki](const QString &name) { return name.isEmpty() ? QByteArray() : pki.pem(name); };
-    MqttClient c(QString::fromLatin1(kHost), 1);
+    ValdMqttClient c(QString::fromLatin1(kHost), 1);
     QVERIFY(!c.setTlsCredentials(pem(ca), pem(cert), pem(key)));
     QVERIFY(!c.errorString().isEmpty());
     QVERIFY(c.setTlsCredentials(pki.pem("ca.crt"), pki.pem("client.crt"), pki.pem("client.key")));
 }
 
-void TestMqttClient::signalsArriveOnTheOwningThread()
+void TestValdMqttClient::signalsArriveOnTheOwningThread()
 {
     QThread worker;
     worker.start();
-    auto *c = new MqttClient(QString::fromLatin1(kHost), static_cast<quint16>(mBroker.port()));
+    auto *c = new ValdMqttClient(QString::fromLatin1(kHost), static_cast<quint16>(mBroker.port()));
     c->setClientId("threaded");
     c->moveToThread(&worker);
     std::atomic<QThread *> connectedOn { nullptr };
     std::atomic<QThread *> receivedOn { nullptr };
     std::atomic<bool> acked { false };
-    connect(c, &MqttClient::connected, c, [&] {
+    connect(c, &ValdMqttClient::connected, c, [&] {
         connectedOn = QThread::currentThread();
         c->subscribe("thread/x");
     }, Qt::DirectConnection);
-    connect(c, &MqttClient::subscribed, c, [&] {
+    connect(c, &ValdMqttClient::subscribed, c, [&] {
         acked = true;
         c->publish("thread/x", "hi");
     }, Qt::DirectConnection);
-    connect(c, &MqttClient::received, c, [&] { receivedOn = QThread::currentThread(); }, Qt::DirectConnection);
-    QMetaObject::invokeMethod(c, &MqttClient::connectToHost, Qt::QueuedConnection);
+    connect(c, &ValdMqttClient::received, c, [&] { receivedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QMetaObject::invokeMethod(c, &ValdMqttClient::connectToHost, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(receivedOn.load() != nullptr, kWait);
     QCOMPARE(connectedOn.load(), &worker);
     QCOMPARE(receivedOn.load(), &worker);
@@ -480,5 +480,5 @@ void TestMqttClient::signalsArriveOnTheOwningThread()
     worker.wait();
 }
 
-QTEST_GUILESS_MAIN(TestMqttClient)
-#include "tst_mqttclient.moc"
+QTEST_GUILESS_MAIN(TestValdMqttClient)
+#include "tst_valdmqttclient.moc"

@@ -1,5 +1,5 @@
-#ifndef MQTTCLIENT_H
-#define MQTTCLIENT_H
+#ifndef VALDMQTTCLIENT_H
+#define VALDMQTTCLIENT_H
 
 #include <QByteArray>
 #include <QHash>
@@ -19,7 +19,7 @@ class QTimer;
 // from inside libmosquitto. One connection at a time; publications go out at
 // QoS 0. A connection that fails or ends is not made again unless the owner
 // asks for it with setAutoReconnect().
-class MqttClient : public QObject
+class ValdMqttClient : public QObject
 {
     Q_OBJECT
 public:
@@ -39,8 +39,8 @@ public:
     };
     Q_ENUM(eState)
 
-    MqttClient(const QString &host, quint16 port, QObject *parent = nullptr);
-    ~MqttClient() override;
+    ValdMqttClient(const QString &host, quint16 port, QObject *parent = nullptr);
+    ~ValdMqttClient() override;
 
     QString host() const { return mHost; }
     quint16 port() const { return mPort; }
@@ -76,7 +76,7 @@ signals:
     void subscribed(const QString &topic, quint8 qos);
     void unsubscribed(const QString &topic);
     void received(const QString &topic, const QByteArray &payload);
-    void error(MqttClient::eError err);
+    void error(ValdMqttClient::eError err);
 
 private:
     struct tEvent {
@@ -132,4 +132,4 @@ private:
     bool mbAutoReconnect = false;
 };
 
-#endif // MQTTCLIENT_H
+#endif // VALDMQTTCLIENT_H

@@ -1,4 +1,4 @@
-#include "MqttClient.h"
+#include "ValdMqttClient.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -78,22 +78,22 @@ bool isIpAddress(const QByteArray &host)
 
 }
 
-MqttClient::MqttClient(const QString &host, quint16 port, QObject *parent)
+ValdMqttClient::ValdMqttClient(const QString &host, quint16 port, QObject *parent)
     : QObject(parent)
     , mHost(host)
     , mPort(port)
     , mKeepAliveTimer(new QTimer(this))
     , mReconnectTimer(new QTimer(this))
 {
-    qRegisterMetaType<MqttClient::eError>("MqttClient::eError");
+    qRegisterMetaType<ValdMqttClient::eError>("ValdMqttClient::eError");
     initLibrary();
     mKeepAliveTimer->setInterval(kKeepAliveCheckMSec);
-    connect(mKeepAliveTimer, &QTimer::timeout, this, &MqttClient::keepAlive);
+    connect(mKeepAliveTimer, &QTimer::timeout, this, &ValdMqttClient::keepAlive);
     mReconnectTimer->setSingleShot(true);
-    connect(mReconnectTimer, &QTimer::timeout, this, &MqttClient::connectToHost);
+    connect(mReconnectTimer, &QTimer::timeout, this, &ValdMqttClient::connectToHost);
 }
 
-MqttClient::~MqttClient()
+ValdMqttClient::~ValdMqttClient()
 {
     if (mMosq && mState == eStateConnected)
         mosquitto_disconnect(mMosq);
@@ -102,7 +102,7 @@ MqttClient::~MqttClient()
         SSL_CTX_free(mSslCtx);
 }
 
-bool MqttClient::setTlsCredentials(const QByteArray &caPem, const QByteArray &certPem, const QByteArray &keyPem)
+bool ValdMqttClient::setTlsCredentials(const QByteArray &caPem, const QByteArray &certPem, const QByteArray &keyPem)
 {
     initLibrary();
     SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
@@ -137,7 +137,7 @@ bool MqttClient::setTlsCredentials(const QByteArray &caPem, const QByteArray &ce
     return true;
 }
 
-void MqttClient::setAutoReconnect(bool enabled, int intervalMSec)
+void ValdMqttClient::setAutoReconnect(bool enabled, int intervalMSec)
 {
     mbAutoReconnect = enabled;
     mReconnectTimer->setInterval(intervalMSec);
@@ -145,7 +145,7 @@ void MqttClient::setAutoReconnect(bool enabled, int intervalMSec)
         mReconnectTimer->stop();
 }
 
-void MqttClient::connectToHost()
+void ValdMqttClient::connectToHost()
 {
     if (mState != eStateDisconnected)
         return;
@@ -163,12 +163,12 @@ void MqttClient::connectToHost()
         emitLater();
         return;
     }
-    mosquitto_connect_callback_set(mMosq, &MqttClient::onConnect);
-    mosquitto_disconnect_callback_set(mMosq, &MqttClient::onDisconnect);
-    mosquitto_subscribe_callback_set(mMosq, &MqttClient::onSubscribe);
-    mosquitto_unsubscribe_callback_set(mMosq, &MqttClient::onUnsubscribe);
-    mosquitto_message_callback_set(mMosq, &MqttClient::onMessage);
-    mosquitto_log_callback_set(mMosq, &MqttClient::onLog);
+    mosquitto_connect_callback_set(mMosq, &ValdMqttClient::onConnect);
+    mosquitto_disconnect_callback_set(mMosq, &ValdMqttClient::onDisconnect);
+    mosquitto_subscribe_callback_set(mMosq, &ValdMqttClient::onSubscribe);
+    mosquitto_unsubscribe_callback_set(mMosq, &ValdMqttClient::onUnsubscribe);
+    mosquitto_message_callback_set(mMosq, &ValdMqttClient::onMessage);
+    mosquitto_log_callback_set(mMosq, &ValdMqttClient::onLog);
     mosquitto_int_option(mMosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
     if (!mUsername.isEmpty() || !mPassword.isEmpty()) {
         const QByteArray user = mUsername.toUtf8();
@@ -188,7 +188,7 @@ void MqttClient::connectToHost()
     emitLater();
 }
 
-void MqttClient::disconnectFromHost()
+void ValdMqttClient::disconnectFromHost()
 {
     mReconnectTimer->stop();
     if (!mMosq)
@@ -208,7 +208,7 @@ void MqttClient::disconnectFromHost()
     emitLater();
 }
 
-bool MqttClient::publish(const QString &topic, const QByteArray &payload, bool retain)
+bool ValdMqttClient::publish(const QString &topic, const QByteArray &payload, bool retain)
 {
     if (mState != eStateConnected)
         return false;
@@ -222,7 +222,7 @@ bool MqttClient::publish(const QString &topic, const QByteArray &payload, bool r
     return true;
 }
 
-bool MqttClient::subscribe(const QString &filter, quint8 qos)
+bool ValdMqttClient::subscribe(const QString &filter, quint8 qos)
 {
     if (mState != eStateConnected)
         return false;
@@ -238,7 +238,7 @@ bool MqttClient::subscribe(const QString &filter, quint8 qos)
     return true;
 }
 
-bool MqttClient::unsubscribe(const QString &filter)
+bool ValdMqttClient::unsubscribe(const QString &filter)
 {
     if (mState != eStateConnected)
         return false;
@@ -257,9 +257,9 @@ bool MqttClient::unsubscribe(const QString &filter)
 // libmosquitto calls these only from inside the loop functions called by this
 // object; they record what happened, and settle() acts on it afterwards.
 
-void MqttClient::onConnect(mosquitto *, void *obj, int rc)
+void ValdMqttClient::onConnect(mosquitto *, void *obj, int rc)
 {
-    auto *self = static_cast<MqttClient *>(obj);
+    auto *self = static_cast<ValdMqttClient *>(obj);
     if (rc == 0) {
         self->mState = eStateConnected;
         self->mEvents.append({ tEvent::Connected, {}, {}, 0 });
@@ -268,14 +268,14 @@ void MqttClient::onConnect(mosquitto *, void *obj, int rc)
     self->failWith(eErrorRefused, QString::fromUtf8(mosquitto_connack_string(rc)));
 }
 
-void MqttClient::onDisconnect(mosquitto *, void *obj, int rc)
+void ValdMqttClient::onDisconnect(mosquitto *, void *obj, int rc)
 {
-    static_cast<MqttClient *>(obj)->endAttempt(rc);
+    static_cast<ValdMqttClient *>(obj)->endAttempt(rc);
 }
 
-void MqttClient::onSubscribe(mosquitto *, void *obj, int mid, int count, const int *granted)
+void ValdMqttClient::onSubscribe(mosquitto *, void *obj, int mid, int count, const int *granted)
 {
-    auto *self = static_cast<MqttClient *>(obj);
+    auto *self = static_cast<ValdMqttClient *>(obj);
     const QString topic = self->mPendingSubscribe.take(mid);
     const int qos = count > 0 ? granted[0] : 0x80;
     if (qos >= 0x80) {
@@ -286,30 +286,30 @@ void MqttClient::onSubscribe(mosquitto *, void *obj, int mid, int count, const i
     self->mEvents.append({ tEvent::Subscribed, topic, {}, qos });
 }
 
-void MqttClient::onUnsubscribe(mosquitto *, void *obj, int mid)
+void ValdMqttClient::onUnsubscribe(mosquitto *, void *obj, int mid)
 {
-    auto *self = static_cast<MqttClient *>(obj);
+    auto *self = static_cast<ValdMqttClient *>(obj);
     self->mEvents.append({ tEvent::Unsubscribed, self->mPendingUnsubscribe.take(mid), {}, 0 });
 }
 
-void MqttClient::onMessage(mosquitto *, void *obj, const mosquitto_message *msg)
+void ValdMqttClient::onMessage(mosquitto *, void *obj, const mosquitto_message *msg)
 {
-    auto *self = static_cast<MqttClient *>(obj);
+    auto *self = static_cast<ValdMqttClient *>(obj);
     self->mEvents.append({ tEvent::Received, QString::fromUtf8(msg->topic),
                            QByteArray(static_cast<const char *>(msg->payload), msg->payloadlen), 0 });
 }
 
-void MqttClient::onLog(mosquitto *, void *obj, int level, const char *text)
+void ValdMqttClient::onLog(mosquitto *, void *obj, int level, const char *text)
 {
     // Certificate and handshake failures are told only here.
     if (level == MOSQ_LOG_ERR && qstrncmp(text, "OpenSSL", 7) == 0) {
-        auto *self = static_cast<MqttClient *>(obj);
+        auto *self = static_cast<ValdMqttClient *>(obj);
         if (self->mTlsError.isEmpty())
             self->mTlsError = QString::fromUtf8(text);
     }
 }
 
-void MqttClient::readReady()
+void ValdMqttClient::readReady()
 {
     if (!mMosq)
         return;
@@ -317,7 +317,7 @@ void MqttClient::readReady()
     emitEvents();
 }
 
-void MqttClient::writeReady()
+void ValdMqttClient::writeReady()
 {
     if (!mMosq)
         return;
@@ -330,7 +330,7 @@ void MqttClient::writeReady()
     emitEvents();
 }
 
-void MqttClient::keepAlive()
+void ValdMqttClient::keepAlive()
 {
     if (!mMosq) {
         mKeepAliveTimer->stop();
@@ -340,7 +340,7 @@ void MqttClient::keepAlive()
     emitEvents();
 }
 
-void MqttClient::settle(int rc)
+void ValdMqttClient::settle(int rc)
 {
     if (!mMosq)
         return;
@@ -352,7 +352,7 @@ void MqttClient::settle(int rc)
         watchSocket();
 }
 
-void MqttClient::endAttempt(int rc)
+void ValdMqttClient::endAttempt(int rc)
 {
     if (mbAttemptEnded)
         return;
@@ -362,7 +362,7 @@ void MqttClient::endAttempt(int rc)
         mErrorString = QString::fromUtf8(mosquitto_strerror(rc));
 }
 
-void MqttClient::finishAttempt()
+void ValdMqttClient::finishAttempt()
 {
     const bool wasConnected = mState == eStateConnected;
     releaseHandle();
@@ -381,7 +381,7 @@ void MqttClient::finishAttempt()
         mReconnectTimer->start();
 }
 
-void MqttClient::releaseHandle()
+void ValdMqttClient::releaseHandle()
 {
     mKeepAliveTimer->stop();
     // The notifiers may be the senders of the call that got here.
@@ -400,7 +400,7 @@ void MqttClient::releaseHandle()
     }
 }
 
-void MqttClient::watchSocket()
+void ValdMqttClient::watchSocket()
 {
     const int fd = mMosq ? mosquitto_socket(mMosq) : -1;
     if (fd != mWatchedFd) {
@@ -415,32 +415,32 @@ void MqttClient::watchSocket()
         mWatchedFd = fd;
         if (fd >= 0) {
             mReadNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-            connect(mReadNotifier, &QSocketNotifier::activated, this, &MqttClient::readReady);
+            connect(mReadNotifier, &QSocketNotifier::activated, this, &ValdMqttClient::readReady);
             mWriteNotifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-            connect(mWriteNotifier, &QSocketNotifier::activated, this, &MqttClient::writeReady);
+            connect(mWriteNotifier, &QSocketNotifier::activated, this, &ValdMqttClient::writeReady);
         }
     }
     if (mWriteNotifier)
         mWriteNotifier->setEnabled(mosquitto_want_write(mMosq));
 }
 
-void MqttClient::failWith(eError err, const QString &text)
+void ValdMqttClient::failWith(eError err, const QString &text)
 {
     mbFailureReported = true;
     mErrorString = text;
     mEvents.append({ tEvent::Error, {}, {}, err });
 }
 
-void MqttClient::emitLater()
+void ValdMqttClient::emitLater()
 {
     if (!mEvents.isEmpty())
-        QMetaObject::invokeMethod(this, &MqttClient::emitEvents, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ValdMqttClient::emitEvents, Qt::QueuedConnection);
 }
 
-void MqttClient::emitEvents()
+void ValdMqttClient::emitEvents()
 {
     // A receiver may delete this client or end its connection.
-    QPointer<MqttClient> self(this);
+    QPointer<ValdMqttClient> self(this);
     while (self && !mEvents.isEmpty()) {
         const tEvent e = mEvents.takeFirst();
         switch (e.kind) {

@@ -384,15 +384,7 @@ void ValdMqttClient::finishAttempt()
 void ValdMqttClient::releaseHandle()
 {
     mKeepAliveTimer->stop();
-    // The notifiers may be the senders of the call that got here.
-    for (QSocketNotifier *n : { mReadNotifier, mWriteNotifier }) {
-        if (n) {
-            n->setEnabled(false);
-            n->deleteLater();
-        }
-    }
-    mReadNotifier = nullptr;
-    mWriteNotifier = nullptr;
+    dropNotifiers();
     mWatchedFd = -1;
     if (mMosq) {
         mosquitto_destroy(mMosq);
@@ -404,14 +396,7 @@ void ValdMqttClient::watchSocket()
 {
     const int fd = mMosq ? mosquitto_socket(mMosq) : -1;
     if (fd != mWatchedFd) {
-        for (QSocketNotifier *n : { mReadNotifier, mWriteNotifier }) {
-            if (n) {
-                n->setEnabled(false);
-                n->deleteLater();
-            }
-        }
-        mReadNotifier = nullptr;
-        mWriteNotifier = nullptr;
+        dropNotifiers();
         mWatchedFd = fd;
         if (fd >= 0) {
             mReadNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -422,6 +407,19 @@ void ValdMqttClient::watchSocket()
     }
     if (mWriteNotifier)
         mWriteNotifier->setEnabled(mosquitto_want_write(mMosq));
+}
+
+void ValdMqttClient::dropNotifiers()
+{
+    // They may be the senders of the call that got here.
+    for (QSocketNotifier *n : { mReadNotifier, mWriteNotifier }) {
+        if (n) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+    }
+    mReadNotifier = nullptr;
+    mWriteNotifier = nullptr;
 }
 
 void ValdMqttClient::failWith(eError err, const QString &text)

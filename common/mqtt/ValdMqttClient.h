@@ -101,6 +101,7 @@ private:
     void finishAttempt();
     void releaseHandle();
     void watchSocket();
+    void dropNotifiers();
     void failWith(eError err, const QString &text);
     void emitEvents();
     void emitLater();

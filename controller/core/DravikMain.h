@@ -1,12 +1,15 @@
 #ifndef DRAVIKMAIN_H
 #define DRAVIKMAIN_H
 
+#include "ClockHandler.h"
 #include "DkTypes.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 
+class CalibrationHandler;
 class DBusHandler;
+class Persistence;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -20,11 +23,23 @@ public:
 
     void init();
 
+    CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
+    Persistence *persistence() const { return mPersistence; }
+    ClockHandler *clockHandler() const { return mClockHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
+
+signals:
+    void setTime(int hr, int min);
+    void setDate(int day, int month, int year);
+    void setTimezone(QString timezone);
 
 public slots:
     void updateAppStatus(DK_TYPES::eAppStatus status);
+    void handleSetTime(int hour, int min);
+    void handleSetDate(int day, int month, int year);
+    void handleSetTimezone(QString timezone);
+    void updateDateTime(CLOCK::tDateTime dt);
 
 private:
     void setConsoleGraphicsMode();
@@ -38,7 +53,10 @@ private:
     QElapsedTimer *mRunTimer = nullptr;
     DK_TYPES::eAppStatus mAppStatus = DK_TYPES::APP_STATUS_READY;
 
+    CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
+    Persistence *mPersistence = nullptr;
+    ClockHandler *mClockHandler = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

@@ -14,6 +14,8 @@ private slots:
     void initTestCase();
     void staysUpAndEndsCleanlyOnSigterm();
     void secondInstanceCannotTakeTheName();
+    void badCalibrationEndsWithMinusOne_data();
+    void badCalibrationEndsWithMinusOne();
 
 private:
     bool waitForName(const QString &name, bool present);
@@ -69,6 +71,37 @@ void TestDravikProcess::secondInstanceCannotTakeTheName()
     QCOMPARE(second.exitCode(), 1);
     first.terminate();
     QVERIFY(first.waitForFinished(5000));
+}
+
+void TestDravikProcess::badCalibrationEndsWithMinusOne_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("missing") << QByteArray() << QByteArray(" problem opening json config file");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("json config file is empty");
+    QTest::newRow("not JSON") << QByteArray("verMajor=10") << QByteArray("does not hold a JSON object");
+    QTest::newRow("wrong version") << QByteArray("{\"verMajor\": 10, \"verMinor\": 12}")
+                                   << QByteArray("incorrect version");
+}
+
+void TestDravikProcess::badCalibrationEndsWithMinusOne()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, reason);
+    TestSim sim;
+    const QString file = QStringLiteral("/mnt/app/bin/bad.json");
+    if (!content.isNull())
+        QVERIFY(sim.writeFile(file, content));
+    QProcess dravik;
+    dravik.setProcessChannelMode(QProcess::MergedChannels);
+    dravik.start(QStringLiteral(DRAVIK_BIN), { QStringLiteral("-t"), file });
+    QVERIFY(dravik.waitForFinished(5000));
+    const QByteArray log = dravik.readAll();
+    QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(dravik.exitCode(), 255);
+    QVERIFY2(log.contains(reason), log.constData());
+    QVERIFY2(log.indexOf(reason) < log.indexOf("init problem with calibrations.... exiting"), log.constData());
+    QVERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik")));
 }
 
 QTEST_GUILESS_MAIN(TestDravikProcess)

@@ -1,0 +1,140 @@
+#include "ClockHandler.h"
+#include "SysEnv.h"
+#include "ValdProcess.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char LOCALTIME_FILE_PATH[] = "/etc/localtime";
+const char ZONEINFO_PATH[] = "/usr/share/zoneinfo";
+
+}
+
+ClockHandler::ClockHandler(int periodMSec)
+    : QThread(nullptr)
+    , mPeriodMSec(periodMSec)
+{
+    setObjectName(QStringLiteral("ClockThr"));
+    qRegisterMetaType<CLOCK::tDateTime>("CLOCK::tDateTime");
+}
+
+ClockHandler::~ClockHandler()
+{
+    {
+        QMutexLocker locker(&mLock);
+        mRunning = false;
+        mWakeUp.wakeAll();
+    }
+    wait();
+}
+
+void ClockHandler::run()
+{
+    QMutexLocker locker(&mLock);
+    while (mRunning) {
+        locker.unlock();
+        syncHardwareClock();
+        emit updateDateTime(takeCurrentTime());
+        locker.relock();
+        if (mRunning)
+            mWakeUp.wait(&mLock, static_cast<unsigned long>(mPeriodMSec));
+    }
+}
+
+CLOCK::tDateTime ClockHandler::takeCurrentTime()
+{
+    QMutexLocker locker(&mLock);
+    mDateTime.dateTime = QDateTime::currentDateTime();
+    return mDateTime;
+}
+
+void ClockHandler::forceUpdate()
+{
+    emit updateDateTime(takeCurrentTime());
+}
+
+void ClockHandler::setTime(int hr, int min)
+{
+    execCmdLine(QStringLiteral("date +%T --s=\"%1:%2:00\"").arg(hr).arg(min));
+    syncHardwareClock();
+    forceUpdate();
+}
+
+void ClockHandler::setDate(int day, int month, int year)
+{
+    // The time of day is read now: the last published time can be a whole
+    // period old and would set the clock back.
+    const QTime now = QTime::currentTime();
+    execCmdLine(QStringLiteral("date +%F%T --s=\"%1-%2-%3 %4:%5:%6\"")
+                        .arg(year).arg(month).arg(day).arg(now.hour()).arg(now.minute()).arg(now.second()));
+    syncHardwareClock();
+    forceUpdate();
+}
+
+void ClockHandler::setDateAndTime(QString dateAndTime)
+{
+    const QDateTime dt = QDateTime::fromString(dateAndTime, QStringLiteral("yyyy'-'MM'-'dd' 'HH':'mm':'ss"));
+    setDate(dt.date().day(), dt.date().month(), dt.date().year());
+    setTime(dt.time().hour(), dt.time().minute());
+}
+
+void ClockHandler::setTimeFormat(CLOCK::eTIME_FMT fmt)
+{
+    QMutexLocker locker(&mLock);
+    mDateTime.timeFmt = fmt;
+}
+
+void ClockHandler::setDateFormat(CLOCK::eDATE_FMT fmt)
+{
+    QMutexLocker locker(&mLock);
+    mDateTime.dateFmt = fmt;
+}
+
+void ClockHandler::setTimezone(QString timezoneFilePath)
+{
+    const QString zoneFile = SysEnv::path(timezoneFilePath);
+    if (!QFileInfo::exists(zoneFile)) {
+        qWarning() << "Timezone" << timezoneFilePath << "does not exist";
+        return;
+    }
+    // Only a zone file of the system's own tree may become the local zone.
+    if (!isZoneFile(zoneFile)) {
+        qWarning() << "Timezone" << timezoneFilePath << "is not a zone file of" << ZONEINFO_PATH << ", local time left as it is";
+        return;
+    }
+    const QString localtime = SysEnv::path(QString::fromLatin1(LOCALTIME_FILE_PATH));
+    const QFileInfo current(localtime);
+    if (current.exists() || current.isSymLink())
+        QFile::remove(localtime);
+    if (!QFile::link(zoneFile, localtime))
+        qWarning() << "Could not make timezone symlink";
+}
+
+bool ClockHandler::isZoneFile(const QString &path) const
+{
+    const QString tree = QFileInfo(SysEnv::path(QString::fromLatin1(ZONEINFO_PATH))).canonicalFilePath();
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    if (tree.isEmpty() || !info.isFile() || !target.startsWith(tree + QLatin1Char('/')))
+        return false;
+    QFile file(target);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "TZif";
+}
+
+QByteArray ClockHandler::execCmdLine(const QString &cmdLine)
+{
+    QStringList words = QProcess::splitCommand(cmdLine);
+    if (words.isEmpty())
+        return QByteArray();
+    const QString program = words.takeFirst();
+    return ValdProcess::run(program, words, -1).output;
+}
+
+void ClockHandler::syncHardwareClock()
+{
+    execCmdLine(QStringLiteral("hwclock -w --localtime"));
+}

@@ -11,8 +11,11 @@
 #include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -313,7 +316,10 @@ void ValdMqttClient::readReady()
 {
     if (!mMosq)
         return;
-    settle(mosquitto_loop_read(mMosq, 1));
+    const int rc = mosquitto_loop_read(mMosq, 1);
+    if (rc == MOSQ_ERR_SUCCESS)
+        checkHandshakeSocket();
+    settle(rc);
     emitEvents();
 }
 
@@ -326,6 +332,8 @@ void ValdMqttClient::writeReady()
     // with nothing to read that call does no harm.
     if (rc == MOSQ_ERR_SUCCESS && mSslCtx && mMosq)
         rc = mosquitto_loop_read(mMosq, 1);
+    if (rc == MOSQ_ERR_SUCCESS)
+        checkHandshakeSocket();
     settle(rc);
     emitEvents();
 }
@@ -338,6 +346,37 @@ void ValdMqttClient::keepAlive()
     }
     settle(mosquitto_loop_misc(mMosq));
     emitEvents();
+}
+
+void ValdMqttClient::checkHandshakeSocket()
+{
+    // libmosquitto takes a failed connect under a TLS handshake as "try
+    // again" and would spin on the dead socket until the keep-alive runs out.
+    if (!mMosq || !mSslCtx || mState != eStateConnecting || mbAttemptEnded)
+        return;
+    const int fd = mosquitto_socket(mMosq);
+    if (fd < 0)
+        return;
+    int err = 0;
+    socklen_t len = sizeof err;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
+        err = errno;
+    if (err == 0) {
+        // The error itself may already have gone to OpenSSL's write: then the
+        // socket reads as ended without ever having had a peer.
+        char byte;
+        sockaddr_storage peer;
+        socklen_t peerLen = sizeof peer;
+        if (::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0
+                && ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerLen) != 0 && errno == ENOTCONN)
+            err = ECONNREFUSED;
+    }
+    if (err == 0)
+        return;
+    if (!mbFailureReported)
+        mErrorString = QString::fromLocal8Bit(std::strerror(err));
+    mbAttemptEnded = true;
+    mAttemptRc = MOSQ_ERR_ERRNO;
 }
 
 void ValdMqttClient::settle(int rc)

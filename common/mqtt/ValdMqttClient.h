@@ -96,6 +96,7 @@ private:
     void readReady();
     void writeReady();
     void keepAlive();
+    void checkHandshakeSocket();
     void settle(int rc);
     void endAttempt(int rc);
     void finishAttempt();

@@ -387,36 +387,46 @@ void TestValdMqttClient::tls_data()
 {
     QTest::addColumn<QString>("trusted");
     QTest::addColumn<QString>("cert");
-    QTest::addColumn<bool>("wrongIpListener");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("good") << "ca" << "client" << false << true;
-    QTest::newRow("unknown broker CA") << "other-ca" << "client" << false << false;
-    QTest::newRow("broker certificate for another address") << "ca" << "client" << true << false;
-    QTest::newRow("client certificate of another CA") << "ca" << "client-other" << false << false;
+    QTest::addColumn<QString>("listener");
+    QTest::addColumn<ValdMqttClient::eError>("expected");
+    QTest::newRow("good") << "ca" << "client" << "tls" << ValdMqttClient::eErrorNone;
+    QTest::newRow("unknown broker CA") << "other-ca" << "client" << "tls" << ValdMqttClient::eErrorTls;
+    QTest::newRow("broker certificate for another address")
+            << "ca" << "client" << "wrong ip" << ValdMqttClient::eErrorTls;
+    QTest::newRow("client certificate of another CA")
+            << "ca" << "client-other" << "tls" << ValdMqttClient::eErrorTls;
+    QTest::newRow("nobody listening") << "ca" << "client" << "none" << ValdMqttClient::eErrorSocket;
 }
 
 void TestValdMqttClient::tls()
 {
     QFETCH(QString, trusted);
     QFETCH(QString, cert);
-    QFETCH(bool, wrongIpListener);
-    QFETCH(bool, accepted);
+    QFETCH(QString, listener);
+    QFETCH(ValdMqttClient::eError, expected);
     const TestPki &pki = mPki;
-    const int tlsPort = TestBroker::freePort();
-    const int wrongPort = TestBroker::freePort();
+    int tlsPort = TestBroker::freePort();
+    int wrongPort = TestBroker::freePort();
+    while (wrongPort == tlsPort)
+        wrongPort = TestBroker::freePort();
     TestBroker broker;
     QVERIFY(broker.start(pki.listener(tlsPort, "server") + pki.listener(wrongPort, "server-wrong-ip")));
+    const int port = listener == "tls" ? tlsPort : listener == "wrong ip" ? wrongPort : TestBroker::freePort();
 
-    auto c = newClient(wrongIpListener ? wrongPort : tlsPort, "tls");
+    auto c = newClient(port, "tls");
     QVERIFY(c->setTlsCredentials(pki.pem(trusted + ".crt"), pki.pem(cert + ".crt"), pki.pem(cert + ".key")));
     QSignalSpy up(c.get(), &ValdMqttClient::connected);
     QSignalSpy failed(c.get(), &ValdMqttClient::error);
     c->connectToHost();
-    QVERIFY(accepted ? up.wait(kWait) : failed.wait(kWait));
-    if (!accepted) {
+    QVERIFY(expected == ValdMqttClient::eErrorNone ? up.wait(kWait) : failed.wait(kWait));
+    if (expected != ValdMqttClient::eErrorNone) {
         QCOMPARE(up.count(), 0);
-        QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), ValdMqttClient::eErrorTls);
-        QVERIFY2(!c->errorString().isEmpty(), "the TLS failure is told");
+        const auto err = failed.at(0).at(0).value<ValdMqttClient::eError>();
+        // A broker that refuses our certificate hangs up after the handshake;
+        // the reset can overtake its alert.
+        const bool resetInstead = cert == "client-other" && err == ValdMqttClient::eErrorSocket;
+        QVERIFY2(err == expected || resetInstead, qPrintable(c->errorString()));
+        QVERIFY2(!c->errorString().isEmpty(), "the failure is told");
         return;
     }
     QVERIFY(subscribeAndWait(*c, { "tls/+" }));

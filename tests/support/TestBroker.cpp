@@ -53,16 +53,26 @@ bool TestBroker::launch()
     mBroker.start(exe, { QStringLiteral("-c"), conf });
     if (!mBroker.waitForStarted(5000))
         return false;
+    // Every listener (TLS ones load their certificates first) must accept.
+    QList<quint16> ports;
+    QFile f(conf);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("listener "))
+            ports << static_cast<quint16>(line.split(' ').value(1).toUInt());
+    }
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 5000) {
+    while (!ports.isEmpty() && waited.elapsed() < 10000) {
         QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(mPort));
+        s.connectToHost(QHostAddress::LocalHost, ports.first());
         if (s.waitForConnected(200))
-            return true;
-        QThread::msleep(50);
+            ports.removeFirst();
+        else
+            QThread::msleep(50);
     }
-    return false;
+    return ports.isEmpty();
 }
 
 void TestBroker::stop()

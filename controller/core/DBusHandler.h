@@ -4,6 +4,7 @@
 #include "DkTypes.h"
 
 #include <QObject>
+#include <QStringList>
 
 class DravikMain;
 
@@ -11,6 +12,7 @@ class DravikMain;
 class DBusHandler : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.valdrix.Dravik")
 public:
     static constexpr const char *SERVICE_NAME = "com.valdrix.Dravik";
     static constexpr const char *OBJECT_PATH = "/";
@@ -22,6 +24,31 @@ public:
     void init();
 
     void updateAppStatus(DK_TYPES::eAppStatus status, bool sendNow);
+
+public slots:
+    // Methods of the interface.
+    Q_SCRIPTABLE void requestSetLEDLevel(int lvl);
+    Q_SCRIPTABLE void requestSetLEDIntensity(int lvl);
+    Q_SCRIPTABLE void requestEngineeringInfo();
+    Q_SCRIPTABLE void requestSetDataLogging(bool isEnabled);
+
+    // Status reports of the controller.
+    void updateLedLevel(int lvl);
+    void updateEngineeringInfo(const QStringList &infoList);
+    void updateMSDCStatus(bool connected);
+    void updateCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
+
+signals:
+    // Signals of the interface.
+    Q_SCRIPTABLE void ledStatus(int lvl);
+    Q_SCRIPTABLE void engineeringInfo(const QStringList &infoList);
+    Q_SCRIPTABLE void msdcStatus(bool connected);
+    Q_SCRIPTABLE void currentTemp(int temp, int status);
+
+    // Requests for the handlers inside the controller.
+    void ledAction(int action, int lvl);
+    void setDataLogging(bool isEnabled);
+    void handleRequestEngineeringInfo();
 
 private:
     DravikMain &mMain;

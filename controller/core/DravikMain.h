@@ -9,7 +9,11 @@
 
 class CalibrationHandler;
 class DBusHandler;
+class ImagerHardware;
+class MSDCMonitor;
 class Persistence;
+class ProjectMain;
+class QThread;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -27,12 +31,16 @@ public:
     DBusHandler *dbusHandler() const { return mDBusHandler; }
     Persistence *persistence() const { return mPersistence; }
     ClockHandler *clockHandler() const { return mClockHandler; }
+    ImagerHardware *imagerHardware() const { return mImagerHardware; }
+    ProjectMain *projectMain() const { return mProjectMain; }
+    MSDCMonitor *msdcMonitor() const { return mMSDCMonitor; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
 
 signals:
     void setTime(int hr, int min);
     void setDate(int day, int month, int year);
     void setTimezone(QString timezone);
+    void logProjectData();
 
 public slots:
     void updateAppStatus(DK_TYPES::eAppStatus status);
@@ -40,9 +48,17 @@ public slots:
     void handleSetDate(int day, int month, int year);
     void handleSetTimezone(QString timezone);
     void updateDateTime(CLOCK::tDateTime dt);
+    void handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
+    void updateLEDLevel(int lvl);
+    void handleLEDAction(int action, int lvl);
+    void handleSetDataLogging(bool isEnabled);
+    void msdcConnected(bool isConnected);
+    double getCpuTemperature();
+    double getGpuTemperature();
 
 private:
     void setConsoleGraphicsMode();
+    void startMSDCMonitor();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -57,6 +73,10 @@ private:
     DBusHandler *mDBusHandler = nullptr;
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;
+    ImagerHardware *mImagerHardware = nullptr;
+    ProjectMain *mProjectMain = nullptr;
+    MSDCMonitor *mMSDCMonitor = nullptr;
+    QThread *mMSDCThread = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

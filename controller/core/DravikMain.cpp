@@ -4,6 +4,12 @@
 #include "ChargeMonitor.h"
 #include "DBusHandler.h"
 #include "HMIHandler.h"
+#include "HardwareThread.h"
+#include "ImagerHardware.h"
+#include "MSDCMonitor.h"
+#include "ProjectMain.h"
+#include "TempSensorMonitor.h"
+#include "ledctrl.h"
 #include "atmelController.h"
 #include "Fyldex.h"
 #include "Persistence.h"
@@ -15,6 +21,7 @@
 #include "ZoomHandler.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -32,15 +39,22 @@ DravikMain::DravikMain()
     mCalibration = new CalibrationHandler(*this);
     mDBusHandler = new DBusHandler(*this);
     mHMIHandler = new HMIHandler(*this);
+    mImagerHardware = new ImagerHardware(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mClockHandler = new ClockHandler;
 
     // Nothing may read a calibration value before this point.
+    mProjectMain = new ProjectMain(*this);
+
     if (!mCalibration->init()) {
         qCritical("init problem with calibrations.... exiting");
         std::exit(-1);
     }
+
+    QString userdata;
+    mCalibration->getFileHandler_getUserdataPart(userdata);
+    mMSDCMonitor = new MSDCMonitor(userdata);
     mEngMenuHandler = new EngMenuHandler;
 
     DK_TYPES::registerMetaTypes();
@@ -53,10 +67,19 @@ DravikMain::~DravikMain()
     delete mDBusHandler;
     // Ends the microcontroller and charger threads before anything goes.
     delete mHMIHandler;
+    delete mImagerHardware;
     delete mPersistence;
     delete mClockHandler;
     delete mEngMenuHandler;
     delete mShutdownTimer;
+    if (mMSDCThread) {
+        // The monitor deletes itself when its thread ends.
+        HARDWARE_THREAD::stopAndWait(mMSDCThread);
+        delete mMSDCThread;
+    } else {
+        delete mMSDCMonitor;
+    }
+    delete mProjectMain;
     delete mRunTimer;
 }
 
@@ -75,6 +98,7 @@ void DravikMain::init()
     ZoomHandler::getInstance()->init(*mCalibration);
 
     mDBusHandler->init();
+    mImagerHardware->init();
 
     connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
 
@@ -84,10 +108,14 @@ void DravikMain::init()
     connect(this, SIGNAL(setTimezone(QString)), mClockHandler, SLOT(setTimezone(QString)));
     connectDBusHandler();
     connectHMIHardware();
+    connect(mImagerHardware->tempMonitor(), SIGNAL(updateCurrentTemp(int,DK_TYPES::eTEMP_STATUS)), this,
+            SLOT(handleCurrentTemp(int,DK_TYPES::eTEMP_STATUS)));
+    connect(mImagerHardware->ledController(), SIGNAL(updateLedLevel(int)), this, SLOT(updateLEDLevel(int)));
 
     setConsoleGraphicsMode();
 
     mHMIHandler->init();
+    mProjectMain->init();
 
     mPipeline->init();
 
@@ -96,6 +124,8 @@ void DravikMain::init()
     mClockHandler->start(QThread::InheritPriority);
 
     updateAppStatus(mAppStatus);
+
+    startMSDCMonitor();
 }
 
 DravikMain::tStorage DravikMain::readStorageLocations() const
@@ -228,12 +258,17 @@ void DravikMain::updateZoomLevel(double lvl)
 
 void DravikMain::handleLEDAction(int action, int lvl)
 {
-    if (action == 0)
+    ledctrl *led = mImagerHardware->ledController();
+    if (action == 0) {
         qDebug("led=%d", lvl);
-    else if (action == 1)
+        led->setLevel(lvl);
+    } else if (action == 1) {
         qDebug("led=INC");
-    else if (action == 2)
+        led->incrementLED();
+    } else if (action == 2) {
         qDebug("led=DEC");
+        led->decrementLED();
+    }
 }
 
 void DravikMain::handleImagerAction(int action, int camIdx)
@@ -392,7 +427,8 @@ void DravikMain::handleGstAction(int request, const QString &arg)
 
 void DravikMain::handleSetDataLogging(bool isEnabled)
 {
-    qDebug() << "data logging requested:" << isEnabled;
+    mPersistence->setDataLoggingEnabled(isEnabled);
+    mProjectMain->updateDataLoggingEnabled(isEnabled);
 }
 
 void DravikMain::handleSwitchToHotspot()
@@ -454,4 +490,65 @@ void DravikMain::startShutdownProcess(int timeoutMSec)
 void DravikMain::startShutdownProcess()
 {
     startShutdownProcess(-1, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+}
+
+void DravikMain::startMSDCMonitor()
+{
+    mMSDCThread = new QThread;
+    mMSDCMonitor->moveToThread(mMSDCThread);
+    connect(mMSDCMonitor, SIGNAL(msdcConnected(bool)), this, SLOT(msdcConnected(bool)));
+    connect(mMSDCThread, SIGNAL(started()), mMSDCMonitor, SLOT(start()));
+    connect(mMSDCThread, SIGNAL(finished()), mMSDCMonitor, SLOT(deleteLater()));
+    mMSDCThread->start(QThread::LowPriority);
+}
+
+void DravikMain::handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status)
+{
+    mProjectMain->updateCurrentTemp(temp, status);
+}
+
+void DravikMain::updateLEDLevel(int lvl)
+{
+    mDBusHandler->updateLedLevel(lvl);
+}
+
+void DravikMain::msdcConnected(bool isConnected)
+{
+    mDBusHandler->updateMSDCStatus(isConnected);
+    if (isConnected)
+        return;
+    // Gives the USB port back its device role once the computer has gone.
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("/mnt/appdata/restartUSB.sh"));
+    if (!r.ok())
+        qWarning() << "restartUSB.sh failed, exit code" << r.exitCode;
+}
+
+namespace {
+
+double readThermalZone(const QString &unitPath)
+{
+    QFile f(SysEnv::path(unitPath));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "could not open " << unitPath;
+        return 0.0;
+    }
+    QByteArray text = f.readAll();
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace('\n', QByteArray());
+    // Millidegrees Celsius; text that is no number reads as 0.
+    return text.toDouble() / 1000.0;
+}
+
+}
+
+double DravikMain::getCpuTemperature()
+{
+    return readThermalZone(QStringLiteral("/sys/devices/virtual/thermal/thermal_zone0/temp"));
+}
+
+double DravikMain::getGpuTemperature()
+{
+    return readThermalZone(QStringLiteral("/sys/devices/virtual/thermal/thermal_zone1/temp"));
 }

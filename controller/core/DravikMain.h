@@ -11,6 +11,10 @@
 class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
+class ImagerHardware;
+class MSDCMonitor;
+class ProjectMain;
+class QThread;
 class ValdPipeline;
 class Persistence;
 class EngMenuHandler;
@@ -32,6 +36,9 @@ public:
     CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
     HMIHandler *hmiHandler() const { return mHMIHandler; }
+    ImagerHardware *imagerHardware() const { return mImagerHardware; }
+    ProjectMain *projectMain() const { return mProjectMain; }
+    MSDCMonitor *msdcMonitor() const { return mMSDCMonitor; }
     ValdPipeline *videoPipeline() const { return mPipeline; }
     // The pause after each microcontroller update attempt (3 s on the unit).
     void setAtmelUpdatePause(int msec) { mAtmelUpdatePauseMSec = msec; }
@@ -76,6 +83,11 @@ public slots:
     void updateBattStatus(int adc, int pct);
     void updateChargeStatus(bool isCharging);
     void updateBtnBrdFWVer(int fw);
+    void handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
+    void updateLEDLevel(int lvl);
+    void msdcConnected(bool isConnected);
+    double getCpuTemperature();
+    double getGpuTemperature();
     void shutdownTimerExp();
     void handleGstAction(int request, const QString &arg);
     void handleSetDataLogging(bool isEnabled);
@@ -119,6 +131,7 @@ private:
     void setConsoleGraphicsMode();
     void connectDBusHandler();
     void connectHMIHardware();
+    void startMSDCMonitor();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -132,6 +145,10 @@ private:
     CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
     HMIHandler *mHMIHandler = nullptr;
+    ImagerHardware *mImagerHardware = nullptr;
+    ProjectMain *mProjectMain = nullptr;
+    MSDCMonitor *mMSDCMonitor = nullptr;
+    QThread *mMSDCThread = nullptr;
     ValdPipeline *mPipeline = nullptr;
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;

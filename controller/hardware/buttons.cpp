@@ -18,12 +18,9 @@ const char *const HOTSPOT_INTERFACES = ":/file_assets/hotspot_interfaces.conf";
 
 }
 
-bool buttons::sEngKey2 = false;
-bool buttons::sEngKey4 = false;
-bool buttons::sEngToggled = false;
-bool buttons::sHotspotKey1 = false;
-bool buttons::sHotspotKey2 = false;
-bool buttons::sHotspotForced = false;
+// The engineering menu: keys 2 and 4; the forced hotspot: keys 1 and 2.
+buttons::tChord buttons::sEngChord = { 2, 4, false, false, false };
+buttons::tChord buttons::sHotspotChord = { 1, 2, false, false, false };
 
 buttons::buttons(QObject *parent)
     : ButtonHandlerBase(parent)
@@ -54,50 +51,38 @@ void buttons::processButtonEvent(int btnIdx, bool longPress)
 
 void buttons::processButtonRelease(int btnIdx)
 {
-    checkEngineeringChord(btnIdx, RELEASED);
-    checkHotspotChord(btnIdx, RELEASED);
+    checkChord(sEngChord, btnIdx, RELEASED);
+    checkChord(sHotspotChord, btnIdx, RELEASED);
 }
 
 void buttons::processButtonLongPress(int btnIdx)
 {
-    checkEngineeringChord(btnIdx, LONG_PRESSED);
-    checkHotspotChord(btnIdx, LONG_PRESSED);
-}
-
-// Keys 2 and 4 held together.
-void buttons::checkEngineeringChord(int btnIdx, eKeyState state)
-{
-    if (state == RELEASED || btnIdx == 0 || btnIdx == 1 || btnIdx == 3) {
-        sEngKey2 = sEngKey4 = sEngToggled = false;
-        return;
-    }
-    if (btnIdx == 2)
-        sEngKey2 = true;
-    else if (btnIdx == 4)
-        sEngKey4 = true;
-    if (sEngKey2 && sEngKey4 && !sEngToggled && pressedMSec(2) > mChordMSec) {
-        sEngToggled = true;
+    if (checkChord(sEngChord, btnIdx, LONG_PRESSED)) {
         qDebug("------------------------- enter/exit Engineering Mode --------------------------");
         emit toggleEngMenu();
     }
-}
-
-// Keys 1 and 2 held together.
-void buttons::checkHotspotChord(int btnIdx, eKeyState state)
-{
-    if (state == RELEASED || btnIdx == 0 || btnIdx == 3 || btnIdx == 4) {
-        sHotspotKey1 = sHotspotKey2 = sHotspotForced = false;
-        return;
-    }
-    if (btnIdx == 1)
-        sHotspotKey1 = true;
-    else if (btnIdx == 2)
-        sHotspotKey2 = true;
-    if (sHotspotKey1 && sHotspotKey2 && !sHotspotForced && pressedMSec(2) > mChordMSec) {
-        sHotspotForced = true;
+    if (checkChord(sHotspotChord, btnIdx, LONG_PRESSED)) {
         qDebug("------------------ FORCED HOTSPOT MODE -------------------");
         forceHotspot();
     }
+}
+
+// Any release, and a long press of another key, start the chord over. It
+// fires with both keys long-pressed once key 2 has been down long enough.
+bool buttons::checkChord(tChord &chord, int btnIdx, eKeyState state) const
+{
+    if (state == RELEASED || (btnIdx != chord.first && btnIdx != chord.second)) {
+        chord.firstHeld = chord.secondHeld = chord.fired = false;
+        return false;
+    }
+    if (btnIdx == chord.first)
+        chord.firstHeld = true;
+    else
+        chord.secondHeld = true;
+    if (!chord.firstHeld || !chord.secondHeld || chord.fired || pressedMSec(2) <= mChordMSec)
+        return false;
+    chord.fired = true;
+    return true;
 }
 
 void buttons::forceHotspot()

@@ -28,18 +28,21 @@ private slots:
 
 private:
     enum eKeyState { RELEASED, LONG_PRESSED };
-    void checkEngineeringChord(int btnIdx, eKeyState state);
-    void checkHotspotChord(int btnIdx, eKeyState state);
+    // Two keys held together; fires once per hold.
+    struct tChord {
+        int first;
+        int second;
+        bool firstHeld;
+        bool secondHeld;
+        bool fired;
+    };
+    bool checkChord(tChord &chord, int btnIdx, eKeyState state) const;
     void forceHotspot();
 
     int mChordMSec = CHORD_MSEC;
 
-    static bool sEngKey2;
-    static bool sEngKey4;
-    static bool sEngToggled;
-    static bool sHotspotKey1;
-    static bool sHotspotKey2;
-    static bool sHotspotForced;
+    static tChord sEngChord;
+    static tChord sHotspotChord;
 };
 
 #endif // BUTTONS_H

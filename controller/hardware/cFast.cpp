@@ -352,6 +352,18 @@ void cFast::transitionToState(eSwitchState state)
     mSwitchState = state;
 }
 
+// Counts a tick of waiting; the tick after WAIT_TICKS of them gives true and
+// starts the count again.
+bool cFast::waitedLongEnough()
+{
+    if (sWaitCount >= WAIT_TICKS) {
+        sWaitCount = 0;
+        return true;
+    }
+    ++sWaitCount;
+    return false;
+}
+
 void cFast::imagerSwitchFSM()
 {
     const int format = mRegisters.format();
@@ -401,15 +413,13 @@ void cFast::stateSunplusReset(int format)
         return;
     }
     if (mUSBConnected) {
-        if (sWaitCount >= WAIT_TICKS) {
+        if (waitedLongEnough()) {
             qWarning("usb node still exists. toggle the sunplus imager");
             toggleReset(true);
-            sWaitCount = 0;
-            return;
+        } else {
+            qDebug() << "usb is still connected. Node = " << mUSBDevNode
+                     << " wait until it disappears to move to next state";
         }
-        qDebug() << "usb is still connected. Node = " << mUSBDevNode
-                 << " wait until it disappears to move to next state";
-        ++sWaitCount;
         return;
     }
     sWaitCount = 0;
@@ -430,13 +440,10 @@ void cFast::stateSrcInProgress(int format)
             resetImager(true);
         return;
     }
-    if (sWaitCount >= WAIT_TICKS) {
+    if (waitedLongEnough()) {
         qWarning("imager still hasn't switched. try to write select it again");
         selectImager(mPendingImager);
-        sWaitCount = 0;
-        return;
     }
-    ++sWaitCount;
 }
 
 void cFast::stateCleanup(int format)
@@ -466,11 +473,8 @@ void cFast::stateCleanup(int format)
         sBlankDelay = 0;
         return;
     }
-    if (sWaitCount >= WAIT_TICKS) {
+    if (waitedLongEnough()) {
         qCritical("sunplus Reset Reg not complete. toggle the sunplus imager");
         toggleReset(false);
-        sWaitCount = 0;
-        return;
     }
-    ++sWaitCount;
 }

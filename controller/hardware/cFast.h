@@ -104,6 +104,7 @@ private:
     void stateSrcInProgress(int format);
     void stateCleanup(int format);
     void toggleReset(bool first);
+    static bool waitedLongEnough();
 
     ImagerHardware &mImager;
     bool mConnected = false;

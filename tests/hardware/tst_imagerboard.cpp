@@ -66,6 +66,19 @@ struct tRecorder {
     }
 };
 
+// A unit with the board's lines and an imager plugged in, and the board.
+struct tBench {
+    TestSim sim;
+    bool ready;
+    DravikMain main;
+    cFast board;
+    tBench(int format, int sensors, const QMap<int, int> &digitalRegs = QMap<int, int>())
+        : ready((addBoardLines(sim), plugImager(format, sensors, 0)))
+        , board(digitalRegs, QMap<int, int>(), *main.imagerHardware())
+    {
+    }
+};
+
 }
 
 // The imager-connector board on the simulated I2C bus and sysfs GPIO lines.
@@ -325,13 +338,11 @@ void TestImagerBoard::upIsUpFromCommandLine()
 // waits for the board to report it and writes the imager's registers.
 void TestImagerBoard::digitalSwitch()
 {
-    TestSim sim;
-    addBoardLines(sim);
-    DravikMain main;
-    QVERIFY(plugImager(TWIRegisters::LVDS, 2, 0));
+    tBench bench(TWIRegisters::LVDS, 2, { { 0x20, 0x21 } });
+    QVERIFY(bench.ready);
+    cFast &board = bench.board;
     QVERIFY(setReg(TWIRegisters::STATUS, 1));
     QVERIFY(setReg(cFast::REG_IMAGER_READ_VALUE, 0x21));
-    cFast board({ { 0x20, 0x21 } }, QMap<int, int>(), *main.imagerHardware());
     board.isConnected();
     QVERIFY(setReg(cFast::REG_IMAGER_WRITE_ADDR, 0));
     tRecorder rec(board);
@@ -373,11 +384,9 @@ void TestImagerBoard::digitalSwitch()
 // released; the screen stays blank until its node is back.
 void TestImagerBoard::usbSwitch()
 {
-    TestSim sim;
-    addBoardLines(sim);
-    DravikMain main;
-    QVERIFY(plugImager(TWIRegisters::USB, 3, 0));
-    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHardware());
+    tBench bench(TWIRegisters::USB, 3);
+    QVERIFY(bench.ready);
+    cFast &board = bench.board;
     board.setUVCImagerConnected(true, QStringLiteral("/dev/video3"));
     board.isConnected();
     tRecorder rec(board);
@@ -423,11 +432,9 @@ void TestImagerBoard::usbSwitch()
 
 void TestImagerBoard::switchRepeatsSelection()
 {
-    TestSim sim;
-    addBoardLines(sim);
-    DravikMain main;
-    QVERIFY(plugImager(TWIRegisters::LVDS, 2, 0));
-    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHardware());
+    tBench bench(TWIRegisters::LVDS, 2);
+    QVERIFY(bench.ready);
+    cFast &board = bench.board;
     board.isConnected();
     waitForGSensor();
     board.doImagerSwitch(1);
@@ -460,11 +467,9 @@ void TestImagerBoard::switchRequestsRefused()
     QFETCH(int, request);
     QFETCH(bool, busy);
     QFETCH(QString, warning);
-    TestSim sim;
-    addBoardLines(sim);
-    DravikMain main;
-    QVERIFY(plugImager(TWIRegisters::LVDS, 2, 0));
-    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHardware());
+    tBench bench(TWIRegisters::LVDS, 2);
+    QVERIFY(bench.ready);
+    cFast &board = bench.board;
     board.isConnected();
     waitForGSensor();
     if (busy) {

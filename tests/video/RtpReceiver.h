@@ -1,10 +1,8 @@
 #ifndef RTPRECEIVER_H
 #define RTPRECEIVER_H
 
-#include <gst/app/gstappsink.h>
-#include <gst/gst.h>
+#include "VideoTestSupport.h"
 
-#include <QSize>
 #include <QString>
 
 // Receives RTP on a loopback port and decodes it, as a client of the unit
@@ -44,20 +42,7 @@ public:
     }
 
     // The size of the next decoded picture; empty when none came in time.
-    QSize frameSize(int timeoutSec = 10)
-    {
-        GstElement *sink = gst_bin_get_by_name(GST_BIN(mPipeline), "frames");
-        GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), timeoutSec * GST_SECOND);
-        gst_object_unref(sink);
-        if (!sample)
-            return QSize();
-        GstStructure *s = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
-        int w = 0, h = 0;
-        gst_structure_get_int(s, "width", &w);
-        gst_structure_get_int(s, "height", &h);
-        gst_sample_unref(sample);
-        return QSize(w, h);
-    }
+    QSize frameSize() { return VIDEO_TEST::pullFrameSize(mPipeline, "frames"); }
 
 private:
     GstElement *mPipeline = nullptr;

@@ -15,37 +15,26 @@ using namespace GstFSMTypes;
 
 namespace {
 
-const char CAMERA_STAND_IN[] =
-        "videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
-
-int freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
-}
+using namespace VIDEO_TEST;
 
 // The live pipeline with a recording whose end of stream arrives a moment
 // after it is asked to stop, as the recording pipeline's bus reports it.
-class Pipeline : public ValdPipeline
+class Pipeline : public TestPipeline
 {
 public:
-    explicit Pipeline(DravikMain &main) : ValdPipeline(main) { mVideoFile = QStringLiteral("/mnt/sdcard/v.mkv"); }
-    ~Pipeline() override
+    explicit Pipeline(DravikMain &main) : TestPipeline(main) { mVideoFile = QStringLiteral("/mnt/sdcard/v.mkv"); }
+
+    // Running on the camera module or on the still picture.
+    void start(bool camera)
     {
-        if (mPipeline) {
-            gst_element_set_state(mPipeline, GST_STATE_NULL);
-            gst_object_unref(mPipeline);
-            mPipeline = nullptr;
-        }
+        init();
+        if (!camera)
+            return;
+        VideoNamespace::VideoNodeList nodes;
+        nodes.updateNode(QStringLiteral("/dev/video0"), true);
+        updateVideoNode(nodes);
     }
-    GstElement *element(const char *name) const
-    {
-        GstElement *e = gst_bin_get_by_name(GST_BIN(mPipeline), name);
-        if (e)
-            gst_object_unref(e);
-        return e;
-    }
+
     bool recording = false;
     int recordingStops = 0;
 
@@ -125,12 +114,7 @@ void TestVideoOutputs::rtspBranchStartsAndStops()
 {
     QFETCH(bool, camera);
     Pipeline pipeline(*mMain);
-    pipeline.init();
-    if (camera) {
-        VideoNamespace::VideoNodeList nodes;
-        nodes.updateNode(QStringLiteral("/dev/video0"), true);
-        pipeline.updateVideoNode(nodes);
-    }
+    pipeline.start(camera);
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
 
     for (int round = 0; round < 2; ++round) {
@@ -217,12 +201,7 @@ void TestVideoOutputs::hdmiTakesAndReturnsThePicture()
     if (!ValdGst::glAvailable())
         QSKIP("no GL here");
     Pipeline pipeline(*mMain);
-    pipeline.init();
-    if (camera) {
-        VideoNamespace::VideoNodeList nodes;
-        nodes.updateNode(QStringLiteral("/dev/video0"), true);
-        pipeline.updateVideoNode(nodes);
-    }
+    pipeline.start(camera);
     const VideoSource source = pipeline.videoSource();
     {
         std::unique_ptr<RtpReceiver> ui(RtpReceiver::jpeg(mUiPort));

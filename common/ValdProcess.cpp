@@ -33,6 +33,22 @@ void ValdProcess::start(const QString &program, const QStringList &arguments, Op
     QProcess::start(SysEnv::program(program), arguments, mode);
 }
 
+bool ValdProcess::startDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess proc;
+    if (!SysEnv::standInDir().isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
+        proc.setProcessEnvironment(env);
+    }
+    proc.setProgram(SysEnv::program(program));
+    proc.setArguments(arguments);
+    proc.setStandardInputFile(QProcess::nullDevice());
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    proc.setStandardErrorFile(QProcess::nullDevice());
+    return proc.startDetached();
+}
+
 ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList &arguments,
                                       int timeoutMSec, bool mergeChannels)
 {

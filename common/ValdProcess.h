@@ -36,6 +36,9 @@ public:
                        const QProcessEnvironment &extraEnvironment, int timeoutMSec = 30000,
                        bool mergeChannels = false);
 
+    // Starts a program that nobody waits for; false when it could not start.
+    static bool startDetached(const QString &program, const QStringList &arguments);
+
     bool mKeepDescriptors = false;
 
 protected:

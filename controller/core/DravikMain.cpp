@@ -6,7 +6,8 @@
 #include "DBusHandler.h"
 #include "HMIHandler.h"
 #include "HardwareThread.h"
-#include "ImagerHardware.h"
+#include "DevMonitor.h"
+#include "ImagerHandler.h"
 #include "MSDCMonitor.h"
 #include "ProjectMain.h"
 #include "TempSensorMonitor.h"
@@ -40,7 +41,7 @@ DravikMain::DravikMain()
     mCalibration = new CalibrationHandler(*this);
     mDBusHandler = new DBusHandler(*this);
     mHMIHandler = new HMIHandler(*this);
-    mImagerHardware = new ImagerHardware(*this);
+    mImagerHandler = new ImagerHandler(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mClockHandler = new ClockHandler;
@@ -68,7 +69,7 @@ DravikMain::~DravikMain()
     delete mDBusHandler;
     // Ends the microcontroller and charger threads before anything goes.
     delete mHMIHandler;
-    delete mImagerHardware;
+    delete mImagerHandler;
     delete mPersistence;
     delete mClockHandler;
     delete mEngMenuHandler;
@@ -99,7 +100,7 @@ void DravikMain::init()
     ZoomHandler::getInstance()->init(*mCalibration);
 
     mDBusHandler->init();
-    mImagerHardware->init();
+    mImagerHandler->init();
 
     connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
 
@@ -109,9 +110,7 @@ void DravikMain::init()
     connect(this, SIGNAL(setTimezone(QString)), mClockHandler, SLOT(setTimezone(QString)));
     connectDBusHandler();
     connectHMIHardware();
-    connect(mImagerHardware->tempMonitor(), SIGNAL(updateCurrentTemp(int,DK_TYPES::eTEMP_STATUS)), this,
-            SLOT(handleCurrentTemp(int,DK_TYPES::eTEMP_STATUS)));
-    connect(mImagerHardware->ledController(), SIGNAL(updateLedLevel(int)), this, SLOT(updateLEDLevel(int)));
+    connectImagerHandler();
 
     setConsoleGraphicsMode();
 
@@ -255,11 +254,12 @@ void DravikMain::handleZoomAction(int action, double lvl)
 void DravikMain::updateZoomLevel(double lvl)
 {
     mDBusHandler->updateZoomLevel(lvl, getZoomScaleFactor());
+    mProjectMain->updateZoomLevel(lvl);
 }
 
 void DravikMain::handleLEDAction(int action, int lvl)
 {
-    ledctrl *led = mImagerHardware->ledController();
+    ledctrl *led = mImagerHandler->ledController();
     if (action == 0) {
         qDebug("led=%d", lvl);
         led->setLevel(lvl);
@@ -293,7 +293,8 @@ void DravikMain::handleUIUAction(int action, bool enable)
         value = !mUIUEnabled;
     else
         qWarning() << "invalid action" << action;
-    qDebug() << "Up-Is-Up requested:" << value;
+    mPersistence->setUiUEnabled(value ? 1 : 0);
+    mImagerHandler->enableUIU(value);
 }
 
 void DravikMain::updateUIUStatus(bool enabled)
@@ -301,6 +302,7 @@ void DravikMain::updateUIUStatus(bool enabled)
     mUIUEnabled = enabled;
     mDBusHandler->updateZoomLevel(mZoomLevel, getZoomScaleFactor());
     mDBusHandler->updateUIUStatus(enabled);
+    mProjectMain->updateUIUStatus(enabled);
 }
 
 void DravikMain::updateUiUClampStatus(bool enabled)
@@ -351,6 +353,58 @@ void DravikMain::updateChargeStatus(bool isCharging)
 void DravikMain::updateBtnBrdFWVer(int fw)
 {
     mDBusHandler->updateButtonBoardFW(fw);
+}
+
+void DravikMain::connectImagerHandler()
+{
+    ImagerHandler *imager = mImagerHandler;
+    connect(imager, SIGNAL(requestRotateRoll(int)), this, SLOT(requestRotateRoll(int)));
+    connect(imager, SIGNAL(requestRotatePitch(int)), this, SLOT(requestRotatePitch(int)));
+    connect(imager, SIGNAL(updateUIUStatus(bool)), this, SLOT(updateUIUStatus(bool)));
+    connect(imager, SIGNAL(captureAction(int)), this, SLOT(handleCaptureAction(int)));
+    connect(imager, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
+    connect(imager, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
+    connect(imager->tempMonitor(), SIGNAL(updateCurrentTemp(int,DK_TYPES::eTEMP_STATUS)), this,
+            SLOT(handleCurrentTemp(int,DK_TYPES::eTEMP_STATUS)));
+    connect(imager->ledController(), SIGNAL(updateLedLevel(int)), this, SLOT(updateLEDLevel(int)));
+    connect(imager->devMonitor(), SIGNAL(devConnect(VideoNamespace::VideoNodeList)), this,
+            SLOT(updateUSBImagerNodes(VideoNamespace::VideoNodeList)));
+    connect(mDBusHandler, SIGNAL(handleSetExposureValue(int)), this, SLOT(handleSetExposureValue(int)));
+    connect(mDBusHandler, SIGNAL(handleSetManualExposureStatus(bool)), this,
+            SLOT(handleSetManualExposureStatus(bool)));
+}
+
+void DravikMain::requestRotateRoll(int angle)
+{
+    mDBusHandler->requestRotateRoll(angle);
+    mProjectMain->updateRollAngle(angle);
+}
+
+void DravikMain::requestRotatePitch(int angle)
+{
+    mDBusHandler->requestRotatePitch(angle);
+}
+
+void DravikMain::handleCaptureAction(int action)
+{
+    qDebug() << "capture action:" << action;
+    if (action < 0 || action > 4)
+        qWarning() << "invalid capture action:" << action;
+}
+
+void DravikMain::handleSetExposureValue(int value)
+{
+    mImagerHandler->setManualExposureValue(value);
+}
+
+void DravikMain::handleSetManualExposureStatus(bool isEnabled)
+{
+    mImagerHandler->setManualExposureStatus(isEnabled);
+}
+
+void DravikMain::handleHDMIStatus(QString status)
+{
+    emit handleHdmiStatus(status);
 }
 
 void DravikMain::connectHMIHardware()

@@ -11,7 +11,7 @@
 class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
-class ImagerHardware;
+class ImagerHandler;
 class MSDCMonitor;
 class ProjectMain;
 class QThread;
@@ -36,7 +36,7 @@ public:
     CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
     HMIHandler *hmiHandler() const { return mHMIHandler; }
-    ImagerHardware *imagerHardware() const { return mImagerHardware; }
+    ImagerHandler *imagerHandler() const { return mImagerHandler; }
     ProjectMain *projectMain() const { return mProjectMain; }
     MSDCMonitor *msdcMonitor() const { return mMSDCMonitor; }
     ValdPipeline *videoPipeline() const { return mPipeline; }
@@ -46,6 +46,7 @@ public:
     ClockHandler *clockHandler() const { return mClockHandler; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
+    double zoomLevel() const { return mZoomLevel; }
     // As the microcontroller link read it from the board.
     int hardwareRevision() const;
     void restartUnit(int msec);
@@ -100,6 +101,12 @@ public slots:
     void updateQRCode(ValdQRCode &qrcode);
     void updateInternetStatus(bool connected);
     void updateMediaCapture(const QString &path);
+    void requestRotateRoll(int angle);
+    void requestRotatePitch(int angle);
+    void handleCaptureAction(int action);
+    void handleSetExposureValue(int value);
+    void handleSetManualExposureStatus(bool isEnabled);
+    void handleHDMIStatus(QString status);
 
 signals:
     void retryAtmelFW(QString path);
@@ -118,6 +125,7 @@ signals:
     void sendRTSPClientsStatus(bool connected);
     void stopBarcode();
     void sendRestartNotice();
+    void handleHdmiStatus(QString status);
 
 private:
     struct tStorage {
@@ -131,6 +139,7 @@ private:
     void setConsoleGraphicsMode();
     void connectDBusHandler();
     void connectHMIHardware();
+    void connectImagerHandler();
     void startMSDCMonitor();
 
     int mAtmelRetryCount = 0;
@@ -145,7 +154,7 @@ private:
     CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
     HMIHandler *mHMIHandler = nullptr;
-    ImagerHardware *mImagerHardware = nullptr;
+    ImagerHandler *mImagerHandler = nullptr;
     ProjectMain *mProjectMain = nullptr;
     MSDCMonitor *mMSDCMonitor = nullptr;
     QThread *mMSDCThread = nullptr;

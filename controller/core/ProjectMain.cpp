@@ -3,7 +3,8 @@
 #include "DBusHandler.h"
 #include "DataLogger.h"
 #include "DravikMain.h"
-#include "ImagerHardware.h"
+#include "HDMIMonitor.h"
+#include "ImagerHandler.h"
 #include "Persistence.h"
 #include "SysEnv.h"
 #include "TempSensorMonitor.h"
@@ -15,10 +16,12 @@ ProjectMain::ProjectMain(DravikMain &main)
     , mDataLogger(new DataLogger(SysEnv::path(QString::fromLatin1(DATA_LOG_PATH))))
     , mEngInfo(new DK_TYPES::tMorvEngInfo)
 {
+    mHDMIMonitor = new HDMIMonitor(main);
 }
 
 ProjectMain::~ProjectMain()
 {
+    delete mHDMIMonitor;
     delete mDataLogger;
     delete mEngInfo;
 }
@@ -30,6 +33,7 @@ void ProjectMain::init()
             SLOT(updateCurrentTemp(int,DK_TYPES::eTEMP_STATUS)));
     connect(mDataLogger, SIGNAL(requestDataPacket()), this, SLOT(logProjectData()));
     connect(&mMain, SIGNAL(logProjectData()), this, SLOT(logProjectData()));
+    connect(&mMain, SIGNAL(handleHdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
 
     const bool enabled = mMain.persistence()->getIsDataLoggingEnabled() || CmdOptions::mLogFuelGaugeData;
     mDataLogger->init(mEngInfo, enabled);
@@ -37,7 +41,7 @@ void ProjectMain::init()
 
 void ProjectMain::compileProjectData()
 {
-    ImagerHardware *imager = mMain.imagerHardware();
+    ImagerHandler *imager = mMain.imagerHandler();
     mEngInfo->reelTemp = imager->tempMonitor()->lastTemperature();
     mEngInfo->appStatus = DK_TYPES::appStatusText(mMain.appStatus());
     mEngInfo->powerCycles = mMain.persistence()->getPowerCycleCount();
@@ -89,4 +93,25 @@ void ProjectMain::logProjectData()
 {
     compileProjectData();
     mDataLogger->logData(mEngInfo);
+}
+
+void ProjectMain::handleHDMIStatus(QString status)
+{
+    mHDMIMonitor->handleHDMIStatus(status);
+}
+
+void ProjectMain::updateRollAngle(int angle)
+{
+    mHDMIMonitor->updateUiUAngle(angle);
+}
+
+void ProjectMain::updateZoomLevel(double zoom)
+{
+    mHDMIMonitor->updateZoomLevel(zoom);
+}
+
+void ProjectMain::updateUIUStatus(bool enabled)
+{
+    Q_UNUSED(enabled)
+    mHDMIMonitor->updateZoomLevel(mMain.zoomLevel());
 }

@@ -7,11 +7,12 @@
 
 class DataLogger;
 class DravikMain;
+class HDMIMonitor;
 
 // The product's hook object: DravikMain hands it the events that this
 // product treats in its own way. This build carries the camera temperature,
-// the battery reading, the engineering record and the data log; the reel,
-// HDMI and accessory parts join it later.
+// the battery reading, the engineering record, the data log and the HDMI
+// output; the reel and accessory parts join it later.
 class ProjectMain : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     void compileProjectData();
 
     DataLogger *dataLogger() const { return mDataLogger; }
+    HDMIMonitor *hdmiMonitor() const { return mHDMIMonitor; }
     const DK_TYPES::tMorvEngInfo &engineeringRecord() const { return *mEngInfo; }
     DK_TYPES::eTEMP_STATUS currentTempStatus() const { return mCurrentTempStatus; }
 
@@ -34,6 +36,10 @@ public slots:
     void updateCurrentTempStatus(DK_TYPES::eTEMP_STATUS status);
     void updateDataLoggingEnabled(bool enabled);
     void handleRequestEngineeringInfo();
+    void handleHDMIStatus(QString status);
+    void updateRollAngle(int angle);
+    void updateZoomLevel(double zoom);
+    void updateUIUStatus(bool enabled);
 
 signals:
     void currentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
@@ -46,6 +52,7 @@ private:
     int mCurrentTemp = -1;
     DK_TYPES::eTEMP_STATUS mCurrentTempStatus = DK_TYPES::TEMP_NORMAL;
     DataLogger *mDataLogger = nullptr;
+    HDMIMonitor *mHDMIMonitor = nullptr;
     DK_TYPES::tMorvEngInfo *mEngInfo = nullptr;
 };
 

@@ -17,6 +17,7 @@ TempSensorMonitor::~TempSensorMonitor()
 
 void TempSensorMonitor::init(int bus, int addr, uchar maxValue)
 {
+    QMutexLocker lock(&mConfigLock);
     mBus = bus;
     mAddr = addr;
     mMaxValue = maxValue;
@@ -31,6 +32,7 @@ bool TempSensorMonitor::getIsTempSensorOk()
 
 void TempSensorMonitor::runTempSensorMonitorThrd()
 {
+    QMutexLocker lock(&mConfigLock);
     if (!mDevice || ValdI2CDevice::deviceExists(mBus, mAddr) == 0) {
         qWarning() << "Temperature sensor monitoring refused, device does not exist! ";
         return;
@@ -40,17 +42,22 @@ void TempSensorMonitor::runTempSensorMonitorThrd()
         return;
     }
     mDevice->writeByte(REG_LIMIT, mMaxValue);
-
     // Over temperature on the sensor's own alarm; normal again only once the
     // temperature has fallen to 80 % of the limit.
     const double releaseLevel = 0.8 * mMaxValue;
+    lock.unlock();
     DK_TYPES::eTEMP_STATUS status = DK_TYPES::TEMP_NORMAL;
     mRunning = true;
     while (mRunning) {
         if (!HARDWARE_THREAD::sleepUnlessInterrupted(mPollMsec))
             break;
-        const int t = mDevice->readByte(REG_TEMPERATURE);
-        const int f = mDevice->readByte(REG_FLAGS);
+        int t;
+        int f;
+        {
+            QMutexLocker lock(&mConfigLock);
+            t = mDevice->readByte(REG_TEMPERATURE);
+            f = mDevice->readByte(REG_FLAGS);
+        }
         if (t < 0 || f < 0)
             continue;
         if (t != 0 && (f & ALARM_FLAG))

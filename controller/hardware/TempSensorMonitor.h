@@ -3,6 +3,7 @@
 
 #include "DkTypes.h"
 
+#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -38,6 +39,8 @@ signals:
 
 private:
     std::atomic<bool> mRunning{ false };
+    // init() may come from another thread while the loop runs.
+    QMutex mConfigLock;
     ValdI2CDevice *mDevice = nullptr;
     uchar mMaxValue = 0;
     std::atomic<int> mLastTemp{ -1 };

@@ -1,6 +1,6 @@
 #include "cFast.h"
 #include "CmdOptions.h"
-#include "ImagerHardware.h"
+#include "ImagerHandlerBase.h"
 #include "gpio.h"
 #include "ledctrl.h"
 
@@ -45,7 +45,7 @@ QMutex cFast::sRegMutex;
 int cFast::sWaitCount = 0;
 int cFast::sBlankDelay = 0;
 
-cFast::cFast(const QMap<int, int> &digitalRegs, const QMap<int, int> &ccir656Regs, ImagerHardware &imager)
+cFast::cFast(const QMap<int, int> &digitalRegs, const QMap<int, int> &ccir656Regs, ImagerHandlerBase &imager)
     : QObject(nullptr)
     , mImager(imager)
     , mOverrideType(static_cast<uchar>(CmdOptions::mImagerType))
@@ -63,7 +63,7 @@ cFast::cFast(const QMap<int, int> &digitalRegs, const QMap<int, int> &ccir656Reg
     startGSensorThread();
 }
 
-cFast::cFast(ImagerHardware &imager)
+cFast::cFast(ImagerHandlerBase &imager)
     : QObject(nullptr)
     , mImager(imager)
     , mOverrideType(static_cast<uchar>(CmdOptions::mImagerType))

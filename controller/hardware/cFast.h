@@ -16,7 +16,7 @@
 #include <atomic>
 #include <thread>
 
-class ImagerHardware;
+class ImagerHandlerBase;
 
 // The imager-connector board: a small controller on I2C that tells which
 // camera module is plugged in, selects one of its sensors, resets the imager
@@ -45,8 +45,8 @@ public:
     };
     enum eSwitchState { IDLE = 0, SUNPLUS_RESET = 1, SRC_IN_PROGRESS = 2, CLEANUP = 3 };
 
-    cFast(const QMap<int, int> &digitalRegs, const QMap<int, int> &ccir656Regs, ImagerHardware &imager);
-    explicit cFast(ImagerHardware &imager);
+    cFast(const QMap<int, int> &digitalRegs, const QMap<int, int> &ccir656Regs, ImagerHandlerBase &imager);
+    explicit cFast(ImagerHandlerBase &imager);
     ~cFast() override;
 
     static cFast *theCFastHandler;
@@ -106,7 +106,7 @@ private:
     void toggleReset(bool first);
     static bool waitedLongEnough();
 
-    ImagerHardware &mImager;
+    ImagerHandlerBase &mImager;
     bool mConnected = false;
     TWIRegisters mRegisters;
     i2c mI2C;

@@ -43,6 +43,8 @@ constexpr const char *RTPH264PAY = "rtph264pay";
 constexpr const char *RTPH264DEPAY = "rtph264depay";
 constexpr const char *JITTERBUFFER = "rtpjitterbuffer";
 constexpr const char *ENCODER = "x264enc";
+// The H.264 encoder where x264enc is not installed.
+constexpr const char *OPENH264ENC = "openh264enc";
 constexpr const char *H264PARSE = "h264parse";
 constexpr const char *JPEGENC = "jpegenc";
 constexpr const char *JPEGDEC = "jpegdec";
@@ -118,6 +120,12 @@ enum ePayloaderType {
     PAYLOADER_PASSTHROUGH = 0, // the tee's RTP packets go out as they are
     PAYLOADER_H264 = 1,
     PAYLOADER_JPEG = 2
+};
+
+// Encoder of the encoder branch.
+enum ePipelineEncoder {
+    ENCODER_H264 = 0,
+    ENCODER_JPEG = 1
 };
 
 }

@@ -221,6 +221,22 @@ void ValdPipeline::unlinkDisplayPipeline()
     ValdPipelineBase::unlinkDisplayPipeline(mRawTee);
 }
 
+// The RTSP UDP branch payloads H.264, so the encoder branch encodes that.
+// The reel's stream is RTP already and is never re-encoded here.
+void ValdPipeline::linkEncoder()
+{
+    if (mVideoSource != VIDEO_SRC_NONE && mVideoSource != VIDEO_SRC_QUELL) {
+        qWarning().noquote() << QStringLiteral("no encoder branch for videosrc ") + videoSourceName(mVideoSource);
+        return;
+    }
+    ValdPipelineBase::linkEncoder(mRawTee, VALD_GST_TYPES::ENCODER_H264, &mEncoderTee);
+}
+
+void ValdPipeline::unlinkEncoder()
+{
+    ValdPipelineBase::unlinkEncoder(mRawTee, mEncoderTee);
+}
+
 void ValdPipeline::ensurePipeline()
 {
     if (!mPipeline)

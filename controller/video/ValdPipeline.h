@@ -19,6 +19,9 @@ QString videoSourceName(int source);
 class ValdPipeline : public ValdPipelineBase
 {
     Q_OBJECT
+    // The HDMI output follows the reel links as the pipeline knows them.
+    friend class HDMIMonitor;
+
 public:
     explicit ValdPipeline(DravikMain &main);
     ~ValdPipeline() override;
@@ -52,8 +55,8 @@ protected:
     void unlinkDisplayPipeline() override;
     void linkPicturePipeline() override {}
     void unlinkPicturePipeline() override {}
-    void linkEncoder() override {}
-    void unlinkEncoder() override {}
+    void linkEncoder() override;
+    void unlinkEncoder() override;
     void linkNoImageSrcPipeline() override;
     void unlinkNoImageSrcPipeline() override;
 

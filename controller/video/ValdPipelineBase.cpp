@@ -26,6 +26,21 @@ GstPad *hangOnTee(GstElement *tee, GstElement *queue, const char *failure)
     return teePad;
 }
 
+// Takes a branch's queue off its tee and gives the tee pad back.
+void unhangFromTee(GstElement *tee, GstPad *&teePad, GstElement *queue, const char *failure)
+{
+    if (!teePad)
+        return;
+    GstPad *queuePad = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
+    if (!gst_pad_unlink(teePad, queuePad))
+        qCritical() << failure;
+    gst_object_unref(queuePad);
+    if (tee)
+        gst_element_release_request_pad(tee, teePad);
+    gst_object_unref(teePad);
+    teePad = nullptr;
+}
+
 // Releases an element that was created but never added to a bin.
 void dropUnused(GstElement *element)
 {
@@ -50,6 +65,8 @@ ValdPipelineBase::~ValdPipelineBase()
         qCritical() << "Unable to set the pipeline to the NULL state";
     if (theValdPipelineBase == this)
         theValdPipelineBase = nullptr;
+    if (mEncoderCapsValue)
+        gst_caps_unref(mEncoderCapsValue);
     delete mFsm;
 }
 
@@ -197,15 +214,7 @@ void ValdPipelineBase::unlinkDisplayPipeline(GstElement *tee)
         if (e)
             gst_element_set_state(e, GST_STATE_NULL);
 
-    if (mDisplayTeePad) {
-        GstPad *queuePad = gst_element_get_static_pad(mDisplayQueue, ValdGstTypes::SINK_PAD);
-        if (!gst_pad_unlink(mDisplayTeePad, queuePad))
-            qCritical() << "provided tee could not be unlinked.";
-        gst_object_unref(queuePad);
-        gst_element_release_request_pad(tee, mDisplayTeePad);
-        gst_object_unref(mDisplayTeePad);
-        mDisplayTeePad = nullptr;
-    }
+    unhangFromTee(tee, mDisplayTeePad, mDisplayQueue, "provided tee could not be unlinked.");
     releaseDisplayElements();
 }
 
@@ -281,4 +290,187 @@ void ValdPipelineBase::setPipelineNull()
     gst_element_send_event(mPipeline, gst_event_new_eos());
     if (gst_element_set_state(mPipeline, GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE)
         qCritical() << "Unable to set the pipeline to the NULL state";
+}
+
+// ---- encoder and RTSP UDP branches ----
+
+int ValdPipelineBase::rtspUdpPort()
+{
+    return SysEnv::port("RTSP_UDP_PORT", 5007);
+}
+
+namespace {
+
+// The H.264 encoder: x264enc as on the unit, else openh264enc with the same
+// intent (every frame a key frame, fast).
+GstElement *makeH264Encoder()
+{
+    GstElement *encoder = gst_element_factory_make(ValdGstTypes::ENCODER, ValdGstTypes::ENCODER_NAME);
+    if (encoder) {
+        gst_util_set_object_arg(G_OBJECT(encoder), "tune", "zerolatency");
+        gst_util_set_object_arg(G_OBJECT(encoder), "speed-preset", "veryfast");
+        g_object_set(encoder, "key-int-max", 1, nullptr);
+        return encoder;
+    }
+    encoder = gst_element_factory_make(ValdGstTypes::OPENH264ENC, ValdGstTypes::ENCODER_NAME);
+    if (encoder) {
+        g_object_set(encoder, "gop-size", 1, nullptr);
+        gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
+    }
+    return encoder;
+}
+
+}
+
+void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipelineEncoder encoder,
+                                   GstElement **outputTee)
+{
+    const bool h264 = encoder == VALD_GST_TYPES::ENCODER_H264;
+    mEncoderCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, ValdGstTypes::ENC_CAPS_NAME);
+    mEncoderQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::ENCODER_QUEUE_NAME);
+    // The tee carries JPEG; the encoder takes raw video at its frame rate.
+    mEncoderDecoder = gst_element_factory_make(ValdGstTypes::JPEGDEC, nullptr);
+    mEncoderConvert = gst_element_factory_make(ValdGstTypes::VIDEOCONVERT, nullptr);
+    mEncoderRate = gst_element_factory_make(ValdGstTypes::VIDEORATE, nullptr);
+    mEncoder = h264 ? makeH264Encoder() : gst_element_factory_make(ValdGstTypes::JPEGENC, ValdGstTypes::ENCODER_NAME);
+    *outputTee = gst_element_factory_make(ValdGstTypes::TEE, ValdGstTypes::ENCODER_TEE_NAME);
+    if (mEncoderCapsValue)
+        gst_caps_unref(mEncoderCapsValue);
+    mEncoderCapsValue = gst_caps_new_simple(h264 ? "video/x-h264" : "image/jpeg", "framerate", GST_TYPE_FRACTION, 30,
+                                            1, "width", G_TYPE_INT, 1280, "height", G_TYPE_INT, 720, nullptr);
+    GstElement *branch[] = { mEncoderQueue, mEncoderDecoder, mEncoderConvert, mEncoderRate, mEncoder, mEncoderCaps,
+                             *outputTee };
+    if (!mEncoderCaps || !mEncoderQueue || !mEncoderDecoder || !mEncoderConvert || !mEncoderRate || !mEncoder
+        || !*outputTee || !inputTee || !mPipeline) {
+        qCritical() << "Could not make all encoder elements";
+        for (GstElement *e : branch)
+            dropUnused(e);
+        mEncoderCaps = mEncoderQueue = mEncoderDecoder = mEncoderConvert = mEncoderRate = mEncoder = *outputTee =
+                nullptr;
+        return;
+    }
+    g_object_set(mEncoderCaps, ValdGstTypes::CAPS, mEncoderCapsValue, nullptr);
+
+    for (GstElement *e : branch)
+        gst_bin_add(GST_BIN(mPipeline), e);
+    if (!gst_element_link_many(mEncoderQueue, mEncoderDecoder, mEncoderConvert, mEncoderRate, mEncoder,
+                               mEncoderCaps, *outputTee, nullptr))
+        qCritical() << "failed to link encoder pipeline";
+
+    mEncoderTeePad = hangOnTee(inputTee, mEncoderQueue, "encoder Tee could not be linked.");
+    for (GstElement *e : branch)
+        gst_element_sync_state_with_parent(e);
+}
+
+void ValdPipelineBase::unlinkEncoder(GstElement *inputTee, GstElement *outputTee)
+{
+    if (!mEncoderQueue)
+        return;
+    GstElement *branch[] = { mEncoder, mEncoderRate, mEncoderConvert, mEncoderDecoder, mEncoderCaps, mEncoderQueue,
+                             outputTee };
+    for (GstElement *e : branch)
+        if (e)
+            gst_element_set_state(e, GST_STATE_NULL);
+    unhangFromTee(inputTee, mEncoderTeePad, mEncoderQueue, "encoder Tee could not be unlinked.");
+    for (GstElement *e : branch)
+        if (e)
+            gst_bin_remove(GST_BIN(mPipeline), e);
+    mEncoder = mEncoderRate = mEncoderConvert = mEncoderDecoder = mEncoderCaps = mEncoderQueue = nullptr;
+    if (outputTee == mEncoderTee)
+        mEncoderTee = nullptr;
+}
+
+void ValdPipelineBase::linkUDPPipeline()
+{
+    mUdpQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::UDP_QUEUE_NAME);
+    mUdpPayloader = gst_element_factory_make(ValdGstTypes::RTPH264PAY, nullptr);
+    mUdpSink = gst_element_factory_make(ValdGstTypes::UDPSINK, ValdGstTypes::UDPSINK_NAME);
+    if (!mUdpQueue || !mUdpPayloader || !mUdpSink || !mEncoderTee) {
+        qCritical() << "failed to create the UDP pipeline elements";
+        for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
+            dropUnused(e);
+        mUdpQueue = mUdpPayloader = mUdpSink = nullptr;
+        return;
+    }
+    g_object_set(mUdpSink, "host", "127.0.0.1", ValdGstTypes::PORT, rtspUdpPort(), nullptr);
+    // Parameter sets with every key frame, so a receiver can start anywhere.
+    g_object_set(mUdpPayloader, "config-interval", -1, nullptr);
+
+    gst_bin_add_many(GST_BIN(mPipeline), mUdpQueue, mUdpPayloader, mUdpSink, nullptr);
+    if (!gst_element_link_many(mUdpQueue, mUdpPayloader, mUdpSink, nullptr))
+        qCritical() << "failed to link udpsink";
+    mUdpTeePad = hangOnTee(mEncoderTee, mUdpQueue, "udp's encoder Tee could not be linked: ");
+    for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
+        gst_element_sync_state_with_parent(e);
+}
+
+void ValdPipelineBase::unlinkUDPPipeline()
+{
+    if (!mUdpQueue)
+        return;
+    // Flows through the encoder to every branch of the encoder tee.
+    if (mEncoderQueue)
+        gst_element_send_event(mEncoderQueue, gst_event_new_eos());
+    for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
+        gst_element_set_state(e, GST_STATE_NULL);
+    unhangFromTee(mEncoderTee, mUdpTeePad, mUdpQueue, "udp enc Tee could not be unlinked.");
+    for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
+        gst_bin_remove(GST_BIN(mPipeline), e);
+    mUdpQueue = mUdpPayloader = mUdpSink = nullptr;
+}
+
+void ValdPipelineBase::startUDP(bool viaRawBlock)
+{
+    if (viaRawBlock) {
+        blockRawPipeline();
+        return;
+    }
+    if (!mEncoderTee)
+        return;
+    GstPad *sink = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sEncoderTeeBlockingCallback,
+                      new tProbeAction{ this, 2 }, [](gpointer data) { delete static_cast<tProbeAction *>(data); });
+    gst_object_unref(sink);
+}
+
+void ValdPipelineBase::stopUDP(bool alsoUnlinkEncoder)
+{
+    GstPad *pad = alsoUnlinkEncoder ? mEncoderTeePad : mUdpTeePad;
+    if (!pad)
+        return;
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sUnlinkUDPPipelineBlockingCallback,
+                      new tUnlinkRequest{ this, alsoUnlinkEncoder },
+                      [](gpointer data) { delete static_cast<tUnlinkRequest *>(data); });
+}
+
+GstPadProbeReturn ValdPipelineBase::sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+{
+    // The record names its pipeline: the static pointer is only the first.
+    const tProbeAction *request = static_cast<tProbeAction *>(data);
+    const int action = request->action;
+    if (action == 1)
+        request->pipeline->linkVideoPipeline();
+    else if (action == 2)
+        request->pipeline->linkUDPPipeline();
+    else
+        qWarning() << "invalid encoder tee blocking action:" << action;
+    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
+    return GST_PAD_PROBE_PASS;
+}
+
+GstPadProbeReturn ValdPipelineBase::sUnlinkUDPPipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+                                                                      gpointer data)
+{
+    // Copied: removing the probe frees the record.
+    const tUnlinkRequest request = *static_cast<tUnlinkRequest *>(data);
+    if ((GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
+        && GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS)
+        qDebug() << "got eos on raw tee";
+    // Only once: the pad goes with the unlink, but data may meet the probe
+    // again on another streaming thread before that.
+    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
+    request.pipeline->unlinkUDPPipeline();
+    if (request.unlinkEncoder)
+        request.pipeline->unlinkRTSPEncoder();
+    return GST_PAD_PROBE_DROP;
 }

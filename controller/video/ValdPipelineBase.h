@@ -42,6 +42,9 @@ public:
     static int uiVideoPort();
     static int recorderVideoPort();
     static int streamServerVideoPort();
+    // Where the RTSP UDP branch sends its RTP/H.264 (not the streaming
+    // server's port, which carries the display branch's RTP/JPEG).
+    static int rtspUdpPort();
 
     virtual void updateVideoNode(VideoNamespace::VideoNodeList nodes);
     virtual bool getIsVideoPipelinePlaying();
@@ -52,6 +55,9 @@ public:
     void unlinkDisplayPipeline(GstElement *tee);
     void unlinkH264DisplayPipeline(GstElement *tee);
     void setPipelineNull();
+
+    GstElement *encoderTee() const { return mEncoderTee; }
+    GstElement *udpSink() const { return mUdpSink; }
 
 signals:
     void pictureCreated(QString filename);
@@ -69,16 +75,16 @@ protected:
     // fill in the ones with empty bodies here.
     virtual void startVideo(bool) {}
     virtual void stopVideo(bool) {}
-    virtual void startUDP(bool) {}
-    virtual void stopUDP(bool) {}
+    virtual void startUDP(bool viaRawBlock);
+    virtual void stopUDP(bool alsoUnlinkEncoder);
     virtual void linkVideoPipeline() {}
     virtual void unlinkVideoPipeline() {}
     virtual void linkNoImageSrcPipeline() {}
     virtual void unlinkNoImageSrcPipeline() {}
     virtual void linkRTSPEncoder();
     virtual void unlinkRTSPEncoder();
-    virtual void linkUDPPipeline() {}
-    virtual void unlinkUDPPipeline() {}
+    virtual void linkUDPPipeline();
+    virtual void unlinkUDPPipeline();
     virtual void blockPicturePipeline() {}
     virtual void linkRawPipeline() = 0;
     virtual void unlinkRawPipeline() = 0;
@@ -88,6 +94,10 @@ protected:
     virtual void unlinkPicturePipeline() = 0;
     virtual void linkEncoder() = 0;
     virtual void unlinkEncoder() = 0;
+    // The encoder branch: decodes the JPEG stream of a tee and encodes it
+    // again into a second tee.
+    void linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipelineEncoder encoder, GstElement **outputTee);
+    void unlinkEncoder(GstElement *inputTee, GstElement *outputTee);
 
     // Waits for a moment at which the fake-sink branch is idle; the state
     // machine then gets GST_EVENT_RAW_BLOCKED.
@@ -97,6 +107,21 @@ protected:
     bool hasVideoTeePad() const { return mVideoTeePad != nullptr; }
 
     static GstPadProbeReturn sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
+    static GstPadProbeReturn sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
+    static GstPadProbeReturn sUnlinkUDPPipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+                                                                gpointer data);
+
+    // What a blocking probe on the encoder tee links (1 the recording
+    // branch, 2 the RTSP UDP branch), and whether an unlink takes the
+    // encoder branch with it.
+    struct tProbeAction {
+        ValdPipelineBase *pipeline;
+        int action;
+    };
+    struct tUnlinkRequest {
+        ValdPipelineBase *pipeline;
+        bool unlinkEncoder;
+    };
 
     GstElement *mPipeline = nullptr;
     GstElement *mCameraSource = nullptr;
@@ -111,6 +136,19 @@ protected:
     GstElement *mDisplayUdpSink = nullptr;
     GstPad *mDisplayTeePad = nullptr;
     GstElement *mPitchOverlay = nullptr;
+    GstElement *mEncoderQueue = nullptr;
+    GstElement *mEncoderDecoder = nullptr;
+    GstElement *mEncoderConvert = nullptr;
+    GstElement *mEncoderRate = nullptr;
+    GstElement *mEncoder = nullptr;
+    GstElement *mEncoderCaps = nullptr;
+    GstCaps *mEncoderCapsValue = nullptr;
+    GstElement *mEncoderTee = nullptr;
+    GstPad *mEncoderTeePad = nullptr;
+    GstElement *mUdpQueue = nullptr;
+    GstElement *mUdpPayloader = nullptr;
+    GstElement *mUdpSink = nullptr;
+    GstPad *mUdpTeePad = nullptr;
 
     DravikMain &mMain;
     GstFSM *mFsm = nullptr;

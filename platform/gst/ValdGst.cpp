@@ -6,10 +6,31 @@
 
 namespace ValdGst {
 
+namespace {
+
+// "glimagesinkelement": the unit's GL sink of the HDMI output. Here it is
+// GStreamer's own GL image sink under that name (same "sync" and "async").
+bool registerGlImageSinkElement()
+{
+    GstElementFactory *factory = gst_element_factory_find("glimagesink");
+    if (!factory)
+        return false;
+    GstPluginFeature *loaded = gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory));
+    gst_object_unref(factory);
+    if (!loaded)
+        return false;
+    const GType type = gst_element_factory_get_element_type(GST_ELEMENT_FACTORY(loaded));
+    gst_object_unref(loaded);
+    return gst_element_register(nullptr, "glimagesinkelement", GST_RANK_NONE, type);
+}
+
+}
+
 void registerElements()
 {
     static const bool registered =
-        gst_element_register(nullptr, "glupisup", GST_RANK_NONE, VALD_TYPE_GL_UPISUP);
+        gst_element_register(nullptr, "glupisup", GST_RANK_NONE, VALD_TYPE_GL_UPISUP)
+        && registerGlImageSinkElement();
     (void)registered;
 }
 

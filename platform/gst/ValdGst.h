@@ -4,7 +4,7 @@
 // Our own GStreamer elements that stand in for the unit's built-in ones.
 namespace ValdGst {
 
-// Registers "glupisup" (and any later stand-in elements) with GStreamer.
+// Registers "glupisup" and "glimagesinkelement" with GStreamer.
 // Call once after gst_init(); later calls do nothing.
 void registerElements();
 

@@ -1,6 +1,7 @@
 #include "DataLogger.h"
 #include "DravikMain.h"
-#include "ImagerHardware.h"
+#include "DevMonitor.h"
+#include "ImagerHandler.h"
 #include "MSDCMonitor.h"
 #include "Persistence.h"
 #include "ProjectMain.h"
@@ -115,17 +116,24 @@ void TestCameraHardware::initTestCase()
     QVERIFY(mBus.start());
     mSim.reset(new TestSim);
     mMain.reset(new DravikMain);
-    ImagerHardware *imager = mMain->imagerHardware();
+    ImagerHandler *imager = mMain->imagerHandler();
     imager->tempMonitor()->setPollInterval(5);
     imager->uiuFinder()->setProbeInterval(2);
     mMain->msdcMonitor()->setPeriods(5, 0);
     mMain->projectMain()->dataLogger()->setInterval(5);
+    QSignalSpy startUp(imager->devMonitor(), &DevMonitor::devConnect);
     mMain->init();
     mClient.reset(new Client(mBus.address()));
+    // The monitor's start-up list: nothing attached to this machine.
+    QVERIFY(startUp.wait());
 
-    // The simulated unit carries the NXP chip: the tilt sensor is found and
-    // measured, and the temperature monitor starts with it.
-    QTRY_COMPARE(imager->uiuState(), ImagerHardware::PROC_UIU);
+    // A camera module is plugged in; the simulated unit carries the NXP
+    // chip: the tilt sensor is found and measured, and the temperature
+    // monitor starts with it.
+    VideoNamespace::VideoNodeList cameras;
+    cameras.updateNode(QStringLiteral("/dev/video0"), true);
+    emit imager->devMonitor()->devConnect(cameras);
+    QTRY_COMPARE(imager->state(), MORV_IMAGER::PROC_UIU);
     QTRY_COMPARE(imager->tempMonitor()->lastTemperature(), 35);
 }
 
@@ -185,9 +193,9 @@ void TestCameraHardware::ledStepsOverDBus()
 
 void TestCameraHardware::tiltGivesPitchAndRoll()
 {
-    ImagerHardware *imager = mMain->imagerHardware();
-    QSignalSpy roll(imager, &ImagerHardware::requestRotateRoll);
-    QSignalSpy pitch(imager, &ImagerHardware::requestRotatePitch);
+    ImagerHandler *imager = mMain->imagerHandler();
+    QSignalSpy roll(imager, &ImagerHandler::requestRotateRoll);
+    QSignalSpy pitch(imager, &ImagerHandler::requestRotatePitch);
     QVERIFY(SimAccelerometer::setTilt(1, SimAccelerometer::NXP_MMA8652, 90.0, -30.0));
     QTRY_VERIFY(!roll.isEmpty() && roll.last().at(0).toInt() == 90);
     QTRY_VERIFY(!pitch.isEmpty() && pitch.last().at(0).toInt() == -30);
@@ -201,7 +209,7 @@ void TestCameraHardware::engineeringInfoOverDBus()
     mClient->call(QStringLiteral("requestEngineeringInfo"));
     QVERIFY(spy.wait());
     const QStringList info = spy.last().at(0).toStringList();
-    const QString temp = QString::number(mMain->imagerHardware()->tempMonitor()->lastTemperature());
+    const QString temp = QString::number(mMain->imagerHandler()->tempMonitor()->lastTemperature());
     QCOMPARE(info, (QStringList{ "N/A", "N/A", temp, "Ready", "1", "0", "45.0", "41.5", "N/A", "N/A", "1", "1", "0" }));
 }
 

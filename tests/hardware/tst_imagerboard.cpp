@@ -1,6 +1,6 @@
 #include "CmdOptions.h"
 #include "DravikMain.h"
-#include "ImagerHardware.h"
+#include "ImagerHandler.h"
 #include "SimBoard.h"
 #include "TWIRegisters.h"
 #include "TestSim.h"
@@ -74,7 +74,7 @@ struct tBench {
     cFast board;
     tBench(int format, int sensors, const QMap<int, int> &digitalRegs = QMap<int, int>())
         : ready((addBoardLines(sim), plugImager(format, sensors, 0)))
-        , board(digitalRegs, QMap<int, int>(), *main.imagerHardware())
+        , board(digitalRegs, QMap<int, int>(), *main.imagerHandler())
     {
     }
 };
@@ -203,7 +203,7 @@ void TestImagerBoard::imagerWrite()
     TestSim sim;
     DravikMain main;
     QVERIFY(setReg(cFast::REG_IMAGER_READ_VALUE, readBack));
-    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHardware());
+    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHandler());
     if (failedAccesses)
         QVERIFY(SimBoard::failAccesses(BUS, ADDR, failedAccesses));
 
@@ -257,13 +257,13 @@ void TestImagerBoard::imagerTypes()
     CmdOptions::mImagerType = override;
     CmdOptions::mColorBarEnabled = true;
     DravikMain main;
-    ledctrl *led = main.imagerHardware()->ledController();
+    ledctrl *led = main.imagerHandler()->ledController();
     led->setMaxLedSteps(3);
     led->clearStepVector();
     QVERIFY(plugImager(format));
     QVERIFY(setReg(cFast::REG_IMAGER_READ_VALUE, 0x44));
     const QMap<int, int> regs { { 0x10, 0x44 } };
-    cFast board(regs, regs, *main.imagerHardware());
+    cFast board(regs, regs, *main.imagerHandler());
     QVERIFY(board.colorBarEnabled());
     // Configured as outputs at construction: 67 and 95 high, 72 and 60 low.
     QCOMPARE(line(sim, 67) + line(sim, 72) + line(sim, 60) + line(sim, 95), QByteArray("1001"));
@@ -298,7 +298,7 @@ void TestImagerBoard::unpluggedImager()
     DravikMain main;
     QVERIFY(plugImager(TWIRegisters::LVDS));
     QVERIFY(setReg(TWIRegisters::ACCEL_FLAG, 1));
-    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHardware());
+    cFast board(QMap<int, int>(), QMap<int, int>(), *main.imagerHandler());
     board.isConnected();
     QCOMPARE(board.imagerType(), 0);
     tRecorder rec(board);
@@ -323,7 +323,7 @@ void TestImagerBoard::upIsUpFromCommandLine()
     TestSim sim;
     CmdOptions::mUpIsUpEnabled = false;
     DravikMain main;
-    cFast board(*main.imagerHardware());
+    cFast board(*main.imagerHandler());
     tRecorder rec(board);
     QTRY_COMPARE(rec.uiu, QVector<bool> { false });
     QCOMPARE(rec.rolls, QVector<int> { 0 });

@@ -5,6 +5,7 @@
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "TestSim.h"
+#include "VideoTestSupport.h"
 #include "ValdPipeline.h"
 
 #include <QtNetwork>
@@ -16,15 +17,7 @@ using namespace GstFSMTypes;
 
 namespace {
 
-const char CAMERA_STAND_IN[] =
-        "videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
-
-int freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
-}
+using namespace VIDEO_TEST;
 
 QByteArray rtpPacket(quint16 seq)
 {
@@ -64,18 +57,10 @@ bool waitPlaying(GstElement *pipeline)
 
 // The pipeline under test, with a view of what it built and the accessory
 // the accessory handler would report.
-class Pipeline : public ValdPipeline
+class Pipeline : public TestPipeline
 {
 public:
-    explicit Pipeline(DravikMain &main) : ValdPipeline(main) {}
-    ~Pipeline() override
-    {
-        if (mPipeline) {
-            gst_element_set_state(mPipeline, GST_STATE_NULL);
-            gst_object_unref(mPipeline);
-            mPipeline = nullptr;
-        }
-    }
+    explicit Pipeline(DravikMain &main) : TestPipeline(main) {}
 
     int accessory = INT_MIN;
     int pictureBlocks = 0;
@@ -90,13 +75,6 @@ public:
         g_free(clients);
         list.sort();
         return list.join(QLatin1Char(','));
-    }
-    GstElement *element(const char *name) const
-    {
-        GstElement *e = gst_bin_get_by_name(GST_BIN(mPipeline), name);
-        if (e)
-            gst_object_unref(e);
-        return e;
     }
 
 protected:
@@ -144,27 +122,10 @@ public:
         gst_sample_unref(sample);
         return pt;
     }
-    QSize frameSize()
-    {
-        GstSample *sample = pull("frames");
-        if (!sample)
-            return QSize();
-        GstStructure *s = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
-        int w = 0, h = 0;
-        gst_structure_get_int(s, "width", &w);
-        gst_structure_get_int(s, "height", &h);
-        gst_sample_unref(sample);
-        return QSize(w, h);
-    }
+    QSize frameSize() { return pullFrameSize(mPipeline, "frames"); }
 
 private:
-    GstSample *pull(const char *sinkName)
-    {
-        GstElement *sink = gst_bin_get_by_name(GST_BIN(mPipeline), sinkName);
-        GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND);
-        gst_object_unref(sink);
-        return sample;
-    }
+    GstSample *pull(const char *sinkName) { return pullSample(mPipeline, sinkName); }
     GstElement *mPipeline;
 };
 

@@ -1,0 +1,202 @@
+#include "HDMIMonitor.h"
+#include "DkTypes.h"
+#include "DravikMain.h"
+#include "GstFSM.h"
+#include "SysEnv.h"
+#include "ValdPipeline.h"
+#include "ValdProcess.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int REEL_WIFI_MQTT_CONNECTED = 4;
+// How long a recording may take to close its file when the HDMI output
+// takes the camera.
+constexpr int RECORDING_END_MSEC = 5000;
+
+const char LAUNCH_WESTON[] = "/mnt/app/scripts/launchWeston.sh";
+const char XDG_RUNTIME[] = "/tmp/.xdg";
+
+QString quoted(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+}
+
+HDMIMonitor::HDMIMonitor(DravikMain &main, ValdPipeline *pipeline)
+    : QObject(nullptr)
+    , mMain(main)
+    , mPipeline(pipeline ? pipeline : main.videoPipeline())
+{
+}
+
+HDMIMonitor::~HDMIMonitor()
+{
+    closeHDMIPipeline();
+}
+
+void HDMIMonitor::setPauses(int connectMSec, int closeMSec)
+{
+    mConnectPauseMSec = connectMSec;
+    mClosePauseMSec = closeMSec;
+}
+
+void HDMIMonitor::handleHDMIStatus(QString status)
+{
+    if (!mbActive && status == QLatin1String("connected")) {
+        endRecording();
+        mPipeline->fsm()->parser(GstFSMTypes::GST_EVENT_SHUT_IT_DOWN_RIGHT_NOW);
+        execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
+        execCmdLine(QString::fromLatin1(LAUNCH_WESTON), {});
+        QThread::msleep(static_cast<unsigned long>(mConnectPauseMSec));
+        launchHDMIPipeline();
+        mbActive = true;
+    } else if (mbActive && status == QLatin1String("disconnected")) {
+        closeHDMIPipeline();
+        execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
+        mPipeline->init();
+        mbActive = false;
+    }
+}
+
+// A recording that runs when the display takes the camera is ended as the
+// user would end it, so that its file is complete and reported; the main
+// pipeline's shut-down alone would cut it off.
+void HDMIMonitor::endRecording()
+{
+    GstFSM *fsm = mPipeline->fsm();
+    if (!fsm->isVideoActive())
+        return;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(mPipeline, &ValdPipelineBase::updateGstStatus, &loop, [&loop, fsm] {
+        if (!fsm->isVideoActive())
+            loop.quit();
+    });
+    fsm->parser(GstFSMTypes::GST_EVENT_STOP_VIDEO_REQUEST);
+    if (!fsm->isVideoActive())
+        return;
+    limit.start(RECORDING_END_MSEC);
+    loop.exec();
+    if (fsm->isVideoActive())
+        qWarning() << "recording did not end before the HDMI output started";
+}
+
+void HDMIMonitor::launchHDMIPipeline()
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    if (mPipeline->mbReelDin9Connected)
+        launchReelHDMIPipeline(ValdPipeline::reelWiredAddress());
+    else if (mPipeline->reelWifiLinkState() == REEL_WIFI_MQTT_CONNECTED)
+        launchReelHDMIPipeline(mPipeline->reelWifiAddress());
+    else
+        launchQuellHDMIPipeline();
+    if (mHDMIPipeline)
+        gst_element_set_state(mHDMIPipeline, GST_STATE_PLAYING);
+}
+
+QString HDMIMonitor::displayTail() const
+{
+    return QStringLiteral("glupload ! glcolorconvert ! glupisup name=uiu zrot=%1 zoom=%2 "
+                          "! glimagesinkelement sync=false async=false")
+            .arg(mRotation)
+            .arg(QString::number(mZoom, 'g', 6));
+}
+
+QString HDMIMonitor::reelLaunchLine(const QString &address) const
+{
+    return QStringLiteral("udpsrc uri=udp://%1:%2 do-timestamp=true "
+                          "! application/x-rtp,payload=96,encoding-name=H264,media=video,profile=main "
+                          "! rtph264depay ! queue leaky=1 ! avdec_h264 ! video/x-raw,format=I420 ! queue leaky=1 ! ")
+                   .arg(address)
+                   .arg(ValdPipeline::reelVideoPort())
+            + displayTail();
+}
+
+QString HDMIMonitor::quellLaunchLine() const
+{
+    // The camera module, or what stands in for it where there is none.
+    QString source = ValdPipeline::cameraSourceDescription();
+    if (source.isEmpty()) {
+        const QString node = mPipeline->videoNode();
+        source = QStringLiteral("v4l2src device=%1").arg(quoted(node.isEmpty() ? node : SysEnv::path(node)));
+    }
+    return source
+            + QStringLiteral(" ! image/jpeg,width=1280,height=720,framerate=30/1 ! jpegparse ! jpegdec "
+                             "! video/x-raw,format=I420 ! queue leaky=1 ! ")
+            + displayTail();
+}
+
+void HDMIMonitor::launchReelHDMIPipeline(const QString &address)
+{
+    launch(reelLaunchLine(address));
+}
+
+void HDMIMonitor::launchQuellHDMIPipeline()
+{
+    launch(quellLaunchLine());
+}
+
+void HDMIMonitor::launch(const QString &description)
+{
+    qDebug().noquote() << description;
+    GError *error = nullptr;
+    GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
+    g_clear_error(&error);
+    mHDMIPipeline = pipeline;
+}
+
+void HDMIMonitor::closeHDMIPipeline()
+{
+    if (mHDMIPipeline) {
+        gst_element_set_state(mHDMIPipeline, GST_STATE_NULL);
+        QThread::msleep(static_cast<unsigned long>(mClosePauseMSec));
+        gst_object_unref(mHDMIPipeline);
+        mHDMIPipeline = nullptr;
+    }
+    qputenv("XDG_RUNTIME_DIR", SysEnv::path(QString::fromLatin1(XDG_RUNTIME)).toLocal8Bit());
+}
+
+QByteArray HDMIMonitor::execCmdLine(QString program, QStringList arguments)
+{
+    if (!ValdProcess::startDetached(program, arguments))
+        qWarning() << "could not start" << program;
+    return QByteArray();
+}
+
+GstElement *HDMIMonitor::uiuElement() const
+{
+    if (!mbActive || !mHDMIPipeline)
+        return nullptr;
+    GstElement *uiu = gst_bin_get_by_name(GST_BIN(mHDMIPipeline), "uiu");
+    if (!uiu)
+        qWarning() << "GST element " << "uiu" << "is NULL";
+    return uiu;
+}
+
+void HDMIMonitor::updateUiUAngle(int angle)
+{
+    mRotation = angle;
+    if (GstElement *uiu = uiuElement()) {
+        g_object_set(uiu, "zrot", angle, nullptr);
+        gst_object_unref(uiu);
+    }
+}
+
+void HDMIMonitor::updateZoomLevel(double zoom)
+{
+    mZoom = zoom;
+    if (GstElement *uiu = uiuElement()) {
+        g_object_set(uiu, "zoom", zoom, nullptr);
+        gst_object_unref(uiu);
+    }
+}

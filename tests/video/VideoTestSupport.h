@@ -1,0 +1,75 @@
+#ifndef VIDEOTESTSUPPORT_H
+#define VIDEOTESTSUPPORT_H
+
+#include "ValdPipeline.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+
+#include <QHostAddress>
+#include <QSize>
+#include <QUdpSocket>
+
+// What the video tests share: the camera module's stand-in, free loopback
+// ports, decoded-picture sizes and a pipeline that shows what it built.
+namespace VIDEO_TEST {
+
+constexpr const char *CAMERA_STAND_IN =
+        "videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
+
+inline int freeUdpPort()
+{
+    QUdpSocket socket;
+    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return socket.localPort();
+}
+
+// Pulls the next sample of an appsink of the pipeline; null after the wait.
+inline GstSample *pullSample(GstElement *pipeline, const char *sinkName, int timeoutSec = 10)
+{
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), sinkName);
+    GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), timeoutSec * GST_SECOND);
+    gst_object_unref(sink);
+    return sample;
+}
+
+// The size of the next decoded picture; empty when none came in time.
+inline QSize pullFrameSize(GstElement *pipeline, const char *sinkName, int timeoutSec = 10)
+{
+    GstSample *sample = pullSample(pipeline, sinkName, timeoutSec);
+    if (!sample)
+        return QSize();
+    GstStructure *s = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
+    int w = 0, h = 0;
+    gst_structure_get_int(s, "width", &w);
+    gst_structure_get_int(s, "height", &h);
+    gst_sample_unref(sample);
+    return QSize(w, h);
+}
+
+// The live pipeline, ended and freed with the test's object, with a view of
+// the elements it built.
+class TestPipeline : public ValdPipeline
+{
+public:
+    explicit TestPipeline(DravikMain &main) : ValdPipeline(main) {}
+    ~TestPipeline() override
+    {
+        if (mPipeline) {
+            gst_element_set_state(mPipeline, GST_STATE_NULL);
+            gst_object_unref(mPipeline);
+            mPipeline = nullptr;
+        }
+    }
+    GstElement *element(const char *name) const
+    {
+        GstElement *e = gst_bin_get_by_name(GST_BIN(mPipeline), name);
+        if (e)
+            gst_object_unref(e);
+        return e;
+    }
+};
+
+}
+
+#endif // VIDEOTESTSUPPORT_H

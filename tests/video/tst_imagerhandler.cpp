@@ -1,0 +1,232 @@
+#include "DBusHandler.h"
+#include "DevMonitor.h"
+#include "DravikMain.h"
+#include "ImagerHandler.h"
+#include "SimAccelerometer.h"
+#include "SimV4L2Camera.h"
+#include "TempSensorMonitor.h"
+#include "TestSim.h"
+#include "UIUController.h"
+#include "UIUFinder.h"
+#include "V4L2Helper.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace MORV_IMAGER;
+using VideoNamespace::VideoNodeList;
+
+namespace {
+
+VideoNodeList nodes(std::initializer_list<std::pair<const char *, bool>> entries)
+{
+    VideoNodeList list;
+    // As the monitor sends them: a node that went is still listed, unplugged.
+    for (const auto &e : entries)
+        list.nodes.append(VideoNamespace::VideoNode(QString::fromLatin1(e.first), e.second));
+    return list;
+}
+
+}
+
+// The imager handler against the simulated board (tilt sensor on bus 1,
+// temperature sensor on bus 3) and a simulated camera node.
+class TestImagerHandler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void plugFindProcessUnplug();
+    void firstNodeDecides();
+    void cameraWithoutTiltSensor();
+    void rollOnlyWithUpIsUp();
+    void manualExposure_data();
+    void manualExposure();
+    void manualExposureStatus_data();
+    void manualExposureStatus();
+
+private:
+    void plug();
+
+    std::unique_ptr<TestSim> mSim;
+    std::unique_ptr<DravikMain> mMain;
+    std::unique_ptr<ImagerHandler> mHandler;
+    SimV4L2Camera *mCamera = nullptr;
+};
+
+void TestImagerHandler::init()
+{
+    mSim.reset(new TestSim);
+    mMain.reset(new DravikMain);
+    mCamera = SimV4L2Camera::fullCamera();
+    mHandler.reset(new ImagerHandler(*mMain, nullptr, mCamera));
+    mHandler->uiuFinder()->setProbeInterval(2);
+    mHandler->tempMonitor()->setPollInterval(5);
+    // The monitor's start-up list (nothing attached) comes first.
+    QSignalSpy startUp(mHandler->devMonitor(), &DevMonitor::devConnect);
+    QVERIFY(startUp.wait());
+    QCOMPARE(mHandler->state(), IDLE);
+}
+
+void TestImagerHandler::cleanup()
+{
+    mHandler.reset();
+    mMain.reset();
+    mSim.reset();
+}
+
+void TestImagerHandler::plug()
+{
+    emit mHandler->devMonitor()->devConnect(nodes({ { "/dev/video0", true } }));
+}
+
+void TestImagerHandler::plugFindProcessUnplug()
+{
+    // Nothing attached: the start-up list is empty and changes nothing.
+    emit mHandler->devMonitor()->devConnect(VideoNodeList());
+    QCOMPARE(mHandler->state(), IDLE);
+    QVERIFY(!mHandler->v4l2Helper()->isOpen());
+
+    plug();
+    QCOMPARE(mHandler->state(), FIND_UIU);
+    QVERIFY(mHandler->v4l2Helper()->isOpen());
+
+    // The finder's report of the NXP chip starts measuring and the camera's
+    // temperature monitor.
+    QTRY_COMPARE(mHandler->state(), PROC_UIU);
+    QCOMPARE(mHandler->sensorType(), VALD_UIU::SENSOR_NXP_MMA8652);
+    QVERIFY(mHandler->uiuController()->isRunning());
+    QVERIFY(mHandler->isTempSensorRunning());
+    QTRY_COMPARE(mHandler->tempMonitor()->lastTemperature(), 35);
+
+    emit mHandler->devMonitor()->devConnect(nodes({ { "/dev/video0", false } }));
+    QCOMPARE(mHandler->state(), IDLE);
+    QVERIFY(!mHandler->uiuController()->isRunning());
+    QVERIFY(!mHandler->v4l2Helper()->isOpen());
+    QTRY_VERIFY(!mHandler->isTempSensorRunning());
+
+    // Plugged again: a new search.
+    plug();
+    QTRY_COMPARE(mHandler->state(), PROC_UIU);
+}
+
+void TestImagerHandler::firstNodeDecides()
+{
+    plug();
+    QCOMPARE(mHandler->state(), FIND_UIU);
+    // The monitor's removal list leads with the node that went.
+    emit mHandler->devMonitor()->devConnect(nodes({ { "/dev/video0", false }, { "/dev/video1", true } }));
+    QCOMPARE(mHandler->state(), IDLE);
+    QVERIFY(!mHandler->v4l2Helper()->isOpen());
+}
+
+void TestImagerHandler::cameraWithoutTiltSensor()
+{
+    QVERIFY(QDir(mSim->path(QStringLiteral("/dev/i2c-1/0x1d"))).removeRecursively());
+    QSignalSpy report(mHandler->uiuFinder(), &UIUFinder::updateUIUType);
+    plug();
+    QVERIFY(report.wait());
+    QCOMPARE(report.last().at(0).value<VALD_UIU::eSENSOR_TYPE>(), VALD_UIU::SENSOR_NONE);
+    QCOMPARE(mHandler->state(), FIND_UIU);
+    QVERIFY(!mHandler->isTempSensorRunning());
+    QVERIFY(!mHandler->uiuController()->isRunning());
+}
+
+void TestImagerHandler::rollOnlyWithUpIsUp()
+{
+    QSignalSpy roll(mHandler.get(), &ImagerHandlerBase::requestRotateRoll);
+    QSignalSpy pitch(mHandler.get(), &ImagerHandlerBase::requestRotatePitch);
+    QSignalSpy status(mHandler.get(), &ImagerHandlerBase::updateUIUStatus);
+    plug();
+    QTRY_COMPARE(mHandler->state(), PROC_UIU);
+
+    QVERIFY(SimAccelerometer::setTilt(1, SimAccelerometer::NXP_MMA8652, 90.0, -30.0));
+    QTRY_VERIFY(!roll.isEmpty() && roll.last().at(0).toInt() == 90);
+    QTRY_VERIFY(!pitch.isEmpty() && pitch.last().at(0).toInt() == -30);
+
+    mHandler->enableUIU(false);
+    QCOMPARE(roll.last().at(0).toInt(), 0);
+    QCOMPARE(status.last().at(0).toBool(), false);
+    const int rollsBefore = roll.size();
+    QVERIFY(SimAccelerometer::setTilt(1, SimAccelerometer::NXP_MMA8652, 45.0, -10.0));
+    QTRY_VERIFY(pitch.last().at(0).toInt() == -10);
+    QCOMPARE(roll.size(), rollsBefore);
+
+    // Switched on again: the roll in force at once.
+    mHandler->enableUIU(true);
+    QCOMPARE(roll.last().at(0).toInt(), 45);
+    QCOMPARE(status.last().at(0).toBool(), true);
+}
+
+void TestImagerHandler::manualExposure_data()
+{
+    QTest::addColumn<bool>("camera");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<QString>("warning");
+
+    // Absolute exposure from 3 to 2047.
+    QTest::newRow("0") << true << 0 << 3 << 0 << QString();
+    QTest::newRow("100") << true << 100 << 1003 << 100 << QString();
+    QTest::newRow("300") << true << 300 << 2047 << 204 << "Exposure is out of maximum range: 2047";
+    QTest::newRow("-1") << true << -1 << 3 << 0 << "Exposure is out of minimum range: 3";
+    QTest::newRow("no camera") << false << 5 << 250 << 0 << "Exposure is out of maximum range: 0";
+}
+
+void TestImagerHandler::manualExposure()
+{
+    QFETCH(bool, camera);
+    QFETCH(int, value);
+    QFETCH(int, set);
+    QFETCH(int, reported);
+    QFETCH(QString, warning);
+
+    if (camera)
+        plug();
+    QSignalSpy report(mMain->dbusHandler(), &DBusHandler::manualExposureValue);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+    if (!camera)
+        QTest::ignoreMessage(QtWarningMsg, "fd is not open");
+    mHandler->setManualExposureValue(value);
+    QCOMPARE(mCamera->controls[V4L2::EXPOSURE_ABSOLUTE].value, set);
+    QCOMPARE(report.size(), 1);
+    QCOMPARE(report.last().at(0).toInt(), reported);
+}
+
+void TestImagerHandler::manualExposureStatus_data()
+{
+    QTest::addColumn<bool>("refuses");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("manual") << false << 3 << true << true;
+    QTest::newRow("automatic") << false << 1 << false << false;
+    QTest::newRow("refused") << true << 3 << true << false;
+    QTest::newRow("refused, already manual") << true << 1 << true << true;
+}
+
+void TestImagerHandler::manualExposureStatus()
+{
+    QFETCH(bool, refuses);
+    QFETCH(int, before);
+    QFETCH(bool, enable);
+    QFETCH(bool, reported);
+
+    mCamera->controls[V4L2::EXPOSURE_AUTO].value = before;
+    mCamera->controls[V4L2::EXPOSURE_AUTO].refusesSet = refuses;
+    plug();
+    QSignalSpy report(mMain->dbusHandler(), &DBusHandler::manualExposureStatus);
+    if (refuses)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^failure setting control 0x9A0901 ")));
+    mHandler->setManualExposureStatus(enable);
+    QCOMPARE(report.size(), 1);
+    QCOMPARE(report.last().at(0).toBool(), reported);
+}
+
+QTEST_GUILESS_MAIN(TestImagerHandler)
+#include "tst_imagerhandler.moc"

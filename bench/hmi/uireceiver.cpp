@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QMutex>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -88,9 +89,11 @@ int main(int argc, char **argv)
     QQuickView view;
     view.rootContext()->setContextProperty(QStringLiteral("videoSurface"), handler->mpVideoSurface);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setData(QByteArrayLiteral("import QtQuick 2.9\nimport VideoItem 1.0\n"
-                                   "VideoItem { width: 1024; height: 600; surface: videoSurface }"),
-                 QUrl());
+    QQmlComponent component(view.engine());
+    component.setData(QByteArrayLiteral("import QtQuick 2.9\nimport VideoItem 1.0\n"
+                                        "VideoItem { width: 1024; height: 600; surface: videoSurface }"),
+                      QUrl());
+    view.setContent(QUrl(), &component, component.create(view.rootContext()));
     view.resize(1024, 600);
     view.show();
 

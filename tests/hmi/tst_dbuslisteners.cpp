@@ -204,31 +204,31 @@ void TestDBusListeners::repeatsAreFiltered_data()
     const QVariantList someImager = { 1, 2, 3, false, 1, 0, 1, 0, 10, 1280, 720, 1 };
     QVariantList uiuImager = someImager;
     uiuImager[3] = true;
-    QTest::newRow("versions once each") << "dravik" << "appStatus"
+    QTest::newRow("versions once each") << QStringLiteral("dravik") << QStringLiteral("appStatus")
                                         << QVector<QVariantList>({ { 0, "1.2", "7" }, { 0, "1.2", "7" }, { 0, "1.2", "7" } })
                                         << versions << QVector<QVariantList>({ { 1, "1.2" }, { 2, "7" } });
-    QTest::newRow("status every time") << "dravik" << "appStatus"
+    QTest::newRow("status every time") << QStringLiteral("dravik") << QStringLiteral("appStatus")
                                        << QVector<QVariantList>({ { 0, "1.2", "7" }, { 0, "1.2", "7" } }) << status
                                        << QVector<QVariantList>({ { 0 }, { 0 } });
-    QTest::newRow("empty button board never") << "dravik" << "appStatus"
+    QTest::newRow("empty button board never") << QStringLiteral("dravik") << QStringLiteral("appStatus")
                                                << QVector<QVariantList>({ { 0, "1.2", "" }, { 0, "1.3", "" } })
                                                << versions << QVector<QVariantList>({ { 1, "1.2" }, { 1, "1.3" } });
-    QTest::newRow("imager repeated") << "dravik" << "imagerStatus" << QVector<QVariantList>({ someImager, someImager })
+    QTest::newRow("imager repeated") << QStringLiteral("dravik") << QStringLiteral("imagerStatus") << QVector<QVariantList>({ someImager, someImager })
                                      << imager << QVector<QVariantList>({ someImager });
-    QTest::newRow("imager uiu only") << "dravik" << "imagerStatus" << QVector<QVariantList>({ someImager, uiuImager })
+    QTest::newRow("imager uiu only") << QStringLiteral("dravik") << QStringLiteral("imagerStatus") << QVector<QVariantList>({ someImager, uiuImager })
                                      << imager << QVector<QVariantList>({ someImager, uiuImager });
-    QTest::newRow("imager initial first") << "dravik" << "imagerStatus"
+    QTest::newRow("imager initial first") << QStringLiteral("dravik") << QStringLiteral("imagerStatus")
                                           << QVector<QVariantList>({ initialImager, someImager }) << imager
                                           << QVector<QVariantList>({ someImager });
-    QTest::newRow("charge initial first") << "dravik" << "chargeData"
+    QTest::newRow("charge initial first") << QStringLiteral("dravik") << QStringLiteral("chargeData")
                                           << QVector<QVariantList>({ { 0, 0, 3.8, 0.1 }, { 2, 0, 3.8, 0.1 }, { 2, 0, 3.8, 0.1 } })
                                           << charge << QVector<QVariantList>({ { 2, 0, 3.8, 0.1 } });
-    QTest::newRow("sonak version once") << "sonak" << "appStatus"
+    QTest::newRow("sonak version once") << QStringLiteral("sonak") << QStringLiteral("appStatus")
                                         << QVector<QVariantList>({ { 1, "" }, { 1, "0.9" }, { 2, "0.9" } }) << versions
                                         << QVector<QVariantList>({ { 3, "0.9" } });
-    QTest::newRow("sonak status every time") << "sonak" << "appStatus"
+    QTest::newRow("sonak status every time") << QStringLiteral("sonak") << QStringLiteral("appStatus")
                                              << QVector<QVariantList>({ { 1, "0.9" }, { 1, "0.9" } })
-                                             << SIGNAL(sonakUpdateAppStatus(SONAK::eLINEFINDER_STATUS))
+                                             << QByteArray(SIGNAL(sonakUpdateAppStatus(SONAK::eLINEFINDER_STATUS)))
                                              << QVector<QVariantList>({ { 1 }, { 1 } });
 }
 

@@ -168,6 +168,7 @@ void TestDBusRequests::debugLinesAndNoPassPhrase()
 {
     DBusHandler handler;
     handler.init();
+    const int before = mDravik->calls().size();
     HmiTest::LogRecorder log;
     handler.requestSetDate(17, 5, 2024);
     handler.requestSetTime(7, 5);
@@ -176,6 +177,7 @@ void TestDBusRequests::debugLinesAndNoPassPhrase()
     QCOMPARE(log.lines(), QStringList({ "DBUS requstSetDate d=2024/05/17", "DBUS requstSetTime=07:05",
                                          "Make a Request to connect to infra shop", "DBUS requestShutdown" }));
     QVERIFY(!log.text().contains("s3cret"));
+    QTRY_COMPARE(mDravik->calls().size(), before + 4);
 }
 
 void TestDBusRequests::absentLocatorCostsNothing()
@@ -187,12 +189,13 @@ void TestDBusRequests::absentLocatorCostsNothing()
     handler.sonakSetMode(SONAK::eSONAK_MODE_DEPTH);
     handler.sonakDepthMeas(SONAK::eSONAK_512HZ);
     handler.sonakSetVolume(SONAK::eLINEFINDER_VOLUME(1));
-    QVERIFY(log.lines().isEmpty());
+    QVERIFY2(log.lines().isEmpty(), qPrintable(log.text()));
     // The controller is still reached in order behind them.
     const int before = mDravik->calls().size();
     handler.requestSetReelZero();
     QTRY_COMPARE(mDravik->calls().size(), before + 1);
-    QVERIFY(log.lines().isEmpty());
+    QCOMPARE(mDravik->calls().last().member, QStringLiteral("requestSetReelZero"));
+    QVERIFY2(log.lines().isEmpty(), qPrintable(log.text()));
 }
 
 QTEST_GUILESS_MAIN(TestDBusRequests)

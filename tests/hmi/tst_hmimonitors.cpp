@@ -22,6 +22,7 @@ struct MonitorThread {
     ~MonitorThread()
     {
         monitor.stop();
+        thread.quit();
         thread.wait();
     }
     StorageMonitor monitor;

@@ -76,6 +76,15 @@ void VideoHandler::clearPipeLine()
     mpPipeline = nullptr;
 }
 
+// Every chain starts in a new, empty pipeline with a bus watch of its own.
+void VideoHandler::startFreshPipeline()
+{
+    if (mpPipeline) {
+        clearPipeLine();
+        createPipeLine();
+    }
+}
+
 GstElement *VideoHandler::makeUdpSource()
 {
     GstElement *source = gst_element_factory_make("udpsrc", "udp_video_src");
@@ -108,10 +117,7 @@ bool VideoHandler::addChain(const char *operation, int line, std::initializer_li
 
 void VideoHandler::playJPEGUDPStream()
 {
-    if (mpPipeline) {
-        clearPipeLine();
-        createPipeLine();
-    }
+    startFreshPipeline();
     GstElement *source = makeUdpSource();
     GstElement *caps = capsFilter("caps", JPEG_RTP_CAPS);
     GstElement *depay = gst_element_factory_make("rtpjpegdepay", "jpeg_depayloader");
@@ -128,10 +134,7 @@ void VideoHandler::playJPEGUDPStream()
 
 void VideoHandler::playH264UDPStream()
 {
-    if (mpPipeline) {
-        clearPipeLine();
-        createPipeLine();
-    }
+    startFreshPipeline();
     GstElement *source = makeUdpSource();
     GstElement *caps = capsFilter("caps", H264_RTP_CAPS);
     GstElement *depay = gst_element_factory_make("rtph264depay", "h264_depayloader");
@@ -150,10 +153,7 @@ void VideoHandler::playH264UDPStream()
 
 void VideoHandler::playVideoTestSrc()
 {
-    if (mpPipeline) {
-        clearPipeLine();
-        createPipeLine();
-    }
+    startFreshPipeline();
     GstElement *source = gst_element_factory_make("videotestsrc", nullptr);
     GstElement *caps = capsFilter("caps2", TEST_CAPS);
     GstElement *convert = gst_element_factory_make("videoconvert", nullptr);

@@ -35,6 +35,7 @@ private:
     void init();
     void createPipeLine();
     void clearPipeLine();
+    void startFreshPipeline();
     GstElement *makeUdpSource();
     bool addChain(const char *operation, int line, std::initializer_list<GstElement *> chain);
     static int bus_call(GstBus *bus, GstMessage *message, void *data);

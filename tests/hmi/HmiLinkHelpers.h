@@ -2,10 +2,24 @@
 #define HMILINKHELPERS_H
 
 #include <QMutex>
+#include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <csignal>
+
 namespace HmiTest {
+
+// Ends a program as the system does (SIGTERM), and for good if it hangs.
+inline void stopProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+}
 
 // Every message of the program, debug lines included, while it lives.
 class LogRecorder

@@ -1,3 +1,4 @@
+#include "HmiLinkHelpers.h"
 #include "TestBus.h"
 #include "TestSim.h"
 
@@ -23,7 +24,6 @@ private:
     static quint16 freeUdpPort();
     static QRect litArea(const QImage &image);
     static double difference(const QImage &a, const QImage &b);
-    static void stop(QProcess &process);
     TestBus mBus;
 };
 
@@ -69,15 +69,6 @@ double TestLivePicture::difference(const QImage &a, const QImage &b)
     return sum / (3.0 * size.width() * size.height());
 }
 
-void TestLivePicture::stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-    if (!process.waitForFinished(10000))
-        process.kill();
-    process.waitForFinished(5000);
-}
 
 void TestLivePicture::stillPictureShowsInTheVideoArea()
 {
@@ -113,8 +104,8 @@ void TestLivePicture::stillPictureShowsInTheVideoArea()
     QVERIFY2(area.height() >= 590 && area.height() <= 600, qPrintable(QString::number(area.height())));
     shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QStringLiteral("/pomelux-live-picture.png"));
 
-    stop(pomelux);
-    stop(dravik);
+    HmiTest::stopProcess(pomelux);
+    HmiTest::stopProcess(dravik);
     QCOMPARE(pomelux.exitStatus(), QProcess::NormalExit);
     QCOMPARE(pomelux.exitCode(), 0);
     const QString log = QString::fromLocal8Bit(pomelux.readAll());

@@ -1,4 +1,5 @@
 #include "FakeDBusService.h"
+#include "HmiLinkHelpers.h"
 #include "TestBus.h"
 #include "TestSim.h"
 
@@ -19,7 +20,6 @@ private slots:
     void refusedSubscriptionEndsTheProgram();
 
 private:
-    static void stop(QProcess &process);
     TestBus mBus;
 };
 
@@ -28,15 +28,6 @@ void TestPomeluxLink::initTestCase()
     QVERIFY(mBus.start());
 }
 
-void TestPomeluxLink::stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-    if (!process.waitForFinished(10000))
-        process.kill();
-    process.waitForFinished(5000);
-}
 
 void TestPomeluxLink::startUpRequestsAndPowerButton()
 {
@@ -66,7 +57,7 @@ void TestPomeluxLink::startUpRequestsAndPowerButton()
     QVERIFY(sim.writeFile(QStringLiteral("/sys/class/gpio/gpio219/value"), "1\n"));
     QTRY_COMPARE_WITH_TIMEOUT(callsOf("requestShutdown"), QVector<QVariantList>({ { 2500, 16 } }), 20000);
 
-    stop(pomelux);
+    HmiTest::stopProcess(pomelux);
     QCOMPARE(pomelux.exitStatus(), QProcess::NormalExit);
     QCOMPARE(callsOf("requestShutdown").size(), 1);
 }

@@ -6,7 +6,8 @@
 #                      frame leaving dravik's display branch (its last packet,
 #                      also sent to the recorder port) to the window's swap
 #                      after drawing it, and CPU time per frame
-#   gst-launch-1.0     the bare chain to an X sink: CPU time per frame, and the
+#   gst-launch-1.0     the bare chain to an X sink (which needs RGB, so one more
+#                      conversion): CPU time per frame, and the
 #                      latency tracer's time from udpsrc to the sink
 # Goal: the receiver's CPU per frame close to the bare chain's; latency well
 # under one frame interval (66 ms at 15 fps).
@@ -84,7 +85,7 @@ row "receiver + video item" "$mean" "$p95" "$cpu"
 GST_TRACERS="latency" GST_DEBUG="GST_TRACER:7" GST_DEBUG_NO_COLOR=1 gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
     caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
     ! rtpjpegdepay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420 \
-    ! identity eos-after=$((FRAMES * 3)) ! ximagesink sync=false >/dev/null 2>"$work/tracer.log" &
+    ! identity eos-after=$((FRAMES * 3)) ! videoconvert ! ximagesink sync=false >/dev/null 2>"$work/tracer.log" &
 pid=$!
 pids+=("$pid")
 sleep 2

@@ -2,10 +2,14 @@
 #include <glib-unix.h>
 
 #include "CmdOptions.h"
+#include "DBusListenerBase.h"
 #include "HMIMain.h"
 #include "MorvTranslator.h"
 #include "SysEnv.h"
 #include "ValdCore.h"
+#include "VideoHandler.h"
+#include "VideoItem.h"
+#include "VideoSurface.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +59,18 @@ int main(int argc, char **argv)
     g_unix_signal_add(SIGTERM, quitOnSignal, nullptr);
     g_unix_signal_add(SIGINT, quitOnSignal, nullptr);
 
+    VideoItem::registerType();
     CmdOptions::setCmdOptions(app);
+    // The user interface cannot work without the controller's signals.
+    DBusListenerBase::setRefusalFatal(true);
     QQmlApplicationEngine engine;
 
+    // Created here, on the GUI thread: the video sink announces its frames
+    // from the thread that created it.
+    VideoHandler *videoHandler = VideoHandler::getInstance();
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
-    // The live-video receiver fills this with its surface.
-    context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("videoSurface"), videoHandler->mpVideoSurface);
     context->setContextProperty(QStringLiteral("bezelOffset"), CmdOptions::bezelOffset());
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
@@ -69,7 +78,7 @@ int main(int argc, char **argv)
         qCritical("root object is null");
     } else {
         // Lives as long as the process.
-        auto *hmi = new HMIMain(engine.rootObjects().first());
+        auto *hmi = new HMIMain(engine.rootObjects().first(), videoHandler);
         hmi->init();
     }
     return app.exec();

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.2
+import VideoItem 1.0
 
 Item {
     // A window declared under an Item waits to be shown until that Item is in
@@ -56,12 +57,11 @@ Item {
             readonly property int sceneX: (width - window.sceneWidth) / 2
             readonly property int sceneY: (height - window.sceneHeight) / 2
 
-            // Stands where the live picture is drawn; the video item of the
-            // live-video receiver takes its place.
-            Item {
+            // The live picture.
+            VideoItem {
                 id: videoPlayer
                 objectName: "videoPlayer"
-                property var surface: videoSurface
+                surface: videoSurface
                 width: window.sceneWidth * window.videoScaleFactor
                 height: window.sceneHeight * window.videoScaleFactor
                 anchors.centerIn: parent

@@ -58,6 +58,61 @@ enum eAPP_STATUS {
     eAPP_SHUTDOWN_AUTO_OFF = 17
 };
 
+enum eSW_VERSIONS {
+    eSW_VERSION_UI = 0,
+    eSW_VERSION_CONTROLLER = 1,
+    eSW_VERSION_BUTTON_BOARD = 2,
+    eSW_VERSION_SONAK = 3
+};
+
+// Plain integer enumerations with the controller's numbers; values it does
+// not name pass through unchanged.
+enum eHARDWARE_REVISION : int {};
+enum eIMAGER_TEMP_STATUS {
+    eIMAGER_TEMP_NORMAL = 0,
+    eIMAGER_TEMP_OVER = 1
+};
+
+namespace REEL {
+enum eSTATUS_REEL_UPDATE : int {};
+enum eEVENT_REEL_UPDATE {
+    eREEL_UPDATE_ENTRY = 0,
+    eREEL_UPDATE_START = 1,
+    eREEL_UPDATE_AUTO_START = 2,
+    eREEL_UPDATE_CHECK_BATTERY = 3,
+    eREEL_UPDATE_SUCCESS = 4,
+    eREEL_UPDATE_FAIL = 5
+};
+}
+
+struct tBatteryInformation {
+    int adc = 0;
+    int pct = 0;
+    bool isCharging = false;
+};
+
+struct tDBusImagerData {
+    int nReg = 0;
+    int fw = 0;
+    int status = 0;
+    bool uiu = false;
+    int numCam = 0;
+    int currCam = 0;
+    int fmt = 255;
+    int minLED = 0;
+    int maxLED = 0;
+    int hres = 0;
+    int vres = 0;
+    int color = 0;
+};
+
+struct tDbusChargeData {
+    int type = 0;
+    int status = 0;
+    double vindpm = 3.8;
+    double iinlim = 0.1;
+};
+
 }
 
 namespace SETTINGS {
@@ -104,10 +159,37 @@ enum eSONAK_FREQUENCY {
     eSONAK_33KHZ_PASSIVE = 5
 };
 
+enum eSONAK_MODE {
+    eSONAK_MODE_DISCONNECTED = 0,
+    eSONAK_MODE_SIGNAL_STRENGTH = 1,
+    eSONAK_MODE_DEPTH = 2,
+    eSONAK_MODE_CALIBRATE = 3,
+    eSONAK_MODE_BALANCE = 5
+};
+
+// Passed through from the locator as they come.
+enum eLINEFINDER_VOLUME : int {};
+enum eLINEFINDER_ARROW : int {};
+enum eLINEFINDER_STATUS : int {};
+
 }
 
 Q_DECLARE_METATYPE(MORV_TYPES::eSCENES)
 Q_DECLARE_METATYPE(MORV_TYPES::eUNITS)
 Q_DECLARE_METATYPE(MORV_TYPES::eAPP_STATUS)
+Q_DECLARE_METATYPE(MORV_TYPES::eSW_VERSIONS)
+Q_DECLARE_METATYPE(MORV_TYPES::eHARDWARE_REVISION)
+Q_DECLARE_METATYPE(MORV_TYPES::eIMAGER_TEMP_STATUS)
+Q_DECLARE_METATYPE(MORV_TYPES::REEL::eSTATUS_REEL_UPDATE)
+Q_DECLARE_METATYPE(MORV_TYPES::REEL::eEVENT_REEL_UPDATE)
+Q_DECLARE_METATYPE(MORV_TYPES::tBatteryInformation)
+Q_DECLARE_METATYPE(MORV_TYPES::tDBusImagerData)
+Q_DECLARE_METATYPE(MORV_TYPES::tDbusChargeData)
+Q_DECLARE_METATYPE(SETTINGS::eREEL_FREQUENCY_VALUES)
+Q_DECLARE_METATYPE(SONAK::eSONAK_FREQUENCY)
+Q_DECLARE_METATYPE(SONAK::eSONAK_MODE)
+Q_DECLARE_METATYPE(SONAK::eLINEFINDER_VOLUME)
+Q_DECLARE_METATYPE(SONAK::eLINEFINDER_ARROW)
+Q_DECLARE_METATYPE(SONAK::eLINEFINDER_STATUS)
 
 #endif // MORVTYPES_H

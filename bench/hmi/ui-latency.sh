@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Live picture in the user interface: dravik runs on the still picture and
+# sends its display stream; on the receiving side, in turn:
+#   pomelux            the whole program: CPU time per frame
+#   receiver + item    pomelux's receiver and video item alone: latency from a
+#                      frame leaving dravik's display branch (its last packet,
+#                      also sent to the recorder port) to the window's swap
+#                      after drawing it, and CPU time per frame
+#   gst-launch-1.0     the bare chain to an X sink (which needs RGB, so one more
+#                      conversion): CPU time per frame, and the
+#                      latency tracer's time from udpsrc to the sink
+# Goal: the receiver's CPU per frame close to the bare chain's; latency well
+# under one frame interval (66 ms at 15 fps).
+#
+#   FRAMES  frames per measurement (default 150, 10 s at 15 fps)
+#   WARMUP  seconds before counting (default 3)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${VALD_BUILD_DIR:-$top/build}
+dravik=$build/controller/dravik
+pomelux=$build/hmi/pomelux
+harness=$build/bench/vald_uireceiver_bench
+FRAMES=${FRAMES:-150}
+WARMUP=${WARMUP:-3}
+for f in "$dravik" "$pomelux" "$harness"; do [ -x "$f" ] || { echo "build first (scripts/build)"; exit 1; }; done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+free_port() { python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+clk_tck=$(getconf CLK_TCK)
+
+cp -a "$top/platform/sim/root/." "$work/"
+mkdir -p "$work/run"
+bus=$(dbus-daemon --fork --print-address=1 --print-pid=1 \
+    --config-file="$top/tests/support/conf/system-bus.conf" --address="unix:path=$work/run/bus")
+export DBUS_SYSTEM_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+pids+=("$(echo "$bus" | sed -n 2p)")
+export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
+ui=$(free_port); rec=$(free_port); srv=$(free_port)
+export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run/xdg
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+if [ -z "${DISPLAY:-}" ]; then
+    display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+    pids+=($!)
+    export DISPLAY=$display
+    sleep 1
+fi
+
+"$dravik" >"$work/dravik.log" 2>&1 &
+pids+=($!)
+sleep "$WARMUP"
+
+# Counts FRAMES frames of the display stream on the recorder port.
+count_frames() {
+    gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$rec" \
+        caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
+        ! rtpjpegdepay ! identity eos-after="$FRAMES" ! fakesink >/dev/null
+}
+per_frame() { awk -v c="$1" -v hz="$clk_tck" -v f="$FRAMES" 'BEGIN { printf "%.2f", 1000 * c / hz / f }'; }
+
+row() { printf "%-34s %12s %12s %16s\n" "$@"; }
+row receiver "latency ms" "p95 ms" "CPU ms/frame"
+
+"$pomelux" >"$work/pomelux.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+sleep "$WARMUP"
+c0=$(cpu_ticks "$pid"); count_frames; c1=$(cpu_ticks "$pid")
+kill "$pid"; wait "$pid" 2>/dev/null || true
+row "pomelux (whole program)" "-" "-" "$(per_frame $((c1 - c0)))"
+
+read -r _ mean p95 cpu < <(FRAMES=$FRAMES "$harness")
+row "receiver + video item" "$mean" "$p95" "$cpu"
+
+GST_TRACERS="latency" GST_DEBUG="GST_TRACER:7" GST_DEBUG_NO_COLOR=1 gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
+    caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
+    ! rtpjpegdepay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420 \
+    ! identity eos-after=$((FRAMES * 3)) ! videoconvert ! ximagesink sync=false >/dev/null 2>"$work/tracer.log" &
+pid=$!
+pids+=("$pid")
+sleep 2
+c0=$(cpu_ticks "$pid"); count_frames; c1=$(cpu_ticks "$pid")
+kill "$pid"; wait "$pid" 2>/dev/null || true
+lat=$(grep -o 'time=(guint64)[0-9]*' "$work/tracer.log" | tail -n "$FRAMES" | sed 's/.*)//' \
+    | awk '{ s += $1; n++ } END { if (n) printf "%.2f", s / n / 1e6; else print "-" }')
+row "gst-launch-1.0 bare (udpsrc→sink)" "$lat" "-" "$(per_frame $((c1 - c0)))"

@@ -12,6 +12,9 @@ class CalibrationHandler;
 class DBusHandler;
 class ValdPipeline;
 class Persistence;
+class EngMenuHandler;
+class QTimer;
+class ValdQRCode;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -30,7 +33,11 @@ public:
     ValdPipeline *videoPipeline() const { return mPipeline; }
     Persistence *persistence() const { return mPersistence; }
     ClockHandler *clockHandler() const { return mClockHandler; }
+    EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
+    // As the microcontroller link read it from the board.
+    int hardwareRevision() const;
+    void restartUnit(int msec);
 
 signals:
     void setTime(int hr, int min);
@@ -45,8 +52,61 @@ public slots:
     void handleSetTimezone(QString timezone);
     void updateDateTime(CLOCK::tDateTime dt);
 
+    // Requests from the D-Bus service.
+    void handleZoomAction(int action, double lvl);
+    void handleLEDAction(int action, int lvl);
+    void handleImagerAction(int action, int camIdx);
+    void handleUIUAction(int action, bool enable);
+    void updateUiUClampStatus(bool enabled);
+    void updateUIUStatus(bool enabled);
+    void updateZoomLevel(double lvl);
+    double getZoomScaleFactor();
+    void updateLinuxFW(const QString &path);
+    void updateAtmelFW(const QString &path);
+    void isRTSPClientConnected(bool connected);
+    void handleSystemReboot();
+    void startShutdownProcess(int timeoutMSec = -1,
+                              DK_TYPES::eAppStatus reason = DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    void shutdownTimerExp();
+    void handleGstAction(int request, const QString &arg);
+    void handleSetDataLogging(bool isEnabled);
+    void handleSwitchToHotspot();
+    void handleSwitchHotspotOff();
+    void handleDisconnectFromInfra();
+    void connectToInfra(const QString &ssid, const QString &pw);
+    void resetLastKnownSsid();
+    void setLastKnownSSID(const QString &ssid, const QString &passphrase);
+    void updateQRCode(ValdQRCode &qrcode);
+    void updateInternetStatus(bool connected);
+    void updateMediaCapture(const QString &path);
+
+signals:
+    void setImagerIdx(uchar idx);
+    void setHotspot();
+    void disableHotspot();
+    void startWLAN();
+    void connect2WLAN(const QString &ssid, const QString &pw);
+    void stopWifi();
+    void enableHotspot();
+    void disconnectFromInfra();
+    void setNetworkSSID(const QString &ssid);
+    void updateWPASupp(const QString &ssid, const QString &passphrase);
+    void wlanSSIDCheck();
+    void sendRTSPClientsStatus(bool connected);
+    void stopBarcode();
+    void sendRestartNotice();
+
 private:
+    struct tStorage {
+        QString folderSuffix;
+        QString sdLocation, sdBlock;
+        QString usbLocation, usbBlock;
+        QString mmcLocation, mmcBlock;
+    };
+    // The storage locations of the calibration file, "DCIM/" appended.
+    tStorage readStorageLocations() const;
     void setConsoleGraphicsMode();
+    void connectDBusHandler();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -62,6 +122,8 @@ private:
     ValdPipeline *mPipeline = nullptr;
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;
+    EngMenuHandler *mEngMenuHandler = nullptr;
+    QTimer *mShutdownTimer = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

@@ -1,6 +1,7 @@
 #include "TestBus.h"
 
 #include <QDir>
+#include <QFile>
 
 #ifndef VALD_TEST_BUS_CONF
 #error "VALD_TEST_BUS_CONF must name the bus configuration"
@@ -11,13 +12,39 @@ TestBus::~TestBus()
     stop();
 }
 
-bool TestBus::start()
+bool TestBus::startWithServicePolicy(const QString &owner, const QString &group)
 {
+    QFile policyIn(QStringLiteral(VALD_SOURCE_DIR "/controller/dbus/com.valdrix.Dravik.conf.in"));
+    QFile baseIn(QStringLiteral(VALD_TEST_BUS_CONF));
+    if (!policyIn.open(QIODevice::ReadOnly) || !baseIn.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray policyText = policyIn.readAll();
+    policyText.replace("@VALD_DBUS_OWNER@", owner.toUtf8()).replace("@VALD_DBUS_GROUP@", group.toUtf8());
+    const QString policyFile = QDir(mDir.path()).filePath(QStringLiteral("dravik-policy.conf"));
+    const QString configFile = QDir(mDir.path()).filePath(QStringLiteral("system-bus.conf"));
+    QByteArray config = baseIn.readAll();
+    config.replace("</busconfig>", "  <include>" + policyFile.toUtf8() + "</include>\n</busconfig>");
+    QFile policyOut(policyFile);
+    QFile configOut(configFile);
+    if (!policyOut.open(QIODevice::WriteOnly) || policyOut.write(policyText) != policyText.size()
+        || !configOut.open(QIODevice::WriteOnly) || configOut.write(config) != config.size())
+        return false;
+    policyOut.close();
+    configOut.close();
+    return start(configFile);
+}
+
+bool TestBus::start(const QString &configFile)
+{
+    // Processes of other users reach the socket too (policy tests).
+    QFile::setPermissions(mDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    const QString config = configFile.isEmpty() ? QStringLiteral(VALD_TEST_BUS_CONF) : configFile;
     const QString socket = QDir(mDir.path()).filePath(QStringLiteral("system_bus_socket"));
     mDaemon.setProcessChannelMode(QProcess::SeparateChannels);
     mDaemon.start(QStringLiteral("dbus-daemon"),
                   { QStringLiteral("--nofork"), QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1"),
-                    QStringLiteral("--config-file=" VALD_TEST_BUS_CONF),
+                    QStringLiteral("--config-file=") + config,
                     QStringLiteral("--address=unix:path=") + socket });
     if (!mDaemon.waitForStarted(5000))
         return false;

@@ -1,0 +1,6 @@
+#include "ValdQRCode.h"
+
+ValdQRCode::ValdQRCode(const QString &text)
+    : mText(text)
+{
+}

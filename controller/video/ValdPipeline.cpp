@@ -286,6 +286,10 @@ void ValdPipeline::linkNoImageSrcPipeline()
 
     g_object_set(mImageFileSrc, ValdGstTypes::LOCATION,
                  SysEnv::path(QString::fromLatin1(STILL_PICTURE)).toUtf8().constData(), nullptr);
+    // Paced by the clock: the fake-sink and display queues leak rather than
+    // push back, so a free-running freezer would encode as fast as the CPU
+    // allows and its frames would run ahead of the display sink's clock.
+    g_object_set(mImageFreeze, "is-live", TRUE, nullptr);
     setCaps(mImageCaps, gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT, 1280,
                                             "height", G_TYPE_INT, 720, "framerate", GST_TYPE_FRACTION, 15, 1,
                                             nullptr));

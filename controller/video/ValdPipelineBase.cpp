@@ -14,6 +14,18 @@ constexpr int DISPLAY_SINK_BUFFER_SIZE = 2097152;
 constexpr int LEAKY_UPSTREAM = 1;
 constexpr int LEAKY_DOWNSTREAM = 2;
 
+// Links a new request pad of the tee to the branch's queue; returns the tee
+// pad, which stays requested even when the link fails.
+GstPad *hangOnTee(GstElement *tee, GstElement *queue, const char *failure)
+{
+    GstPad *teePad = gst_element_request_pad_simple(tee, ValdGstTypes::SRC_REQUEST_PAD);
+    GstPad *queuePad = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
+    if (!teePad || gst_pad_link(teePad, queuePad) != GST_PAD_LINK_OK)
+        qCritical() << failure;
+    gst_object_unref(queuePad);
+    return teePad;
+}
+
 // Releases an element that was created but never added to a bin.
 void dropUnused(GstElement *element)
 {
@@ -104,13 +116,8 @@ void ValdPipelineBase::linkFakeSink()
         return;
     }
 
-    GstPad *teePad = gst_element_request_pad_simple(mRawTee, ValdGstTypes::SRC_REQUEST_PAD);
-    GstPad *queuePad = gst_element_get_static_pad(mRawQueue, ValdGstTypes::SINK_PAD);
-    if (!teePad || gst_pad_link(teePad, queuePad) != GST_PAD_LINK_OK)
-        qCritical() << "raw Tee could not be linked to fakesink.";
-    if (teePad)
+    if (GstPad *teePad = hangOnTee(mRawTee, mRawQueue, "raw Tee could not be linked to fakesink."))
         gst_object_unref(teePad);
-    gst_object_unref(queuePad);
 
     gst_element_sync_state_with_parent(mRawFakeSink);
     gst_element_sync_state_with_parent(mRawQueue);
@@ -174,16 +181,12 @@ void ValdPipelineBase::linkDisplayPipeline(GstElement *tee, VALD_GST_TYPES::ePay
         qCritical() << "failed to link passthrough display pipeline";
     }
 
-    GstPad *queuePad = gst_element_get_static_pad(mDisplayQueue, ValdGstTypes::SINK_PAD);
-    mDisplayTeePad = gst_element_request_pad_simple(tee, ValdGstTypes::SRC_REQUEST_PAD);
-    if (!mDisplayTeePad || gst_pad_link(mDisplayTeePad, queuePad) != GST_PAD_LINK_OK)
-        qCritical() << "provided tee could not be linked: ";
+    mDisplayTeePad = hangOnTee(tee, mDisplayQueue, "provided tee could not be linked: ");
 
     if (mDisplayPayloader)
         gst_element_sync_state_with_parent(mDisplayPayloader);
     gst_element_sync_state_with_parent(mDisplayQueue);
     gst_element_sync_state_with_parent(mDisplayUdpSink);
-    gst_object_unref(queuePad);
 }
 
 void ValdPipelineBase::unlinkDisplayPipeline(GstElement *tee)

@@ -11,6 +11,8 @@ class CalibrationHandler;
 class ZoomHandler
 {
 public:
+    // dravik uses the one instance; a test may make its own.
+    ZoomHandler() = default;
     static ZoomHandler *getInstance();
 
     void init(CalibrationHandler &calibration);
@@ -24,8 +26,6 @@ public:
     const QVector<double> &zoomFactors() const { return mZoomFactors; }
 
 private:
-    ZoomHandler() = default;
-
     static ZoomHandler *zoomHandlerInstance;
     QVector<double> mZoomFactors;
 };

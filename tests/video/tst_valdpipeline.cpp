@@ -245,7 +245,9 @@ void TestValdPipeline::localOutputsCarryRtpJpeg()
     QCOMPARE(pipeline.displayClients(), clientList({ mUiPort, mRecorderPort, mStreamPort }));
 
     QCOMPARE(receiver.payloadType(), 26);
-    QCOMPARE(receiver.frameSize(), QSize(1280, 720));
+    // A steady stream, not a first frame only.
+    for (int frame = 0; frame < 10; ++frame)
+        QCOMPARE(receiver.frameSize(), QSize(1280, 720));
 }
 
 void TestValdPipeline::reelPacketsAreForwardedUnchanged()

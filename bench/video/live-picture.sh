@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Live picture benchmark: frames per second arriving on the user interface's
+# port and CPU time per frame of dravik, on the still picture and on the test
+# camera source, side by side with the same chain run bare by gst-launch-1.0.
+# Goal: the same frame rate, CPU within 1.1x of the bare chain.
+#
+#   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
+#   WARMUP  seconds before counting (default 2)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${VALD_BUILD_DIR:-$top/build}
+dravik=$build/controller/dravik
+harness=$build/bench/vald_livepicture_bench
+FRAMES=${FRAMES:-150}
+WARMUP=${WARMUP:-2}
+[ -x "$dravik" ] && [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+free_port() { python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+clk_tck=$(getconf CLK_TCK)
+
+camera='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
+ui=$(free_port); rec=$(free_port); srv=$(free_port)
+clients="127.0.0.1:$ui,127.0.0.1:$rec,127.0.0.1:$srv"
+branches="t. ! queue leaky=1 ! fakesink name=rawfakesink enable-last-sample=true \
+t. ! queue leaky=2 ! rtpjpegpay ! udpsink clients=$clients buffer-size=2097152 sync=true"
+
+cp -a "$top/platform/sim/root/." "$work/"
+mkdir -p "$work/run"
+bus=$(dbus-daemon --fork --print-address=1 --print-pid=1 \
+    --config-file="$top/tests/support/conf/system-bus.conf" --address="unix:path=$work/run/bus")
+export DBUS_SYSTEM_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+pids+=("$(echo "$bus" | sed -n 2p)")
+export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
+export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
+
+# Runs one sender ($@), counts FRAMES decoded frames on the UI port; prints
+# "fps cpu_ms_per_frame".
+measure() {
+    "$@" >"$work/sender.log" 2>&1 &
+    local pid=$!
+    pids+=("$pid")
+    sleep "$WARMUP"
+    local t0 c0 t1 c1
+    c0=$(cpu_ticks "$pid"); t0=$(date +%s.%N)
+    gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
+        caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
+        ! rtpjpegdepay ! jpegdec ! identity eos-after="$FRAMES" ! fakesink >/dev/null
+    t1=$(date +%s.%N); c1=$(cpu_ticks "$pid")
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    awk -v f="$FRAMES" -v t="$(echo "$t1 - $t0" | bc)" -v c=$((c1 - c0)) -v hz="$clk_tck" \
+        'BEGIN { printf "%.1f %.2f\n", f / t, 1000 * c / hz / f }'
+}
+
+still_bare="filesrc location=$work/mnt/appdata/t5100img.png ! pngdec ! imagefreeze is-live=true ! videoconvert \
+! video/x-raw,format=I420,width=1280,height=720,framerate=15/1 ! jpegenc ! tee name=t $branches"
+camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videorate \
+! image/jpeg,width=1280,height=720,framerate=15/1 ! tee name=t $branches"
+
+row() { printf "%-8s %-22s %8s %16s\n" "$@"; }
+ratio() { awk -v a="$2" -v b="$3" 'BEGIN { printf "%-8s CPU ratio pipeline/bare: %.2f\n", "'"$1"'", (b > 0 ? a / b : 0) }'; }
+row source runner fps "CPU ms/frame"
+read -r fps cpu < <(measure "$dravik"); row still "dravik (whole program)" "$fps" "$cpu"
+read -r fps_p cpu_p < <(measure "$harness" still); row still "dravik pipeline" "$fps_p" "$cpu_p"
+read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $still_bare); row still "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
+ratio still "$cpu_p" "$cpu_b"
+export VALD_CAMERA_SOURCE=$camera
+read -r fps_p cpu_p < <(measure "$harness" camera); row camera "dravik pipeline" "$fps_p" "$cpu_p"
+read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $camera_bare); row camera "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
+ratio camera "$cpu_p" "$cpu_b"

@@ -58,6 +58,7 @@ void DravikMain::init()
 
     const tStorage storage = readStorageLocations();
     mDBusHandler->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
+    mPipeline->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
 
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
@@ -67,6 +68,8 @@ void DravikMain::init()
     mDBusHandler->init();
 
     connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
+    connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
 
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));
@@ -319,7 +322,7 @@ void DravikMain::shutdownTimerExp()
 
 void DravikMain::handleGstAction(int request, const QString &arg)
 {
-    qDebug() << "no video pipeline in this build; request" << request << arg;
+    mPipeline->processDbusRequest(request, arg);
 }
 
 void DravikMain::handleSetDataLogging(bool isEnabled)

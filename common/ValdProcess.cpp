@@ -36,8 +36,20 @@ void ValdProcess::start(const QString &program, const QStringList &arguments, Op
 ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList &arguments,
                                       int timeoutMSec, bool mergeChannels)
 {
+    return run(program, arguments, QProcessEnvironment(), timeoutMSec, mergeChannels);
+}
+
+ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList &arguments,
+                                      const QProcessEnvironment &extraEnvironment, int timeoutMSec,
+                                      bool mergeChannels)
+{
     tResult result;
     ValdProcess proc;
+    if (!extraEnvironment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extraEnvironment);
+        proc.setProcessEnvironment(env);
+    }
     if (mergeChannels)
         proc.setProcessChannelMode(QProcess::MergedChannels);
     proc.start(program, arguments);

@@ -2,6 +2,7 @@
 #define VALDPROCESS_H
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 // A child process that does not inherit the parent's open files, sockets and
@@ -29,6 +30,11 @@ public:
     // Runs a program to its end (or the timeout) and captures its output.
     static tResult run(const QString &program, const QStringList &arguments = QStringList(),
                        int timeoutMSec = 30000, bool mergeChannels = false);
+    // The same with variables added to the child's environment (LC_ALL=C for
+    // programs whose output is parsed).
+    static tResult run(const QString &program, const QStringList &arguments,
+                       const QProcessEnvironment &extraEnvironment, int timeoutMSec = 30000,
+                       bool mergeChannels = false);
 
     bool mKeepDescriptors = false;
 

@@ -20,13 +20,31 @@ QString hex2(int v)
     return QStringLiteral("0x%1").arg(v & 0xff, 2, 16, QLatin1Char('0'));
 }
 
+// The "error" file holds the code, and optionally how many more accesses
+// fail; the file goes away with the last of them (a transient fault).
 int simError(int bus, int address)
 {
-    QFile f(QDir(SimI2CBus::devicePath(bus, address)).filePath(QStringLiteral("error")));
+    const QString path = QDir(SimI2CBus::devicePath(bus, address)).filePath(QStringLiteral("error"));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const int code = f.readAll().trimmed().toInt();
-    return code < 0 ? code : -EIO;
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    f.close();
+    const int value = fields.value(0).toInt();
+    const int code = value < 0 ? value : -EIO;
+    if (fields.size() < 2)
+        return code;
+    const int left = fields.at(1).toInt() - 1;
+    if (left <= 0) {
+        QFile::remove(path);
+        return left < 0 ? 0 : code;
+    }
+    QSaveFile rest(path);
+    if (rest.open(QIODevice::WriteOnly)) {
+        rest.write(QByteArray::number(code) + ' ' + QByteArray::number(left));
+        rest.commit();
+    }
+    return code;
 }
 
 int smbusAccess(int fd, char rw, int reg, int size, i2c_smbus_data *data)

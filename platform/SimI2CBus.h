@@ -7,7 +7,8 @@
 // that is the kernel's i2c-dev node; in a simulation it is a folder holding
 // one folder per device ("0x1d") and one file per register ("0x0d") with the
 // value in decimal. A file "error" in a device folder makes every access to
-// that device fail with the negative code it holds.
+// that device fail with the negative code it holds; "CODE N" makes only the
+// next N accesses fail, after which the file is removed.
 class SimI2CBus
 {
 public:

@@ -35,3 +35,39 @@ void DK_TYPES::registerMetaTypes()
     qRegisterMetaType<DK_TYPES::eTEMP_STATUS>("DK_TYPES::eTEMP_STATUS");
     qRegisterMetaType<VALD_MQTT::eFILE_SYSTEM_TYPES>("VALD_MQTT::eFILE_SYSTEM_TYPES");
 }
+
+namespace {
+
+QString numberOrNA(int value)
+{
+    return value == -1 ? QStringLiteral("N/A") : QString::number(value);
+}
+
+QString degreesOrNA(double value)
+{
+    return value == -1.0 ? QStringLiteral("N/A") : QString::number(value, 'f', 1);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}
+
+QStringList DK_TYPES::engInfoText(const tMorvEngInfo &info)
+{
+    return { numberOrNA(info.battAdc),
+             numberOrNA(info.battPercent),
+             numberOrNA(info.reelTemp),
+             info.appStatus,
+             QString::number(info.powerCycles),
+             QString::number(info.runTimeSec),
+             degreesOrNA(info.cpuTemp),
+             degreesOrNA(info.gpuTemp),
+             numberOrNA(info.battTempAdc),
+             info.videoNode.isEmpty() ? QStringLiteral("N/A") : info.videoNode,
+             flag(info.tempSensorPresent),
+             flag(info.uiuPresent),
+             flag(info.dataLogging) };
+}

@@ -183,22 +183,27 @@ struct tInfraWifiInfo {
     int noise = -1000;
 };
 
-// One row of engineering data.
+// The engineering record: the controller's own health values, answered on
+// D-Bus and written as one row of the data log. -1 (-1.0) means not known yet.
 struct tMorvEngInfo {
-    int battAdc = 0;
-    int battPercent = 0;
-    int reelTemp = 0;
+    int battAdc = -1;
+    int battPercent = -1;
+    int reelTemp = -1;
     QString appStatus;
     int powerCycles = 0;
     int runTimeSec = 0;
-    double cpuTemp = 0.0;
-    double gpuTemp = 0.0;
-    int battTempAdc = 0;
-    QString videoNode;
+    double cpuTemp = -1.0;
+    double gpuTemp = -1.0;
+    int battTempAdc = -1;
+    QString videoNode = QStringLiteral("???");
     bool tempSensorPresent = false;
     bool uiuPresent = false;
     bool dataLogging = false;
 };
+
+// The thirteen texts of the record, in field order: "N/A" for a value not
+// known yet, temperatures with one decimal, flags as "1" or "0".
+QStringList engInfoText(const tMorvEngInfo &info);
 
 } // namespace DK_TYPES
 

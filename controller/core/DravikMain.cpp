@@ -1,16 +1,28 @@
 #include "DravikMain.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
+#include "ChargeMonitor.h"
 #include "DBusHandler.h"
+#include "HMIHandler.h"
+#include "HardwareThread.h"
+#include "ImagerHardware.h"
+#include "MSDCMonitor.h"
+#include "ProjectMain.h"
+#include "TempSensorMonitor.h"
+#include "ledctrl.h"
+#include "atmelController.h"
+#include "Fyldex.h"
 #include "Persistence.h"
 #include "EngMenuHandler.h"
 #include "SysEnv.h"
-#include "ValdPipeline.h"
-#include "ZoomHandler.h"
 #include "ValdProcess.h"
 #include "ValdQRCode.h"
+#include "ValdPipeline.h"
+#include "ZoomHandler.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -26,15 +38,23 @@ DravikMain::DravikMain()
 {
     mCalibration = new CalibrationHandler(*this);
     mDBusHandler = new DBusHandler(*this);
+    mHMIHandler = new HMIHandler(*this);
+    mImagerHardware = new ImagerHardware(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mClockHandler = new ClockHandler;
 
     // Nothing may read a calibration value before this point.
+    mProjectMain = new ProjectMain(*this);
+
     if (!mCalibration->init()) {
         qCritical("init problem with calibrations.... exiting");
         std::exit(-1);
     }
+
+    QString userdata;
+    mCalibration->getFileHandler_getUserdataPart(userdata);
+    mMSDCMonitor = new MSDCMonitor(userdata);
     mEngMenuHandler = new EngMenuHandler;
 
     DK_TYPES::registerMetaTypes();
@@ -45,10 +65,21 @@ DravikMain::~DravikMain()
     delete mCalibration;
     delete mPipeline;
     delete mDBusHandler;
+    // Ends the microcontroller and charger threads before anything goes.
+    delete mHMIHandler;
+    delete mImagerHardware;
     delete mPersistence;
     delete mClockHandler;
     delete mEngMenuHandler;
     delete mShutdownTimer;
+    if (mMSDCThread) {
+        // The monitor deletes itself when its thread ends.
+        HARDWARE_THREAD::stopAndWait(mMSDCThread);
+        delete mMSDCThread;
+    } else {
+        delete mMSDCMonitor;
+    }
+    delete mProjectMain;
     delete mRunTimer;
 }
 
@@ -57,6 +88,8 @@ void DravikMain::init()
     mRunTimer->start();
 
     const tStorage storage = readStorageLocations();
+    Fyldex::init(storage.folderSuffix, storage.mmcLocation, storage.mmcBlock, storage.sdLocation, storage.sdBlock,
+                 storage.usbLocation, storage.usbBlock);
     mDBusHandler->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
     mPipeline->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
 
@@ -66,6 +99,7 @@ void DravikMain::init()
     ZoomHandler::getInstance()->init(*mCalibration);
 
     mDBusHandler->init();
+    mImagerHardware->init();
 
     connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
     connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
@@ -76,8 +110,15 @@ void DravikMain::init()
     connect(this, SIGNAL(setDate(int,int,int)), mClockHandler, SLOT(setDate(int,int,int)));
     connect(this, SIGNAL(setTimezone(QString)), mClockHandler, SLOT(setTimezone(QString)));
     connectDBusHandler();
+    connectHMIHardware();
+    connect(mImagerHardware->tempMonitor(), SIGNAL(updateCurrentTemp(int,DK_TYPES::eTEMP_STATUS)), this,
+            SLOT(handleCurrentTemp(int,DK_TYPES::eTEMP_STATUS)));
+    connect(mImagerHardware->ledController(), SIGNAL(updateLedLevel(int)), this, SLOT(updateLEDLevel(int)));
 
     setConsoleGraphicsMode();
+
+    mHMIHandler->init();
+    mProjectMain->init();
 
     mPipeline->init();
 
@@ -86,6 +127,8 @@ void DravikMain::init()
     mClockHandler->start(QThread::InheritPriority);
 
     updateAppStatus(mAppStatus);
+
+    startMSDCMonitor();
 }
 
 DravikMain::tStorage DravikMain::readStorageLocations() const
@@ -199,10 +242,14 @@ double DravikMain::getZoomScaleFactor()
 
 void DravikMain::handleZoomAction(int action, double lvl)
 {
-    if (action == 0)
-        mZoomLevel = lvl;
-    else if (action >= 1 && action <= 3)
-        qWarning() << "no zoom steps in this build; zoom stays at" << mZoomLevel;
+    const ZoomHandler *zoom = ZoomHandler::getInstance();
+    switch (action) {
+    case 0: mZoomLevel = lvl; break;
+    case 1: mZoomLevel = zoom->getNextZoomLevel(mZoomLevel); break;
+    case 2: mZoomLevel = zoom->getPrevZoomLevel(mZoomLevel); break;
+    case 3: mZoomLevel = zoom->toggleZoomLevel(mZoomLevel); break;
+    default: break;
+    }
     qDebug("action=%d lvl=%0.2f", action, lvl);
     updateZoomLevel(mZoomLevel);
 }
@@ -214,12 +261,17 @@ void DravikMain::updateZoomLevel(double lvl)
 
 void DravikMain::handleLEDAction(int action, int lvl)
 {
-    if (action == 0)
+    ledctrl *led = mImagerHardware->ledController();
+    if (action == 0) {
         qDebug("led=%d", lvl);
-    else if (action == 1)
+        led->setLevel(lvl);
+    } else if (action == 1) {
         qDebug("led=INC");
-    else if (action == 2)
+        led->incrementLED();
+    } else if (action == 2) {
         qDebug("led=DEC");
+        led->decrementLED();
+    }
 }
 
 void DravikMain::handleImagerAction(int action, int camIdx)
@@ -266,7 +318,55 @@ void DravikMain::updateLinuxFW(const QString &path)
 
 void DravikMain::updateAtmelFW(const QString &path)
 {
-    qWarning() << "no microcontroller link in this build; firmware not loaded:" << path;
+    // The attempts of one request are used up: end it, and serve the next.
+    if (mAtmelRetryCount > 2) {
+        mAtmelRetryCount = 0;
+        return;
+    }
+    const int status = mHMIHandler->mAtmelController->upgradeFirmware(path);
+    qCritical("atmel update status = %d", status);
+    QThread::msleep(static_cast<unsigned long>(mAtmelUpdatePauseMSec));
+    if (status == 2) {
+        qDebug("Retry Attempt #%d", mAtmelRetryCount);
+        ++mAtmelRetryCount;
+        emit retryAtmelFW(path);
+    } else {
+        mAtmelRetryCount = 0;
+    }
+}
+
+void DravikMain::setStatusLED(DK_TYPES::eLEDStatus status)
+{
+    mHMIHandler->mAtmelController->controlStatusLED(static_cast<signed char>(status));
+}
+
+void DravikMain::updateBattStatus(int adc, int pct)
+{
+    mDBusHandler->updateBattLevel(adc, pct);
+}
+
+void DravikMain::updateChargeStatus(bool isCharging)
+{
+    mDBusHandler->updateChargeStatus(isCharging);
+}
+
+void DravikMain::updateBtnBrdFWVer(int fw)
+{
+    mDBusHandler->updateButtonBoardFW(fw);
+}
+
+void DravikMain::connectHMIHardware()
+{
+    atmelController *link = mHMIHandler->mAtmelController;
+    connect(link, SIGNAL(updateBattStatus(int,int)), this, SLOT(updateBattStatus(int,int)));
+    connect(link, SIGNAL(updateFWVersion(int)), this, SLOT(updateBtnBrdFWVer(int)));
+    connect(link, SIGNAL(updateHardkey(int)), mDBusHandler, SLOT(updateHardkey(int)));
+    connect(link, SIGNAL(updateAtmelFW(QString)), this, SLOT(updateAtmelFW(QString)));
+    connect(this, SIGNAL(retryAtmelFW(QString)), this, SLOT(updateAtmelFW(QString)));
+    connect(link, SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)), this,
+            SLOT(startShutdownProcess(int,DK_TYPES::eAppStatus)));
+    connect(mHMIHandler->mChargeMonitor, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
+    connect(link, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
 }
 
 void DravikMain::isRTSPClientConnected(bool connected)
@@ -297,12 +397,14 @@ void DravikMain::restartUnit(int msec)
 void DravikMain::startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason)
 {
     updateAppStatus(reason);
-    qDebug() << "Shutting down due to reason " << DK_TYPES::appStatusText(reason);
-    if (!ValdProcess::run(QStringLiteral("sync")).started)
-        qWarning() << "Could not perform file system sync on shutdown";
+    emit logProjectData();
+    qDebug("Shutting down due to reason %s", qPrintable(DK_TYPES::appStatusText(reason)));
+    if (!ValdProcess::run(QStringLiteral("sync"), QStringList(), -1).started)
+        qWarning("Could not perform file system sync on shutdown");
+    setStatusLED(DK_TYPES::LED_STATUS_SHUTDOWN);
     if (!lampyrProject())
         handleDisconnectFromInfra();
-    mShutdownTimer = new QTimer;
+    mShutdownTimer = new QTimer(this);
     mShutdownTimer->setSingleShot(true);
     connect(mShutdownTimer, &QTimer::timeout, this, &DravikMain::shutdownTimerExp);
     mShutdownTimer->start(timeoutMSec == -1 ? 1000 : timeoutMSec);
@@ -317,7 +419,8 @@ void DravikMain::shutdownTimerExp()
             mShutdownTimer = nullptr;
     }
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
-    ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") });
+    ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") },
+                     -1);
 }
 
 void DravikMain::handleGstAction(int request, const QString &arg)
@@ -327,7 +430,8 @@ void DravikMain::handleGstAction(int request, const QString &arg)
 
 void DravikMain::handleSetDataLogging(bool isEnabled)
 {
-    qDebug() << "data logging requested:" << isEnabled;
+    mPersistence->setDataLoggingEnabled(isEnabled);
+    mProjectMain->updateDataLoggingEnabled(isEnabled);
 }
 
 void DravikMain::handleSwitchToHotspot()
@@ -379,4 +483,75 @@ void DravikMain::updateInternetStatus(bool connected)
 void DravikMain::updateMediaCapture(const QString &path)
 {
     qDebug() << "no cloud upload in this build; not offered:" << path;
+}
+
+void DravikMain::startShutdownProcess(int timeoutMSec)
+{
+    startShutdownProcess(timeoutMSec, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+}
+
+void DravikMain::startShutdownProcess()
+{
+    startShutdownProcess(-1, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+}
+
+void DravikMain::startMSDCMonitor()
+{
+    mMSDCThread = new QThread;
+    mMSDCMonitor->moveToThread(mMSDCThread);
+    connect(mMSDCMonitor, SIGNAL(msdcConnected(bool)), this, SLOT(msdcConnected(bool)));
+    connect(mMSDCThread, SIGNAL(started()), mMSDCMonitor, SLOT(start()));
+    connect(mMSDCThread, SIGNAL(finished()), mMSDCMonitor, SLOT(deleteLater()));
+    mMSDCThread->start(QThread::LowPriority);
+}
+
+void DravikMain::handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status)
+{
+    mProjectMain->updateCurrentTemp(temp, status);
+}
+
+void DravikMain::updateLEDLevel(int lvl)
+{
+    mDBusHandler->updateLedLevel(lvl);
+}
+
+void DravikMain::msdcConnected(bool isConnected)
+{
+    mDBusHandler->updateMSDCStatus(isConnected);
+    if (isConnected)
+        return;
+    // Gives the USB port back its device role once the computer has gone.
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("/mnt/appdata/restartUSB.sh"));
+    if (!r.ok())
+        qWarning() << "restartUSB.sh failed, exit code" << r.exitCode;
+}
+
+namespace {
+
+double readThermalZone(const QString &unitPath)
+{
+    QFile f(SysEnv::path(unitPath));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "could not open " << unitPath;
+        return 0.0;
+    }
+    QByteArray text = f.readAll();
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace('\n', QByteArray());
+    // Millidegrees Celsius; text that is no number reads as 0.
+    return text.toDouble() / 1000.0;
+}
+
+}
+
+double DravikMain::getCpuTemperature()
+{
+    return readThermalZone(QStringLiteral("/sys/devices/virtual/thermal/thermal_zone0/temp"));
+}
+
+double DravikMain::getGpuTemperature()
+{
+    return readThermalZone(QStringLiteral("/sys/devices/virtual/thermal/thermal_zone1/temp"));
 }

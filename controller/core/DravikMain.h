@@ -10,6 +10,11 @@
 
 class CalibrationHandler;
 class DBusHandler;
+class HMIHandler;
+class ImagerHardware;
+class MSDCMonitor;
+class ProjectMain;
+class QThread;
 class ValdPipeline;
 class Persistence;
 class EngMenuHandler;
@@ -30,7 +35,13 @@ public:
 
     CalibrationHandler *calibration() const { return mCalibration; }
     DBusHandler *dbusHandler() const { return mDBusHandler; }
+    HMIHandler *hmiHandler() const { return mHMIHandler; }
+    ImagerHardware *imagerHardware() const { return mImagerHardware; }
+    ProjectMain *projectMain() const { return mProjectMain; }
+    MSDCMonitor *msdcMonitor() const { return mMSDCMonitor; }
     ValdPipeline *videoPipeline() const { return mPipeline; }
+    // The pause after each microcontroller update attempt (3 s on the unit).
+    void setAtmelUpdatePause(int msec) { mAtmelUpdatePauseMSec = msec; }
     Persistence *persistence() const { return mPersistence; }
     ClockHandler *clockHandler() const { return mClockHandler; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
@@ -65,8 +76,18 @@ public slots:
     void updateAtmelFW(const QString &path);
     void isRTSPClientConnected(bool connected);
     void handleSystemReboot();
-    void startShutdownProcess(int timeoutMSec = -1,
-                              DK_TYPES::eAppStatus reason = DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    void startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason);
+    void startShutdownProcess(int timeoutMSec);
+    void startShutdownProcess();
+    void setStatusLED(DK_TYPES::eLEDStatus status);
+    void updateBattStatus(int adc, int pct);
+    void updateChargeStatus(bool isCharging);
+    void updateBtnBrdFWVer(int fw);
+    void handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
+    void updateLEDLevel(int lvl);
+    void msdcConnected(bool isConnected);
+    double getCpuTemperature();
+    double getGpuTemperature();
     void shutdownTimerExp();
     void handleGstAction(int request, const QString &arg);
     void handleSetDataLogging(bool isEnabled);
@@ -81,6 +102,8 @@ public slots:
     void updateMediaCapture(const QString &path);
 
 signals:
+    void retryAtmelFW(QString path);
+    void logProjectData();
     void setImagerIdx(uchar idx);
     void setHotspot();
     void disableHotspot();
@@ -103,10 +126,12 @@ private:
         QString usbLocation, usbBlock;
         QString mmcLocation, mmcBlock;
     };
-    // The storage locations of the calibration file, "DCIM/" appended.
+    // The media roots: the DCIM folders of the calibration file's storages.
     tStorage readStorageLocations() const;
     void setConsoleGraphicsMode();
     void connectDBusHandler();
+    void connectHMIHardware();
+    void startMSDCMonitor();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -119,11 +144,17 @@ private:
 
     CalibrationHandler *mCalibration = nullptr;
     DBusHandler *mDBusHandler = nullptr;
+    HMIHandler *mHMIHandler = nullptr;
+    ImagerHardware *mImagerHardware = nullptr;
+    ProjectMain *mProjectMain = nullptr;
+    MSDCMonitor *mMSDCMonitor = nullptr;
+    QThread *mMSDCThread = nullptr;
     ValdPipeline *mPipeline = nullptr;
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;
     EngMenuHandler *mEngMenuHandler = nullptr;
     QTimer *mShutdownTimer = nullptr;
+    int mAtmelUpdatePauseMSec = 3000;
 };
 
 #endif // DRAVIKMAIN_H

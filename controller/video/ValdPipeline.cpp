@@ -1,5 +1,6 @@
 #include "ValdPipeline.h"
 #include "DkTypes.h"
+#include "Fyldex.h"
 #include "GstFSM.h"
 #include "SysEnv.h"
 #include "ValdGstTypes.h"
@@ -36,6 +37,17 @@ void dropUnused(GstElement *&element)
 GstElement *findElement(GstElement *bin, const char *name)
 {
     return bin ? gst_bin_get_by_name(GST_BIN(bin), name) : nullptr;
+}
+
+// The media library answers with resolved paths; the pipeline keeps unit
+// paths, as requests give them, and resolves them where a file is opened.
+QString unitPathOf(const QString &resolved)
+{
+    QString base = SysEnv::path(QStringLiteral("/"));
+    if (base == QLatin1String("/") || !resolved.startsWith(base))
+        return resolved;
+    base.chop(1);
+    return resolved.mid(base.size());
 }
 
 void setCaps(GstElement *capsFilter, GstCaps *caps)
@@ -653,12 +665,12 @@ void ValdPipeline::processUpdatePitchAngle(int angle)
 
 QString ValdPipeline::getCustomPicFilePath()
 {
-    return QString();
+    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
 }
 
 QString ValdPipeline::getCustomVidFilePath()
 {
-    return QString();
+    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::RECORDING));
 }
 
 // ---- picture request ----

@@ -2,7 +2,9 @@
 #include "DBusHandler.h"
 #include "DravikMain.h"
 #include "GstFSM.h"
+#include "HMIHandler.h"
 #include "PathGuard.h"
+#include "atmelController.h"
 #include "SysEnv.h"
 
 #include <QDebug>
@@ -443,7 +445,9 @@ void ValdPipelineBase::updateOverlay(const QString &text)
 
 void ValdPipelineBase::sendLightStateEvent(DK_TYPES::eLEDStates state)
 {
-    qDebug() << "light state" << int(state);
+    HMIHandler *hmi = mMain.hmiHandler();
+    if (hmi && hmi->mAtmelController)
+        hmi->mAtmelController->controlLEDState(state);
 }
 
 // ---- frame capture ----

@@ -39,16 +39,17 @@ void TestPlatformStandIns::i2cRegisterMap()
 void TestPlatformStandIns::i2cMissingDeviceAndInjectedError()
 {
     TestSim sim;
+    // The simulated unit has its temperature sensor at 0x4c of this bus; 0x48 is free.
     QVERIFY(QDir().mkpath(SimI2CBus::busPath(3)));
-    QCOMPARE(ValdI2CDevice::deviceExists(3, 0x4c), 0);
-    QCOMPARE(ValdI2CDevice(3, 0x4c).readByte(0), -ENXIO);
-    QCOMPARE(ValdI2CDevice::deviceExists(5, 0x4c), 0);  // no such bus at all
+    QCOMPARE(ValdI2CDevice::deviceExists(3, 0x48), 0);
+    QCOMPARE(ValdI2CDevice(3, 0x48).readByte(0), -ENXIO);
+    QCOMPARE(ValdI2CDevice::deviceExists(5, 0x48), 0);  // no such bus at all
 
-    QVERIFY(sim.writeFile(QStringLiteral("/dev/i2c-3/0x4c/error"), "-121"));
-    ValdI2CDevice dev(3, 0x4c);
+    QVERIFY(sim.writeFile(QStringLiteral("/dev/i2c-3/0x48/error"), "-121"));
+    ValdI2CDevice dev(3, 0x48);
     QCOMPARE(dev.readByte(1), -121);
     QCOMPARE(dev.writeByte(1, 2), -121);
-    QCOMPARE(ValdI2CDevice::deviceExists(3, 0x4c), 0);
+    QCOMPARE(ValdI2CDevice::deviceExists(3, 0x48), 0);
 }
 
 void TestPlatformStandIns::gpioNumbers_data()

@@ -33,7 +33,18 @@ bool TestBroker::start(const QByteArray &extraConfig)
     f.write("listener " + QByteArray::number(mPort) + " 127.0.0.1\n");
     f.write(extraConfig);
     f.close();
+    return launch();
+}
 
+bool TestBroker::restart()
+{
+    stop();
+    return mPort != 0 && launch();
+}
+
+bool TestBroker::launch()
+{
+    const QString conf = QDir(mDir.path()).filePath(QStringLiteral("mosquitto.conf"));
     const QString exe = QStandardPaths::findExecutable(QStringLiteral("mosquitto"),
                                                        { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin") });
     if (exe.isEmpty())
@@ -42,16 +53,26 @@ bool TestBroker::start(const QByteArray &extraConfig)
     mBroker.start(exe, { QStringLiteral("-c"), conf });
     if (!mBroker.waitForStarted(5000))
         return false;
+    // Every listener (TLS ones load their certificates first) must accept.
+    QList<quint16> ports;
+    QFile f(conf);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("listener "))
+            ports << static_cast<quint16>(line.split(' ').value(1).toUInt());
+    }
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 5000) {
+    while (!ports.isEmpty() && waited.elapsed() < 10000) {
         QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(mPort));
+        s.connectToHost(QHostAddress::LocalHost, ports.first());
         if (s.waitForConnected(200))
-            return true;
-        QThread::msleep(50);
+            ports.removeFirst();
+        else
+            QThread::msleep(50);
     }
-    return false;
+    return ports.isEmpty();
 }
 
 void TestBroker::stop()

@@ -13,6 +13,8 @@ public:
 
     // extraConfig is appended to the broker's configuration (TLS listeners).
     bool start(const QByteArray &extraConfig = QByteArray());
+    // Starts a stopped broker again on the same port and configuration.
+    bool restart();
     void stop();
     int port() const { return mPort; }
     QString configDir() const { return mDir.path(); }
@@ -20,6 +22,8 @@ public:
     static int freePort();
 
 private:
+    bool launch();
+
     QTemporaryDir mDir;
     QProcess mBroker;
     int mPort = 0;

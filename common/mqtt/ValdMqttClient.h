@@ -1,0 +1,137 @@
+#ifndef VALDMQTTCLIENT_H
+#define VALDMQTTCLIENT_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+struct mosquitto;
+struct mosquitto_message;
+struct ssl_ctx_st;
+class QSocketNotifier;
+class QTimer;
+
+// An MQTT 3.1.1 client on libmosquitto that runs entirely in the event loop of
+// the thread that owns it: the socket is watched with socket notifiers, the
+// connect does not block, and every signal is emitted on that thread, never
+// from inside libmosquitto. One connection at a time; publications go out at
+// QoS 0. A connection that fails or ends is not made again unless the owner
+// asks for it with setAutoReconnect().
+class ValdMqttClient : public QObject
+{
+    Q_OBJECT
+public:
+    enum eError {
+        eErrorNone = 0,
+        eErrorSocket = 1,        // broker not reachable, or the link ended before the login
+        eErrorRefused = 2,       // the broker refused the login
+        eErrorTls = 3,           // TLS handshake or certificate check failed
+        eErrorSubscription = 4,  // the broker refused a subscription
+    };
+    Q_ENUM(eError)
+
+    enum eState {
+        eStateDisconnected,
+        eStateConnecting,
+        eStateConnected,
+    };
+    Q_ENUM(eState)
+
+    ValdMqttClient(const QString &host, quint16 port, QObject *parent = nullptr);
+    ~ValdMqttClient() override;
+
+    QString host() const { return mHost; }
+    quint16 port() const { return mPort; }
+
+    // Take effect at the next connectToHost().
+    void setClientId(const QString &id) { mClientId = id; }
+    void setUsername(const QString &name) { mUsername = name; }
+    void setPassword(const QByteArray &password) { mPassword = password; }
+    // TLS with the CA list, the client certificate and its key in PEM form,
+    // held in memory only. The broker's certificate must verify against the
+    // CA list and name the host (an IP address or a DNS name). Returns false,
+    // with errorString(), when the material cannot be used.
+    bool setTlsCredentials(const QByteArray &caPem, const QByteArray &certPem, const QByteArray &keyPem);
+    // Off by default: then a failed or lost connection stays down.
+    void setAutoReconnect(bool enabled, int intervalMSec = 5000);
+
+    eState state() const { return mState; }
+    bool isConnectedToHost() const { return mState == eStateConnected; }
+    QString errorString() const { return mErrorString; }
+
+    // Each returns false, without effect, while the client is not connected.
+    bool publish(const QString &topic, const QByteArray &payload, bool retain = false);
+    bool subscribe(const QString &filter, quint8 qos = 0);
+    bool unsubscribe(const QString &filter);
+
+public slots:
+    void connectToHost();
+    void disconnectFromHost();
+
+signals:
+    void connected();
+    void disconnected();
+    void subscribed(const QString &topic, quint8 qos);
+    void unsubscribed(const QString &topic);
+    void received(const QString &topic, const QByteArray &payload);
+    void error(ValdMqttClient::eError err);
+
+private:
+    struct tEvent {
+        enum eKind { Connected, Disconnected, Subscribed, Unsubscribed, Received, Error } kind;
+        QString topic;
+        QByteArray payload;
+        int value = 0;
+    };
+
+    static void onConnect(mosquitto *, void *obj, int rc);
+    static void onDisconnect(mosquitto *, void *obj, int rc);
+    static void onSubscribe(mosquitto *, void *obj, int mid, int count, const int *granted);
+    static void onUnsubscribe(mosquitto *, void *obj, int mid);
+    static void onMessage(mosquitto *, void *obj, const mosquitto_message *msg);
+    static void onLog(mosquitto *, void *obj, int level, const char *text);
+
+    void readReady();
+    void writeReady();
+    void keepAlive();
+    void checkHandshakeSocket();
+    void settle(int rc);
+    void endAttempt(int rc);
+    void finishAttempt();
+    void releaseHandle();
+    void watchSocket();
+    void dropNotifiers();
+    void failWith(eError err, const QString &text);
+    void emitEvents();
+    void emitLater();
+
+    QString mHost;
+    quint16 mPort;
+    QString mClientId;
+    QString mUsername;
+    QByteArray mPassword;
+    ssl_ctx_st *mSslCtx = nullptr;
+
+    mosquitto *mMosq = nullptr;
+    eState mState = eStateDisconnected;
+    bool mbClosing = false;         // the owner asked for the end of the connection
+    bool mbAttemptEnded = false;    // libmosquitto gave the connection up
+    int mAttemptRc = 0;
+    bool mbFailureReported = false;
+    QString mTlsError;
+    QString mErrorString;
+    QHash<int, QString> mPendingSubscribe;
+    QHash<int, QString> mPendingUnsubscribe;
+    QList<tEvent> mEvents;
+
+    int mWatchedFd = -1;
+    QSocketNotifier *mReadNotifier = nullptr;
+    QSocketNotifier *mWriteNotifier = nullptr;
+    QTimer *mKeepAliveTimer = nullptr;
+    QTimer *mReconnectTimer = nullptr;
+    bool mbAutoReconnect = false;
+};
+
+#endif // VALDMQTTCLIENT_H

@@ -1,0 +1,52 @@
+#ifndef PROJECTMAIN_H
+#define PROJECTMAIN_H
+
+#include "DkTypes.h"
+
+#include <QObject>
+
+class DataLogger;
+class DravikMain;
+
+// The product's hook object: DravikMain hands it the events that this
+// product treats in its own way. This build carries the camera temperature,
+// the battery reading, the engineering record and the data log; the reel,
+// HDMI and accessory parts join it later.
+class ProjectMain : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *DATA_LOG_PATH = "/mnt/sdcard/dataLog.csv";
+
+    explicit ProjectMain(DravikMain &main);
+    ~ProjectMain() override;
+
+    void init();
+    void compileProjectData();
+
+    DataLogger *dataLogger() const { return mDataLogger; }
+    const DK_TYPES::tMorvEngInfo &engineeringRecord() const { return *mEngInfo; }
+    DK_TYPES::eTEMP_STATUS currentTempStatus() const { return mCurrentTempStatus; }
+
+public slots:
+    void updateBattLevel(int adc, int percent);
+    void updateCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
+    void updateCurrentTempStatus(DK_TYPES::eTEMP_STATUS status);
+    void updateDataLoggingEnabled(bool enabled);
+    void handleRequestEngineeringInfo();
+
+signals:
+    void currentTemp(int temp, DK_TYPES::eTEMP_STATUS status);
+
+private slots:
+    void logProjectData();
+
+private:
+    DravikMain &mMain;
+    int mCurrentTemp = -1;
+    DK_TYPES::eTEMP_STATUS mCurrentTempStatus = DK_TYPES::TEMP_NORMAL;
+    DataLogger *mDataLogger = nullptr;
+    DK_TYPES::tMorvEngInfo *mEngInfo = nullptr;
+};
+
+#endif // PROJECTMAIN_H

@@ -1,0 +1,6 @@
+#include "ButtonHandler.h"
+
+ButtonHandler::ButtonHandler(QObject *parent)
+    : ButtonHandlerBase(parent)
+{
+}

@@ -1,0 +1,3 @@
+#include "RKButtonHandler.h"
+
+RKButtonHandler::~RKButtonHandler() = default;

@@ -1,0 +1,740 @@
+#include "Fyldex.h"
+#include "FyldexReport.h"
+
+#include "SysEnv.h"
+#include "ValdProcess.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+#include <cmath>
+
+using namespace VALD_FILE_HANDLER;
+using FYLDEX_REPORT::say;
+
+namespace {
+
+const char *const kVersion = "25.02.25";
+const QString kDefaultLocation = QStringLiteral("/tmp");
+
+const QString DCF_FILE_PREFIX = QStringLiteral("DCF_");
+const QString JPEG_FILE_EXT_FILTER = QStringLiteral("*.") + JPEG_FILE_EXT;
+const QString PNG_FILE_EXT_FILTER = QStringLiteral("*.") + PNG_FILE_EXT;
+const QString AVI_FILE_EXT_FILTER = QStringLiteral("*.") + AVI_FILE_EXT;
+const QString MKV_FILE_EXT_FILTER = QStringLiteral("*.") + MKV_FILE_EXT;
+const QString WAV_FILE_EXT_FILTER = QStringLiteral("*.") + WAV_FILE_EXT;
+const QString THUMB_FILE_EXT_FILTER = QStringLiteral("*.") + THUMB_FILE_EXT;
+
+const int kFirstFolder = 100;
+const int kLastFolder = 999;
+const int kLastFile = 9999;
+const int kMaxCopyNumber = 999;
+
+const QDir::SortFlags kOldestFirst = QDir::Time | QDir::Reversed;
+
+QStringList countedFilters()
+{
+    return { JPEG_FILE_EXT_FILTER, PNG_FILE_EXT_FILTER, AVI_FILE_EXT_FILTER, MKV_FILE_EXT_FILTER,
+             WAV_FILE_EXT_FILTER };
+}
+
+// What the name filters "DCF_*.jpg" ... "DCF_*.wav" let through (they ignore
+// case), matched without a wildcard expression for each name.
+bool isCountedCapture(const QString &name)
+{
+    static const QStringList endings { QStringLiteral(".") + JPEG_FILE_EXT, QStringLiteral(".") + PNG_FILE_EXT,
+                                       QStringLiteral(".") + AVI_FILE_EXT, QStringLiteral(".") + MKV_FILE_EXT,
+                                       QStringLiteral(".") + WAV_FILE_EXT };
+    if (!name.startsWith(DCF_FILE_PREFIX, Qt::CaseInsensitive))
+        return false;
+    return std::any_of(endings.cbegin(), endings.cend(),
+                       [&name](const QString &ending) { return name.endsWith(ending, Qt::CaseInsensitive); });
+}
+
+// Something is in the way of a new file: a file, a folder or even a dangling link.
+bool isTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString textOf(const QByteArray &bytes)
+{
+    return bytes.isEmpty() ? QString() : QString::fromUtf8(bytes.constData());
+}
+
+qint8 runProgram(const QString &command, const QStringList &arguments, const QProcessEnvironment &environment,
+                 QString &output, QString &errorOutput, int timeoutMs)
+{
+    const ValdProcess::tResult result = ValdProcess::run(command, arguments, environment, timeoutMs);
+    output = textOf(result.output);
+    errorOutput = textOf(result.errors);
+    return result.finished ? static_cast<qint8>(result.exitCode) : qint8(-1);
+}
+
+// The number in a capture name: its first 8 characters without "DCF_".
+int fileNumberOf(const QString &fileName, bool *ok)
+{
+    return fileName.left(8).remove(DCF_FILE_PREFIX).toInt(ok, 10);
+}
+
+QString withoutSuffix(QString name, const QString &suffix)
+{
+    return suffix.isEmpty() ? name : name.remove(suffix);
+}
+
+// QDir's time order (newest first, ties by name; reversed as a whole), with
+// each file's time read once rather than in every comparison.
+QFileInfoList sortedByTime(const QFileInfoList &files, bool reversed)
+{
+    struct tKey {
+        qint64 time;
+        int index;
+    };
+    std::vector<tKey> keys;
+    keys.reserve(files.size());
+    for (int i = 0; i < files.size(); ++i)
+        keys.push_back({ files.at(i).lastModified().toMSecsSinceEpoch(), i });
+    auto before = [&files](const tKey &a, const tKey &b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        return files.at(a.index).fileName() < files.at(b.index).fileName();
+    };
+    std::sort(keys.begin(), keys.end(), [&](const tKey &a, const tKey &b) { return reversed ? before(b, a) : before(a, b); });
+    QFileInfoList sorted;
+    sorted.reserve(files.size());
+    for (const tKey &key : keys)
+        sorted.append(files.at(key.index));
+    return sorted;
+}
+
+void makeRoot(const QDir &root)
+{
+    if (root.exists())
+        return;
+    say("%s root dir %s doesn't exist. Create it %s\n", root.absolutePath());
+    QDir().mkpath(root.absolutePath());
+}
+
+}
+
+QString Fyldex::mFolderSuffix;
+QString Fyldex::mMMCLocation = kDefaultLocation;
+QString Fyldex::mSDLocation = kDefaultLocation;
+QString Fyldex::mUSBLocation = kDefaultLocation;
+QString Fyldex::mMmcBlk;
+QString Fyldex::mSdBlk;
+QString Fyldex::mUsbBlk;
+
+void Fyldex::init(const QString &folderSuffix, const QString &mmcLocation, const QString &mmcBlock,
+                  const QString &sdLocation, const QString &sdBlock, const QString &usbLocation,
+                  const QString &usbBlock)
+{
+    std::fprintf(stderr, "%s-----------------------------------\n----- VALD_FILE_HANDLER v%s -------\n"
+                         "-----------------------------------%s\n",
+                 FYLDEX_REPORT::RED, kVersion, FYLDEX_REPORT::RESET);
+    mFolderSuffix = folderSuffix;
+    mMMCLocation = mmcLocation;
+    mSDLocation = sdLocation;
+    mUSBLocation = usbLocation;
+    mMmcBlk = mmcBlock;
+    mSdBlk = sdBlock;
+    mUsbBlk = usbBlock;
+}
+
+// ---- storage roots and vocabulary ----
+
+QString Fyldex::unitLocation(eStorageType storage, bool *supported)
+{
+    if (supported)
+        *supported = true;
+    switch (storage) {
+    case INTERNAL_MEMORY:
+        return mMMCLocation;
+    case SD_CARD:
+        return mSDLocation;
+    case USB_STORAGE:
+        return mUSBLocation;
+    }
+    if (supported)
+        *supported = false;
+    return kDefaultLocation;
+}
+
+QDir Fyldex::getStorageDir(eStorageType storage)
+{
+    return QDir(SysEnv::path(unitLocation(storage, nullptr)));
+}
+
+QString Fyldex::typeToMmcBlk(eStorageType storage)
+{
+    switch (storage) {
+    case INTERNAL_MEMORY:
+        return mMmcBlk;
+    case SD_CARD:
+        return mSdBlk;
+    case USB_STORAGE:
+        return mUsbBlk;
+    }
+    say("%s Unsupported storage type %s\n");
+    return QString();
+}
+
+QString Fyldex::typeToMountPath(eStorageType storage)
+{
+    bool supported = false;
+    unitLocation(storage, &supported);
+    if (!supported) {
+        say("%s Unsupported storage type %s\n");
+        return QString();
+    }
+    return getStorageDir(storage).absolutePath().remove(QStringLiteral("DCIM"));
+}
+
+QString Fyldex::getDirPath(eStorageType storage, const QString &name)
+{
+    return QStringLiteral("%1/%2").arg(getStorageDir(storage).absolutePath(), name);
+}
+
+QFileInfoList Fyldex::getDirectoryContents(QDir folder, const QStringList &nameFilters, QDir::SortFlags sort)
+{
+    if (!folder.exists()) {
+        say("%s directory %s doesn't exist %s\n", folder.absolutePath());
+        return QFileInfoList();
+    }
+    folder.setFilter(QDir::Files | QDir::NoSymLinks);
+    folder.setNameFilters(nameFilters);
+    const QDir::SortFlags bare = sort & ~QDir::SortFlags(QDir::Reversed);
+    if (bare != QDir::Time) {
+        folder.setSorting(sort);
+        return folder.entryInfoList();
+    }
+    folder.setSorting(QDir::Unsorted);
+    return sortedByTime(folder.entryInfoList(), sort.testFlag(QDir::Reversed));
+}
+
+QFileInfoList Fyldex::getDirectoryContents(const QString &path, const QStringList &nameFilters,
+                                           QDir::SortFlags sort)
+{
+    return getDirectoryContents(QDir(path), nameFilters, sort);
+}
+
+QString Fyldex::getFileExtension(eFileTypes fileType)
+{
+    switch (fileType) {
+    case IMAGE:
+    case PHOTO:
+        return JPEG_FILE_EXT;
+    case PNG_IMAGE:
+        return PNG_FILE_EXT;
+    case THUMBNAIL:
+        return THUMB_FILE_EXT;
+    case VIDEO:
+    case RECORDING:
+        return AVI_FILE_EXT;
+    case MKV_VIDEO:
+        return MKV_FILE_EXT;
+    case AUDIO:
+    case WAV_AUDIO:
+        return WAV_FILE_EXT;
+    default:
+        return QString();
+    }
+}
+
+eFileTypes Fyldex::getFileType(const QFileInfo &file)
+{
+    if (file.isDir())
+        return FOLDER;
+    const QString suffix = file.suffix();
+    if (suffix == JPEG_FILE_EXT || suffix == PNG_FILE_EXT)
+        return IMAGE;
+    if (suffix == THUMB_FILE_EXT)
+        return THUMBNAIL;
+    if (suffix == AVI_FILE_EXT)
+        return VIDEO;
+    if (suffix == MKV_FILE_EXT)
+        return MKV_VIDEO;
+    if (suffix == WAV_FILE_EXT)
+        return AUDIO;
+    return UNKNOWN_FILE;
+}
+
+// ---- numbered folders and file names ----
+
+QString Fyldex::getDirPath(eStorageType storage, int folderNumber)
+{
+    return QStringLiteral("%1/%2%3").arg(getStorageDir(storage).absolutePath()).arg(folderNumber).arg(mFolderSuffix);
+}
+
+QString Fyldex::getFilePath(eStorageType storage, int folderNumber, int fileNumber, const QString &extension)
+{
+    return QStringLiteral("%1/%2%3.%4")
+            .arg(getDirPath(storage, folderNumber), DCF_FILE_PREFIX)
+            .arg(fileNumber, 4, 10, QLatin1Char('0'))
+            .arg(extension);
+}
+
+void Fyldex::createDCIMFolder(const QString &path)
+{
+    createFolder(path);
+}
+
+void Fyldex::createDCIMFolder(eStorageType storage, int folderNumber)
+{
+    createFolder(getDirPath(storage, folderNumber));
+}
+
+void Fyldex::deleteDCIMFolder(const QString &path)
+{
+    deleteFolder(path);
+}
+
+void Fyldex::deleteDCIMFolder(eStorageType storage, int folderNumber)
+{
+    deleteFolder(getDirPath(storage, folderNumber));
+}
+
+QFileInfoList Fyldex::getDCIMFolders(eStorageType storage)
+{
+    const QDir root = getStorageDir(storage);
+    makeRoot(root);
+    // "." and ".." would pass the wildcard of an empty suffix.
+    const QDir numbered(root.absolutePath(), QStringLiteral("*") + mFolderSuffix, QDir::Name,
+                        QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    QFileInfoList folders = numbered.entryInfoList();
+    if (folders.isEmpty()) {
+        createDCIMFolder(storage, kFirstFolder);
+        folders = numbered.entryInfoList();
+    }
+    return folders;
+}
+
+int Fyldex::getLastDirectoryNum(eStorageType storage)
+{
+    const QFileInfoList folders = getDCIMFolders(storage);
+    for (int i = folders.size() - 1; i >= 0; --i) {
+        bool ok = false;
+        const int number = withoutSuffix(folders.at(i).fileName(), mFolderSuffix).toInt(&ok, 10);
+        if (ok)
+            return number;
+        say("%s directory is not a number, continue to check remaining directories %s\n");
+    }
+    return kFirstFolder;
+}
+
+int Fyldex::getLastFileNum(eStorageType storage, int folderNumber)
+{
+    const QString path = getDirPath(storage, folderNumber);
+    if (!QFileInfo(path).isDir()) {
+        say("%s directory %s doesn't exist %s\n", QDir(path).absolutePath());
+        return 0;
+    }
+    // The last name in name order that carries a number: the greatest such
+    // name, found in one pass over the folder without sorting it.
+    QString last;
+    int lastNumber = 0;
+    QStringList unreadable;
+    QDirIterator it(path, QDir::Files | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        if (!isCountedCapture(it.fileName()))
+            continue;
+        const QString name = it.fileName();
+        bool ok = false;
+        const int number = fileNumberOf(name, &ok);
+        if (!ok) {
+            unreadable << name;
+        } else if (last.isNull() || last < name) {
+            last = name;
+            lastNumber = number;
+        }
+    }
+    std::sort(unreadable.begin(), unreadable.end());
+    for (int i = unreadable.size() - 1; i >= 0 && (last.isNull() || last < unreadable.at(i)); --i)
+        say("%s problem finding the file number in this filename, continue to the next file %s\n");
+    return lastNumber;
+}
+
+int Fyldex::getNextFileNum(eStorageType storage)
+{
+    const int folder = getLastDirectoryNum(storage);
+    const int last = getLastFileNum(storage, folder);
+    if (last != kLastFile)
+        return last + 1;
+    // A four-digit folder would sort before the others and count as an album.
+    if (folder < kLastFolder)
+        createDCIMFolder(storage, folder + 1);
+    return 1;
+}
+
+QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
+{
+    const int number = getNextFileNum(storage);
+    const int folder = getLastDirectoryNum(storage);
+    const QString extension = getFileExtension(fileType);
+    const QString name = getFilePath(storage, folder, number, extension);
+    // A full last folder that got no successor (999, or one that could not be
+    // made) would start again at 1 in the same folder.
+    const bool full = number == 1 && getLastFileNum(storage, folder) == kLastFile;
+    if (!full && !isTaken(name))
+        return name;
+    return findFreeName(storage, folder, full ? kLastFile : number, extension);
+}
+
+// The name the numbering gives is taken (an uncounted thumbnail, a foreign
+// file) or its folder is full: go on upwards in the last folder, then through
+// the numbered folders after it and round to the first.
+QString Fyldex::findFreeName(eStorageType storage, int lastFolder, int lastNumber, const QString &extension)
+{
+    QString name = freeName(storage, lastFolder, lastNumber + 1, extension);
+    for (int folder = qMax(kFirstFolder, lastFolder + 1); name.isEmpty() && folder <= kLastFolder; ++folder)
+        name = freeName(storage, folder, -1, extension);
+    for (int folder = kFirstFolder; name.isEmpty() && folder < qMin(lastFolder, kLastFolder + 1); ++folder)
+        name = freeName(storage, folder, -1, extension);
+    if (name.isEmpty())
+        say("%s no free file name left in %s %s\n", getStorageDir(storage).absolutePath());
+    return name;
+}
+
+// The first free name in a numbered folder from firstNumber on, or (with -1)
+// after its last counted file; the folder is made when missing.
+QString Fyldex::freeName(eStorageType storage, int folderNumber, int firstNumber, const QString &extension)
+{
+    if (firstNumber < 0) {
+        const QString path = getDirPath(storage, folderNumber);
+        if (!QFileInfo(path).isDir())
+            createDCIMFolder(path);
+        if (!QFileInfo(path).isDir())
+            return QString();
+        firstNumber = getLastFileNum(storage, folderNumber) + 1;
+    }
+    for (int number = qMax(1, firstNumber); number <= kLastFile; ++number) {
+        const QString name = getFilePath(storage, folderNumber, number, extension);
+        if (!isTaken(name))
+            return name;
+    }
+    return QString();
+}
+
+int Fyldex::getMediaFileCount(const QDir &folder)
+{
+    if (!folder.exists()) {
+        say("%s %s doesn't exist %s\n", folder.absolutePath());
+        return 0;
+    }
+    return QDir(folder.absolutePath()).entryList(countedFilters(), QDir::Files | QDir::NoSymLinks | QDir::NoDot | QDir::NoDotDot,
+                             QDir::Unsorted).size();
+}
+
+int Fyldex::getMediaFileCount(eStorageType storage)
+{
+    int count = 0;
+    for (const QFileInfo &folder : getDCIMFolders(storage))
+        count += getMediaFileCount(QDir(folder.absoluteFilePath()));
+    return count;
+}
+
+// ---- listings, albums and file records ----
+
+QFileInfoList Fyldex::getFolders(eStorageType storage, eDIRECTORY_FILTER filter)
+{
+    if (filter == DCIM_FOLDERS)
+        return getDCIMFolders(storage);
+    const QDir root = getStorageDir(storage);
+    makeRoot(root);
+    QFileInfoList folders = QDir(root.absolutePath(), QString(), QDir::Name,
+                                 QDir::Dirs | QDir::NoSymLinks | QDir::NoDot | QDir::NoDotDot)
+                                    .entryInfoList();
+    if (filter == ALBUM_FOLDERS) {
+        const QRegularExpression numbered(QStringLiteral("^[0-9]{3}%1$").arg(mFolderSuffix));
+        folders.erase(std::remove_if(folders.begin(), folders.end(),
+                                     [&numbered](const QFileInfo &folder) {
+                                         return numbered.match(folder.fileName()).hasMatch();
+                                     }),
+                      folders.end());
+    }
+    return folders;
+}
+
+QFileInfoList Fyldex::getDirectoryContents(eStorageType storage, const QStringList &nameFilters,
+                                           eDIRECTORY_FILTER filter)
+{
+    QFileInfoList files;
+    for (const QFileInfo &folder : getFolders(storage, filter))
+        files += getDirectoryContents(folder.absoluteFilePath(), nameFilters, kOldestFirst);
+    return files;
+}
+
+QFileInfoList Fyldex::getDirectoryContents(eStorageType storage, eDIRECTORY_FILTER filter)
+{
+    return getDirectoryContents(storage, QStringList(), filter);
+}
+
+QFileInfoList Fyldex::getImageList(eStorageType storage, bool withThumbnails, eDIRECTORY_FILTER filter)
+{
+    QStringList jpeg { JPEG_FILE_EXT_FILTER };
+    if (withThumbnails)
+        jpeg << THUMB_FILE_EXT_FILTER;
+    return getDirectoryContents(storage, jpeg, filter) + getDirectoryContents(storage, { PNG_FILE_EXT_FILTER }, filter);
+}
+
+QFileInfoList Fyldex::getVideoList(eStorageType storage, eDIRECTORY_FILTER filter)
+{
+    return getDirectoryContents(storage, { AVI_FILE_EXT_FILTER, MKV_FILE_EXT_FILTER }, filter);
+}
+
+QFileInfoList Fyldex::getAudioList(eStorageType storage, eDIRECTORY_FILTER filter)
+{
+    return getDirectoryContents(storage, { WAV_FILE_EXT_FILTER }, filter);
+}
+
+QJsonArray Fyldex::getJsonFileList(eStorageType storage, const QFileInfoList &files)
+{
+    bool supported = false;
+    unitLocation(storage, &supported);
+    if (!supported)
+        return QJsonArray();
+    const QString prefix = getStorageDir(storage).absolutePath() + QLatin1Char('/');
+    QJsonArray records;
+    for (const QFileInfo &file : files) {
+        const QDateTime created = FYLDEX_REPORT::creationTime(file);
+        QJsonObject record;
+        record.insert(QStringLiteral("moddate"), created.date().toString(QStringLiteral("yyyy-MM-dd")));
+        record.insert(QStringLiteral("modtime"), created.time().toString(Qt::TextDate));
+        record.insert(QStringLiteral("type"), static_cast<int>(getFileType(file)));
+        record.insert(QStringLiteral("filename"), file.absoluteFilePath().remove(prefix));
+        record.insert(QStringLiteral("size"), QStringLiteral("0x") + QString::number(file.size(), 16));
+        records.append(record);
+    }
+    return records;
+}
+
+QJsonArray Fyldex::getJSONDirectoryContents(eStorageType storage)
+{
+    return getJsonFileList(storage, getDirectoryContents(storage, DCIM_FOLDERS));
+}
+
+QJsonArray Fyldex::getJSONDirectoryContents(eStorageType storage, const QStringList &nameFilters)
+{
+    return getJsonFileList(storage, getDirectoryContents(storage, nameFilters, DCIM_FOLDERS));
+}
+
+QJsonArray Fyldex::getJSONImageList(eStorageType storage, bool withThumbnails)
+{
+    return getJsonFileList(storage, getImageList(storage, withThumbnails, DCIM_FOLDERS));
+}
+
+QJsonArray Fyldex::getJSONVideoList(eStorageType storage)
+{
+    return getJsonFileList(storage, getVideoList(storage, DCIM_FOLDERS));
+}
+
+QJsonArray Fyldex::getJSONAudioList(eStorageType storage)
+{
+    return getJsonFileList(storage, getAudioList(storage, DCIM_FOLDERS));
+}
+
+// ---- folder and file operations ----
+
+// A folder directly below the storage root, and nothing that reaches out of it.
+bool Fyldex::isPlainFolderName(const QString &name)
+{
+    const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
+            && !name.startsWith(QLatin1Char('.')) && !name.contains(QChar(0));
+    if (!plain)
+        say("%s folder name %s refused %s\n", name);
+    return plain;
+}
+
+void Fyldex::createFolder(const QString &path)
+{
+    if (!path.isEmpty())
+        QDir().mkpath(path);
+}
+
+void Fyldex::createFolder(eStorageType storage, const QString &name)
+{
+    if (isPlainFolderName(name))
+        createFolder(getDirPath(storage, name));
+}
+
+void Fyldex::deleteFolder(const QString &path)
+{
+    // An empty path would be the working directory.
+    if (!path.isEmpty())
+        QDir(path).removeRecursively();
+}
+
+void Fyldex::deleteFolder(eStorageType storage, const QString &name)
+{
+    if (isPlainFolderName(name))
+        deleteFolder(getDirPath(storage, name));
+}
+
+void Fyldex::deleteFile(const QString &path)
+{
+    QFile::remove(path);
+}
+
+// The album a copy goes to, made when missing; empty for a refused name.
+QString Fyldex::targetFolder(eStorageType storage, const QString &folderName)
+{
+    if (!isPlainFolderName(folderName))
+        return QString();
+    createFolder(getDirPath(storage, folderName));
+    return getDirPath(storage, folderName);
+}
+
+void Fyldex::copyToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
+{
+    const QString folderPath = targetFolder(storage, folderName);
+    if (folderPath.isEmpty())
+        return;
+    for (const QString &source : sources)
+        copyOne(source, folderPath);
+}
+
+void Fyldex::moveToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
+{
+    const QString folderPath = targetFolder(storage, folderName);
+    if (folderPath.isEmpty())
+        return;
+    QStringList copied;
+    for (const QString &source : sources) {
+        if (copyOne(source, folderPath))
+            copied << source;
+    }
+    for (const QString &source : qAsConst(copied))
+        QFile::remove(source);
+}
+
+// Copies one file into the folder under a name nothing has yet; true only
+// when the whole file arrived.
+bool Fyldex::copyOne(const QString &source, const QString &folderPath)
+{
+    const QFileInfo from(source);
+    if (source.isEmpty() || !from.isFile()) {
+        if (!source.isEmpty())
+            say("%s %s doesn't exist %s\n", source);
+        return false;
+    }
+    const QString name = source.split(QLatin1Char('/')).last();
+    QString target = QStringLiteral("%1/%2").arg(folderPath, name);
+    if (isTaken(target)) {
+        const QStringList pieces = name.split(QLatin1Char('.'));
+        target.clear();
+        for (int i = 1; i <= kMaxCopyNumber && target.isEmpty(); ++i) {
+            const QString candidate = QStringLiteral("%1/%2_%3.%4").arg(folderPath, pieces.first()).arg(i).arg(pieces.last());
+            if (!isTaken(candidate))
+                target = candidate;
+        }
+        if (target.isEmpty()) {
+            say("%s no free name for %s, not copied %s\n", source);
+            return false;
+        }
+    }
+    const qint64 size = from.size();
+    QString output, errors;
+    const qint8 status = execCmdLine(QStringLiteral("cp"), { QStringLiteral("-p"), from.absoluteFilePath(), target },
+                                     output, errors, -1);
+    if (status == 0 && QFileInfo(target).size() == size)
+        return true;
+    // A card that filled up leaves a piece of the file behind.
+    if (isTaken(target))
+        QFile::remove(target);
+    say("%s copy of %s failed, the source is kept %s\n", source);
+    return false;
+}
+
+qint8 Fyldex::execCmdLine(const QString &command, const QStringList &arguments, QString &output,
+                          QString &errorOutput, int timeoutMs)
+{
+    return runProgram(command, arguments, QProcessEnvironment(), output, errorOutput, timeoutMs);
+}
+
+// ---- storage space and presence ----
+
+bool Fyldex::isMounted(eStorageType storage)
+{
+    const QString block = typeToMmcBlk(storage);
+    if (block.isEmpty())
+        return false;
+    QFile partitions(SysEnv::path(QStringLiteral("/proc/partitions")));
+    if (!partitions.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromUtf8(partitions.readAll()).split(QLatin1Char('\n'));
+    return std::any_of(lines.cbegin(), lines.cend(), [&block](const QString &line) { return line.contains(block); });
+}
+
+// One column of df's answer for the storage's mount point, in 1024-byte
+// blocks read as bytes; 0 when it cannot be had.
+qint64 Fyldex::dfBlocks(eStorageType storage, int field, const QString &header, bool lowerCase)
+{
+    if (!isMounted(storage))
+        return 0;
+    // df is given the unit's own path; a simulation's df finds it under its root.
+    const QString mountPath = QDir(unitLocation(storage, nullptr)).absolutePath().remove(QStringLiteral("DCIM"));
+    QProcessEnvironment cLocale;
+    cLocale.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QString output, errors;
+    if (runProgram(QStringLiteral("df"), { mountPath }, cLocale, output, errors, -1) != 0)
+        return 0;
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    QString column;
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        QStringList fields = line.split(blanks);
+        fields.removeAll(QString());
+        column += fields.value(field) + QLatin1Char('\n');
+    }
+    if (lowerCase)
+        column = column.toLower();
+    column.remove(header).remove(QLatin1Char('\n'));
+    bool ok = false;
+    const int blocks = column.toInt(&ok, 10);
+    return ok ? qint64(blocks) * 1024 : 0;
+}
+
+qint64 Fyldex::getRemainingBytes(eStorageType storage)
+{
+    return dfBlocks(storage, 3, QStringLiteral("available"), true);
+}
+
+qint64 Fyldex::getStorageSize(eStorageType storage)
+{
+    return dfBlocks(storage, 1, QStringLiteral("1K-blocks"), false);
+}
+
+int Fyldex::getRemainingPercent(eStorageType storage)
+{
+    if (!isMounted(storage))
+        return 0;
+    const float free = static_cast<float>(getRemainingBytes(storage));
+    const float total = static_cast<float>(getStorageSize(storage));
+    if (free > total || total == 0.0f)
+        return 0;
+    return static_cast<int>(std::roundf(free / total * 100.0f));
+}
+
+qint64 Fyldex::getUsedBytes(eStorageType storage)
+{
+    if (!isMounted(storage))
+        return 0;
+    const float free = static_cast<float>(getRemainingBytes(storage));
+    const float total = static_cast<float>(getStorageSize(storage));
+    if (free > total)
+        return 0;
+    return static_cast<qint64>(total - free);
+}
+
+// ---- metadata ----
+
+void Fyldex::getMetadata(const QFileInfo &file, Metadata &record)
+{
+    record.set(getFileType(file), file);
+}

@@ -1,0 +1,613 @@
+// GLib's headers name a struct member "signals": include them before any Qt header.
+#include <gst/rtsp-server/rtsp-server.h>
+
+#include "RTSPServer.h"
+
+#include "RtspTypes.h"
+#include "ServerConfig.h"
+#include "SysEnv.h"
+#include "ValdGst.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+constexpr guint MAX_SESSIONS = 2;
+constexpr int RESTART_DELAY_MS = 2000;
+constexpr double ZOOM_OFFSET = 0.00001;
+
+// The server's own trace lines go to standard output as they are written.
+void say(const char *format, ...) G_GNUC_PRINTF(1, 2);
+void say(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::fflush(stdout);
+}
+
+template <typename T>
+T *refOrNull(T *object)
+{
+    return object ? static_cast<T *>(g_object_ref(object)) : nullptr;
+}
+
+template <typename T>
+void unrefOrNull(T *object)
+{
+    if (object)
+        g_object_unref(object);
+}
+
+QString clientAddress(GstRTSPClient *client)
+{
+    GstRTSPConnection *connection = gst_rtsp_client_get_connection(client);
+    return connection ? QString::fromLatin1(gst_rtsp_connection_get_ip(connection)) : QString();
+}
+
+guint sessionCount(GstRTSPSessionPool *pool)
+{
+    return pool ? gst_rtsp_session_pool_get_n_sessions(pool) : 0;
+}
+
+GstRTSPFilterResult onClientFilter(GstRTSPServer *, GstRTSPClient *, gpointer)
+{
+    say("On client filter\n");
+    return GST_RTSP_FILTER_REMOVE;
+}
+
+}
+
+RTSPServer::RTSPServer(QObject *parent)
+    : QThread(parent)
+    , pConfig(new ServerConfig(*this))
+{
+    pConfig->setParent(this);
+    mProject = pConfig->getCurrentProject();
+    mContext = g_main_context_new();
+    mLoop = g_main_loop_new(mContext, FALSE);
+}
+
+RTSPServer::~RTSPServer()
+{
+    stopServer();
+    g_main_loop_unref(mLoop);
+    g_main_context_unref(mContext);
+}
+
+void RTSPServer::init(int argc, char **argv)
+{
+    gst_init(&argc, &argv);
+    ValdGst::registerElements();
+}
+
+int RTSPServer::rtspPort() const
+{
+    return SysEnv::port("RTSP_PORT", 8554);
+}
+
+void RTSPServer::run()
+{
+    say("Lumaris v%s\n", RTSP_TYPES::SW_VERSION);
+    GMainContext *context = mContext;
+    g_main_context_push_thread_default(context);
+
+    GstRTSPServer *server = gst_rtsp_server_new();
+    gst_rtsp_server_set_address(server, SysEnv::setting("RTSP_ADDRESS", QStringLiteral("0.0.0.0")).toLatin1());
+    gst_rtsp_server_set_service(server, QByteArray::number(rtspPort()));
+    // Clients are served in this thread's context, so their callbacks run here too.
+    GstRTSPThreadPool *threads = gst_rtsp_server_get_thread_pool(server);
+    gst_rtsp_thread_pool_set_max_threads(threads, 0);
+    g_object_unref(threads);
+    {
+        QMutexLocker locker(&mStateLock);
+        pServer = server;
+    }
+    setupSessionPool();
+    createFactory();
+
+    const guint sourceId = gst_rtsp_server_attach(server, context);
+    if (sourceId == 0)
+        qCritical("RTSP server cannot listen on port %d", rtspPort());
+    g_signal_connect(server, "client-connected", G_CALLBACK(clientConnectedSignalHandler), this);
+
+    constructMediaFactory(getRTSPUrl());
+    say("stream ready at rtsp://127.0.0.1:%d%s(.mp4)\n", rtspPort(), qPrintable(pConfig->getStreamName()));
+
+    g_main_loop_run(mLoop);
+
+    if (sourceId != 0) {
+        if (GSource *source = g_main_context_find_source_by_id(context, sourceId))
+            g_source_destroy(source);
+    }
+    releaseAll();
+    g_main_context_pop_thread_default(context);
+}
+
+void RTSPServer::stopServer()
+{
+    if (!isRunning())
+        return;
+    // In the server's own context, so that no client callback runs at the same time.
+    GSource *source = g_idle_source_new();
+    g_source_set_callback(source, shutdownInLoop, this, nullptr);
+    g_source_attach(source, mContext);
+    g_source_unref(source);
+    wait();
+}
+
+// Our handlers leave every client first: closing them must not call back into
+// a server that is going away.
+int RTSPServer::shutdownInLoop(void *data)
+{
+    auto *self = static_cast<RTSPServer *>(data);
+    GstRTSPServer *server = self->serverRef();
+    if (server) {
+        GList *clients = gst_rtsp_server_client_filter(server, nullptr, nullptr);
+        QMutexLocker locker(&self->mStateLock);
+        for (GList *it = clients; it; it = it->next) {
+            g_signal_handlers_disconnect_by_data(it->data, self);
+            for (tWatchSlot &slot : self->mWatchSlots)
+                g_signal_handlers_disconnect_by_data(it->data, &slot);
+        }
+        locker.unlock();
+        g_list_free_full(clients, g_object_unref);
+        gst_rtsp_server_client_filter(server, onClientFilter, nullptr);
+        g_object_unref(server);
+    }
+    g_main_loop_quit(self->mLoop);
+    return G_SOURCE_REMOVE;
+}
+
+void RTSPServer::releaseAll()
+{
+    QMutexLocker locker(&mStateLock);
+    GstElement *elements[] = { pUIU, pTextOverlay, pClockTS };
+    GstRTSPMedia *media = pMedia;
+    GstRTSPMediaFactory *factory = pFactory;
+    GstRTSPServer *server = pServer;
+    pUIU = pTextOverlay = pClockTS = nullptr;
+    pMedia = nullptr;
+    pFactory = nullptr;
+    pServer = nullptr;
+    locker.unlock();
+    for (GstElement *element : elements)
+        unrefOrNull(element);
+    unrefOrNull(media);
+    unrefOrNull(factory);
+    unrefOrNull(server);
+}
+
+GstRTSPServer *RTSPServer::serverRef() const
+{
+    QMutexLocker locker(&mStateLock);
+    return refOrNull(pServer);
+}
+
+GstRTSPSessionPool *RTSPServer::sessionPool() const
+{
+    GstRTSPServer *server = serverRef();
+    if (!server)
+        return nullptr;
+    GstRTSPSessionPool *pool = gst_rtsp_server_get_session_pool(server);
+    g_object_unref(server);
+    return pool;
+}
+
+GstRTSPMedia *RTSPServer::currentMedia() const
+{
+    QMutexLocker locker(&mStateLock);
+    return refOrNull(pMedia);
+}
+
+void RTSPServer::setupSessionPool()
+{
+    GstRTSPSessionPool *pool = sessionPool();
+    if (!pool)
+        return;
+    gst_rtsp_session_pool_set_max_sessions(pool, MAX_SESSIONS);
+    g_object_unref(pool);
+}
+
+// A new shared factory at the mount point: a shared factory hands out its
+// cached media as long as that lives, so a rebuild needs a factory of its own.
+void RTSPServer::createFactory()
+{
+    GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
+    pConfig->getLaunchString(factory);
+    gst_rtsp_media_factory_set_shared(factory, TRUE);
+    g_signal_connect(factory, "media-configure", G_CALLBACK(mediaConfigure), this);
+
+    GstRTSPServer *server = serverRef();
+    GstRTSPMediaFactory *previous = nullptr;
+    {
+        QMutexLocker locker(&mStateLock);
+        previous = pFactory;
+        pFactory = factory;
+    }
+    if (server) {
+        GstRTSPMountPoints *mounts = gst_rtsp_server_get_mount_points(server);
+        gst_rtsp_mount_points_add_factory(mounts, qPrintable(pConfig->getStreamName()), refOrNull(factory));
+        g_object_unref(mounts);
+        g_object_unref(server);
+    }
+    unrefOrNull(previous);
+}
+
+GstRTSPUrl *RTSPServer::getRTSPUrl()
+{
+    const QString text = QStringLiteral("rtsp://127.0.0.1:%1%2").arg(rtspPort()).arg(pConfig->getStreamName());
+    GstRTSPUrl *url = nullptr;
+    if (gst_rtsp_url_parse(text.toLatin1().constData(), &url) != GST_RTSP_OK) {
+        qWarning("couldnt create url");
+        return nullptr;
+    }
+    qInfo("url creation - success");
+    return url;
+}
+
+void RTSPServer::constructMediaFactory(GstRTSPUrl *url)
+{
+    if (!url) {
+        qCritical("media is null !!!");
+        return;
+    }
+    qInfo("url success");
+    GstRTSPMediaFactory *factory = nullptr;
+    {
+        QMutexLocker locker(&mStateLock);
+        factory = refOrNull(pFactory);
+    }
+    GstRTSPMedia *media = factory ? gst_rtsp_media_factory_construct(factory, url) : nullptr;
+    unrefOrNull(factory);
+    qInfo("is media null %s", media ? "false" : "true");
+    gst_rtsp_url_free(url);
+    if (!media) {
+        qCritical("media is null !!!");
+        return;
+    }
+    qInfo("media is not null");
+    QMutexLocker locker(&mStateLock);
+    GstRTSPMedia *previous = pMedia;
+    pMedia = media;
+    locker.unlock();
+    unrefOrNull(previous);
+}
+
+void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void *data)
+{
+    auto *self = static_cast<RTSPServer *>(data);
+    GstElement *top = gst_rtsp_media_get_element(media);
+    GstElement *uiu = gst_bin_get_by_name(GST_BIN(top), "uiu");
+    GstElement *textOverlay = gst_bin_get_by_name(GST_BIN(top), "textoverlay");
+    GstElement *clockTS = gst_bin_get_by_name(GST_BIN(top), "clockTS");
+    gst_object_unref(top);
+    say("pUIU is null ? %d \n", uiu == nullptr);
+    say("pTextOverlay is null ? %d \n", textOverlay == nullptr);
+
+    QMutexLocker locker(&self->mStateLock);
+    GstElement *previous[] = { self->pUIU, self->pTextOverlay, self->pClockTS };
+    GstRTSPMedia *previousMedia = self->pMedia;
+    self->pUIU = uiu;
+    self->pTextOverlay = textOverlay;
+    self->pClockTS = clockTS;
+    // The media a client's request built is the one that pause, play and rebuild act on.
+    self->pMedia = refOrNull(media);
+    const double zoom = self->mZoom;
+    const int angle = self->mAngle;
+    const QString text = self->mTextOverlay;
+    const bool timeStamp = self->mbTimeStampEnabled;
+    locker.unlock();
+    for (GstElement *element : previous)
+        unrefOrNull(element);
+    unrefOrNull(previousMedia);
+
+    self->updateZoom(zoom);
+    self->updateAngle(angle);
+    self->updateTextOverlay(text);
+    self->updateTimeStampEnabled(timeStamp);
+}
+
+// Stores a setting and returns the element it applies to (a new reference), if any.
+template <typename T>
+GstElement *RTSPServer::storeSetting(T &member, const T &value, GstElement *const &element)
+{
+    QMutexLocker locker(&mStateLock);
+    member = value;
+    return refOrNull(element);
+}
+
+void RTSPServer::updateZoom(double zoom)
+{
+    if (GstElement *uiu = storeSetting(mZoom, zoom, pUIU)) {
+        g_object_set(uiu, "zoom", zoom + ZOOM_OFFSET, nullptr);
+        g_object_unref(uiu);
+    }
+}
+
+void RTSPServer::updateAngle(int angle)
+{
+    if (GstElement *uiu = storeSetting(mAngle, angle, pUIU)) {
+        g_object_set(uiu, "zrot", angle, nullptr);
+        g_object_unref(uiu);
+    }
+}
+
+void RTSPServer::updateTextOverlay(const QString &text)
+{
+    if (GstElement *overlay = storeSetting(mTextOverlay, text, pTextOverlay)) {
+        const QString shown = QLatin1String(RTSP_TYPES::ANGLE_SYMBOL) + QStringLiteral(": ") + text
+                              + QLatin1String(RTSP_TYPES::DEGREE_SYMBOL);
+        g_object_set(overlay, "text", shown.toUtf8().constData(), nullptr);
+        g_object_unref(overlay);
+    }
+}
+
+void RTSPServer::updateTimeStampEnabled(bool isEnabled)
+{
+    if (GstElement *clock = storeSetting(mbTimeStampEnabled, isEnabled, pClockTS)) {
+        g_object_set(clock, "silent", !isEnabled, nullptr);
+        g_object_unref(clock);
+    }
+}
+
+bool RTSPServer::pauseStream()
+{
+    qInfo("pausing stream");
+    return setMediaState(GST_STATE_PAUSED);
+}
+
+bool RTSPServer::playStream()
+{
+    qInfo("playing stream");
+    return setMediaState(GST_STATE_PLAYING);
+}
+
+bool RTSPServer::setMediaState(int state)
+{
+    GstRTSPMedia *media = currentMedia();
+    if (!media) {
+        qWarning("media element is null");
+        return false;
+    }
+    GPtrArray *transports = g_ptr_array_new();
+    gst_rtsp_media_set_state(media, static_cast<GstState>(state), transports);
+    g_ptr_array_unref(transports);
+    g_object_unref(media);
+    return true;
+}
+
+void RTSPServer::stopStream()
+{
+    qInfo("stopping the stream by sending an EOS");
+    GstRTSPMedia *media = currentMedia();
+    if (!media) {
+        qWarning("media element is null");
+        return;
+    }
+    GstElement *top = gst_rtsp_media_get_element(media);
+    gst_element_send_event(top, gst_event_new_eos());
+    gst_object_unref(top);
+    g_object_unref(media);
+}
+
+void RTSPServer::updateStreamResolution(int res)
+{
+    if (!pConfig->isModeWritable(res)) {
+        emit updateStreamingStatus(-1);
+        say("stream status %d is not supported\n", res);
+        return;
+    }
+    if (pauseStream())
+        emit updateStreamingStatus(2);
+    int status = res;
+    if (res != 720 && res != 1080) {
+        qWarning("Invalid H264 streaming resolution...!!");
+        status = -2;
+    }
+    QTimer::singleShot(RESTART_DELAY_MS, this, [this, status] { rebuildStream(status); });
+}
+
+void RTSPServer::rebuildStream(int status)
+{
+    GstRTSPServer *server = serverRef();
+    if (!server) {
+        qWarning("RTSP server is not running yet");
+    } else {
+        g_object_unref(server);
+        createFactory();
+        constructMediaFactory(getRTSPUrl());
+    }
+    qInfo("play the stream");
+    playStream();
+    emit updateStreamingStatus(status);
+}
+
+// --- clients and sessions ---------------------------------------------------
+
+bool RTSPServer::isValuePresent(const QMap<QString, QString> &map, const QString &value)
+{
+    for (const QString &v : map) {
+        if (v == value)
+            return true;
+    }
+    return false;
+}
+
+void RTSPServer::sessionCleanup(GstRTSPSessionPool *pool, GstRTSPSession *session)
+{
+    gst_rtsp_session_set_timeout(session, 0);
+    gst_rtsp_session_touch(session);
+    gst_rtsp_session_pool_remove(pool, session);
+    gst_rtsp_session_pool_cleanup(pool);
+}
+
+void RTSPServer::clientConnectedSignalHandler(GstRTSPServer *, GstRTSPClient *client, void *data)
+{
+    auto *self = static_cast<RTSPServer *>(data);
+    g_signal_connect(client, "new-session", G_CALLBACK(onNewSession), self);
+    g_signal_connect(client, "teardown-request", G_CALLBACK(onTeardown), self);
+    const QString ipAddr = clientAddress(client);
+    say("Client connected, ip address = %s\n", qPrintable(ipAddr));
+    {
+        QMutexLocker locker(&self->mStateLock);
+        self->mClientIpAddr = ipAddr;
+    }
+    emit self->clientConnected();
+}
+
+void RTSPServer::onNewSession(GstRTSPClient *client, GstRTSPSession *session, void *data)
+{
+    auto *self = static_cast<RTSPServer *>(data);
+    GstRTSPSessionPool *pool = self->sessionPool();
+    say("New client session current session count = %u\n", sessionCount(pool));
+    const QString sessionId = QString::fromLatin1(gst_rtsp_session_get_sessionid(session));
+    // The session's own client, not whichever client connected last.
+    const QString ipAddr = clientAddress(client);
+    {
+        QMutexLocker locker(&self->mStateLock);
+        self->mSessionId = sessionId;
+    }
+    say("New session created = %s\n", qPrintable(sessionId));
+
+    // Every session is watched, rejected ones too, so that each entry leaves the map again.
+    self->watchSession(client, ipAddr, sessionId);
+
+    QMutexLocker locker(&self->mStateLock);
+    const bool reject = !self->mClientMap.isEmpty()
+        && (!isValuePresent(self->mClientMap, ipAddr) || self->mClientMap.contains(sessionId));
+    if (!reject)
+        self->mClientMap.insert(sessionId, ipAddr);
+    locker.unlock();
+
+    if (reject) {
+        say("Client connection request from different ip address, reject the connection...!!\n");
+        if (pool)
+            gst_rtsp_session_pool_remove(pool, session);
+        say("New client session rejected and current session count = %u\n", sessionCount(pool));
+    } else {
+        say("Client session id info not present, insert to the map...!!\n");
+    }
+    unrefOrNull(pool);
+}
+
+void RTSPServer::watchSession(GstRTSPClient *client, const QString &ipAddr, const QString &sessionId)
+{
+    tWatchSlot *slot = nullptr;
+    {
+        QMutexLocker locker(&mStateLock);
+        mWatchSlots.push_back({ ipAddr, sessionId, true, this });
+        slot = &mWatchSlots.back();
+        ++mWatchCount;
+    }
+    g_signal_connect(client, "closed", G_CALLBACK(closedSignalHandler), slot);
+}
+
+void RTSPServer::onTeardown(GstRTSPClient *, GstRTSPContext *context, void *)
+{
+    say("On teardown request\n");
+    if (!context || !context->session)
+        return;
+    say("Session ID: %s\n", gst_rtsp_session_get_sessionid(context->session));
+    say("Session ref count: %u\n", G_OBJECT(context->session)->ref_count);
+    say("Session timeout: %u seconds\n", gst_rtsp_session_get_timeout(context->session));
+}
+
+void RTSPServer::closedSignalHandler(GstRTSPClient *, void *slot)
+{
+    auto *watch = static_cast<tWatchSlot *>(slot);
+    watch->server->sessionClosed(watch);
+}
+
+void RTSPServer::sessionClosed(tWatchSlot *slot)
+{
+    QMutexLocker locker(&mStateLock);
+    const QString sessionId = slot->sessionId;
+    const QString ipAddr = slot->ipAddr;
+    const bool recorded = mClientMap.contains(sessionId);
+    locker.unlock();
+    say("RTSP client info session id = %s \t ipaddr = %s \n", qPrintable(sessionId), qPrintable(ipAddr));
+
+    GstRTSPSessionPool *pool = sessionPool();
+    if (recorded) {
+        GstRTSPSession *session = pool ? gst_rtsp_session_pool_find(pool, qPrintable(sessionId)) : nullptr;
+        if (session) {
+            say("Client session id = %s is active\n", qPrintable(sessionId));
+            sessionCleanup(pool, session);
+            g_object_unref(session);
+        } else {
+            say("Client session id %s is released, remove from the map\n", qPrintable(sessionId));
+        }
+    }
+
+    locker.relock();
+    if (recorded)
+        mClientMap.remove(sessionId);
+    mWatchSlots.remove_if([slot](const tWatchSlot &s) { return &s == slot; });
+    const int watchCount = --mWatchCount;
+    locker.unlock();
+    say("Closed signal callback rtsp client index val = %d\n", watchCount);
+    say("Client closed signal callback, current session count = %u\n", sessionCount(pool));
+    unrefOrNull(pool);
+
+    finishClosedConnection(ipAddr);
+}
+
+void RTSPServer::finishClosedConnection(const QString &ipAddr)
+{
+    QMutexLocker locker(&mStateLock);
+    const bool recorded = !mClientMap.isEmpty();
+    locker.unlock();
+    if (recorded) {
+        say("Client ip: %s disconnected\n", qPrintable(ipAddr));
+        return;
+    }
+    say("All clients disconnected!!\n");
+    emit clientsDisconnected();
+}
+
+void RTSPServer::requestClientStatus()
+{
+    QMutexLocker locker(&mStateLock);
+    const bool recorded = !mClientMap.isEmpty();
+    locker.unlock();
+    if (recorded)
+        emit clientConnected();
+    else
+        emit clientsDisconnected();
+}
+
+void RTSPServer::cleanupRtspClients()
+{
+    say("RTSP clients cleanup request received\n");
+    QMutexLocker locker(&mStateLock);
+    const QStringList sessionIds = mClientMap.keys();
+    locker.unlock();
+
+    GstRTSPSessionPool *pool = sessionPool();
+    if (!pool)
+        return;
+    for (const QString &sessionId : sessionIds) {
+        GstRTSPSession *session = gst_rtsp_session_pool_find(pool, qPrintable(sessionId));
+        if (session) {
+            sessionCleanup(pool, session);
+            g_object_unref(session);
+        } else {
+            say("Not an active client session with session id %s \n", qPrintable(sessionId));
+        }
+    }
+    const guint remaining = sessionCount(pool);
+    g_object_unref(pool);
+    say("Client session removed and current session count = %u\n", remaining);
+    if (remaining != 0)
+        return;
+    if (GstRTSPServer *server = serverRef()) {
+        gst_rtsp_server_client_filter(server, onClientFilter, nullptr);
+        g_object_unref(server);
+    }
+}

@@ -1,0 +1,494 @@
+#include "ValdMqttClient.h"
+#include "TestBroker.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const int kWait = 20000;
+const char *const kHost = "127.0.0.1";
+
+// A small certificate authority made with openssl in a temporary folder.
+class TestPki
+{
+public:
+    bool make()
+    {
+        return authority("ca") && authority("other-ca")
+                && leaf("server", "ca", "subjectAltName=IP:127.0.0.1")
+                && leaf("server-wrong-ip", "ca", "subjectAltName=IP:127.0.0.2")
+                && leaf("client", "ca", "extendedKeyUsage=clientAuth")
+                && leaf("client-other", "other-ca", "extendedKeyUsage=clientAuth");
+    }
+    QString file(const QString &name) const { return mDir.filePath(name); }
+    QByteArray pem(const QString &name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray listener(int port, const QString &server) const
+    {
+        return QStringLiteral("listener %1 127.0.0.1\ncafile %2\ncertfile %3\nkeyfile %4\nrequire_certificate true\n")
+                .arg(port).arg(file("ca.crt"), file(server + ".crt"), file(server + ".key")).toUtf8();
+    }
+
+private:
+    bool openssl(const QStringList &args)
+    {
+        QProcess p;
+        p.setWorkingDirectory(mDir.path());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("openssl"), args);
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            qWarning() << "openssl" << args << p.readAll();
+            return false;
+        }
+        return true;
+    }
+    bool authority(const QString &name)
+    {
+        return openssl({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out",
+                         name + ".crt", "-days", "30", "-subj", "/CN=" + name });
+    }
+    bool leaf(const QString &name, const QString &ca, const QByteArray &ext)
+    {
+        QFile e(file(name + ".ext"));
+        if (!e.open(QIODevice::WriteOnly) || e.write(ext + '\n') < 0)
+            return false;
+        e.close();
+        return openssl({ "req", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out", name + ".csr",
+                         "-subj", "/CN=" + name })
+                && openssl({ "x509", "-req", "-in", name + ".csr", "-CA", ca + ".crt", "-CAkey", ca + ".key",
+                             "-CAcreateserial", "-out", name + ".crt", "-days", "30", "-extfile", name + ".ext" });
+    }
+
+    QTemporaryDir mTemp;
+    QDir mDir { mTemp.path() };
+};
+
+std::unique_ptr<ValdMqttClient> newClient(int port, const QString &id)
+{
+    auto c = std::make_unique<ValdMqttClient>(QString::fromLatin1(kHost), static_cast<quint16>(port));
+    c->setClientId(id);
+    return c;
+}
+
+bool connectAndWait(ValdMqttClient &c)
+{
+    QSignalSpy up(&c, &ValdMqttClient::connected);
+    c.connectToHost();
+    return up.wait(kWait) || up.count() == 1;
+}
+
+bool subscribeAndWait(ValdMqttClient &c, const QStringList &filters)
+{
+    QSignalSpy acks(&c, &ValdMqttClient::subscribed);
+    for (const QString &f : filters) {
+        if (!c.subscribe(f))
+            return false;
+    }
+    while (acks.count() < filters.size()) {
+        if (!acks.wait(kWait))
+            return false;
+    }
+    return true;
+}
+
+// Topics received, up to and including the first on "end/marker".
+QStringList topicsUntilMarker(QSignalSpy &spy)
+{
+    auto hasMarker = [&spy] {
+        for (const QList<QVariant> &args : qAsConst(spy)) {
+            if (args.at(0).toString() == QLatin1String("end/marker"))
+                return true;
+        }
+        return false;
+    };
+    while (!hasMarker()) {
+        if (!spy.wait(kWait))
+            break;
+    }
+    QStringList topics;
+    for (const QList<QVariant> &args : qAsConst(spy))
+        topics << args.at(0).toString();
+    return topics;
+}
+
+}
+
+class TestValdMqttClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void publishesAndReceives_data();
+    void publishesAndReceives();
+    void wildcards_data();
+    void wildcards();
+    void acknowledgesEachSubscriptionByTopic();
+    void retainedMessagesReachLaterSubscribers();
+    void login_data();
+    void login();
+    void unreachableBrokerIsAnError();
+    void brokerGoingAwayIsADisconnection();
+    void ownDisconnection();
+    void reconnectsOnlyWhenAsked();
+    void tls_data();
+    void tls();
+    void unusableTlsMaterialIsRefused_data();
+    void unusableTlsMaterialIsRefused();
+    void signalsArriveOnTheOwningThread();
+
+private:
+    TestBroker mBroker;
+    TestPki mPki;
+};
+
+void TestValdMqttClient::initTestCase()
+{
+    QVERIFY(mBroker.start());
+    QVERIFY(mPki.make());
+}
+
+void TestValdMqttClient::publishesAndReceives_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("retain");
+    QByteArray big(5 * 1024 * 1024, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 + i / 4096);
+    QTest::newRow("text") << QByteArray("hello") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("binary with zero bytes") << QByteArray("a\0b\0\xff", 5) << false;
+    QTest::newRow("5 MB") << big << false;
+    QTest::newRow("5 MB retained") << big << true;
+}
+
+void TestValdMqttClient::publishesAndReceives()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, retain);
+    auto sub = newClient(mBroker.port(), "sub");
+    auto pub = newClient(mBroker.port(), "pub");
+    QVERIFY(connectAndWait(*sub));
+    QVERIFY(connectAndWait(*pub));
+    const QString topic = QStringLiteral("pr/") + QTest::currentDataTag();
+    QVERIFY(subscribeAndWait(*sub, { topic }));
+
+    QSignalSpy got(sub.get(), &ValdMqttClient::received);
+    QVERIFY(pub->publish(topic, payload, retain));
+    QVERIFY(got.wait(kWait));
+    QCOMPARE(got.count(), 1);
+    QCOMPARE(got.at(0).at(0).toString(), topic);
+    QCOMPARE(got.at(0).at(1).toByteArray(), payload);
+
+    // The same way back, from the receiving client.
+    QSignalSpy back(pub.get(), &ValdMqttClient::received);
+    QVERIFY(subscribeAndWait(*pub, { topic + "/back" }));
+    QVERIFY(sub->publish(topic + "/back", payload));
+    QVERIFY(back.wait(kWait));
+    QCOMPARE(back.at(0).at(1).toByteArray(), payload);
+    if (retain)
+        QVERIFY(pub->publish(topic, QByteArray(), true));
+}
+
+void TestValdMqttClient::wildcards_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("published");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("middle level") << "w/+/c" << QStringList { "w/b/c", "w/x/c", "w/b/d", "w/b/c/d", "x/b/c" }
+                                  << QStringList { "w/b/c", "w/x/c" };
+    QTest::newRow("last level, also empty")
+            << "w/status/request/+"
+            << QStringList { "w/status/request/get", "w/status/request", "w/status/request/", "w/status/request/a/b" }
+            << QStringList { "w/status/request/get", "w/status/request/" };
+    QTest::newRow("two levels") << "w/log/request/+/+"
+                                << QStringList { "w/log/request/play", "w/log/request/play/h1" }
+                                << QStringList { "w/log/request/play/h1" };
+}
+
+void TestValdMqttClient::wildcards()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, published);
+    QFETCH(QStringList, expected);
+    auto sub = newClient(mBroker.port(), "wsub");
+    auto pub = newClient(mBroker.port(), "wpub");
+    QVERIFY(connectAndWait(*sub));
+    QVERIFY(connectAndWait(*pub));
+    QVERIFY(subscribeAndWait(*sub, { filter, "end/marker" }));
+    QSignalSpy got(sub.get(), &ValdMqttClient::received);
+    for (const QString &t : qAsConst(published))
+        QVERIFY(pub->publish(t, t.toUtf8()));
+    QVERIFY(pub->publish("end/marker", QByteArray()));
+    QCOMPARE(topicsUntilMarker(got), expected + QStringList { "end/marker" });
+}
+
+void TestValdMqttClient::acknowledgesEachSubscriptionByTopic()
+{
+    auto c = newClient(mBroker.port(), "acks");
+    QVERIFY(!c->subscribe("a/b"));  // not connected yet
+    QVERIFY(connectAndWait(*c));
+
+    const QStringList filters { "ack/one/+", "ack/two", "end/marker" };
+    QSignalSpy acks(c.get(), &ValdMqttClient::subscribed);
+    QVERIFY(subscribeAndWait(*c, filters));
+    QStringList acked;
+    for (const QList<QVariant> &args : qAsConst(acks)) {
+        acked << args.at(0).toString();
+        QCOMPARE(args.at(1).toInt(), 0);
+    }
+    QCOMPARE(acked, filters);
+
+    QVERIFY(!c->subscribe("bad/#/filter"));
+    QSignalSpy gone(c.get(), &ValdMqttClient::unsubscribed);
+    QVERIFY(c->unsubscribe("ack/two"));
+    QVERIFY(gone.wait(kWait));
+    QCOMPARE(gone.at(0).at(0).toString(), QStringLiteral("ack/two"));
+
+    QSignalSpy got(c.get(), &ValdMqttClient::received);
+    QVERIFY(c->publish("ack/two", "x"));
+    QVERIFY(c->publish("ack/one/x", "x"));
+    QVERIFY(c->publish("end/marker", "x"));
+    QCOMPARE(topicsUntilMarker(got), QStringList({ "ack/one/x", "end/marker" }));
+}
+
+void TestValdMqttClient::retainedMessagesReachLaterSubscribers()
+{
+    auto pub = newClient(mBroker.port(), "rpub");
+    QVERIFY(connectAndWait(*pub));
+    QVERIFY(subscribeAndWait(*pub, { "end/marker" }));
+    QSignalSpy own(pub.get(), &ValdMqttClient::received);
+    QVERIFY(pub->publish("ret/kept", "kept", true));
+    QVERIFY(pub->publish("ret/gone", "gone", false));
+    QVERIFY(pub->publish("end/marker", QByteArray()));
+    QVERIFY(own.wait(kWait));  // the broker has handled all three
+
+    auto late = newClient(mBroker.port(), "rlate");
+    QVERIFY(connectAndWait(*late));
+    QSignalSpy got(late.get(), &ValdMqttClient::received);
+    QVERIFY(subscribeAndWait(*late, { "ret/+", "end/marker" }));
+    QVERIFY(late->publish("end/marker", QByteArray()));
+    QCOMPARE(topicsUntilMarker(got), QStringList({ "ret/kept", "end/marker" }));
+    QCOMPARE(got.at(0).at(1).toByteArray(), QByteArray("kept"));
+    QVERIFY(pub->publish("ret/kept", QByteArray(), true));
+}
+
+void TestValdMqttClient::login_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right password") << "relay" << QByteArray("s3cret") << true;
+    QTest::newRow("wrong password") << "relay" << QByteArray("Pumq4wyd7k") << false;
+    QTest::newRow("unknown user") << "other" << QByteArray("s3cret") << false;
+    QTest::newRow("anonymous") << "" << QByteArray() << false;
+}
+
+void TestValdMqttClient::login()
+{
+    QFETCH(QString, user);
+    QFETCH(QByteArray, password);
+    QFETCH(bool, accepted);
+    TestBroker broker;
+    const QString pwFile = QDir(broker.configDir()).filePath("passwords");
+    QCOMPARE(QProcess::execute("mosquitto_passwd", { "-b", "-c", pwFile, "relay", "s3cret" }), 0);
+    QVERIFY(broker.start("allow_anonymous false\npassword_file " + pwFile.toUtf8() + "\n"));
+
+    auto c = newClient(broker.port(), "login");
+    c->setUsername(user);
+    c->setPassword(password);
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    c->connectToHost();
+    QVERIFY(accepted ? up.wait(kWait) : failed.wait(kWait));
+    QCOMPARE(up.count(), accepted ? 1 : 0);
+    QCOMPARE(failed.count(), accepted ? 0 : 1);
+    if (!accepted) {
+        QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), ValdMqttClient::eErrorRefused);
+        QVERIFY2(c->errorString().contains("not authorised"), qPrintable(c->errorString()));
+        QCOMPARE(c->state(), ValdMqttClient::eStateDisconnected);
+    }
+}
+
+void TestValdMqttClient::unreachableBrokerIsAnError()
+{
+    auto c = newClient(TestBroker::freePort(), "nobody");
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    c->connectToHost();
+    QVERIFY(failed.wait(kWait));
+    QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), ValdMqttClient::eErrorSocket);
+    QVERIFY(!c->errorString().isEmpty());
+    QCOMPARE(down.count(), 0);
+    QCOMPARE(c->state(), ValdMqttClient::eStateDisconnected);
+    QVERIFY(!c->publish("a", "b"));
+}
+
+void TestValdMqttClient::brokerGoingAwayIsADisconnection()
+{
+    TestBroker broker;
+    QVERIFY(broker.start());
+    auto c = newClient(broker.port(), "left");
+    QVERIFY(connectAndWait(*c));
+    QVERIFY(subscribeAndWait(*c, { "a/+" }));
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    broker.stop();
+    QVERIFY(down.wait(kWait));
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!c->isConnectedToHost());
+    QVERIFY(!c->publish("a/b", "x"));
+
+    QVERIFY(broker.restart());
+    QVERIFY(connectAndWait(*c));  // when asked again
+}
+
+void TestValdMqttClient::ownDisconnection()
+{
+    auto c = newClient(mBroker.port(), "own");
+    QVERIFY(connectAndWait(*c));
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    c->disconnectFromHost();
+    QVERIFY(down.count() == 1 || down.wait(kWait));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(c->state(), ValdMqttClient::eStateDisconnected);
+    QVERIFY(connectAndWait(*c));  // the same client connects again
+}
+
+void TestValdMqttClient::reconnectsOnlyWhenAsked()
+{
+    TestBroker broker;
+    QVERIFY(broker.start());
+    auto c = newClient(broker.port(), "again");
+    c->setAutoReconnect(true, 50);
+    QVERIFY(connectAndWait(*c));
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
+    broker.stop();
+    QVERIFY(down.wait(kWait));
+    QVERIFY(broker.restart());
+    QVERIFY(up.wait(kWait));
+    QVERIFY(c->isConnectedToHost());
+
+    // Asked to stop, it stays stopped.
+    c->disconnectFromHost();
+    QTRY_COMPARE(c->state(), ValdMqttClient::eStateDisconnected);
+    c->setAutoReconnect(false);
+}
+
+void TestValdMqttClient::tls_data()
+{
+    QTest::addColumn<QString>("trusted");
+    QTest::addColumn<QString>("cert");
+    QTest::addColumn<QString>("listener");
+    QTest::addColumn<ValdMqttClient::eError>("expected");
+    QTest::newRow("good") << "ca" << "client" << "tls" << ValdMqttClient::eErrorNone;
+    QTest::newRow("unknown broker CA") << "other-ca" << "client" << "tls" << ValdMqttClient::eErrorTls;
+    QTest::newRow("broker certificate for another address")
+            << "ca" << "client" << "wrong ip" << ValdMqttClient::eErrorTls;
+    QTest::newRow("client certificate of another CA")
+            << "ca" << "client-other" << "tls" << ValdMqttClient::eErrorTls;
+    QTest::newRow("nobody listening") << "ca" << "client" << "none" << ValdMqttClient::eErrorSocket;
+}
+
+void TestValdMqttClient::tls()
+{
+    QFETCH(QString, trusted);
+    QFETCH(QString, cert);
+    QFETCH(QString, listener);
+    QFETCH(ValdMqttClient::eError, expected);
+    const TestPki &pki = mPki;
+    int tlsPort = TestBroker::freePort();
+    int wrongPort = TestBroker::freePort();
+    while (wrongPort == tlsPort)
+        wrongPort = TestBroker::freePort();
+    TestBroker broker;
+    QVERIFY(broker.start(pki.listener(tlsPort, "server") + pki.listener(wrongPort, "server-wrong-ip")));
+    const int port = listener == "tls" ? tlsPort : listener == "wrong ip" ? wrongPort : TestBroker::freePort();
+
+    auto c = newClient(port, "tls");
+    QVERIFY(c->setTlsCredentials(pki.pem(trusted + ".crt"), pki.pem(cert + ".crt"), pki.pem(cert + ".key")));
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    c->connectToHost();
+    QVERIFY(expected == ValdMqttClient::eErrorNone ? up.wait(kWait) : failed.wait(kWait));
+    if (expected != ValdMqttClient::eErrorNone) {
+        QCOMPARE(up.count(), 0);
+        const auto err = failed.at(0).at(0).value<ValdMqttClient::eError>();
+        // A broker that refuses our certificate hangs up after the handshake;
+        // the reset can overtake its alert.
+        const bool resetInstead = cert == "client-other" && err == ValdMqttClient::eErrorSocket;
+        QVERIFY2(err == expected || resetInstead, qPrintable(c->errorString()));
+        QVERIFY2(!c->errorString().isEmpty(), "the failure is told");
+        return;
+    }
+    QVERIFY(subscribeAndWait(*c, { "tls/+" }));
+    QSignalSpy got(c.get(), &ValdMqttClient::received);
+    const QByteArray big(3 * 1024 * 1024, 'x');
+    QVERIFY(c->publish("tls/big", big));
+    QVERIFY(got.wait(kWait));
+    QCOMPARE(got.at(0).at(1).toByteArray(), big);
+}
+
+void TestValdMqttClient::unusableTlsMaterialIsRefused_data()
+{
+    QTest::addColumn<QString>("ca");
+    QTest::addColumn<QString>("cert");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("no CA") << "" << "client.crt" << "client.key";
+    QTest::newRow("no key") << "ca.crt" << "client.crt" << "";
+    QTest::newRow("key of another certificate") << "ca.crt" << "client.crt" << "server.key";
+    QTest::newRow("certificate as key") << "ca.crt" << "client.crt" << "client.crt";
+}
+
+void TestValdMqttClient::unusableTlsMaterialIsRefused()
+{
+    QFETCH(QString, ca);
+    QFETCH(QString, cert);
+    QFETCH(QString, key);
+    const TestPki &pki = mPki;
+    auto pem = [&pki](const QString &name) { return name.isEmpty() ? QByteArray() : pki.pem(name); };
+    ValdMqttClient c(QString::fromLatin1(kHost), 1);
+    QVERIFY(!c.setTlsCredentials(pem(ca), pem(cert), pem(key)));
+    QVERIFY(!c.errorString().isEmpty());
+    QVERIFY(c.setTlsCredentials(pki.pem("ca.crt"), pki.pem("client.crt"), pki.pem("client.key")));
+}
+
+void TestValdMqttClient::signalsArriveOnTheOwningThread()
+{
+    QThread worker;
+    worker.start();
+    auto *c = new ValdMqttClient(QString::fromLatin1(kHost), static_cast<quint16>(mBroker.port()));
+    c->setClientId("threaded");
+    c->moveToThread(&worker);
+    std::atomic<QThread *> connectedOn { nullptr };
+    std::atomic<QThread *> receivedOn { nullptr };
+    std::atomic<bool> acked { false };
+    connect(c, &ValdMqttClient::connected, c, [&] {
+        connectedOn = QThread::currentThread();
+        c->subscribe("thread/x");
+    }, Qt::DirectConnection);
+    connect(c, &ValdMqttClient::subscribed, c, [&] {
+        acked = true;
+        c->publish("thread/x", "hi");
+    }, Qt::DirectConnection);
+    connect(c, &ValdMqttClient::received, c, [&] { receivedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QMetaObject::invokeMethod(c, &ValdMqttClient::connectToHost, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(receivedOn.load() != nullptr, kWait);
+    QCOMPARE(connectedOn.load(), &worker);
+    QCOMPARE(receivedOn.load(), &worker);
+    QVERIFY(acked);
+    QMetaObject::invokeMethod(c, [c] { delete c; }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+}
+
+QTEST_GUILESS_MAIN(TestValdMqttClient)
+#include "tst_valdmqttclient.moc"

@@ -1,0 +1,134 @@
+#include "HardwareThread.h"
+#include "MSDCMonitor.h"
+#include "TestSim.h"
+#include "ThreadSpy.h"
+
+#include <QSaveFile>
+#include <QtTest>
+
+namespace {
+
+const char STATE[] = "/sys/class/udc/ff580000.usb/state";
+
+// A monitor polling on its own thread, as dravik runs it. Each report notes
+// how many unmounts had been run when it was made.
+class MonitorRun
+{
+public:
+    MonitorRun(const TestSim &sim, const QString &partition)
+        : monitor(new MSDCMonitor(partition))
+        , spy(monitor, &MSDCMonitor::msdcConnected)
+    {
+        monitor->setPeriods(2, 0);
+        QObject::connect(monitor, &MSDCMonitor::msdcConnected, monitor,
+                         [this, &sim](bool) { unmountsAtReport.append(sim.callsOf(QStringLiteral("umount")).size()); },
+                         Qt::DirectConnection);
+        monitor->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, monitor, &MSDCMonitor::start);
+        thread.start();
+    }
+    ~MonitorRun()
+    {
+        HARDWARE_THREAD::stopAndWait(&thread);
+        delete monitor;
+    }
+    MSDCMonitor *monitor;
+    QThread thread;
+    ThreadSpy spy;
+    QVector<int> unmountsAtReport;
+};
+
+// Replaced in one step: the kernel's file never reads empty.
+void setState(const TestSim &sim, const QByteArray &state)
+{
+    QSaveFile f(sim.path(QString::fromLatin1(STATE)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(state + '\n');
+    QVERIFY(f.commit());
+}
+
+}
+
+class TestMSDCMonitor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linkIsReportedAfterRelease();
+    void firstStateNotAttachedIsOnlyRemembered();
+    void failedUnmountReportsNothing();
+    void unreadableStateOnlyWarns();
+};
+
+void TestMSDCMonitor::linkIsReportedAfterRelease()
+{
+    TestSim sim;
+    setState(sim, "configured");
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.spy.last().at(0).toBool(), true);
+    QCOMPARE(run.unmountsAtReport, QVector<int>{ 1 });
+    QCOMPARE(sim.callsOf(QStringLiteral("umount")).first(), (QStringList{ "umount", "/mnt/userdata" }));
+    QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 1);
+
+    // Cable pulled: mounted again, then reported.
+    setState(sim, "not attached");
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.spy.last().at(0).toBool(), false);
+    QCOMPARE(sim.callsOf(QStringLiteral("mount")),
+             (QVector<QStringList>{ { "mount", "/dev/mmcblk1p8", "/mnt/userdata" } }));
+}
+
+void TestMSDCMonitor::firstStateNotAttachedIsOnlyRemembered()
+{
+    TestSim sim;
+    setState(sim, "not attached");
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QTest::qWait(100);
+    QVERIFY(run.spy.isEmpty());
+    QVERIFY(sim.calls().isEmpty());
+    setState(sim, "configured");
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.spy.last().at(0).toBool(), true);
+}
+
+void TestMSDCMonitor::failedUnmountReportsNothing()
+{
+    TestSim sim;
+    sim.setStandInExit(QStringLiteral("umount"), 32);
+    setState(sim, "configured");
+    QTest::ignoreMessage(QtWarningMsg, "unmounting userdata...");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("userdata stays mounted.*exit code 32"));
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QTRY_COMPARE(sim.callsOf(QStringLiteral("umount")).size(), 1);
+
+    // The next report is the disconnect; no connect ever went out.
+    setState(sim, "not attached");
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.spy.count(), 1);
+    QCOMPARE(run.spy.last().at(0).toBool(), false);
+}
+
+void TestMSDCMonitor::unreadableStateOnlyWarns()
+{
+    TestSim sim;
+    setState(sim, "configured");
+    MonitorRun run(sim, QString());
+    QVERIFY(run.spy.wait());
+    run.spy.clear();
+    QFile::remove(sim.path(QString::fromLatin1(STATE)));
+    QTest::ignoreMessage(QtWarningMsg, "!!! cant open the udc device for reading !!! ");
+    QTest::qWait(100);
+    // Back with the same state: compared with the last one read, so nothing.
+    setState(sim, "configured");
+    QTest::qWait(100);
+    QVERIFY(run.spy.isEmpty());
+    // With no partition in the calibration there is nothing to mount again.
+    QTest::ignoreMessage(QtWarningMsg, "no userdata partition in the calibration, not re-mounted");
+    setState(sim, "not attached");
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.spy.last().at(0).toBool(), false);
+    QVERIFY(sim.callsOf(QStringLiteral("mount")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestMSDCMonitor)
+#include "tst_msdcmonitor.moc"

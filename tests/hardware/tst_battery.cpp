@@ -1,0 +1,260 @@
+#include "CalibrationHandler.h"
+#include "CmdOptions.h"
+#include "DravikMain.h"
+#include "HMIHandler.h"
+#include "SimBoard.h"
+#include "TestSim.h"
+#include "atmelController.h"
+
+#include <QtTest>
+
+namespace {
+
+// Collects the link's reports in the test's thread.
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Recorder(atmelController *link)
+    {
+        connect(link, &atmelController::updateBattStatus, this,
+                [this](int adc, int pct) { battery.append(qMakePair(adc, pct)); });
+        connect(link, &atmelController::updateFWVersion, this, [this](int v) { versions.append(v); });
+        connect(link, &atmelController::startShutdownProcess, this,
+                [this](int msec, DK_TYPES::eAppStatus reason) { shutdowns.append(qMakePair(msec, int(reason))); });
+    }
+    QVector<QPair<int, int>> battery;
+    QVector<int> versions;
+    QVector<QPair<int, int>> shutdowns;
+};
+
+}
+
+// The battery logic of the button board's microcontroller on the simulated
+// unit: the calibrated pack tables, the shutdowns, failed reads.
+class TestBattery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void filter_data();
+    void filter();
+    void percentages_data();
+    void percentages();
+    void shutdownOnce_data();
+    void shutdownOnce();
+    void failedReadsChangeNothing_data();
+    void failedReadsChangeNothing();
+    void flashLeavesMainThreadFree();
+    void incompleteCalibration();
+
+private:
+    atmelController *link() const { return mMain->hmiHandler()->mAtmelController; }
+    void startLink();
+
+    TestSim *mSim = nullptr;
+    DravikMain *mMain = nullptr;
+};
+
+void TestBattery::init()
+{
+    mSim = new TestSim;
+    CmdOptions::reset();
+    mMain = new DravikMain;
+}
+
+void TestBattery::cleanup()
+{
+    delete mMain;
+    mMain = nullptr;
+    delete mSim;
+    mSim = nullptr;
+}
+
+void TestBattery::startLink()
+{
+    QVERIFY(link()->setCalData(mMain->calibration()));
+    link()->setPollPeriods(0, 2);
+    link()->start();
+}
+
+void TestBattery::filter_data()
+{
+    QTest::addColumn<QVector<int>>("readings");
+    QTest::addColumn<QVector<int>>("reported");
+    // -1: nothing reported in that cycle.
+    QTest::newRow("steady from the start") << QVector<int> { 60, 60, 60, 60, 60 }
+                                           << QVector<int> { -1, -1, -1, 60, 60 };
+    QTest::newRow("a change needs four readings") << QVector<int> { 60, 60, 60, 60, 50, 60, 50, 50, 50, 50 }
+                                                  << QVector<int> { -1, -1, -1, 60, 60, 60, 60, 60, 60, 50 };
+    QTest::newRow("a single odd reading never counts") << QVector<int> { 75, 75, 75, 75, 50, 75, 75 }
+                                                       << QVector<int> { -1, -1, -1, 75, 75, 75, 75 };
+}
+
+void TestBattery::filter()
+{
+    QFETCH(QVector<int>, readings);
+    QFETCH(QVector<int>, reported);
+    ATMEL_CTRL::tReadingFilter f;
+    QVector<int> out;
+    for (int r : readings) {
+        f.add(r);
+        out.append(f.last);
+    }
+    QCOMPARE(out, reported);
+}
+
+void TestBattery::percentages_data()
+{
+    QTest::addColumn<int>("external");
+    QTest::addColumn<int>("internal");
+    QTest::addColumn<int>("pct");
+    QTest::addColumn<int>("shutdown");
+    // 18 V pack 900 850 800 760 730 700, 12 V pack 600 570 540 510 490 470,
+    // threshold 100: the 18 V pack from 650, the 12 V pack from 285.
+    QTest::newRow("18V above full") << 950 << 1000 << 100 << 0;
+    QTest::newRow("18V full") << 900 << 1000 << 100 << 0;
+    QTest::newRow("18V between 50 and 75") << 820 << 1000 << 50 << 0;
+    QTest::newRow("18V at 10") << 730 << 1000 << 10 << 0;
+    QTest::newRow("18V just below 10") << 729 << 1000 << 0 << 0;
+    QTest::newRow("18V below empty") << 690 << 1000 << 0 << 0;
+    QTest::newRow("18V boundary") << 650 << 1000 << 0 << 0;
+    QTest::newRow("12V below 18V boundary") << 649 << 1000 << 100 << 0;
+    QTest::newRow("12V at 25") << 515 << 1000 << 25 << 0;
+    QTest::newRow("12V empty") << 470 << 1000 << 0 << 0;
+    QTest::newRow("12V below empty") << 460 << 1000 << 0 << 0;
+    QTest::newRow("12V boundary") << 285 << 1000 << 0 << 0;
+    QTest::newRow("no pack, above threshold") << 284 << 1000 << -1 << 0;
+    QTest::newRow("internal at threshold") << 100 << 1000 << -2 << 0;
+    QTest::newRow("internal low") << 80 << 700 << -2 << 14;
+    QTest::newRow("internal last shutdown reading") << 80 << 794 << -2 << 14;
+    QTest::newRow("internal above shutdown") << 80 << 795 << -2 << 0;
+    QTest::newRow("internal nearly empty") << 80 << 58 << -2 << 14;
+    QTest::newRow("internal empty") << 80 << 57 << 0 << 14;
+    QTest::newRow("internal reads 0") << 80 << 0 << -2 << 0;
+    QTest::newRow("external reads 0") << 0 << 1000 << -2 << 0;
+}
+
+void TestBattery::percentages()
+{
+    QFETCH(int, external);
+    QFETCH(int, internal);
+    QFETCH(int, pct);
+    QFETCH(int, shutdown);
+    QVERIFY(link()->setCalData(mMain->calibration()));
+    QCOMPARE(link()->boundary18V(), 650);
+    QCOMPARE(link()->boundary12V(), 285);
+    QVERIFY(SimBoard::setExtBattery(external));
+    QVERIFY(SimBoard::setIntBattery(internal));
+    QSignalSpy shutdowns(link(), &atmelController::startShutdownProcess);
+
+    QCOMPARE(link()->readBatteryPercentage(), pct);
+    QCOMPARE(link()->batteryADC(), external == 0 ? 1 : external);
+    QCOMPARE(shutdowns.count(), shutdown ? 1 : 0);
+    if (shutdown) {
+        QCOMPARE(shutdowns.at(0).at(0).toInt(), 3000);
+        QCOMPARE(shutdowns.at(0).at(1).value<DK_TYPES::eAppStatus>(), DK_TYPES::eAppStatus(shutdown));
+    }
+    // On the internal battery the pulse line goes high.
+    if (pct == -2 || (external <= 100 && pct == 0))
+        QTRY_COMPARE(mSim->readFile(QStringLiteral("/sys/class/gpio/gpio265/value")), QByteArray("1"));
+}
+
+void TestBattery::shutdownOnce_data()
+{
+    QTest::addColumn<int>("external");
+    QTest::addColumn<int>("internal");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("empty pack") << 690 << 1000 << 512 << 13;
+    QTest::newRow("empty internal battery") << 80 << 700 << 512 << 14;
+    QTest::newRow("hot battery") << 920 << 1000 << 84 << 15;
+    QTest::newRow("warm battery") << 920 << 1000 << 85 << 0;
+    QTest::newRow("no temperature reading") << 920 << 1000 << 0 << 0;
+}
+
+// The poll loop asks for the shutdown once, however long the cause stays.
+void TestBattery::shutdownOnce()
+{
+    QFETCH(int, external);
+    QFETCH(int, internal);
+    QFETCH(int, temperature);
+    QFETCH(int, reason);
+    QVERIFY(SimBoard::setExtBattery(external));
+    QVERIFY(SimBoard::setIntBattery(internal));
+    QVERIFY(SimBoard::setBattTemp(temperature));
+    Recorder rec(link());
+    startLink();
+
+    QTRY_VERIFY(rec.battery.size() >= 4);
+    const int seen = rec.battery.size();
+    QTRY_VERIFY(rec.battery.size() >= seen + 20);
+    if (reason == 0) {
+        QVERIFY(rec.shutdowns.isEmpty());
+        return;
+    }
+    QCOMPARE(rec.shutdowns.size(), 1);
+    QCOMPARE(rec.shutdowns.first(), qMakePair(3000, reason));
+}
+
+void TestBattery::failedReadsChangeNothing_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("one read") << 1;
+    QTest::newRow("two reads") << 2;
+    QTest::newRow("three reads") << 3;
+    QTest::newRow("a whole cycle and more") << 13;
+}
+
+// A failed register read is no reading: the reports stay as they were.
+void TestBattery::failedReadsChangeNothing()
+{
+    QFETCH(int, failures);
+    QVERIFY(SimBoard::setExtBattery(920));
+    Recorder rec(link());
+    startLink();
+    QTRY_VERIFY(rec.battery.size() >= 2);
+    QTRY_VERIFY(rec.versions.size() >= 2);
+
+    QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, failures));
+    QTRY_VERIFY(!QFile::exists(SimI2CBus::devicePath(SimBoard::BTN_BUS, SimBoard::BTN_ADDR) + "/error"));
+    const int seen = rec.battery.size();
+    QTRY_VERIFY(rec.battery.size() >= seen + 8);
+    link()->stop();
+
+    for (const auto &report : qAsConst(rec.battery))
+        QCOMPARE(report, qMakePair(920, 100));
+    for (int version : qAsConst(rec.versions))
+        QCOMPARE(version, 16);
+    QCOMPARE(link()->firmwareVersion(), 16);
+}
+
+void TestBattery::flashLeavesMainThreadFree()
+{
+    bool ran = false;
+    link()->ledFlash(ATMEL_CTRL::Red, 7);
+    link()->ledFlash(ATMEL_CTRL::Blue, 1);
+    QTimer::singleShot(0, this, [&ran] { ran = true; });
+    QTRY_VERIFY(ran);
+    QVERIFY(link()->isFlashing());
+}
+
+void TestBattery::incompleteCalibration()
+{
+    QJsonDocument doc = QJsonDocument::fromJson(mSim->readFile(QStringLiteral("/mnt/app/bin/valdSettings.json")));
+    QJsonObject root = doc.object();
+    QJsonObject hmi = root.value(QStringLiteral("hmi")).toObject();
+    hmi.insert(QStringLiteral("metabo12V"), QJsonArray { 600, 570, 540, 510, 490 });
+    root.insert(QStringLiteral("hmi"), hmi);
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/app/bin/short.json"), QJsonDocument(root).toJson()));
+    delete mMain;
+    CmdOptions::setConfigFile("/mnt/app/bin/short.json");
+    mMain = new DravikMain;
+    QTest::ignoreMessage(QtCriticalMsg, "couldn't get the cal data");
+    QVERIFY(!link()->setCalData(mMain->calibration()));
+    QCOMPARE(link()->boundary18V(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestBattery)
+#include "tst_battery.moc"

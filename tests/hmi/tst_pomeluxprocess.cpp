@@ -1,0 +1,84 @@
+#include "PersistenceHandler.h"
+#include "TestBus.h"
+#include "TestSim.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QtTest>
+
+#include <csignal>
+
+// pomelux as a whole process: a simulated root, a private system bus and the
+// X display of the test (Xvfb under scripts/test).
+class TestPomeluxProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstScreenShowsAndEndsCleanlyOnSigterm();
+
+private:
+    static int brightPixels(const QImage &image);
+    TestBus mBus;
+};
+
+void TestPomeluxProcess::initTestCase()
+{
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QVERIFY(mBus.start());
+}
+
+int TestPomeluxProcess::brightPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            count += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    return count;
+}
+
+void TestPomeluxProcess::firstScreenShowsAndEndsCleanlyOnSigterm()
+{
+    TestSim sim;
+    {
+        // The stored settings ask for the time stamp over the live picture.
+        QDir().mkpath(sim.path(QStringLiteral("/mnt/appdata")));
+        PersistenceHandler store(sim.path(QStringLiteral("/mnt/appdata/")));
+        store.updateSetting(PERSISTENCE::eSETTING_TIMESTAMP, 1);
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    const QImage before = screen->grabWindow(0).toImage();
+
+    QProcess pomelux;
+    pomelux.setProcessChannelMode(QProcess::MergedChannels);
+    pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
+    QVERIFY(pomelux.waitForStarted());
+
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = screen->grabWindow(0).toImage(), brightPixels(shot) > brightPixels(before) + 50),
+                             20000);
+    QCOMPARE(pomelux.state(), QProcess::Running);
+    shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QStringLiteral("/pomelux-first-screen.png"));
+
+    ::kill(static_cast<pid_t>(pomelux.processId()), SIGTERM);
+    QVERIFY(pomelux.waitForFinished(10000));
+    QCOMPARE(pomelux.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pomelux.exitCode(), 0);
+
+    const QString log = QString::fromLocal8Bit(pomelux.readAll());
+    QVERIFY2(log.contains(QStringLiteral("cals ok =  true")), qPrintable(log));
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const bool qmlProblem = line.contains(QStringLiteral("qrc:/")) || line.contains(QStringLiteral("QML"))
+                                || line.contains(QStringLiteral("root object is null"));
+        QVERIFY2(!qmlProblem, qPrintable(line));
+    }
+    // The databases of the simulated unit were made where the settings file says.
+    QVERIFY(QFile::exists(sim.path(QStringLiteral("/mnt/appdata/DmgCat.db"))));
+}
+
+QTEST_MAIN(TestPomeluxProcess)
+#include "tst_pomeluxprocess.moc"

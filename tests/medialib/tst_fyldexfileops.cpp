@@ -1,0 +1,225 @@
+#include "Fyldex.h"
+#include "MediaCard.h"
+
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <csignal>
+
+using namespace VALD_FILE_HANDLER;
+
+class TestFyldexFileOps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copyNeverReplaces_data();
+    void copyNeverReplaces();
+    void copyGivesUpWhenEveryNumberIsTaken();
+    void moveKeepsTimesAndRemovesSources();
+    void moveIntoAFolderThatCannotBeMadeKeepsSources();
+    void moveOntoAFullCardKeepsSources();
+    void albumNamesAreChecked_data();
+    void albumNamesAreChecked();
+    void createAndDeleteAlbums();
+    void deleteFiles();
+    void execCmdLineStatus_data();
+    void execCmdLineStatus();
+};
+
+void TestFyldexFileOps::copyNeverReplaces_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("inAlbum");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free name") << "100ABC/DCF_0001.jpg" << QStringList() << "DCF_0001.jpg";
+    QTest::newRow("first free number") << "100ABC/DCF_0001.jpg" << QStringList({ "DCF_0001.jpg", "DCF_0001_1.jpg" })
+                                       << "DCF_0001_2.jpg";
+    QTest::newRow("two dots") << "100ABC/clip.part.avi" << QStringList({ "clip.part.avi" }) << "clip_1.avi";
+}
+
+void TestFyldexFileOps::copyNeverReplaces()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, inAlbum);
+    QFETCH(QString, expected);
+    MediaCard card;
+    const QString from = card.write(source, "new picture");
+    for (const QString &name : inAlbum)
+        card.write("Holiday/" + name, "old " + name.toUtf8());
+    Fyldex::copyToFolder({ from }, SD_CARD, "Holiday");
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Holiday/" + expected), QByteArray("new picture"));
+    for (const QString &name : inAlbum)
+        QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Holiday/" + name), "old " + name.toUtf8());
+    QVERIFY(QFileInfo::exists(from));
+}
+
+void TestFyldexFileOps::copyGivesUpWhenEveryNumberIsTaken()
+{
+    MediaCard card;
+    const QString from = card.write("100ABC/DCF_0001.jpg", "new");
+    card.write("Holiday/DCF_0001.jpg", "old");
+    for (int i = 1; i <= 999; ++i)
+        card.write(QString("Holiday/DCF_0001_%1.jpg").arg(i), "old");
+    Fyldex::moveToFolder({ from }, SD_CARD, "Holiday");
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Holiday/DCF_0001_999.jpg"), QByteArray("old"));
+    QCOMPARE(QDir(card.path("Holiday")).count(), 1000u + 2u);
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/100ABC/DCF_0001.jpg"), QByteArray("new"));
+}
+
+void TestFyldexFileOps::moveKeepsTimesAndRemovesSources()
+{
+    MediaCard card;
+    const QString a = card.writeAged("100ABC/DCF_0001.jpg", 3600, "a");
+    const QString b = card.writeAged("100ABC/DCF_0002.jpg", 7200, "b");
+    const QDateTime aTime = QFileInfo(a).lastModified();
+    card.sim.clearCalls();
+    Fyldex::moveToFolder({ a, QString(), b }, SD_CARD, "Trip");
+    QVERIFY(!QFileInfo::exists(a));
+    QVERIFY(!QFileInfo::exists(b));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/DCF_0001.jpg"), QByteArray("a"));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/DCF_0002.jpg"), QByteArray("b"));
+    QCOMPARE(QFileInfo(card.path("Trip/DCF_0001.jpg")).lastModified(), aTime);
+    // The empty entry names no file and runs nothing.
+    QCOMPARE(card.sim.callsOf("cp"),
+             QVector<QStringList>({ { "cp", "-p", a, card.path("Trip/DCF_0001.jpg") },
+                                    { "cp", "-p", b, card.path("Trip/DCF_0002.jpg") } }));
+}
+
+void TestFyldexFileOps::moveIntoAFolderThatCannotBeMadeKeepsSources()
+{
+    MediaCard card;
+    const QString photo = card.write("100ABC/DCF_0001.jpg", "photo");
+    card.write("Album", "a file where the album should be");
+    StderrCapture err;
+    Fyldex::moveToFolder({ photo }, SD_CARD, "Album");
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/100ABC/DCF_0001.jpg"), QByteArray("photo"));
+    QVERIFY(err.text().contains("failed, the source is kept"));
+}
+
+// A file-size limit makes the copy stop part-way, as a card that fills up does.
+void TestFyldexFileOps::moveOntoAFullCardKeepsSources()
+{
+    MediaCard card;
+    const QString small = card.write("100ABC/DCF_0001.jpg", QByteArray(1000, 's'));
+    const QString big = card.write("100ABC/DCF_0002.avi", QByteArray(200000, 'b'));
+    rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = 65536;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Fyldex::moveToFolder({ small, big }, SD_CARD, "Trip");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!QFileInfo::exists(small));
+    QCOMPARE(QFileInfo(card.path("Trip/DCF_0001.jpg")).size(), 1000);
+    QCOMPARE(QFileInfo(big).size(), 200000);
+    QVERIFY(!QFileInfo::exists(card.path("Trip/DCF_0002.avi")));
+}
+
+void TestFyldexFileOps::albumNamesAreChecked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("parent") << "..";
+    QTest::newRow("climbs out") << "../outside";
+    QTest::newRow("nested") << "a/b";
+    QTest::newRow("absolute") << "/etc";
+    QTest::newRow("dots inside") << "a..b";
+    QTest::newRow("hidden") << ".album";
+    QTest::newRow("second dot kept by the gallery") << "..album";
+}
+
+void TestFyldexFileOps::albumNamesAreChecked()
+{
+    QFETCH(QString, name);
+    MediaCard card;
+    const QString photo = card.write("100ABC/DCF_0001.jpg", "photo");
+    card.write("keep/me.jpg");
+    QDir().mkpath(card.sim.path("/mnt/sdcard/outside"));
+    const QStringList before = QDir(card.sim.path("/mnt/sdcard")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList rootBefore = QDir(card.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    StderrCapture err;
+    Fyldex::createFolder(SD_CARD, name);
+    Fyldex::copyToFolder({ photo }, SD_CARD, name);
+    Fyldex::moveToFolder({ photo }, SD_CARD, name);
+    Fyldex::deleteFolder(SD_CARD, name);
+    QVERIFY(err.text().contains("refused"));
+
+    QCOMPARE(QDir(card.sim.path("/mnt/sdcard")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(QDir(card.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), rootBefore);
+    QVERIFY(QFileInfo::exists(photo));
+    QVERIFY(card.sim.callsOf("cp").isEmpty());
+}
+
+void TestFyldexFileOps::createAndDeleteAlbums()
+{
+    MediaCard card;
+    card.write("Holiday/a.jpg");
+    Fyldex::createFolder(SD_CARD, "Holiday");
+    QVERIFY(QFileInfo::exists(card.path("Holiday/a.jpg")));
+    card.write("Holiday/sub/b.jpg");
+    Fyldex::deleteFolder(SD_CARD, "Holiday");
+    QVERIFY(!QFileInfo::exists(card.path("Holiday")));
+
+    Fyldex::createFolder(card.path("deep/er/album"));
+    QVERIFY(QFileInfo(card.path("deep/er/album")).isDir());
+    Fyldex::deleteFolder(card.path("deep"));
+    QVERIFY(!QFileInfo::exists(card.path("deep")));
+    Fyldex::deleteFolder(card.path("never-was"));
+
+    // An empty path is the working directory, never a folder to remove.
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(card.root());
+    card.write("stay.jpg");
+    Fyldex::deleteFolder(QString());
+    Fyldex::deleteDCIMFolder(QString());
+    QDir::setCurrent(old);
+    QVERIFY(QFileInfo::exists(card.path("stay.jpg")));
+}
+
+void TestFyldexFileOps::deleteFiles()
+{
+    MediaCard card;
+    const QString photo = card.write("100ABC/DCF_0001.jpg");
+    Fyldex::deleteFile(photo);
+    QVERIFY(!QFileInfo::exists(photo));
+    Fyldex::deleteFile(photo);
+    Fyldex::deleteFile(QString());
+    QVERIFY(QFileInfo(card.path("100ABC")).isDir());
+}
+
+void TestFyldexFileOps::execCmdLineStatus_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("success") << "sh" << QStringList({ "-c", "echo out; echo err >&2" }) << 0 << "out\n" << "err\n";
+    QTest::newRow("status 1") << "sh" << QStringList({ "-c", "echo no; exit 1" }) << 1 << "no\n" << QString();
+    QTest::newRow("status 200") << "sh" << QStringList({ "-c", "exit 200" }) << -56 << QString() << QString();
+    QTest::newRow("status 255") << "sh" << QStringList({ "-c", "exit 255" }) << -1 << QString() << QString();
+    QTest::newRow("command line") << "echo hello world" << QStringList() << 0 << "hello world\n" << QString();
+    QTest::newRow("cannot start") << "no-such-program" << QStringList({ "x" }) << -1 << QString() << QString();
+}
+
+void TestFyldexFileOps::execCmdLineStatus()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    MediaCard card;
+    QString out, err;
+    QCOMPARE(int(Fyldex::execCmdLine(command, arguments, out, err)), status);
+    QCOMPARE(out, output);
+    QCOMPARE(err, errors);
+    QCOMPARE(out.isNull(), output.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestFyldexFileOps)
+#include "tst_fyldexfileops.moc"

@@ -1,0 +1,191 @@
+#include "Fyldex.h"
+#include "MediaCard.h"
+
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace VALD_FILE_HANDLER;
+
+namespace {
+
+QStringList namesOf(const QFileInfoList &files, const QString &root)
+{
+    QStringList names;
+    for (const QFileInfo &file : files)
+        names << QDir(root).relativeFilePath(file.absoluteFilePath());
+    return names;
+}
+
+}
+
+class TestFyldexListing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void foldersByFilter_data();
+    void foldersByFilter();
+    void filesOldestFirstFolderByFolder();
+    void listsByKind_data();
+    void listsByKind();
+    void fileRecords();
+    void jsonListingsCoverNumberedFolders();
+    void unsupportedStorageGivesNoRecords();
+};
+
+void TestFyldexListing::foldersByFilter_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("numbered") << 1 << QStringList({ "1000ABC", "100ABC", "101ABC", "12ABC" });
+    QTest::newRow("albums") << 16 << QStringList({ "1000ABC", "12ABC", "Holiday" });
+    QTest::newRow("all") << 17 << QStringList({ "1000ABC", "100ABC", "101ABC", "12ABC", "Holiday" });
+    QTest::newRow("other value is all") << 3 << QStringList({ "1000ABC", "100ABC", "101ABC", "12ABC", "Holiday" });
+}
+
+void TestFyldexListing::foldersByFilter()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, expected);
+    MediaCard card;
+    for (const char *folder : { "100ABC", "101ABC", "1000ABC", "Holiday", "12ABC" })
+        QDir().mkpath(card.path(folder));
+    card.write("loose.jpg");
+    QFile::link(card.path("Holiday"), card.path("LinkABC"));
+    QCOMPARE(namesOf(Fyldex::getFolders(SD_CARD, static_cast<eDIRECTORY_FILTER>(filter)), card.root()), expected);
+}
+
+void TestFyldexListing::filesOldestFirstFolderByFolder()
+{
+    MediaCard card;
+    card.writeAged("101ABC/DCF_0001.jpg", 500);
+    card.writeAged("100ABC/DCF_0002.avi", 10);
+    card.writeAged("100ABC/DCF_0001.jpg", 100);
+    card.writeAged("100ABC/DCF_0003.wav", 50);
+    card.writeAged("Holiday/DCF_0001.jpg", 1000);
+    QCOMPARE(namesOf(Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS), card.root()),
+             QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0003.wav", "100ABC/DCF_0002.avi", "101ABC/DCF_0001.jpg" }));
+    QCOMPARE(namesOf(Fyldex::getDirectoryContents(SD_CARD, { "*.jpg" }, ALL_FOLDERS), card.root()),
+             QStringList({ "100ABC/DCF_0001.jpg", "101ABC/DCF_0001.jpg", "Holiday/DCF_0001.jpg" }));
+
+    // Files of the same time: by name, and the reversal applies to that too.
+    const QDateTime same = QDateTime::currentDateTime().addSecs(-5000);
+    for (const char *name : { "Trip/b.jpg", "Trip/a.jpg", "Trip/c.jpg" }) {
+        QFile file(card.write(name));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(same, QFileDevice::FileModificationTime));
+    }
+    card.writeAged("Trip/old.jpg", 9000);
+    QStringList names;
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(card.path("Trip"), {}, QDir::Time | QDir::Reversed))
+        names << file.fileName();
+    QCOMPARE(names, QStringList({ "old.jpg", "c.jpg", "b.jpg", "a.jpg" }));
+    names.clear();
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(card.path("Trip"), {}, QDir::Time))
+        names << file.fileName();
+    QCOMPARE(names, QStringList({ "a.jpg", "b.jpg", "c.jpg", "old.jpg" }));
+}
+
+void TestFyldexListing::listsByKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("expected");
+    // Every JPEG (and thumbnail) of every folder before the first PNG.
+    QTest::newRow("images") << "images" << QStringList({ "101ABC/DCF_0002.jpg", "101ABC/DCF_0003.JPG", "100ABC/DCF_0001.png" });
+    QTest::newRow("images and thumbnails")
+            << "thumbs" << QStringList({ "100ABC/DCF_0004.thumb", "101ABC/DCF_0002.jpg", "101ABC/DCF_0003.JPG", "100ABC/DCF_0001.png" });
+    QTest::newRow("videos") << "videos" << QStringList({ "100ABC/DCF_0005.mkv", "100ABC/DCF_0004.avi" });
+    QTest::newRow("audio") << "audio" << QStringList({ "101ABC/DCF_0006.wav" });
+    QTest::newRow("albums only") << "album images" << QStringList({ "Holiday/a.jpg" });
+}
+
+void TestFyldexListing::listsByKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, expected);
+    MediaCard card;
+    card.writeAged("100ABC/DCF_0001.png", 90);
+    card.writeAged("100ABC/DCF_0004.thumb", 80);
+    card.writeAged("100ABC/DCF_0005.mkv", 75);
+    card.writeAged("100ABC/DCF_0004.avi", 70);
+    card.writeAged("101ABC/DCF_0002.jpg", 60);
+    card.writeAged("101ABC/DCF_0003.JPG", 50);
+    card.writeAged("101ABC/DCF_0006.wav", 40);
+    card.writeAged("101ABC/notes.txt", 30);
+    card.writeAged("Holiday/a.jpg", 20);
+    QFileInfoList files;
+    if (kind == "images")
+        files = Fyldex::getImageList(SD_CARD, false, DCIM_FOLDERS);
+    else if (kind == "thumbs")
+        files = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS);
+    else if (kind == "videos")
+        files = Fyldex::getVideoList(SD_CARD, DCIM_FOLDERS);
+    else if (kind == "audio")
+        files = Fyldex::getAudioList(SD_CARD, DCIM_FOLDERS);
+    else
+        files = Fyldex::getImageList(SD_CARD, true, ALBUM_FOLDERS);
+    QCOMPARE(namesOf(files, card.root()), expected);
+}
+
+void TestFyldexListing::fileRecords()
+{
+    MediaCard card;
+    card.write("100ABC/DCF_0001.jpg", QByteArray(1234, 'x'));
+    card.write("100ABC/DCF_0002.JPG", QByteArray());
+    QDir().mkpath(card.path("Holiday"));
+    const QFileInfoList files = { QFileInfo(card.path("100ABC/DCF_0001.jpg")), QFileInfo(card.path("100ABC/DCF_0002.JPG")),
+                                  QFileInfo(card.path("Holiday")) };
+    const QJsonArray records = Fyldex::getJsonFileList(SD_CARD, files);
+    QCOMPARE(records.size(), 3);
+
+    const QJsonObject photo = records.at(0).toObject();
+    QCOMPARE(photo.keys(), QStringList({ "filename", "moddate", "modtime", "size", "type" }));
+    QCOMPARE(photo.value("filename").toString(), QString("100ABC/DCF_0001.jpg"));
+    QCOMPARE(photo.value("type").toInt(), 16);
+    QCOMPARE(photo.value("size").toString(), QString("0x4d2"));
+    const QDateTime changed = QFileInfo(card.path("100ABC/DCF_0001.jpg")).metadataChangeTime();
+    QCOMPARE(photo.value("moddate").toString(), changed.toString("yyyy-MM-dd"));
+    QCOMPARE(photo.value("modtime").toString(), changed.toString("HH:mm:ss"));
+
+    QCOMPARE(records.at(1).toObject().value("type").toInt(), -1);
+    QCOMPARE(records.at(1).toObject().value("size").toString(), QString("0x0"));
+    const QJsonObject folder = records.at(2).toObject();
+    QCOMPARE(folder.value("type").toInt(), 128);
+    QCOMPARE(folder.value("filename").toString(), QString("Holiday"));
+    QCOMPARE(folder.value("size").toString(), "0x" + QString::number(QFileInfo(card.path("Holiday")).size(), 16));
+}
+
+void TestFyldexListing::jsonListingsCoverNumberedFolders()
+{
+    MediaCard card;
+    card.writeAged("100ABC/DCF_0001.jpg", 30);
+    card.writeAged("100ABC/DCF_0002.avi", 21);
+    card.writeAged("100ABC/DCF_0002.thumb", 20);
+    card.writeAged("101ABC/DCF_0001.wav", 10);
+    card.writeAged("Holiday/DCF_0009.jpg", 5);
+    auto names = [](const QJsonArray &records) {
+        QStringList result;
+        for (const QJsonValue &record : records)
+            result << record.toObject().value("filename").toString();
+        return result;
+    };
+    QCOMPARE(names(Fyldex::getJSONDirectoryContents(SD_CARD)),
+             QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0002.avi", "100ABC/DCF_0002.thumb", "101ABC/DCF_0001.wav" }));
+    QCOMPARE(names(Fyldex::getJSONDirectoryContents(SD_CARD, { "*.avi", "*.wav" })),
+             QStringList({ "100ABC/DCF_0002.avi", "101ABC/DCF_0001.wav" }));
+    QCOMPARE(names(Fyldex::getJSONImageList(SD_CARD, true)), QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0002.thumb" }));
+    QCOMPARE(names(Fyldex::getJSONVideoList(SD_CARD)), QStringList({ "100ABC/DCF_0002.avi" }));
+    QCOMPARE(names(Fyldex::getJSONAudioList(SD_CARD)), QStringList({ "101ABC/DCF_0001.wav" }));
+}
+
+void TestFyldexListing::unsupportedStorageGivesNoRecords()
+{
+    MediaCard card;
+    const QString photo = card.write("100ABC/DCF_0001.jpg");
+    QVERIFY(Fyldex::getJsonFileList(static_cast<eStorageType>(3), { QFileInfo(photo) }).isEmpty());
+    QVERIFY(Fyldex::getJSONDirectoryContents(static_cast<eStorageType>(3)).isEmpty());
+    // Its listings work on the simulated /tmp.
+    QCOMPARE(namesOf(Fyldex::getFolders(static_cast<eStorageType>(3), DCIM_FOLDERS), card.sim.path("/tmp")),
+             QStringList({ "100ABC" }));
+}
+
+QTEST_GUILESS_MAIN(TestFyldexListing)
+#include "tst_fyldexlisting.moc"

@@ -1,0 +1,292 @@
+#include "Fyldex.h"
+#include "MediaCard.h"
+#include "SysEnv.h"
+
+#include <QtTest>
+
+using namespace VALD_FILE_HANDLER;
+
+Q_DECLARE_METATYPE(eFileTypes)
+
+class TestFyldexNaming : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultsBeforeInit();
+    void unsupportedStorage();
+    void mountPathDropsDcim_data();
+    void mountPathDropsDcim();
+    void extensions_data();
+    void extensions();
+    void suffixRule_data();
+    void suffixRule();
+    void singleFolderListing();
+    void pathsOfNumberedFolders();
+    void nextName_data();
+    void nextName();
+    void missingRootIsMadeOnce();
+    void namesInARowNeverCollide();
+    void thumbnailAndVideoShareTheNumber();
+    void fullLastFolderWrapsRound();
+    void mediaFileCount();
+};
+
+// Must run first: nothing has called init in this process yet.
+void TestFyldexNaming::defaultsBeforeInit()
+{
+    QCOMPARE(Fyldex::getStorageDir(SD_CARD).path(), SysEnv::path("/tmp"));
+    QCOMPARE(Fyldex::typeToMmcBlk(SD_CARD), QString());
+    QCOMPARE(Fyldex::getDirPath(SD_CARD, 7), SysEnv::path("/tmp") + "/7");
+}
+
+void TestFyldexNaming::unsupportedStorage()
+{
+    MediaCard card;
+    StderrCapture blockMessage;
+    QCOMPARE(Fyldex::typeToMmcBlk(static_cast<eStorageType>(5)), QString());
+    QCOMPARE(Fyldex::typeToMountPath(static_cast<eStorageType>(5)), QString());
+    QCOMPARE(blockMessage.text(), QString("\033[36m Unsupported storage type \033[0m\n").repeated(2));
+
+    StderrCapture silent;
+    QCOMPARE(Fyldex::getStorageDir(static_cast<eStorageType>(5)).absolutePath(), card.sim.path("/tmp"));
+    QCOMPARE(silent.text(), QString());
+}
+
+void TestFyldexNaming::mountPathDropsDcim_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("DCIM folder") << "/mnt/sdcard/DCIM/" << "/mnt/sdcard/";
+    QTest::newRow("lower case stays") << "/mnt/sdcard/dcim/" << "/mnt/sdcard/dcim";
+    QTest::newRow("every occurrence") << "/mnt/DCIMcard/DCIM" << "/mnt/card/";
+}
+
+void TestFyldexNaming::mountPathDropsDcim()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, expected);
+    TestSim sim;
+    Fyldex::init("ABC", QString(), QString(), location, "mmcblk1", QString(), QString());
+    QCOMPARE(Fyldex::typeToMountPath(SD_CARD), sim.path(expected));
+}
+
+void TestFyldexNaming::extensions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("image") << 16 << "jpg";
+    QTest::newRow("photo") << 17 << "jpg";
+    QTest::newRow("png") << 18 << "png";
+    QTest::newRow("thumbnail") << 20 << "thumb";
+    QTest::newRow("video") << 32 << "avi";
+    QTest::newRow("recording") << 33 << "avi";
+    QTest::newRow("matroska") << 34 << "mkv";
+    QTest::newRow("audio") << 64 << "wav";
+    QTest::newRow("wav") << 65 << "wav";
+    QTest::newRow("folder") << 128 << "";
+    QTest::newRow("unknown") << -1 << "";
+    QTest::newRow("no such type") << 19 << "";
+}
+
+void TestFyldexNaming::extensions()
+{
+    QFETCH(int, type);
+    QFETCH(QString, extension);
+    QCOMPARE(Fyldex::getFileExtension(static_cast<eFileTypes>(type)), extension);
+}
+
+void TestFyldexNaming::suffixRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("jpg") << "DCF_0001.jpg" << 16;
+    QTest::newRow("png") << "a.png" << 16;
+    QTest::newRow("thumb") << "DCF_0001.thumb" << 20;
+    QTest::newRow("avi") << "DCF_0001.avi" << 32;
+    QTest::newRow("mkv") << "clip.mkv" << 34;
+    QTest::newRow("wav") << "note.wav" << 64;
+    QTest::newRow("upper-case JPG") << "DCF_0001.JPG" << -1;
+    QTest::newRow("no dot") << "README" << -1;
+    QTest::newRow("last suffix counts") << "clip.avi.txt" << -1;
+    QTest::newRow("folder") << "Holiday/" << 128;
+}
+
+void TestFyldexNaming::suffixRule()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    MediaCard card;
+    const QString path = card.path(name);
+    if (name.endsWith('/'))
+        QDir().mkpath(path);
+    else
+        card.write(name);
+    QCOMPARE(static_cast<int>(Fyldex::getFileType(QFileInfo(path))), type);
+}
+
+void TestFyldexNaming::singleFolderListing()
+{
+    MediaCard card;
+    {
+        StderrCapture err;
+        QVERIFY(Fyldex::getDirectoryContents(card.path("nowhere"), {}, QDir::Name).isEmpty());
+        QCOMPARE(err.text(), "\033[36m directory " + card.path("nowhere") + " doesn't exist \033[0m\n");
+    }
+    QDir().mkpath(card.path("empty"));
+    {
+        StderrCapture err;
+        QVERIFY(Fyldex::getDirectoryContents(card.path("empty"), {}, QDir::Name).isEmpty());
+        QCOMPARE(err.text(), QString());
+    }
+    card.write("f/a.jpg");
+    card.write("f/B.JPG");
+    card.write("f/c.png");
+    card.write("f/.hidden.jpg");
+    card.write("f/sub/d.jpg");
+    QFile::link(card.path("f/a.jpg"), card.path("f/link.jpg"));
+
+    QStringList names;
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(QDir(card.path("f")), { "*.jpg" }, QDir::Name))
+        names << file.fileName();
+    QCOMPARE(names, QStringList({ "B.JPG", "a.jpg" }));
+    names.clear();
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(card.path("f"), {}, QDir::Name))
+        names << file.fileName();
+    QCOMPARE(names, QStringList({ "B.JPG", "a.jpg", "c.png" }));
+}
+
+void TestFyldexNaming::pathsOfNumberedFolders()
+{
+    MediaCard card;
+    QCOMPARE(Fyldex::getDirPath(SD_CARD, 7), card.path("7ABC"));
+    QCOMPARE(Fyldex::getDirPath(SD_CARD, QString("Holiday")), card.path("Holiday"));
+    QCOMPARE(Fyldex::getFilePath(SD_CARD, 100, 12, "jpg"), card.path("100ABC/DCF_0012.jpg"));
+    QCOMPARE(Fyldex::getFilePath(SD_CARD, 100, 12345, "avi"), card.path("100ABC/DCF_12345.avi"));
+}
+
+void TestFyldexNaming::nextName_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty card") << QStringList() << 17 << "100ABC/DCF_0001.jpg";
+    QTest::newRow("after the last") << QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0005.png", "100ABC/DCF_0009.avi" })
+                                    << 17 << "100ABC/DCF_0010.jpg";
+    QTest::newRow("gaps stay") << QStringList({ "100ABC/DCF_0002.jpg", "100ABC/DCF_0007.mkv" }) << 33
+                               << "100ABC/DCF_0008.avi";
+    QTest::newRow("thumbnails not counted") << QStringList({ "100ABC/DCF_0007.thumb" }) << 17 << "100ABC/DCF_0001.jpg";
+    QTest::newRow("uncounted thumbnail kept") << QStringList({ "100ABC/DCF_0001.thumb" }) << 20
+                                              << "100ABC/DCF_0002.thumb";
+    QTest::newRow("foreign files") << QStringList({ "100ABC/notes.txt", "100ABC/IMG_0042.jpg", "100ABC/DCF_0003.jpeg" })
+                                   << 17 << "100ABC/DCF_0001.jpg";
+    QTest::newRow("upper-case counted") << QStringList({ "100ABC/DCF_0005.JPG" }) << 17 << "100ABC/DCF_0006.jpg";
+    QTest::newRow("short number skipped") << QStringList({ "100ABC/DCF_0004.jpg", "100ABC/DCF_12.jpg" }) << 17
+                                          << "100ABC/DCF_0005.jpg";
+    QTest::newRow("five digits") << QStringList({ "100ABC/DCF_12345.jpg" }) << 17 << "100ABC/DCF_1235.jpg";
+    QTest::newRow("last folder by name") << QStringList({ "100ABC/DCF_0050.jpg", "101ABC/DCF_0003.jpg" }) << 17
+                                         << "101ABC/DCF_0004.jpg";
+    QTest::newRow("full folder opens the next") << QStringList({ "100ABC/DCF_9999.jpg" }) << 17 << "101ABC/DCF_0001.jpg";
+    QTest::newRow("lettered folder skipped") << QStringList({ "100ABC/DCF_0001.jpg", "XYZABC/DCF_0009.jpg" }) << 17
+                                             << "100ABC/DCF_0002.jpg";
+    QTest::newRow("short folder sorts last") << QStringList({ "100ABC/DCF_0001.jpg", "7ABC/DCF_0003.jpg" }) << 17
+                                             << "7ABC/DCF_0004.jpg";
+    QTest::newRow("a folder in the way") << QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0002.jpg/" }) << 17
+                                         << "100ABC/DCF_0003.jpg";
+    // A file where the next folder should go: numbering goes on in the one after.
+    QTest::newRow("next folder cannot be made")
+            << QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_9999.jpg", "101ABC" }) << 17 << "102ABC/DCF_0001.jpg";
+}
+
+void TestFyldexNaming::nextName()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(int, type);
+    QFETCH(QString, expected);
+    MediaCard card;
+    for (const QString &entry : existing) {
+        if (entry.endsWith('/'))
+            QDir().mkpath(card.path(entry));
+        else
+            card.write(entry);
+    }
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, static_cast<eFileTypes>(type)), card.path(expected));
+}
+
+void TestFyldexNaming::missingRootIsMadeOnce()
+{
+    MediaCard card;
+    QVERIFY(!QFileInfo::exists(card.root()));
+    StderrCapture err;
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0001.jpg"));
+    QCOMPARE(err.text(), "\033[36m root dir " + card.root() + " doesn't exist. Create it \033[0m\n");
+    QVERIFY(QFileInfo(card.path("100ABC")).isDir());
+}
+
+void TestFyldexNaming::namesInARowNeverCollide()
+{
+    MediaCard card;
+    QSet<QString> names;
+    const eFileTypes types[] = { PHOTO, RECORDING, PHOTO, PNG_IMAGE, RECORDING };
+    for (eFileTypes type : types) {
+        const QString name = Fyldex::getNextFileName(SD_CARD, type);
+        QVERIFY2(!QFileInfo::exists(name), qPrintable(name));
+        QVERIFY(!names.contains(QFileInfo(name).completeBaseName()));
+        names.insert(QFileInfo(name).completeBaseName());
+        QVERIFY(card.write(QDir(card.root()).relativeFilePath(name)) == name);
+    }
+    QCOMPARE(names.size(), 5);
+}
+
+void TestFyldexNaming::thumbnailAndVideoShareTheNumber()
+{
+    MediaCard card;
+    card.write("100ABC/DCF_0003.jpg");
+    const QString thumb = Fyldex::getNextFileName(SD_CARD, THUMBNAIL);
+    card.write(QDir(card.root()).relativeFilePath(thumb));
+    const QString video = Fyldex::getNextFileName(SD_CARD, RECORDING);
+    QCOMPARE(thumb, card.path("100ABC/DCF_0004.thumb"));
+    QCOMPARE(video, card.path("100ABC/DCF_0004.avi"));
+}
+
+void TestFyldexNaming::fullLastFolderWrapsRound()
+{
+    MediaCard card;
+    for (int n = 1; n <= 9999; ++n)
+        card.write(QString("999ABC/DCF_%1.jpg").arg(n, 4, 10, QChar('0')), QByteArray());
+    card.write("100ABC/DCF_0004.jpg");
+    card.write("100ABC/DCF_0005.thumb");
+
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0005.jpg"));
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, THUMBNAIL), card.path("100ABC/DCF_0006.thumb"));
+    QVERIFY(!QFileInfo::exists(card.path("1000ABC")));
+
+    // The only folder full and no other can be made: no name rather than an existing one.
+    QDir(card.path("100ABC")).removeRecursively();
+    QDir().rename(card.path("999ABC"), card.path("100ABC"));
+    for (int folder = 101; folder <= 999; ++folder)
+        card.write(QString("%1ABC").arg(folder));
+    StderrCapture err;
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), QString());
+    QVERIFY(err.text().contains("no free file name left"));
+}
+
+void TestFyldexNaming::mediaFileCount()
+{
+    MediaCard card;
+    card.write("100ABC/DCF_0001.jpg");
+    card.write("100ABC/DCF_0002.avi");
+    card.write("100ABC/DCF_0002.thumb");
+    card.write("100ABC/notes.txt");
+    card.write("101ABC/DCF_0001.wav");
+    card.write("101ABC/x.MKV");
+    card.write("Holiday/DCF_0001.jpg");
+    QCOMPARE(Fyldex::getMediaFileCount(QDir(card.path("100ABC"))), 2);
+    QCOMPARE(Fyldex::getMediaFileCount(SD_CARD), 4);
+    StderrCapture err;
+    QCOMPARE(Fyldex::getMediaFileCount(QDir(card.path("gone"))), 0);
+    QCOMPARE(err.text(), "\033[36m " + card.path("gone") + " doesn't exist \033[0m\n");
+}
+
+QTEST_GUILESS_MAIN(TestFyldexNaming)
+#include "tst_fyldexnaming.moc"

@@ -1,0 +1,136 @@
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+
+#include "ValdGst.h"
+
+#include <QtTest>
+
+#include <cstdlib>
+
+// Our glupisup element: it rotates and zooms real GL video. Frames are
+// compared with the unchanged picture at mapped points of the colour bars.
+class TestGlUpiSup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void propertiesAndDefaults();
+    void transformsThePicture_data();
+    void transformsThePicture();
+
+private:
+    struct tRgb {
+        int r = 0, g = 0, b = 0;
+        int distance(const tRgb &o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+        QString name() const { return QStringLiteral("(%1,%2,%3)").arg(r).arg(g).arg(b); }
+    };
+    struct tFrame {
+        int width = 0;
+        int height = 0;
+        QByteArray rgba;
+        tRgb at(double x, double y) const;
+    };
+    tFrame grab(double zoom, int zrot);
+    tFrame mReference;
+};
+
+TestGlUpiSup::tRgb TestGlUpiSup::tFrame::at(double x, double y) const
+{
+    const int px = qBound(0, int(x * width), width - 1);
+    const int py = qBound(0, int(y * height), height - 1);
+    const auto *p = reinterpret_cast<const uchar *>(rgba.constData()) + (py * width + px) * 4;
+    return { p[0], p[1], p[2] };
+}
+
+void TestGlUpiSup::initTestCase()
+{
+    gst_init(nullptr, nullptr);
+    ValdGst::registerElements();
+    QVERIFY2(ValdGst::glAvailable(), "GL video needs a display: run under xvfb-run (scripts/test does)");
+    mReference = grab(1.0, 0);
+    QCOMPARE(mReference.width, 320);
+}
+
+TestGlUpiSup::tFrame TestGlUpiSup::grab(double zoom, int zrot)
+{
+    GstElement *pipeline = gst_parse_launch(
+        "videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=320,height=240 ! glupload ! glcolorconvert "
+        "! glupisup name=uiu ! glcolorconvert ! gldownload ! videoconvert ! video/x-raw,format=RGBA "
+        "! appsink name=sink", nullptr);
+    GstElement *uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
+    g_object_set(uiu, "zoom", zoom, "zrot", zrot, nullptr);
+    gst_object_unref(uiu);
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND);
+    tFrame frame;
+    if (sample) {
+        GstStructure *caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
+        gst_structure_get_int(caps, "width", &frame.width);
+        gst_structure_get_int(caps, "height", &frame.height);
+        GstMapInfo map;
+        gst_buffer_map(gst_sample_get_buffer(sample), &map, GST_MAP_READ);
+        frame.rgba = QByteArray(reinterpret_cast<const char *>(map.data), int(map.size));
+        gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
+        gst_sample_unref(sample);
+    }
+    gst_object_unref(sink);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return frame;
+}
+
+void TestGlUpiSup::propertiesAndDefaults()
+{
+    GstElement *uiu = gst_element_factory_make("glupisup", "uiu");
+    QVERIFY(uiu);
+    double zoom = 0;
+    int zrot = -1;
+    g_object_get(uiu, "zoom", &zoom, "zrot", &zrot, nullptr);
+    QCOMPARE(zoom, 1.0);
+    QCOMPARE(zrot, 0);
+    g_object_set(uiu, "zoom", 2.00001, "zrot", -90, nullptr);
+    g_object_get(uiu, "zoom", &zoom, "zrot", &zrot, nullptr);
+    QCOMPARE(zoom, 2.00001);
+    QCOMPARE(zrot, -90);
+    gst_object_unref(uiu);
+}
+
+void TestGlUpiSup::transformsThePicture_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("zrot");
+    QTest::newRow("unchanged") << 1.0 << 0;
+    QTest::newRow("upside down") << 1.0 << 180;
+    QTest::newRow("full turn") << 1.0 << 360;
+    QTest::newRow("zoom 2") << 2.0 << 0;
+    QTest::newRow("zoom 2 upside down") << 2.0 << 180;
+}
+
+// A point of the picture moves to centre + zoom * rotation * (point - centre).
+void TestGlUpiSup::transformsThePicture()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, zrot);
+    const tFrame frame = grab(zoom, zrot);
+    QCOMPARE(frame.width, mReference.width);
+    const double sign = (zrot % 360 == 180) ? -1.0 : 1.0;
+    // Middles of the upper colour bars, away from their edges.
+    for (int bar = 2; bar <= 4; ++bar) {
+        const double sx = (bar + 0.5) / 7.0;
+        const double sy = 0.3;
+        const double ox = 0.5 + zoom * sign * (sx - 0.5);
+        const double oy = 0.5 + zoom * sign * (sy - 0.5);
+        const tRgb want = mReference.at(sx, sy);
+        const tRgb got = frame.at(ox, oy);
+        QVERIFY2(want.distance(got) < 48, qPrintable(QStringLiteral("bar %1: want %2 got %3")
+                                                        .arg(bar).arg(want.name(), got.name())));
+    }
+    if (zoom == 1.0 && sign < 0) {
+        // Upside down really differs from the original where bars differ.
+        QVERIFY(frame.at(0.2, 0.2).distance(mReference.at(0.2, 0.2)) > 48);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestGlUpiSup)
+#include "tst_glupisup.moc"

@@ -1,0 +1,394 @@
+#include <gst/gst.h>
+#include <gst/rtsp-server/rtsp-server.h>
+
+#include "LumarisMain.h"
+#include "RawRtspClient.h"
+#include "RtpJpegSender.h"
+#include "RtspViewer.h"
+#include "TestBroker.h"
+#include "TestBus.h"
+#include "lumaris_interface.h"
+
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The streaming server in this process on a private system bus, fed with
+// RTP/JPEG on a free loopback port and watched by real RTSP clients.
+class TestRtspServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void settingsBeforeTheFirstMediaAreApplied();
+    void requestsChangeTheStream_data();
+    void requestsChangeTheStream();
+    void realClientsReceiveFrames();
+    void twoSessionsFromOneAddressAndNoThird();
+    void secondAddressIsRefusedAndFirstPlaysOn();
+    void sessionKeepsItsOwnClientAddress();
+    void everyAcceptedSessionIsWatched();
+    void disconnectReportFromTheController();
+    void cleanupEndsEverySession();
+    void streamModes_data();
+    void streamModes();
+    void viewersWatchAfterAModeChange();
+
+private:
+    QVariant streamProperty(const char *element, const char *property);
+    QString url() const;
+    bool clientStatusIsConnected();
+    // Runs the action and waits for the allClientsDisconnected it causes.
+    bool allGoneAfter(const std::function<void()> &action);
+
+    TestBus mBus;
+    RtpJpegSender mSender;
+    std::unique_ptr<LumarisMain> mLumaris;
+    std::unique_ptr<ComValdrixLumarisInterface> mProxy;
+    std::unique_ptr<QSignalSpy> mConnected;
+    std::unique_ptr<QSignalSpy> mDisconnected;
+    std::unique_ptr<QSignalSpy> mStatus;
+    int mRtspPort = 0;
+    bool mSignalsOnMainThread = true;
+};
+
+static int freeUdpPort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
+void TestRtspServer::initTestCase()
+{
+    gst_init(nullptr, nullptr);
+    QVERIFY(mBus.start());
+    mRtspPort = TestBroker::freePort();
+    const int rtpPort = freeUdpPort();
+    qputenv("VALD_RTSP_PORT", QByteArray::number(mRtspPort));
+    qputenv("VALD_LUMARIS_RTP_PORT", QByteArray::number(rtpPort));
+    qputenv("VALD_RTSP_ADDRESS", "127.0.0.1");
+    QVERIFY(mSender.start(rtpPort));
+
+    mLumaris = std::make_unique<LumarisMain>();
+    QVERIFY(mLumaris->initDbus());
+    for (auto signal : { &DbusHandler::clientConnected, &DbusHandler::allClientsDisconnected }) {
+        connect(&mLumaris->dbus(), signal, this, [this] {
+            mSignalsOnMainThread = mSignalsOnMainThread && QThread::currentThread() == qApp->thread();
+        }, Qt::DirectConnection);
+    }
+    mProxy = std::make_unique<ComValdrixLumarisInterface>(QStringLiteral("com.valdrix.Lumaris"), QStringLiteral("/"),
+                                                          QDBusConnection::systemBus());
+    mConnected = std::make_unique<QSignalSpy>(mProxy.get(), &ComValdrixLumarisInterface::clientConnected);
+    mDisconnected = std::make_unique<QSignalSpy>(mProxy.get(), &ComValdrixLumarisInterface::allClientsDisconnected);
+    mStatus = std::make_unique<QSignalSpy>(mProxy.get(), &ComValdrixLumarisInterface::streamingStatus);
+
+    // Requested before the server thread has built anything.
+    mProxy->requestUpdateZoom(2.0);
+    mProxy->requestUpdateUiuAngle(180);
+    mProxy->requestUpdateTextOverlay(QStringLiteral("12"));
+    mProxy->requestUpdateTimeStampEnabled(true);
+    // Nobody has connected yet.
+    QVERIFY(!clientStatusIsConnected());
+
+    mLumaris->start(0, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(mLumaris->server().currentMedia() != nullptr, 20000);
+}
+
+void TestRtspServer::cleanupTestCase()
+{
+    mLumaris.reset();
+    mSender.stop();
+}
+
+void TestRtspServer::init()
+{
+    mConnected->clear();
+    mDisconnected->clear();
+    mStatus->clear();
+}
+
+QString TestRtspServer::url() const
+{
+    return QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(mRtspPort);
+}
+
+QVariant TestRtspServer::streamProperty(const char *element, const char *property)
+{
+    GstRTSPMedia *media = mLumaris->server().currentMedia();
+    if (!media)
+        return QVariant();
+    GstElement *top = gst_rtsp_media_get_element(media);
+    GstElement *child = gst_bin_get_by_name(GST_BIN(top), element);
+    QVariant result;
+    if (child) {
+        GValue value = G_VALUE_INIT;
+        g_object_get_property(G_OBJECT(child), property, &value);
+        if (G_VALUE_HOLDS_DOUBLE(&value))
+            result = g_value_get_double(&value);
+        else if (G_VALUE_HOLDS_INT(&value))
+            result = g_value_get_int(&value);
+        else if (G_VALUE_HOLDS_BOOLEAN(&value))
+            result = bool(g_value_get_boolean(&value));
+        else if (G_VALUE_HOLDS_STRING(&value))
+            result = QString::fromUtf8(g_value_get_string(&value));
+        g_value_unset(&value);
+        gst_object_unref(child);
+    }
+    gst_object_unref(top);
+    g_object_unref(media);
+    return result;
+}
+
+// Asks over D-Bus; calls are served in order, so this also waits for every earlier call.
+bool TestRtspServer::clientStatusIsConnected()
+{
+    const int connected = mConnected->count();
+    const int disconnected = mDisconnected->count();
+    mProxy->requestClientStatus();
+    [&] { QTRY_VERIFY(mConnected->count() > connected || mDisconnected->count() > disconnected); }();
+    return mConnected->count() > connected;
+}
+
+bool TestRtspServer::allGoneAfter(const std::function<void()> &action)
+{
+    mDisconnected->clear();
+    action();
+    return QTest::qWaitFor([this] { return !mDisconnected->isEmpty(); }, 10000);
+}
+
+void TestRtspServer::settingsBeforeTheFirstMediaAreApplied()
+{
+    QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 2.00001);
+    QCOMPARE(streamProperty("uiu", "zrot").toInt(), 180);
+    QCOMPARE(streamProperty("textoverlay", "text").toString(), QStringLiteral("&#8737;: 12&#0176;"));
+    QCOMPARE(streamProperty("clockTS", "silent").toBool(), false);
+}
+
+void TestRtspServer::requestsChangeTheStream_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariant>("argument");
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("zoom") << "requestUpdateZoom" << QVariant(1.5) << QByteArray("uiu") << QByteArray("zoom")
+                          << QVariant(1.50001);
+    QTest::newRow("angle") << "requestUpdateUiuAngle" << QVariant(-90) << QByteArray("uiu") << QByteArray("zrot")
+                           << QVariant(-90);
+    QTest::newRow("pitch") << "requestUpdateTextOverlay" << QVariant(QStringLiteral("-7.5")) << QByteArray("textoverlay")
+                           << QByteArray("text") << QVariant(QStringLiteral("&#8737;: -7.5&#0176;"));
+    QTest::newRow("empty pitch") << "requestUpdateTextOverlay" << QVariant(QString()) << QByteArray("textoverlay")
+                                 << QByteArray("text") << QVariant(QStringLiteral("&#8737;: &#0176;"));
+    QTest::newRow("clock off") << "requestUpdateTimeStampEnabled" << QVariant(false) << QByteArray("clockTS")
+                               << QByteArray("silent") << QVariant(true);
+    QTest::newRow("clock on") << "requestUpdateTimeStampEnabled" << QVariant(true) << QByteArray("clockTS")
+                              << QByteArray("silent") << QVariant(false);
+}
+
+void TestRtspServer::requestsChangeTheStream()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariant, argument);
+    QFETCH(QByteArray, element);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    mProxy->asyncCall(method, argument);
+    clientStatusIsConnected();
+    const QVariant value = streamProperty(element.constData(), property.constData());
+    if (expected.type() == QVariant::Double)
+        QCOMPARE(value.toDouble(), expected.toDouble());
+    else
+        QCOMPARE(value, expected);
+}
+
+void TestRtspServer::realClientsReceiveFrames()
+{
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    launch.start(QStringLiteral("gst-launch-1.0"),
+                 { QStringLiteral("-q"), QStringLiteral("rtspsrc"), QStringLiteral("location=") + url(),
+                   QStringLiteral("!"), QStringLiteral("rtpjpegdepay"), QStringLiteral("!"), QStringLiteral("jpegdec"),
+                   QStringLiteral("!"), QStringLiteral("identity"), QStringLiteral("eos-after=10"),
+                   QStringLiteral("!"), QStringLiteral("fakesink") });
+    QVERIFY(launch.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return launch.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(launch.exitCode(), 0);
+
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-rtsp_transport"), QStringLiteral("tcp"),
+                  QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height"),
+                  QStringLiteral("-of"), QStringLiteral("compact"), url() });
+    QVERIFY(probe.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("stream|codec_name=mjpeg|width=320|height=240"));
+
+    QVERIFY(mConnected->count() >= 2);
+    // One report for each client's leaving, the second one after ffprobe.
+    QTRY_COMPARE_WITH_TIMEOUT(mDisconnected->count(), 2, 10000);
+    QVERIFY(mSignalsOnMainThread);
+}
+
+void TestRtspServer::twoSessionsFromOneAddressAndNoThird()
+{
+    RtspViewer first, second, third;
+    QVERIFY(first.start(url()));
+    QVERIFY(second.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames() > 5 && second.frames() > 5, 20000);
+    QVERIFY(third.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(third.ended(), 20000);
+    QCOMPARE(third.frames(), 0);
+    third.stop();
+    const int firstFrames = first.frames();
+    const int secondFrames = second.frames();
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames() > firstFrames + 5 && second.frames() > secondFrames + 5, 20000);
+    QVERIFY(!first.ended() && !second.ended());
+    QCOMPARE(mConnected->count(), 3);
+    QVERIFY(clientStatusIsConnected());
+
+    first.stop();
+    QVERIFY(clientStatusIsConnected());
+    QVERIFY(allGoneAfter([&] { second.stop(); }));
+    QVERIFY(!clientStatusIsConnected());
+}
+
+void TestRtspServer::secondAddressIsRefusedAndFirstPlaysOn()
+{
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 20000);
+
+    RawRtspClient other;
+    QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mRtspPort));
+    QCOMPARE(other.describe(), 200);
+    QCOMPARE(other.setup(), 200);
+    QCOMPARE(other.play(), 454);            // its session was removed at once
+    QTRY_COMPARE(mConnected->count(), 2);
+    other.close();
+
+    const int frames = viewer.frames();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > frames + 5, 20000);
+    QVERIFY(!viewer.ended());
+    // The refused client's going leaves the first one recorded.
+    QVERIFY(clientStatusIsConnected());
+    QVERIFY(mDisconnected->isEmpty());
+
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+}
+
+// Two connections open before either sets up: each session is recorded with
+// its own connection's address, so the second address is still refused.
+void TestRtspServer::sessionKeepsItsOwnClientAddress()
+{
+    RawRtspClient first, other;
+    QVERIFY(first.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
+    QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mRtspPort));
+    QTRY_COMPARE(mConnected->count(), 2);
+    QCOMPARE(first.describe(), 200);
+    QCOMPARE(first.setup(), 200);
+    QCOMPARE(first.play(), 200);
+    QCOMPARE(other.describe(), 200);
+    QCOMPARE(other.setup(), 200);
+    QCOMPARE(other.play(), 454);
+    other.close();
+    QVERIFY(clientStatusIsConnected());
+    QVERIFY(allGoneAfter([&] { first.close(); }));
+}
+
+// Sessions set up and torn down on one connection stay recorded until it
+// closes; a third one must be watched as well, or nobody is told that all left.
+void TestRtspServer::everyAcceptedSessionIsWatched()
+{
+    RawRtspClient client;
+    QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
+    QCOMPARE(client.describe(), 200);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(client.setup(), 200);
+        QCOMPARE(client.teardown(), 200);
+    }
+    QVERIFY(clientStatusIsConnected());
+    QVERIFY(allGoneAfter([&] { client.close(); }));
+    QVERIFY(!clientStatusIsConnected());
+}
+
+void TestRtspServer::disconnectReportFromTheController()
+{
+    QVERIFY(allGoneAfter([&] { mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("192.168.1.20")); }));
+
+    RawRtspClient client;
+    QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
+    QCOMPARE(client.describe(), 200);
+    QCOMPARE(client.setup(), 200);
+    mDisconnected->clear();
+    mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("127.0.0.1"));
+    QVERIFY(clientStatusIsConnected());
+    QVERIFY(mDisconnected->isEmpty());
+    QVERIFY(allGoneAfter([&] { client.close(); }));
+}
+
+void TestRtspServer::cleanupEndsEverySession()
+{
+    RtspViewer first, second;
+    QVERIFY(first.start(url()));
+    QVERIFY(second.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames() > 5 && second.frames() > 5, 20000);
+    QVERIFY(allGoneAfter([&] { mProxy->requestRtspClientCleanup(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(first.ended() && second.ended(), 20000);
+    QVERIFY(!clientStatusIsConnected());
+}
+
+void TestRtspServer::streamModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::newRow("3 is read-only") << 3 << QList<int> { -1 };
+    QTest::newRow("5 is read-only") << 5 << QList<int> { -1 };
+    QTest::newRow("unknown 480") << 480 << QList<int> { -1 };
+    QTest::newRow("1080") << 1080 << QList<int> { 2, 1080 };
+    QTest::newRow("720") << 720 << QList<int> { 2, 720 };
+    QTest::newRow("0 is no resolution") << 0 << QList<int> { 2, -2 };
+    QTest::newRow("-2 is no resolution") << -2 << QList<int> { 2, -2 };
+}
+
+void TestRtspServer::streamModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, statuses);
+    GstRTSPMedia *before = mLumaris->server().currentMedia();
+    mProxy->requestStreamResolution(mode);
+    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), statuses.size(), 10000);
+    for (int i = 0; i < statuses.size(); ++i)
+        QCOMPARE(mStatus->at(i).at(0).toInt(), statuses.at(i));
+    GstRTSPMedia *after = mLumaris->server().currentMedia();
+    // A change really builds a new media, with the stored settings on it.
+    QCOMPARE(after != before, statuses.size() > 1);
+    g_object_unref(before);
+    g_object_unref(after);
+    QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 1.50001);
+    QCOMPARE(streamProperty("textoverlay", "text").toString(), QStringLiteral("&#8737;: &#0176;"));
+    QCOMPARE(streamProperty("clockTS", "silent").toBool(), false);
+}
+
+void TestRtspServer::viewersWatchAfterAModeChange()
+{
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 20000);
+    mProxy->requestStreamResolution(1080);
+    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), 2, 10000);
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+
+    RtspViewer next;
+    QVERIFY(next.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 20000);
+    QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 1.50001);
+    QVERIFY(allGoneAfter([&] { next.stop(); }));
+}
+
+QTEST_GUILESS_MAIN(TestRtspServer)
+#include "tst_rtspserver.moc"

@@ -1,0 +1,413 @@
+#include "FIFOHandler.h"
+#include "TestBroker.h"
+#include "TestSim.h"
+#include "TraceRelay.h"
+#include "ValdMqttClient.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const int kWait = 20000;
+const char *const kPipe = "/tmp/msgFifo";
+
+QByteArray header(qint32 length)
+{
+    return QByteArray(reinterpret_cast<const char *>(&length), sizeof length);
+}
+
+QByteArray packet(const QByteArray &body)
+{
+    return header(body.size()) + body;
+}
+
+QByteArray logMessage(const char *sequence, const QByteArray &coloured)
+{
+    return QByteArray(sequence) + " - " + coloured + "\x1b[0m";
+}
+
+int bytesInPipe(int fd)
+{
+    int n = -1;
+    return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
+// A client of the test's broker that watches the relay's updates.
+class Subscriber
+{
+public:
+    explicit Subscriber(int port)
+        : mClient(QStringLiteral("127.0.0.1"), static_cast<quint16>(port))
+        , mGot(&mClient, &ValdMqttClient::received)
+    {
+    }
+    bool start(const QString &filter)
+    {
+        QSignalSpy up(&mClient, &ValdMqttClient::connected);
+        QSignalSpy acked(&mClient, &ValdMqttClient::subscribed);
+        mClient.connectToHost();
+        if (!up.wait(kWait) || !mClient.subscribe(filter))
+            return false;
+        return acked.wait(kWait);
+    }
+    void request(const char *what) { mClient.publish(QStringLiteral("eng/log/request/") + what, QByteArray()); }
+    bool waitFor(int count)
+    {
+        while (mGot.count() < count) {
+            if (!mGot.wait(kWait))
+                return false;
+        }
+        return true;
+    }
+    QList<QByteArray> payloads() const
+    {
+        QList<QByteArray> result;
+        for (const QList<QVariant> &args : mGot)
+            result << args.at(1).toByteArray();
+        return result;
+    }
+    QSignalSpy &spy() { return mGot; }
+
+private:
+    ValdMqttClient mClient;
+    QSignalSpy mGot;
+};
+
+bool startRelay(TraceRelay &relay)
+{
+    relay.start();
+    if (!relay.mqtt().brokerClient())
+        return false;
+    QSignalSpy acked(relay.mqtt().brokerClient(), &ValdMqttClient::subscribed);
+    while (acked.count() < 3) {
+        if (!acked.wait(kWait))
+            return false;
+    }
+    return relay.fifo().isOpen();
+}
+
+}
+
+class TestHesvik : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void relaysPipePackets_data();
+    void relaysPipePackets();
+    void requestTopics_data();
+    void requestTopics();
+    void pauseLeavesThePipeAlone();
+    void kernelLogOnRequest();
+    void pipeSafety_data();
+    void pipeSafety();
+    void programRelaysWithAnyOptions_data();
+    void programRelaysWithAnyOptions();
+    void bannerComesFirst_data();
+    void bannerComesFirst();
+
+private:
+    TestBroker mBroker;
+};
+
+void TestHesvik::initTestCase()
+{
+    QVERIFY(mBroker.start());
+    qputenv("VALD_LOCAL_MQTT_PORT", QByteArray::number(mBroker.port()));
+}
+
+void TestHesvik::relaysPipePackets_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::newRow("first packets and colours")
+            << QList<QByteArray> { packet("hello"), packet("A\x01" "B\x03" "C"), packet("\x02" "cyan") }
+            << QList<QByteArray> { logMessage("00000", "hello"), logMessage("00001", "A\x1b[32mB\x1b[31mC"),
+                                   logMessage("00002", "\x1b[36m" "cyan") };
+    QTest::newRow("length 0") << QList<QByteArray> { packet(""), packet("x") }
+                              << QList<QByteArray> { logMessage("00000", ""), logMessage("00001", "x") };
+    QTest::newRow("two packets in one write") << QList<QByteArray> { packet("a") + packet("b") }
+                                              << QList<QByteArray> { logMessage("00000", "a"), logMessage("00001", "b") };
+    QTest::newRow("short body") << QList<QByteArray> { header(10) + "abcdef", packet("ok") }
+                                << QList<QByteArray> { logMessage("00000", "ok") };
+    QTest::newRow("short header") << QList<QByteArray> { QByteArray("\x05\x00", 2), packet("ok") }
+                                  << QList<QByteArray> { logMessage("00000", "ok") };
+    QTest::newRow("oversize") << QList<QByteArray> { header(1 << 20), packet("ok") }
+                              << QList<QByteArray> { logMessage("00000", "ok") };
+    QTest::newRow("negative length") << QList<QByteArray> { header(-5), packet("ok") }
+                                     << QList<QByteArray> { logMessage("00000", "ok") };
+}
+
+void TestHesvik::relaysPipePackets()
+{
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(QList<QByteArray>, expected);
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    Subscriber sub(mBroker.port());
+    QVERIFY(sub.start("eng/log/update/log"));
+
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    for (const QByteArray &w : qAsConst(writes)) {
+        QCOMPARE(::write(fd, w.constData(), w.size()), static_cast<ssize_t>(w.size()));
+        sub.request("play");
+        // The next write starts only once the reader took this one.
+        QTRY_COMPARE_WITH_TIMEOUT(bytesInPipe(fd), 0, kWait);
+    }
+    QVERIFY(sub.waitFor(expected.size()));
+    ::close(fd);
+    QCOMPARE(sub.payloads(), expected);
+}
+
+void TestHesvik::requestTopics_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QVariantList>("reading");  // doPopFifo arguments, the closing pause included
+    QTest::addColumn<int>("dumps");
+    QTest::newRow("play") << "eng/log/request/play" << QVariantList { true, false } << 0;
+    QTest::newRow("pause") << "eng/log/request/pause" << QVariantList { false, false } << 0;
+    QTest::newRow("dmesg") << "eng/log/request/dmesg" << QVariantList { false } << 1;
+    QTest::newRow("one level below") << "eng/log/request/play/x" << QVariantList { false } << 0;
+    QTest::newRow("other case") << "eng/log/request/Play" << QVariantList { false } << 0;
+}
+
+void TestHesvik::requestTopics()
+{
+    QFETCH(QString, topic);
+    QFETCH(QVariantList, reading);
+    QFETCH(int, dumps);
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    QSignalSpy pop(&relay.mqtt(), &MQTTClient::doPopFifo);
+    QSignalSpy dump(&relay.mqtt(), &MQTTClient::dumpDmesg);
+
+    ValdMqttClient c(QStringLiteral("127.0.0.1"), static_cast<quint16>(mBroker.port()));
+    QSignalSpy up(&c, &ValdMqttClient::connected);
+    c.connectToHost();
+    QVERIFY(up.wait(kWait));
+    QVERIFY(c.publish(topic, "x"));
+    QVERIFY(c.publish("eng/log/request/pause", QByteArray()));  // handled after the one before
+    QTRY_COMPARE_WITH_TIMEOUT(pop.count(), reading.size(), kWait);
+    QVariantList got;
+    for (const QList<QVariant> &args : qAsConst(pop))
+        got << args.at(0);
+    QCOMPARE(got, reading);
+    QCOMPARE(dump.count(), dumps);
+}
+
+void TestHesvik::pauseLeavesThePipeAlone()
+{
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    Subscriber sub(mBroker.port());
+    QVERIFY(sub.start("eng/log/update/log"));
+    QSignalSpy pop(&relay.mqtt(), &MQTTClient::doPopFifo);
+
+    sub.request("play");
+    sub.request("pause");
+    QTRY_COMPARE_WITH_TIMEOUT(pop.count(), 2, kWait);
+    // The step already due runs once and schedules no other.
+    QTRY_VERIFY_WITH_TIMEOUT(!relay.fifo().isStepPending(), kWait);
+
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray p = packet("held");
+    QCOMPARE(::write(fd, p.constData(), p.size()), static_cast<ssize_t>(p.size()));
+    QVERIFY(!relay.fifo().isStepPending());
+    QCOMPARE(bytesInPipe(fd), p.size());
+
+    sub.request("play");
+    QVERIFY(sub.waitFor(1));
+    QCOMPARE(sub.payloads(), QList<QByteArray> { logMessage("00000", "held") });
+    ::close(fd);
+}
+
+void TestHesvik::kernelLogOnRequest()
+{
+    TestSim sim;
+    QVERIFY(sim.writeFile("/sim/dmesg.txt",
+                          "[    0.000000] Booting\r\n[    1.500000] usb 1-1: caf\xc3\xa9\n\n[    2.000000] last\n"));
+    const QList<QByteArray> lines { "[    0.000000] Booting", "[    1.500000] usb 1-1: caf\xc3\xa9", "",
+                                    "[    2.000000] last" };
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    Subscriber sub(mBroker.port());
+    QVERIFY(sub.start("eng/log/update/dmesg"));
+
+    sub.request("dmesg");
+    QVERIFY(sub.waitFor(lines.size()));
+    QCOMPARE(sub.payloads(), lines);
+    QCOMPARE(sim.callsOf("dmesg"), QVector<QStringList>({ { "dmesg" } }));
+    QVERIFY(!QFileInfo::exists(sim.path("/tmp/dmesg.log")));
+
+    // A request while one is pending is refused; once the lines are out a new one is taken.
+    QTRY_VERIFY_WITH_TIMEOUT(!relay.dmesg().isDumpPending(), kWait);
+    relay.dmesg().dumpDmesg();
+    QTest::ignoreMessage(QtWarningMsg,
+                         "dmesgHandler::dumpDmesg - already processing a dmesg dump. Wait until its finished");
+    relay.dmesg().dumpDmesg();
+    QVERIFY(sub.waitFor(2 * lines.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(!relay.dmesg().isDumpPending(), kWait);
+    sub.request("dmesg");
+    QVERIFY(sub.waitFor(3 * lines.size()));
+    QCOMPARE(sub.payloads(), lines + lines + lines);
+    QCOMPARE(sim.callsOf("dmesg").size(), 3);
+}
+
+void TestHesvik::pipeSafety_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("absent") << "" << true;
+    QTest::newRow("pipe of an earlier run") << "fifo" << true;
+    QTest::newRow("regular file") << "file" << false;
+    QTest::newRow("link to a file") << "link to file" << false;
+    QTest::newRow("link to a pipe") << "link to fifo" << false;
+    QTest::newRow("dangling link") << "dangling link" << false;
+    QTest::newRow("directory") << "directory" << false;
+}
+
+void TestHesvik::pipeSafety()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, accepted);
+    TestSim sim;
+    const QByteArray path = QFile::encodeName(sim.path(kPipe));
+    const QByteArray target = QFile::encodeName(sim.path("/tmp/target"));
+    const QByteArray content("precious\n");
+    if (planted == "fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0666), 0);
+        QCOMPARE(::chmod(path.constData(), 0666), 0);
+    } else if (planted == "file") {
+        QVERIFY(sim.writeFile(kPipe, content));
+    } else if (planted == "link to file") {
+        QVERIFY(sim.writeFile("/tmp/target", content));
+        QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+    } else if (planted == "link to fifo") {
+        QCOMPARE(::mkfifo(target.constData(), 0666), 0);
+        QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+    } else if (planted == "dangling link") {
+        QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+    } else if (planted == "directory") {
+        QVERIFY(QDir().mkpath(sim.path(kPipe)));
+    }
+
+    {
+        const mode_t oldMask = ::umask(022);
+        FIFOHandler fifo;
+        const bool opened = fifo.openFifo();
+        ::umask(oldMask);
+        QCOMPARE(opened, accepted);
+        QCOMPARE(fifo.isOpen(), accepted);
+        struct stat st;
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        if (accepted) {
+            QVERIFY(S_ISFIFO(st.st_mode));
+            QCOMPARE(st.st_mode & 0777, 0666u);
+            QVERIFY(fifo.maxPacketLength() >= 4092);
+        }
+    }
+    // The relay removes its own pipe and nothing that was planted.
+    if (accepted) {
+        QVERIFY(!QFileInfo::exists(sim.path(kPipe)));
+    } else if (planted.contains("link")) {
+        QCOMPARE(QFileInfo(sim.path(kPipe)).symLinkTarget(), QString::fromLocal8Bit(target));
+    } else {
+        QVERIFY(QFileInfo::exists(sim.path(kPipe)));
+    }
+    if (planted == "file" || planted == "link to file") {
+        QCOMPARE(sim.readFile(planted == "file" ? kPipe : "/tmp/target"), content);
+    }
+    if (planted == "dangling link")
+        QVERIFY(!QFileInfo::exists(sim.path("/tmp/target")));
+}
+
+void TestHesvik::programRelaysWithAnyOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no options") << QStringList();
+    QTest::newRow("q 5, p 1234") << QStringList { "-q", "5", "-p", "1234" };
+    QTest::newRow("queue not a number") << QStringList { "--queue", "many" };
+}
+
+void TestHesvik::programRelaysWithAnyOptions()
+{
+    QFETCH(QStringList, args);
+    TestSim sim;
+    QVERIFY(sim.writeFile("/sim/dmesg.txt", "kernel line\n"));
+    Subscriber sub(mBroker.port());
+    QVERIFY(sub.start("eng/log/update/+"));
+
+    QProcess hesvik;
+    hesvik.setProcessChannelMode(QProcess::ForwardedChannels);
+    hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", args);
+    QVERIFY(hesvik.waitForStarted());
+    // Its subscriptions are not visible from here: ask until the kernel log comes.
+    QElapsedTimer asking;
+    asking.start();
+    while (sub.spy().isEmpty() && asking.elapsed() < kWait) {
+        sub.request("dmesg");
+        sub.spy().wait(200);
+    }
+    QVERIFY(!sub.spy().isEmpty());
+    QCOMPARE(sub.spy().at(0).at(0).toString(), QStringLiteral("eng/log/update/dmesg"));
+    QCOMPARE(sub.spy().at(0).at(1).toByteArray(), QByteArray("kernel line"));
+    sub.spy().clear();
+
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray p = packet("from the pipe");
+    QCOMPARE(::write(fd, p.constData(), p.size()), static_cast<ssize_t>(p.size()));
+    ::close(fd);
+    sub.request("play");
+    QTRY_VERIFY_WITH_TIMEOUT(!sub.spy().isEmpty(), kWait);
+    // Late kernel-log lines of the repeated requests may come first.
+    QByteArray logged;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        for (const QList<QVariant> &m : qAsConst(sub.spy())) {
+            if (m.at(0).toString() == QLatin1String("eng/log/update/log"))
+                logged = m.at(1).toByteArray();
+        }
+        return !logged.isEmpty();
+    }(), kWait);
+    QCOMPARE(logged, logMessage("00000", "from the pipe"));
+    QCOMPARE(hesvik.state(), QProcess::Running);
+    hesvik.terminate();
+    QVERIFY(hesvik.waitForFinished());
+}
+
+void TestHesvik::bannerComesFirst_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("help") << "--help" << true;
+    QTest::newRow("unknown option") << "--bogus" << false;
+}
+
+void TestHesvik::bannerComesFirst()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, ok);
+    TestSim sim;
+    QProcess hesvik;
+    hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", { option });
+    QVERIFY(hesvik.waitForFinished(kWait));
+    QVERIFY(hesvik.readAllStandardError().startsWith("Hesvik - v24.09.20\n"));
+    QCOMPARE(hesvik.exitCode() == 0, ok);
+    if (ok)
+        QVERIFY(hesvik.readAllStandardOutput().contains("Set The Queue size (in lines)"));
+}
+
+QTEST_GUILESS_MAIN(TestHesvik)
+#include "tst_hesvik.moc"

@@ -1,0 +1,62 @@
+#ifndef HESVIK_MQTTCLIENT_H
+#define HESVIK_MQTTCLIENT_H
+
+#include "ValdMqttClient.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The relay's link to the unit's broker: takes the play, pause and dmesg
+// requests under eng/log/request and publishes pipe packets and kernel-log
+// lines under eng/log/update. It connects once and does not reconnect.
+class MQTTClient : public QObject
+{
+    Q_OBJECT
+public:
+    MQTTClient();
+    ~MQTTClient() override;
+
+    void connect();
+
+    void publishTopic(const QString &topic, const QByteArray &payload, bool retain);
+    void publishTopic(const QString &topic, int value, bool retain);
+    void publishTopic(const QString &topic, bool value, bool retain);
+    void publishTopic(const QString &topic, double value, bool retain);
+
+    // The broker client while there is one (none before connect() and after a lost link).
+    const ValdMqttClient *brokerClient() const { return mpClient; }
+
+public slots:
+    void packetData(const QByteArray &data);
+    void dmesgData(const QString &line);
+
+signals:
+    void doPopFifo(bool isConn);
+    void dumpDmesg();
+
+private slots:
+    void onConnected();
+    void onDisconnected();
+    void onSubscribed(const QString &topic, quint8 qos);
+    void onUnsubscribed(const QString &topic);
+    void onReceived(const QString &topic, const QByteArray &payload);
+    void onClientError(ValdMqttClient::eError err);
+
+private:
+    using tHandler = std::function<void(const QString &, const QByteArray &)>;
+
+    void processLogPlay(const QString &topic, const QByteArray &payload);
+    void processLogPause(const QString &topic, const QByteArray &payload);
+    void processRqDmesg(const QString &topic, const QByteArray &payload);
+    bool isConnected() const;
+
+    ValdMqttClient *mpClient = nullptr;
+    QMap<QString, tHandler> mFuncMap;
+    quint32 mPktCount = 0;
+};
+
+#endif // HESVIK_MQTTCLIENT_H

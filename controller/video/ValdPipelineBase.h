@@ -133,9 +133,10 @@ protected:
     // machine then gets GST_EVENT_RAW_BLOCKED.
     virtual void blockRawPipeline();
     virtual void setTimeStamp(bool enable);
-    virtual QString getTimeStampFormat() = 0;
-    virtual QString getCustomPicFilePath() = 0;
-    virtual QString getCustomVidFilePath() = 0;
+    // The concrete pipeline names these; the base has none.
+    virtual QString getTimeStampFormat() { return QString(); }
+    virtual QString getCustomPicFilePath() { return QString(); }
+    virtual QString getCustomVidFilePath() { return QString(); }
     // The board's light for what the pipeline does; nothing on this unit
     // acts on it.
     virtual void sendLightStateEvent(DK_TYPES::eLEDStates state);

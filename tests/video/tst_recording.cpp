@@ -44,6 +44,17 @@ public:
     }
 
     QVector<int> lights;
+    // What it reported and announced since it was made.
+    QSignalSpy reports { this, &ValdPipelineBase::updateGstStatus };
+    QSignalSpy created { this, &ValdPipelineBase::videoCreated };
+
+    // Ends the running recording; true once it is announced.
+    bool stopRecording()
+    {
+        const int before = created.count();
+        processDbusRequest(1, QString());
+        return QTest::qWaitFor([&] { return created.count() > before; }, 20000);
+    }
     bool hasRecordElement(const char *name) const
     {
         GstElement *e = recordPipeline() ? gst_bin_get_by_name(GST_BIN(recordPipeline()), name) : nullptr;
@@ -230,16 +241,16 @@ void TestRecording::recordingIsACompleteFile()
         pipeline.enableReelDin9Video(true);
     }
     pipeline.processDbusRequest(microphone ? 15 : 16, QString());
-    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
-    QSignalSpy created(&pipeline, &ValdPipelineBase::videoCreated);
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
 
     QVERIFY(startRecording(pipeline, reports, file));
     QCOMPARE(reports.count(), 1);
     QCOMPARE(pipeline.hasRecordElement("micsrc"), microphone);
     QCOMPARE(pipeline.hasRecordElement("uiu"), source == QLatin1String("camera"));
 
-    pipeline.processDbusRequest(1, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 20000);
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.count(), 1);
     QCOMPARE(created.first().first().toString(), file);
     QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
@@ -275,8 +286,8 @@ void TestRecording::recordingEndsWithoutFile()
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
-    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
-    QSignalSpy created(&pipeline, &ValdPipelineBase::videoCreated);
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
 
     if (plays) {
         QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/gone.avi"));
@@ -299,8 +310,8 @@ void TestRecording::recordingEndsWithoutFile()
     // The next recording starts as usual.
     reports.clear();
     QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/after.avi"));
-    pipeline.processDbusRequest(1, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 20000);
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.count(), 1);
     QFile::remove(hostPath(STORAGE + "100VALDC/after.avi"));
 }
 
@@ -311,8 +322,8 @@ void TestRecording::secondRequestBeforePlayingStartsNoSecondPipeline()
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
-    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
-    QSignalSpy created(&pipeline, &ValdPipelineBase::videoCreated);
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
 
     // Both before the event loop runs: the first cannot have reported yet.
     pipeline.processDbusRequest(0, STORAGE + "100VALDC/first.avi");
@@ -329,8 +340,8 @@ void TestRecording::secondRequestBeforePlayingStartsNoSecondPipeline()
     QVERIFY(!QFile::exists(hostPath(STORAGE + "100VALDC/second.avi")));
 
     QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/third.avi"));
-    pipeline.processDbusRequest(1, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 20000);
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.count(), 1);
     for (const char *name : { "first.avi", "third.avi" })
         QFile::remove(hostPath(STORAGE + "100VALDC/" + name));
 }
@@ -342,8 +353,8 @@ void TestRecording::sourceSwitchFinishesTheRecording()
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
-    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
-    QSignalSpy created(&pipeline, &ValdPipelineBase::videoCreated);
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
     const QString file = STORAGE + "100VALDC/switch.avi";
     QVERIFY(startRecording(pipeline, reports, file));
 

@@ -220,6 +220,8 @@ using tWifiList = QVector<tWifiNetwork>;
 namespace VALD_MQTT {
 // The storage named by the device MQTT interface.
 enum eFILE_SYSTEM_TYPES { FS_SDCARD = 0, FS_INTERNAL = 1, FS_USB = 2 };
+// The file type number a file record carries.
+enum eFILE_TYPE : int {};
 }
 
 Q_DECLARE_METATYPE(DK_TYPES::eAppStatus)

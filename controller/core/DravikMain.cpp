@@ -1,6 +1,7 @@
 #include "DravikMain.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
+#include "ButtonHandler.h"
 #include "ChargeMonitor.h"
 #include "DBusHandler.h"
 #include "HMIHandler.h"
@@ -367,6 +368,13 @@ void DravikMain::connectHMIHardware()
             SLOT(startShutdownProcess(int,DK_TYPES::eAppStatus)));
     connect(mHMIHandler->mChargeMonitor, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
     connect(link, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
+    connect(link, SIGNAL(updateLEDLevel(int)), this, SLOT(updateLEDLevel(int)));
+    connect(link, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
+
+    ButtonHandler *keys = mHMIHandler->mButtonHandler;
+    connect(keys, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
+    connect(keys, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
+    connect(keys, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
 }
 
 void DravikMain::isRTSPClientConnected(bool connected)

@@ -1,4 +1,5 @@
 #include "FileHelper.h"
+#include "Fyldex.h"
 #include "SysEnv.h"
 
 #include <QDir>
@@ -34,4 +35,21 @@ int FileHelper::getLastFileNum(const QString &folder)
 bool FileHelper::isSDCardConnected()
 {
     return QFile::exists(SysEnv::path(QString::fromLatin1(SD_CARD_BLOCK)));
+}
+
+QString FileHelper::getFileLocation(VALD_FILE_HANDLER::eFileTypes type)
+{
+    const VALD_FILE_HANDLER::eStorageType storage =
+            isSDCardConnected() ? VALD_FILE_HANDLER::SD_CARD : VALD_FILE_HANDLER::INTERNAL_MEMORY;
+    return Fyldex::getNextFileName(storage, type);
+}
+
+QString FileHelper::getVideoLocation()
+{
+    return getFileLocation(VALD_FILE_HANDLER::RECORDING);
+}
+
+QString FileHelper::getPictureLocation()
+{
+    return getFileLocation(VALD_FILE_HANDLER::PNG_IMAGE);
 }

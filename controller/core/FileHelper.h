@@ -1,6 +1,8 @@
 #ifndef FILEHELPER_H
 #define FILEHELPER_H
 
+#include "ValdFileHandler.h"
+
 #include <QString>
 
 class DravikMain;
@@ -17,6 +19,11 @@ public:
     // The number of the last photo (jpg or png) in the folder, 0 when none reads as a number.
     int getLastFileNum(const QString &folder);
     static bool isSDCardConnected();
+    // The next free file name of the type: on the SD card when it is present,
+    // otherwise in the internal memory.
+    QString getFileLocation(VALD_FILE_HANDLER::eFileTypes type);
+    QString getVideoLocation();
+    QString getPictureLocation();
 
 private:
     DravikMain &mMain;

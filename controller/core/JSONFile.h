@@ -1,15 +1,12 @@
 #ifndef JSONFILE_H
 #define JSONFILE_H
 
+#include "DkTypes.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
-namespace VALD_MQTT {
-// The file type number a file record carries.
-enum eFILE_TYPE : int {};
-}
 
 // One media file described as a JSON object, with the five keys of the
 // media-file library's file records.

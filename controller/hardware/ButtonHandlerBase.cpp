@@ -43,6 +43,12 @@ int ButtonHandlerBase::readKey(int number) const
     return f.readAll().trimmed().toInt() > 0 ? 1 : 0;
 }
 
+qint64 ButtonHandlerBase::pressedMSec(int btnIdx) const
+{
+    const QElapsedTimer &clock = mKeys[btnIdx].pressClock;
+    return clock.isValid() ? clock.elapsed() : 0;
+}
+
 void ButtonHandlerBase::doButtonPoll()
 {
     for (int i = 0; i < mGpios.size(); ++i) {

@@ -44,6 +44,10 @@ signals:
     void imagerAction(int action, int camIdx);
     void captureAction(int action);
 
+protected:
+    // Milliseconds since the key went down (its current or its last press).
+    qint64 pressedMSec(int btnIdx) const;
+
 private slots:
     void processButtonPress(int btnIdx);
     void processButtonRelease(int btnIdx);

@@ -1,6 +1,7 @@
 #include "DravikMain.h"
 #include "EEPROMHandler.h"
 #include "FileHelper.h"
+#include "Fyldex.h"
 #include "JSONFile.h"
 #include "RKButtons.h"
 #include "SimI2CBus.h"
@@ -21,6 +22,8 @@ private slots:
     void lastFileNumber_data();
     void lastFileNumber();
     void sdCardAndFolders();
+    void fileLocations_data();
+    void fileLocations();
     void jsonFileRecord_data();
     void jsonFileRecord();
     void rkButtonEvents_data();
@@ -125,6 +128,45 @@ void TestSmallHelpers::sdCardAndFolders()
     helper.createFolder(sim.path(QStringLiteral("/mnt/sdcard/DCIM/100VALDC")));
     QVERIFY(QFileInfo(sim.path(QStringLiteral("/mnt/sdcard/DCIM/100VALDC"))).isDir());
     QCOMPARE(helper.getLastFileNum(sim.path(QStringLiteral("/mnt/nothing"))), 0);
+}
+
+void TestSmallHelpers::fileLocations_data()
+{
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("card, empty") << true << QStringList()
+                                 << "/mnt/sdcard/DCIM/100VALDC/DCF_0001.avi"
+                                 << "/mnt/sdcard/DCIM/100VALDC/DCF_0001.png";
+    QTest::newRow("card, photos taken")
+            << true << QStringList { "/mnt/sdcard/DCIM/100VALDC/DCF_0007.jpg", "/mnt/mmc/DCIM/100VALDC/DCF_0020.jpg" }
+            << "/mnt/sdcard/DCIM/100VALDC/DCF_0008.avi" << "/mnt/sdcard/DCIM/100VALDC/DCF_0008.png";
+    QTest::newRow("no card: internal memory")
+            << false << QStringList { "/mnt/sdcard/DCIM/100VALDC/DCF_0007.jpg", "/mnt/mmc/DCIM/100VALDC/DCF_0020.jpg" }
+            << "/mnt/mmc/DCIM/100VALDC/DCF_0021.avi" << "/mnt/mmc/DCIM/100VALDC/DCF_0021.png";
+}
+
+// Each answer names the next free file; the helper takes none of them.
+void TestSmallHelpers::fileLocations()
+{
+    QFETCH(bool, card);
+    QFETCH(QStringList, existing);
+    TestSim sim;
+    Fyldex::init(QStringLiteral("VALDC"), QStringLiteral("/mnt/mmc/DCIM/"), QStringLiteral("mmcblk2"),
+                 QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("mmcblk0"), QStringLiteral("/mnt/usb/DCIM/"),
+                 QStringLiteral("sda"));
+    if (card)
+        QVERIFY(sim.writeFile(QStringLiteral("/dev/mmcblk0"), ""));
+    for (const QString &file : existing)
+        QVERIFY(sim.writeFile(file, "x"));
+    DravikMain main;
+    FileHelper helper(main);
+    QFETCH(QString, video);
+    QFETCH(QString, picture);
+    QCOMPARE(helper.getVideoLocation(), sim.path(video));
+    QCOMPARE(helper.getPictureLocation(), sim.path(picture));
+    QVERIFY(!QFile::exists(sim.path(video)));
 }
 
 void TestSmallHelpers::jsonFileRecord_data()

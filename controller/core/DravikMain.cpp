@@ -105,6 +105,8 @@ void DravikMain::init()
     connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
     connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
     connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::updateTimeStampEnabled, mDBusHandler,
+            &DBusHandler::requestUpdateTimeStampEnabled);
 
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));

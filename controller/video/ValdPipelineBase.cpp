@@ -1,5 +1,4 @@
 #include "ValdPipelineBase.h"
-#include "DBusHandler.h"
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "HMIHandler.h"
@@ -336,8 +335,7 @@ void ValdPipelineBase::processDbusRequest(int request, QString arg)
     case 9:
     case 10:
         setTimeStamp(request == 9);
-        if (DBusHandler *dbus = mMain.dbusHandler())
-            dbus->requestUpdateTimeStampEnabled(request == 9);
+        emit updateTimeStampEnabled(request == 9);
         break;
     case 11: setMeterStamp(true); break;
     case 12: setMeterStamp(false); break;
@@ -446,8 +444,9 @@ void ValdPipelineBase::updateOverlay(const QString &text)
 void ValdPipelineBase::sendLightStateEvent(DK_TYPES::eLEDStates state)
 {
     HMIHandler *hmi = mMain.hmiHandler();
-    if (hmi && hmi->mAtmelController)
-        hmi->mAtmelController->controlLEDState(state);
+    atmelControllerBase *controller = hmi ? hmi->mAtmelController : nullptr;
+    if (controller)
+        controller->controlLEDState(state);
 }
 
 // ---- frame capture ----

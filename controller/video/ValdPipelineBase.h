@@ -85,6 +85,8 @@ signals:
     void pictureCreated(QString filename);
     void videoCreated(QString filename);
     void updateGstStatus(int status);
+    // The time stamp was switched; the streaming server follows it.
+    void updateTimeStampEnabled(bool enabled);
     void captureAction(int action);
     void captureStatus(int status);
 

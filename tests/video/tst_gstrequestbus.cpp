@@ -8,6 +8,7 @@
 #include "TestSim.h"
 #include "ValdGst.h"
 #include "ValdPipeline.h"
+#include "VideoTestSupport.h"
 
 #include <QtDBus>
 #include <QtNetwork>
@@ -19,15 +20,6 @@ namespace {
 
 const QString SERVICE = QStringLiteral("com.valdrix.Dravik");
 const QString FOLDER = QStringLiteral("/mnt/sdcard/DCIM/100VALDC/");
-const char CAMERA_STAND_IN[] =
-        "videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
-
-int freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
-}
 
 // A caller of dravik's service with a bus connection of its own: sends
 // gstRequest without waiting, as the user interface does, and hears gstStatus.

@@ -6,6 +6,7 @@
 #include "TestSim.h"
 #include "ValdGst.h"
 #include "ValdPipeline.h"
+#include "VideoTestSupport.h"
 
 #include <QtNetwork>
 #include <QtTest>
@@ -14,16 +15,7 @@ using namespace GstFSMTypes;
 
 namespace {
 
-const char CAMERA_STAND_IN[] =
-        "videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
 const QString STORAGE = QStringLiteral("/mnt/sdcard/DCIM/");
-
-int freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
-}
 
 // The pipeline under test, with the light states it sends.
 class Pipeline : public ValdPipeline

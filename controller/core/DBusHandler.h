@@ -23,7 +23,6 @@ class ComValdrixLumarisInterface;
 class DBusHandler : public QObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "com.valdrix.Dravik")
 public:
     static constexpr const char *SERVICE_NAME = "com.valdrix.Dravik";
     static constexpr const char *OBJECT_PATH = "/";

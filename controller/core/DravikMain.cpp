@@ -93,6 +93,7 @@ void DravikMain::init()
     Fyldex::init(storage.folderSuffix, storage.mmcLocation, storage.mmcBlock, storage.sdLocation, storage.sdBlock,
                  storage.usbLocation, storage.usbBlock);
     mDBusHandler->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
+    mPipeline->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
 
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
@@ -103,6 +104,10 @@ void DravikMain::init()
     mImagerHandler->init();
 
     connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
+    connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::updateTimeStampEnabled, mDBusHandler,
+            &DBusHandler::requestUpdateTimeStampEnabled);
 
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));
@@ -248,6 +253,8 @@ void DravikMain::handleZoomAction(int action, double lvl)
     default: break;
     }
     qDebug("action=%d lvl=%0.2f", action, lvl);
+    if (!lampyrProject())
+        mPipeline->processUpdateZoomLevel(mZoomLevel * getZoomScaleFactor());
     updateZoomLevel(mZoomLevel);
 }
 
@@ -300,6 +307,7 @@ void DravikMain::handleUIUAction(int action, bool enable)
 void DravikMain::updateUIUStatus(bool enabled)
 {
     mUIUEnabled = enabled;
+    mPipeline->processUpdateZoomLevel(mZoomLevel * getZoomScaleFactor());
     mDBusHandler->updateZoomLevel(mZoomLevel, getZoomScaleFactor());
     mDBusHandler->updateUIUStatus(enabled);
     mProjectMain->updateUIUStatus(enabled);
@@ -376,12 +384,14 @@ void DravikMain::connectImagerHandler()
 
 void DravikMain::requestRotateRoll(int angle)
 {
+    mPipeline->processUpdateRollAngle(angle);
     mDBusHandler->requestRotateRoll(angle);
     mProjectMain->updateRollAngle(angle);
 }
 
 void DravikMain::requestRotatePitch(int angle)
 {
+    mPipeline->processUpdatePitchAngle(angle);
     mDBusHandler->requestRotatePitch(angle);
 }
 
@@ -422,7 +432,13 @@ void DravikMain::connectHMIHardware()
     connect(link, SIGNAL(updateLEDLevel(int)), this, SLOT(updateLEDLevel(int)));
     connect(link, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
 
+    connect(link, SIGNAL(takePicture(QString)), mPipeline, SLOT(processTakePicture(QString)));
+    connect(link, SIGNAL(videoCapture()), mPipeline, SLOT(processVideoCapture()));
+
     ButtonHandler *keys = mHMIHandler->mButtonHandler;
+    connect(keys, SIGNAL(takePicture(QString)), mPipeline, SLOT(processTakePicture(QString)));
+    connect(keys, SIGNAL(videoCapture()), mPipeline, SLOT(processVideoCapture()));
+    connect(keys, SIGNAL(captureAction(int)), this, SLOT(handleCaptureAction(int)));
     connect(keys, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
     connect(keys, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
     connect(keys, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
@@ -484,7 +500,7 @@ void DravikMain::shutdownTimerExp()
 
 void DravikMain::handleGstAction(int request, const QString &arg)
 {
-    qDebug() << "no video pipeline in this build; request" << request << arg;
+    mPipeline->processDbusRequest(request, arg);
 }
 
 void DravikMain::handleSetDataLogging(bool isEnabled)

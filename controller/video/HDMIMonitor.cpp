@@ -52,7 +52,7 @@ void HDMIMonitor::handleHDMIStatus(QString status)
 {
     if (!mbActive && status == QLatin1String("connected")) {
         endRecording();
-        mPipeline->fsm()->parser(GstFSMTypes::GST_EVENT_SHUT_IT_DOWN_RIGHT_NOW);
+        mPipeline->processShutItDownRightNow();
         execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
         execCmdLine(QString::fromLatin1(LAUNCH_WESTON), {});
         QThread::msleep(static_cast<unsigned long>(mConnectPauseMSec));

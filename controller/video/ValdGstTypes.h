@@ -24,6 +24,12 @@ constexpr const char *VIDEOSINK_NAME = "videosink";
 constexpr const char *AUDIOSRC_NAME = "micsrc";
 constexpr const char *AUDIO_QUEUE_NAME = "audioqueue";
 constexpr const char *AUDIO_ENC_NAME = "audioenc";
+constexpr const char *AUDIO_CAPS_NAME = "audio_caps";
+constexpr const char *RECORD_QUEUE_NAME = "recordQueue";
+constexpr const char *AUDIO_CONVERT_NAME = "audio_conv";
+constexpr const char *AUDIO_RESAMPLE_NAME = "audio_resample";
+constexpr const char *UIU_NAME = "uiu";
+constexpr const char *PITCH_OVERLAY_NAME = "pitch";
 constexpr const char *UDP_QUEUE_NAME = "udpQueue";
 constexpr const char *UDPSINK_NAME = "udpsink";
 constexpr const char *V4L2SOURCE_NAME = "camera";
@@ -75,6 +81,7 @@ constexpr const char *PULSESRC = "pulsesrc";
 constexpr const char *AUDIO_CONVERT = "audioconvert";
 constexpr const char *AUDIO_RESAMPLE = "audioresample";
 constexpr const char *AUDIO_ENCODE = "avenc_aac";
+constexpr const char *VORBISENC = "vorbisenc";
 
 // Pad templates.
 constexpr const char *SRC_PAD = "src";

@@ -1,7 +1,9 @@
 #include "ValdPipeline.h"
 #include "DkTypes.h"
+#include "Fyldex.h"
 #include "GstFSM.h"
 #include "SysEnv.h"
+#include "ValdGstTypes.h"
 
 #include <QDebug>
 #include <QNetworkInterface>
@@ -18,11 +20,34 @@ constexpr int REEL_WIFI_MQTT_CONNECTED = 4;
 
 const char STILL_PICTURE[] = "/mnt/appdata/t5100img.png";
 
+// How long the recording may take to finish its change to playing before
+// it counts as not playing; its own message to playing comes later anyway.
+constexpr GstClockTime RECORDING_STATE_WAIT = GST_SECOND;
+// How long a recording ended by a source switch may take to write its end.
+constexpr GstClockTime RECORDING_EOS_WAIT = 5 * GST_SECOND;
+
 void dropUnused(GstElement *&element)
 {
     if (element)
         gst_object_unref(gst_object_ref_sink(element));
     element = nullptr;
+}
+
+// A new reference to the named element of the bin, or null.
+GstElement *findElement(GstElement *bin, const char *name)
+{
+    return bin ? gst_bin_get_by_name(GST_BIN(bin), name) : nullptr;
+}
+
+// The media library answers with resolved paths; the pipeline keeps unit
+// paths, as requests give them, and resolves them where a file is opened.
+QString unitPathOf(const QString &resolved)
+{
+    QString base = SysEnv::path(QStringLiteral("/"));
+    if (base == QLatin1String("/") || !resolved.startsWith(base))
+        return resolved;
+    base.chop(1);
+    return resolved.mid(base.size());
 }
 
 void setCaps(GstElement *capsFilter, GstCaps *caps)
@@ -50,7 +75,10 @@ ValdPipeline::ValdPipeline(DravikMain &main)
     mbMicrophoneEnabled = true;
 }
 
-ValdPipeline::~ValdPipeline() = default;
+ValdPipeline::~ValdPipeline()
+{
+    unlinkVideoPipelineWUpIsUp();
+}
 
 QString ValdPipeline::reelWiredAddress()
 {
@@ -191,7 +219,7 @@ void ValdPipeline::linkRawPipeline()
 
 void ValdPipeline::unlinkRawPipeline()
 {
-    stopVideo(true);
+    finishRecording();
     unlinkDisplayPipeline();
     switch (mVideoSource) {
     case VIDEO_SRC_NONE: unlinkNoImageSrcPipeline(); break;
@@ -445,4 +473,238 @@ gboolean ValdPipeline::sQuellModuleDisconnectCallback(GstBus *, GstMessage *mess
     g_clear_error(&error);
     g_free(debug);
     return TRUE;
+}
+
+// ---- recording ----
+
+bool ValdPipeline::getIsVideoPipelinePlaying()
+{
+    if (!mRecordPipeline)
+        return false;
+    GstState state = GST_STATE_NULL, pending = GST_STATE_NULL;
+    gst_element_get_state(mRecordPipeline, &state, &pending, RECORDING_STATE_WAIT);
+    qDebug().noquote() << QStringLiteral("State: ") + QString::fromLatin1(gst_element_state_get_name(state))
+            + QStringLiteral(" Pending: ") + QString::fromLatin1(gst_element_state_get_name(pending));
+    return state == GST_STATE_PLAYING;
+}
+
+void ValdPipeline::startVideo(bool)
+{
+    if (mRecordPipeline) {
+        // A second request before the first recording plays: the state
+        // machine's answer to a stop before playing is an abort.
+        qWarning() << "a recording is already starting; aborting it";
+        mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        return;
+    }
+    linkVideoPipeline();
+    if (!mRecordPipeline)
+        return;
+    GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
+    mRecordBusWatch = gst_bus_add_watch(bus, sVideoPipelineCallback, this);
+    gst_object_unref(bus);
+}
+
+void ValdPipeline::stopVideo(bool)
+{
+    if (mRecordPipeline && getIsVideoPipelinePlaying())
+        gst_element_send_event(mRecordPipeline, gst_event_new_eos());
+}
+
+void ValdPipeline::linkVideoPipeline()
+{
+    switch (mVideoSource) {
+    case VIDEO_SRC_QUELL: linkJPEGVideoPipelineWUpIsUp(); break;
+    case VIDEO_SRC_REEL_DIN9:
+    case VIDEO_SRC_REEL_WIFI: linkJPEGVideoPipelineWOUpIsUp(); break;
+    default:
+        qWarning().noquote() << QStringLiteral("cannot link video pipeline with videosrc ")
+                + (mVideoSource == VIDEO_SRC_NONE ? QStringLiteral("NONE") : QStringLiteral("???"));
+        break;
+    }
+}
+
+void ValdPipeline::unlinkVideoPipeline()
+{
+    switch (mVideoSource) {
+    case VIDEO_SRC_QUELL:
+    case VIDEO_SRC_REEL_DIN9:
+    case VIDEO_SRC_REEL_WIFI: unlinkVideoPipelineWUpIsUp(); break;
+    default:
+        qWarning().noquote() << QStringLiteral("cannot unlink picture pipeline with videosrc ")
+                + QString::number(mVideoSource);
+        break;
+    }
+}
+
+// The recording path is never part of the text: the file sink gets it as
+// its property, so no file name can change what the line builds.
+void ValdPipeline::linkJPEGVideoPipelineWUpIsUp()
+{
+    const QString line =
+            QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
+                           "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec "
+                           "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! glupload ! glcolorconvert "
+                           "! glupisup name=uiu zoom=%2 zrot=%3 ! glcolorconvert ! gldownload "
+                           "! video/x-raw,format=I420 ")
+                    .arg(recorderVideoPort())
+                    .arg(QString::number(mZoom, 'g', 6))
+                    .arg(mRollAngle)
+            + QStringLiteral("! clockoverlay name=clockTS time-format=\"") + getTimeStampFormat()
+            + QStringLiteral("\" shaded-background=true font-desc=\"Vera, 12\" valignment=2 halignment=0 ypad=50 "
+                             "xpad=125 ! textoverlay name=pitch ! queue leaky=2 name=encoder_q "
+                             "! jpegenc name=video_enc ! matroskamux name=videomux ! filesink name=videosink");
+    launchRecording(line, true);
+}
+
+void ValdPipeline::linkJPEGVideoPipelineWOUpIsUp()
+{
+    const QString line =
+            QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
+                           "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
+                           "! rtpjpegdepay ! jpegparse ! jpegdec ! jpegenc quality=90 ! matroskamux name=videomux "
+                           "! filesink name=videosink")
+                    .arg(recorderVideoPort());
+    launchRecording(line, false);
+}
+
+void ValdPipeline::launchRecording(const QString &description, bool cameraLine)
+{
+    mRecordPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
+    if (mRecordPipeline)
+        gst_object_ref_sink(mRecordPipeline);
+    if (GstElement *sink = findElement(mRecordPipeline, ValdGstTypes::VIDEOSINK_NAME)) {
+        g_object_set(sink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
+        gst_object_unref(sink);
+    }
+    initTimeStamp();
+
+    mMux = findElement(mRecordPipeline, ValdGstTypes::MATROSKAMUX_NAME);
+    if (cameraLine) {
+        mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
+        mPitchOverlay = findElement(mRecordPipeline, ValdGstTypes::PITCH_OVERLAY_NAME);
+        if (mPitchOverlay)
+            g_object_set(mPitchOverlay, "shaded-background", TRUE, "font-desc", "Vera, 12", "valignment", 2,
+                         "halignment", 0, "ypad", 39, "xpad", 1100, ValdGstTypes::TEXT,
+                         pitchText().toUtf8().constData(), nullptr);
+    }
+    if (mbMicrophoneEnabled && mRecordPipeline)
+        linkAudio(mRecordPipeline);
+
+    if (!mRecordPipeline) {
+        qCritical() << "Unable to set the video pipeline to the playing state";
+        return;
+    }
+    g_object_set(mRecordPipeline, "message-forward", TRUE, nullptr);
+    if (gst_element_set_state(mRecordPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        qCritical() << "Unable to set the video pipeline to the playing state";
+    else
+        gst_bin_recalculate_latency(GST_BIN(mRecordPipeline));
+}
+
+void ValdPipeline::unlinkVideoPipelineWUpIsUp()
+{
+    if (!mRecordPipeline)
+        return;
+    if (mRecordBusWatch) {
+        g_source_remove(mRecordBusWatch);
+        mRecordBusWatch = 0;
+    }
+    if (gst_element_set_state(mRecordPipeline, GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE)
+        qCritical() << "unable to set the video pipline to the null state";
+    if (mAudioSource)
+        unlinkAudio(mRecordPipeline);
+    for (GstElement **kept : { &mMux, &mUiu, &mPitchOverlay }) {
+        if (*kept)
+            gst_object_unref(*kept);
+        *kept = nullptr;
+    }
+    gst_object_unref(mRecordPipeline);
+    mRecordPipeline = nullptr;
+}
+
+// A source switch ends the recording before its input goes: the end of
+// stream must reach the muxer, so the file is complete and announced.
+void ValdPipeline::finishRecording()
+{
+    if (!mRecordPipeline)
+        return;
+    if (!mFsm->isVideoActive() || !getIsVideoPipelinePlaying()) {
+        mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        return;
+    }
+    stopVideo(true);
+    GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
+    GstMessage *end = gst_bus_timed_pop_filtered(bus, RECORDING_EOS_WAIT,
+                                                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    gst_object_unref(bus);
+    const bool complete = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
+    if (end)
+        gst_message_unref(end);
+    mFsm->parser(complete ? GST_EVENT_STOP_VIDEO : GST_EVENT_ABORT_VIDEO);
+}
+
+void ValdPipeline::setTimeStamp(bool enable)
+{
+    if (enable == mbTimeStamp)
+        return;
+    mbTimeStamp = enable;
+    initTimeStamp();
+}
+
+void ValdPipeline::initTimeStamp()
+{
+    GstElement *clock = findElement(mRecordPipeline, ValdGstTypes::CLOCK_OVERLAY_NAME);
+    if (!clock)
+        return;
+    g_object_set(clock, "silent", !mbTimeStamp, nullptr);
+    gst_object_unref(clock);
+}
+
+QString ValdPipeline::getTimeStampFormat()
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(ValdGstTypes::DATE_FMT_DD_MM_YY),
+                                       QLatin1String(ValdGstTypes::TIME_FMT_24_HR));
+}
+
+QString ValdPipeline::pitchText() const
+{
+    return QString::fromLatin1(ANGLE_SYMBOL) + QStringLiteral(": %2").arg(mPitchAngle, 0, 10)
+            + QString::fromLatin1(DEGREE_SYMBOL);
+}
+
+void ValdPipeline::processUpdatePitchAngle(int angle)
+{
+    mPitchAngle = angle;
+    updateOverlay(pitchText());
+}
+
+QString ValdPipeline::getCustomPicFilePath()
+{
+    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
+}
+
+QString ValdPipeline::getCustomVidFilePath()
+{
+    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::RECORDING));
+}
+
+// ---- picture request ----
+
+// This pipeline hangs no picture branch on the raw tee: the raw junction is
+// blocked, so the fake sink's frame is the picture, and the request ends
+// here, which clears the machine's pending flag.
+void ValdPipeline::blockPicturePipeline()
+{
+    mbPictureWritten = saveFrame(mPictureFile);
+    mFsm->parser(GST_EVENT_STOP_PIC);
+}
+
+void ValdPipeline::sendPictureLocation()
+{
+    if (!mbPictureWritten) {
+        qWarning() << "no picture written to" << mPictureFile;
+        return;
+    }
+    ValdPipelineBase::sendPictureLocation();
 }

@@ -30,6 +30,8 @@ public:
     QString videoNode() const { return mVideoDevice; }
 
     void updateVideoNode(VideoNamespace::VideoNodeList nodes) override;
+    bool getIsVideoPipelinePlaying() override;
+    GstElement *recordPipeline() const { return mRecordPipeline; }
 
     // Where the reel's video arrives and what stands for the camera module;
     // settings so that the simulation and the tests stay on loopback.
@@ -38,6 +40,7 @@ public:
     static QString cameraSourceDescription();
 
 public slots:
+    void processUpdatePitchAngle(int angle) override;
     void enableReelDin9Video(bool enable);
     void enableReelWifiVideo(bool enable);
 
@@ -57,6 +60,16 @@ protected:
     void unlinkPicturePipeline() override {}
     void linkEncoder() override;
     void unlinkEncoder() override;
+    void blockPicturePipeline() override;
+    void sendPictureLocation() override;
+    void startVideo(bool) override;
+    void stopVideo(bool) override;
+    void linkVideoPipeline() override;
+    void unlinkVideoPipeline() override;
+    void setTimeStamp(bool enable) override;
+    QString getTimeStampFormat() override;
+    QString getCustomPicFilePath() override;
+    QString getCustomVidFilePath() override;
     void linkNoImageSrcPipeline() override;
     void unlinkNoImageSrcPipeline() override;
 
@@ -65,6 +78,10 @@ protected:
     void linkH264ReelPipeline(bool din9);
     void unlinkH264ReelPipeline();
     void addRawTee();
+    void linkJPEGVideoPipelineWUpIsUp();
+    void linkJPEGVideoPipelineWOUpIsUp();
+    void unlinkVideoPipelineWUpIsUp();
+    void initTimeStamp();
 
     static gboolean sQuellModuleDisconnectCallback(GstBus *bus, GstMessage *message, gpointer data);
 
@@ -75,6 +92,9 @@ private:
     void finishChainLink(bool withFakeSink);
     void removeChain(std::initializer_list<GstElement **> chain);
     void watchCameraErrors();
+    void launchRecording(const QString &description, bool cameraLine);
+    void finishRecording();
+    QString pitchText() const;
 
     VideoSource mVideoSource = VIDEO_SRC_NONE;
     GstElement *mImageFileSrc = nullptr;
@@ -87,6 +107,8 @@ private:
     GstElement *mCamVideoRate = nullptr;
     GstElement *mCamVideoRateCaps = nullptr;
     GstElement *mRecordPipeline = nullptr;
+    guint mRecordBusWatch = 0;
+    bool mbPictureWritten = false;
     bool mbCameraErrorsWatched = false;
     bool mbReelDin9Connected = false;
     bool mbReelWifiConnected = false;

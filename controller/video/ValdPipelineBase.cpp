@@ -1,5 +1,9 @@
 #include "ValdPipelineBase.h"
+#include "DravikMain.h"
 #include "GstFSM.h"
+#include "HMIHandler.h"
+#include "PathGuard.h"
+#include "atmelController.h"
 #include "SysEnv.h"
 
 #include <QDebug>
@@ -473,4 +477,340 @@ GstPadProbeReturn ValdPipelineBase::sUnlinkUDPPipelineBlockingCallback(GstPad *p
     if (request.unlinkEncoder)
         request.pipeline->unlinkRTSPEncoder();
     return GST_PAD_PROBE_DROP;
+}
+
+// ---- requests ----
+
+void ValdPipelineBase::setStorageLocations(const QStringList &locations)
+{
+    mStorageLocations = locations;
+}
+
+void ValdPipelineBase::processDbusRequest(int request, QString arg)
+{
+    // Only these name a file to be written; any path must stay inside the
+    // storage locations, whoever asks.
+    const bool writesFile = request == 0 || request == 6 || request == 13;
+    if (writesFile && !arg.isEmpty() && !PathGuard::isInside(arg, mStorageLocations)) {
+        qWarning() << "gst request" << request << "refused: file not in a storage location:" << arg;
+        return;
+    }
+
+    static int idx = 0;
+    static int uiuAngle = 0;
+    static const double testZoom[] = { 1.0, 1.33, 1.66, 2.0 };
+
+    switch (request) {
+    case 0: processVideoCapture(arg); break;
+    case 1:
+        if (mFsm->isVideoActive())
+            processVideoCapture(QString());
+        break;
+    case 2: mFsm->parser(GST_EVENT_START_RTSP); break;
+    case 3: mFsm->parser(GST_EVENT_STOP_RTSP); break;
+    case 4: mFsm->parser(GST_EVENT_START_DISP); break;
+    case 5: mFsm->parser(GST_EVENT_STOP_DISP); break;
+    case 6: processTakePicture(arg); break;
+    case 7:
+        qWarning() << "This is a test function only. it does not comply with recommended data flow of the zoom "
+                      "request/response";
+        processUpdateZoomLevel(testZoom[idx]);
+        idx = idx == 3 ? 0 : idx + 1;
+        break;
+    case 8:
+        qWarning() << "This is a test function only. it does not comply with recommended data flow ";
+        uiuAngle += 10;
+        if (uiuAngle > 360)
+            uiuAngle = 0;
+        processUpdateRollAngle(uiuAngle);
+        break;
+    case 9:
+    case 10:
+        setTimeStamp(request == 9);
+        emit updateTimeStampEnabled(request == 9);
+        break;
+    case 11: setMeterStamp(true); break;
+    case 12: setMeterStamp(false); break;
+    case 13: saveFrame(arg); break;
+    case 14: mFsm->parser(GST_EVENT_ABORT_VIDEO); break;
+    case 15: enableMicrophone(true); break;
+    case 16: enableMicrophone(false); break;
+    default: qWarning().noquote() << QStringLiteral("invalid GST request: ") + QString::number(request); break;
+    }
+}
+
+void ValdPipelineBase::processTakePicture(QString location)
+{
+    if (mFsm->isPicturePending())
+        return;
+    if (mFsm->isVideoActive()) {
+        processVideoCapture(QString());
+        return;
+    }
+    if (location.isEmpty()) {
+        sendLightStateEvent(DK_TYPES::LED_PICTURE_TAKEN);
+        mPictureFile = getCustomPicFilePath();
+    } else {
+        mPictureFile = location;
+    }
+    qDebug() << "Setting filename to" << mPictureFile;
+    mFsm->parser(GST_EVENT_START_PIC);
+}
+
+void ValdPipelineBase::processVideoCapture(QString location)
+{
+    if (mFsm->isVideoActive()) {
+        mFsm->parser(GST_EVENT_STOP_VIDEO_REQUEST);
+        sendLightStateEvent(DK_TYPES::LED_RECORDING_STOPPED);
+        return;
+    }
+    mVideoFile = location.isEmpty() ? getCustomVidFilePath() : location;
+    qDebug().noquote() << QStringLiteral("setting filename to: ") + mVideoFile;
+    mFsm->parser(GST_EVENT_START_VIDEO_REQUEST);
+    sendLightStateEvent(DK_TYPES::LED_RECORDING_STARTED);
+}
+
+void ValdPipelineBase::processVideoCapture()
+{
+    processVideoCapture(QString());
+}
+
+void ValdPipelineBase::processStartRTSPServer()
+{
+    mFsm->parser(GST_EVENT_START_RTSP);
+    sendLightStateEvent(DK_TYPES::LED_RTSP_STARTED);
+}
+
+void ValdPipelineBase::processStopRTSPServer()
+{
+    mFsm->parser(GST_EVENT_STOP_RTSP);
+    sendLightStateEvent(DK_TYPES::LED_RTSP_STOPPED);
+}
+
+void ValdPipelineBase::processShutItDownRightNow()
+{
+    mFsm->parser(GST_EVENT_SHUT_IT_DOWN_RIGHT_NOW);
+}
+
+void ValdPipelineBase::processUpdateRollAngle(int angle)
+{
+    mRollAngle = angle;
+    if (mUiu)
+        g_object_set(mUiu, ValdGstTypes::Z_ROTATION, angle, nullptr);
+}
+
+void ValdPipelineBase::processUpdatePitchAngle(int angle)
+{
+    mPitchAngle = angle;
+    updateOverlay(QStringLiteral("Pitch: %1").arg(angle));
+}
+
+void ValdPipelineBase::processUpdateZoomLevel(double zoom)
+{
+    mZoom = zoom;
+    if (mUiu)
+        g_object_set(mUiu, ValdGstTypes::ZOOM, zoom, nullptr);
+}
+
+void ValdPipelineBase::setTimeStamp(bool enable)
+{
+    mbTimeStamp = enable;
+}
+
+void ValdPipelineBase::setMeterStamp(bool enable)
+{
+    mbMeterStamp = enable;
+}
+
+void ValdPipelineBase::enableMicrophone(bool enable)
+{
+    mbMicrophoneEnabled = enable;
+}
+
+void ValdPipelineBase::updateOverlay(const QString &text)
+{
+    if (mPitchOverlay)
+        g_object_set(mPitchOverlay, ValdGstTypes::TEXT, text.toUtf8().constData(), nullptr);
+}
+
+void ValdPipelineBase::sendLightStateEvent(DK_TYPES::eLEDStates state)
+{
+    HMIHandler *hmi = mMain.hmiHandler();
+    atmelControllerBase *controller = hmi ? hmi->mAtmelController : nullptr;
+    if (controller)
+        controller->controlLEDState(state);
+}
+
+// ---- frame capture ----
+
+bool ValdPipelineBase::saveFrame(const QString &path)
+{
+    qDebug() << "saving frame to:" << path;
+    GstSample *sample = nullptr;
+    if (mRawFakeSink)
+        g_object_get(mRawFakeSink, "last-sample", &sample, nullptr);
+    if (!sample) {
+        qCritical() << "couldnt get last sample from fakesink" << qt_error_string(errno);
+        return false;
+    }
+    qDebug() << "sample is good";
+    bool saved = false;
+    GstBuffer *buffer = gst_sample_get_buffer(sample);
+    GstMapInfo map;
+    if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        GError *error = nullptr;
+        const QByteArray file = SysEnv::path(path).toUtf8();
+        saved = g_file_set_contents(file.constData(), reinterpret_cast<const gchar *>(map.data),
+                                    gssize(map.size), &error);
+        if (!saved) {
+            qWarning("Could not save frame: %s", error->message);
+            g_error_free(error);
+        }
+        gst_buffer_unmap(buffer, &map);
+    }
+    gst_sample_unref(sample);
+    return saved;
+}
+
+// ---- microphone branch ----
+
+QString ValdPipelineBase::audioSourceDescription()
+{
+    return SysEnv::setting("AUDIO_SOURCE", QString());
+}
+
+GstElement *ValdPipelineBase::makeAudioSource()
+{
+    const QString description = audioSourceDescription();
+    if (!description.isEmpty()) {
+        GError *error = nullptr;
+        // One element stays itself; a chain becomes a bin with a source pad.
+        const QByteArray text = description.toUtf8();
+        GstElement *source = description.contains(QLatin1Char('!'))
+                ? gst_parse_bin_from_description(text.constData(), TRUE, &error)
+                : gst_parse_launch(text.constData(), &error);
+        if (error) {
+            qCritical() << "audio source description:" << error->message;
+            g_error_free(error);
+        }
+        if (source)
+            gst_object_set_name(GST_OBJECT(source), ValdGstTypes::AUDIOSRC_NAME);
+        return source;
+    }
+    const QString headset = bluetoothAudioSource();
+    if (headset.isEmpty()) {
+        GstElement *source = gst_element_factory_make(ValdGstTypes::ALSASRC, ValdGstTypes::AUDIOSRC_NAME);
+        if (source)
+            g_object_set(source, ValdGstTypes::DEVICE, "hw:0,0", nullptr);
+        return source;
+    }
+    GstElement *source = gst_element_factory_make(ValdGstTypes::PULSESRC, ValdGstTypes::AUDIOSRC_NAME);
+    if (source)
+        g_object_set(source, ValdGstTypes::DEVICE, headset.toUtf8().constData(), nullptr);
+    return source;
+}
+
+void ValdPipelineBase::linkAudio(GstElement *bin)
+{
+    mAudioCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, ValdGstTypes::AUDIO_CAPS_NAME);
+    mRecordQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::RECORD_QUEUE_NAME);
+    mAudioConvert = gst_element_factory_make(ValdGstTypes::AUDIO_CONVERT, ValdGstTypes::AUDIO_CONVERT_NAME);
+    mAudioResample = gst_element_factory_make(ValdGstTypes::AUDIO_RESAMPLE, ValdGstTypes::AUDIO_RESAMPLE_NAME);
+    mAudioEncoder = gst_element_factory_make(ValdGstTypes::VORBISENC, ValdGstTypes::AUDIO_ENC_NAME);
+    mAudioQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::AUDIO_QUEUE_NAME);
+    mAudioSource = makeAudioSource();
+
+    GstElement **branch[] = { &mAudioSource, &mAudioCaps, &mRecordQueue, &mAudioConvert,
+                              &mAudioResample, &mAudioEncoder, &mAudioQueue };
+    bool complete = bin && mMux;
+    for (GstElement **e : branch)
+        complete = complete && *e;
+    if (!complete) {
+        qCritical() << "failed to create the audio pipeline elements";
+        for (GstElement **e : branch) {
+            dropUnused(*e);
+            *e = nullptr;
+        }
+        return;
+    }
+
+    GstCaps *caps = gst_caps_new_simple("audio/x-raw", "rate", G_TYPE_INT, 44100, nullptr);
+    g_object_set(mAudioCaps, ValdGstTypes::CAPS, caps, nullptr);
+    gst_caps_unref(caps);
+
+    for (GstElement **e : branch)
+        gst_bin_add(GST_BIN(bin), *e);
+    if (!gst_element_link_many(mAudioSource, mAudioCaps, mRecordQueue, mAudioConvert, mAudioResample, mAudioEncoder,
+                               mAudioQueue, nullptr))
+        qCritical() << "failed to link audio";
+
+    GstPad *queuePad = gst_element_get_static_pad(mAudioQueue, ValdGstTypes::SRC_PAD);
+    mAudioMuxPad = gst_element_request_pad_simple(mMux, ValdGstTypes::AUDIO_REQUEST_PAD);
+    if (!mAudioMuxPad || gst_pad_link(queuePad, mAudioMuxPad) != GST_PAD_LINK_OK)
+        qCritical() << "audio src could not be linked to mux";
+
+    for (GstElement **e : branch)
+        gst_element_sync_state_with_parent(*e);
+    gst_object_unref(queuePad);
+}
+
+void ValdPipelineBase::unlinkAudio(GstElement *bin)
+{
+    GstElement **branch[] = { &mAudioSource, &mAudioCaps, &mRecordQueue, &mAudioConvert,
+                              &mAudioResample, &mAudioEncoder, &mAudioQueue };
+    if (!mAudioSource || !bin)
+        return;
+    for (GstElement **e : branch)
+        gst_element_set_state(*e, GST_STATE_NULL);
+
+    GstPad *queuePad = gst_element_get_static_pad(mAudioQueue, ValdGstTypes::SRC_PAD);
+    if (!mAudioMuxPad || !gst_pad_unlink(queuePad, mAudioMuxPad))
+        qCritical() << "audio could not be unlinked.";
+    gst_object_unref(queuePad);
+    if (mAudioMuxPad) {
+        if (mMux)
+            gst_element_release_request_pad(mMux, mAudioMuxPad);
+        gst_object_unref(mAudioMuxPad);
+        mAudioMuxPad = nullptr;
+    }
+    for (GstElement **e : branch) {
+        gst_bin_remove(GST_BIN(bin), *e);
+        *e = nullptr;
+    }
+}
+
+// ---- recording bus ----
+
+gboolean ValdPipelineBase::sVideoPipelineCallback(GstBus *, GstMessage *message, gpointer data)
+{
+    auto *self = static_cast<ValdPipelineBase *>(data);
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        printf("we reached EOS\n");
+        fflush(stdout);
+        self->mFsm->parser(GST_EVENT_STOP_VIDEO);
+        break;
+    case GST_MESSAGE_STATE_CHANGED: {
+        GstState oldState, newState;
+        gst_message_parse_state_changed(message, &oldState, &newState, nullptr);
+        if (oldState == GST_STATE_PAUSED && newState == GST_STATE_PLAYING && self->getIsVideoPipelinePlaying())
+            self->mFsm->parser(GST_EVENT_START_VIDEO);
+        break;
+    }
+    case GST_MESSAGE_ERROR: {
+        GError *error = nullptr;
+        gchar *debug = nullptr;
+        gst_message_parse_error(message, &error, &debug);
+        qWarning("Error received from element %s: %s\n", GST_OBJECT_NAME(message->src), error->message);
+        qWarning("Debugging information: %s\n", debug ? debug : "none");
+        gst_object_default_error(GST_MESSAGE_SRC(message), error, debug);
+        g_clear_error(&error);
+        g_free(debug);
+        self->mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        break;
+    }
+    default:
+        break;
+    }
+    return TRUE;
 }

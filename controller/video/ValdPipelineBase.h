@@ -3,12 +3,14 @@
 
 #include <gst/gst.h>
 
+#include "DkTypes.h"
 #include "GstFSMTypes.h"
 #include "ValdGstTypes.h"
 #include "VideoNodeList.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class DravikMain;
 class GstFSM;
@@ -58,17 +60,56 @@ public:
 
     GstElement *encoderTee() const { return mEncoderTee; }
     GstElement *udpSink() const { return mUdpSink; }
+    // Where files named by requests may be written (the storage locations
+    // as the D-Bus service gets them); a request path outside is refused.
+    void setStorageLocations(const QStringList &locations);
+
+    // Writes the fake sink's last buffer to a file as it is; false when
+    // there is none or it cannot be written.
+    bool saveFrame(const QString &path);
+    void setMeterStamp(bool enable);
+    void enableMicrophone(bool enable);
+    void updateOverlay(const QString &text);
+    bool isTimeStampEnabled() const { return mbTimeStamp; }
+    bool isMeterStampEnabled() const { return mbMeterStamp; }
+    bool isMicrophoneEnabled() const { return mbMicrophoneEnabled; }
+    double zoomLevel() const { return mZoom; }
+    int rollAngle() const { return mRollAngle; }
+    QString videoFile() const { return mVideoFile; }
+    QString pictureFile() const { return mPictureFile; }
+
+    // The microphone: a GStreamer description standing in for it where the
+    // unit's sound card does not exist (setting AUDIO_SOURCE); empty: ALSA.
+    static QString audioSourceDescription();
+
+    // Bus watch of a recording pipeline: playing, end of stream and errors
+    // become state-machine events of theValdPipelineBase.
+    static gboolean sVideoPipelineCallback(GstBus *bus, GstMessage *message, gpointer data);
 
 signals:
     void pictureCreated(QString filename);
     void videoCreated(QString filename);
     void updateGstStatus(int status);
+    // The time stamp was switched; the streaming server follows it.
+    void updateTimeStampEnabled(bool enabled);
     void captureAction(int action);
     void captureStatus(int status);
 
 public slots:
     virtual void setPipelinePlaying();
     virtual void setPipelinePaused();
+
+    // gstRequest codes from D-Bus.
+    void processDbusRequest(int request, QString arg);
+    virtual void processTakePicture(QString location);
+    virtual void processVideoCapture(QString location);
+    void processVideoCapture();
+    void processStartRTSPServer();
+    void processStopRTSPServer();
+    void processShutItDownRightNow();
+    virtual void processUpdateRollAngle(int angle);
+    virtual void processUpdatePitchAngle(int angle);
+    virtual void processUpdateZoomLevel(double zoom);
 
 protected:
     // Hooks the state machine calls. The recording, picture and RTSP branches
@@ -102,6 +143,20 @@ protected:
     // Waits for a moment at which the fake-sink branch is idle; the state
     // machine then gets GST_EVENT_RAW_BLOCKED.
     virtual void blockRawPipeline();
+    virtual void setTimeStamp(bool enable);
+    // The concrete pipeline names these; the base has none.
+    virtual QString getTimeStampFormat() { return QString(); }
+    virtual QString getCustomPicFilePath() { return QString(); }
+    virtual QString getCustomVidFilePath() { return QString(); }
+    // The board's light for what the pipeline does; nothing on this unit
+    // acts on it.
+    virtual void sendLightStateEvent(DK_TYPES::eLEDStates state);
+    // PulseAudio source of the connected Bluetooth headset; empty when none.
+    virtual QString bluetoothAudioSource() const { return QString(); }
+
+    // The microphone branch, built in the recording's bin and joined to mMux.
+    void linkAudio(GstElement *bin);
+    void unlinkAudio(GstElement *bin);
     virtual void sendPictureLocation();
     virtual void sendVideoLocation();
     bool hasVideoTeePad() const { return mVideoTeePad != nullptr; }
@@ -149,6 +204,16 @@ protected:
     GstElement *mUdpPayloader = nullptr;
     GstElement *mUdpSink = nullptr;
     GstPad *mUdpTeePad = nullptr;
+    GstElement *mMux = nullptr;
+    GstElement *mAudioSource = nullptr;
+    GstElement *mAudioCaps = nullptr;
+    GstElement *mRecordQueue = nullptr;
+    GstElement *mAudioConvert = nullptr;
+    GstElement *mAudioResample = nullptr;
+    GstElement *mAudioEncoder = nullptr;
+    GstElement *mAudioQueue = nullptr;
+    GstPad *mAudioMuxPad = nullptr;
+    QStringList mStorageLocations;
 
     DravikMain &mMain;
     GstFSM *mFsm = nullptr;
@@ -165,6 +230,7 @@ protected:
 
 private:
     void releaseDisplayElements();
+    GstElement *makeAudioSource();
 };
 
 #endif // VALDPIPELINEBASE_H

@@ -1,0 +1,140 @@
+// dravik's main object with the test camera, for the recording benchmark:
+// "record ROUNDS SECONDS FOLDER" times gstRequest(0) to gstStatus(6) and
+// gstRequest(1) to the finished file over the system bus, and the process
+// CPU spent per recorded frame beyond the live picture; "live" only shows
+// the live picture (for the bare line run beside it).
+#include <gst/gst.h>
+
+#include "DravikMain.h"
+#include "ValdGst.h"
+#include "ValdPipeline.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until done() holds; false after 30 s.
+template <typename F> bool waitFor(F done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return done();
+}
+
+int frameCount(const QString &file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "v:0", "-count_frames",
+                                             "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file });
+    probe.waitForFinished(60000);
+    return probe.readAllStandardOutput().trimmed().toInt();
+}
+
+class Caller : public QObject
+{
+    Q_OBJECT
+public:
+    Caller()
+        : mBus(QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("bench")))
+    {
+        mBus.connect(QStringLiteral("com.valdrix.Dravik"), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
+                     QStringLiteral("gstStatus"), this, SLOT(onStatus(int)));
+    }
+    void gstRequest(int request, const QString &arg)
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("com.valdrix.Dravik"), QStringLiteral("/"),
+                                                        QStringLiteral("com.valdrix.Dravik"),
+                                                        QStringLiteral("gstRequest"));
+        m.setArguments({ request, arg });
+        mBus.asyncCall(m);
+    }
+    int last = -1;
+private slots:
+    void onStatus(int status) { last = status; }
+private:
+    QDBusConnection mBus;
+};
+
+}
+
+int main(int argc, char **argv)
+{
+    gst_init(&argc, &argv);
+    ValdGst::registerElements();
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    DravikMain main;
+    main.init();
+    VideoNamespace::VideoNodeList nodes;
+    nodes.updateNode(QStringLiteral("/dev/video0"), true);
+    main.updateUSBImagerNodes(nodes);
+    if (args.value(1) != QLatin1String("record"))
+        return app.exec();
+
+    const int rounds = args.value(2, QStringLiteral("3")).toInt();
+    const int seconds = args.value(3, QStringLiteral("5")).toInt();
+    const QString folder = args.value(4);
+    ValdPipeline *pipeline = main.videoPipeline();
+    QString created;
+    QObject::connect(pipeline, &ValdPipelineBase::videoCreated, [&](const QString &file) { created = file; });
+    Caller caller;
+
+    runFor(2000);
+    double cpu0 = cpuSeconds();
+    runFor(seconds * 1000);
+    const double liveRate = (cpuSeconds() - cpu0) / seconds;
+
+    printf("round start_ms stop_ms frames recording_cpu_ms_per_frame\n");
+    for (int round = 1; round <= rounds; ++round) {
+        const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
+        created.clear();
+        caller.last = -1;
+        QElapsedTimer t;
+        t.start();
+        caller.gstRequest(0, file);
+        if (!waitFor([&] { return caller.last == 6; }))
+            return 1;
+        const qint64 startMs = t.elapsed();
+        cpu0 = cpuSeconds();
+        QElapsedTimer span;
+        span.start();
+        runFor(seconds * 1000);
+        t.restart();
+        caller.gstRequest(1, QString());
+        if (!waitFor([&] { return !created.isEmpty(); }))
+            return 1;
+        const qint64 stopMs = t.elapsed();
+        const double recordingCpu = cpuSeconds() - cpu0 - liveRate * span.elapsed() / 1000.0;
+        const int frames = frameCount(QStringLiteral("%1%2").arg(qEnvironmentVariable("VALD_SIM_ROOT"), file));
+        printf("%d %lld %lld %d %.2f\n", round, startMs, stopMs, frames, frames ? 1000 * recordingCpu / frames : 0.0);
+        fflush(stdout);
+    }
+    return 0;
+}
+
+#include "recording.moc"

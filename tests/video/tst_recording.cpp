@@ -1,0 +1,572 @@
+#include <gst/gst.h>
+
+#include "DravikMain.h"
+#include "GstFSM.h"
+#include "MediaCheck.h"
+#include "TestSim.h"
+#include "ValdGst.h"
+#include "ValdPipeline.h"
+#include "VideoTestSupport.h"
+
+#include <QtNetwork>
+#include <QtTest>
+
+using namespace VIDEO_TEST;
+
+using namespace GstFSMTypes;
+
+namespace {
+
+const QString STORAGE = QStringLiteral("/mnt/sdcard/DCIM/");
+
+// The pipeline under test, with the light states it sends.
+class Pipeline : public ValdPipeline
+{
+public:
+    explicit Pipeline(DravikMain &main) : ValdPipeline(main)
+    {
+        setStorageLocations({ STORAGE, QStringLiteral("/mnt/mmc/DCIM/") });
+    }
+    ~Pipeline() override
+    {
+        unlinkVideoPipelineWUpIsUp();
+        if (mPipeline) {
+            gst_element_set_state(mPipeline, GST_STATE_NULL);
+            gst_object_unref(mPipeline);
+            mPipeline = nullptr;
+        }
+    }
+
+    QVector<int> lights;
+    // What it reported and announced since it was made.
+    QSignalSpy reports { this, &ValdPipelineBase::updateGstStatus };
+    QSignalSpy created { this, &ValdPipelineBase::videoCreated };
+
+    // Ends the running recording; true once it is announced.
+    bool stopRecording()
+    {
+        const int before = created.count();
+        processDbusRequest(1, QString());
+        return QTest::qWaitFor([&] { return created.count() > before; }, 20000);
+    }
+    bool hasRecordElement(const char *name) const
+    {
+        GstElement *e = recordPipeline() ? gst_bin_get_by_name(GST_BIN(recordPipeline()), name) : nullptr;
+        if (e)
+            gst_object_unref(e);
+        return e != nullptr;
+    }
+    template <typename T> T recordProperty(const char *element, const char *property) const
+    {
+        T value {};
+        GstElement *e = gst_bin_get_by_name(GST_BIN(recordPipeline()), element);
+        if (e) {
+            g_object_get(e, property, &value, nullptr);
+            gst_object_unref(e);
+        }
+        return value;
+    }
+    QString recordText(const char *element, const char *property) const
+    {
+        gchar *text = recordProperty<gchar *>(element, property);
+        const QString out = QString::fromUtf8(text);
+        g_free(text);
+        return out;
+    }
+    void postErrorOnRecording()
+    {
+        GstElement *sink = gst_bin_get_by_name(GST_BIN(recordPipeline()), "videosink");
+        GError *error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_WRITE, "disk gone");
+        gst_element_post_message(sink, gst_message_new_error(GST_OBJECT(sink), error, "forced by the test"));
+        g_error_free(error);
+        gst_object_unref(sink);
+    }
+    void useCamera()
+    {
+        VideoNamespace::VideoNodeList nodes;
+        nodes.updateNode(QStringLiteral("/dev/video0"), true);
+        updateVideoNode(nodes);
+    }
+    void removeCamera()
+    {
+        VideoNamespace::VideoNodeList nodes;
+        nodes.nodes.append(VideoNamespace::VideoNode(QStringLiteral("/dev/video0"), false));
+        updateVideoNode(nodes);
+    }
+
+protected:
+    void sendLightStateEvent(DK_TYPES::eLEDStates state) override { lights << int(state); }
+};
+
+// RTP/JPEG as the reel would send it, to the reel's port on loopback.
+class ReelSender
+{
+public:
+    explicit ReelSender(int port)
+    {
+        const QString line = QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=I420,width=640,height=360,"
+                                            "framerate=15/1 ! jpegenc ! rtpjpegpay ! udpsink host=127.0.0.1 port=%1")
+                                     .arg(port);
+        mPipeline = gst_parse_launch(line.toUtf8().constData(), nullptr);
+        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    }
+    ~ReelSender()
+    {
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_object_unref(mPipeline);
+    }
+
+private:
+    GstElement *mPipeline;
+};
+
+bool hasFrame(const Pipeline &pipeline)
+{
+    GstSample *sample = nullptr;
+    g_object_get(pipeline.rawFakeSink(), "last-sample", &sample, nullptr);
+    if (sample)
+        gst_sample_unref(sample);
+    return sample != nullptr;
+}
+
+bool isJpeg(const QByteArray &data)
+{
+    return data.startsWith("\xff\xd8") && data.endsWith("\xff\xd9");
+}
+
+}
+
+class TestRecording : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void recordingIsACompleteFile_data();
+    void recordingIsACompleteFile();
+    void recordingEndsWithoutFile_data();
+    void recordingEndsWithoutFile();
+    void secondRequestBeforePlayingStartsNoSecondPipeline();
+    void sourceSwitchFinishesTheRecording();
+    void overlaysFollowTheRequests();
+    void frameCapture_data();
+    void frameCapture();
+    void pictureRequestCompletesEveryTime();
+    void requests_data();
+    void requests();
+    void testStepsCycle();
+
+private:
+    bool needGl();
+    QString hostPath(const QString &unitPath) const { return mSim.path(unitPath); }
+    // Starts a recording into the file and waits for report 6 and some
+    // content; false when it did not get there.
+    bool startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file);
+
+    TestSim mSim;
+    DravikMain *mMain = nullptr;
+    int mReelPort = 0;
+};
+
+void TestRecording::initTestCase()
+{
+    gst_init(nullptr, nullptr);
+    ValdGst::registerElements();
+    QDir(mSim.root()).mkpath(QStringLiteral("mnt/sdcard/DCIM/100VALDC"));
+    mMain = new DravikMain;
+    qputenv("VALD_CAMERA_SOURCE", CAMERA_STAND_IN);
+    qputenv("VALD_AUDIO_SOURCE", "audiotestsrc is-live=true");
+    qputenv("VALD_REEL_USB_ADDRESS", "127.0.0.1");
+}
+
+void TestRecording::init()
+{
+    for (const char *key : { "VALD_UI_VIDEO_PORT", "VALD_RECORDER_VIDEO_PORT", "VALD_STREAM_VIDEO_PORT" })
+        qputenv(key, QByteArray::number(freeUdpPort()));
+    mReelPort = freeUdpPort();
+    qputenv("VALD_REEL_VIDEO_PORT", QByteArray::number(mReelPort));
+}
+
+bool TestRecording::needGl()
+{
+    return ValdGst::glAvailable();
+}
+
+bool TestRecording::startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file)
+{
+    pipeline.processDbusRequest(0, file);
+    if (!QTest::qWaitFor([&] { return reports.contains({ int(GST_STATE_VIDEO) }); }, 20000))
+        return false;
+    // A few frames and some sound in the file.
+    return QTest::qWaitFor([&] { return QFileInfo(hostPath(file)).size() > 200000; }, 20000);
+}
+
+void TestRecording::recordingIsACompleteFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("microphone");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("codecs");
+    const QStringList av { "mjpeg", "vorbis" };
+    // Blanks, "!" and "name=value" in the path change nothing of the line.
+    QTest::newRow("camera module, microphone")
+            << "camera" << true << STORAGE + "100VALDC/rec one ! name=x filesink.avi" << av;
+    QTest::newRow("camera module, microphone off") << "camera" << false << STORAGE + "100VALDC/mute.avi"
+                                                   << QStringList { "mjpeg" };
+    QTest::newRow("wired reel, microphone") << "reel" << true << STORAGE + "100VALDC/reel.avi" << av;
+}
+
+void TestRecording::recordingIsACompleteFile()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, microphone);
+    QFETCH(QString, file);
+    QFETCH(QStringList, codecs);
+    if (source == QLatin1String("camera") && !needGl())
+        QSKIP("no GL here for the camera line");
+
+    std::unique_ptr<ReelSender> reel;
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    if (source == QLatin1String("camera")) {
+        pipeline.useCamera();
+    } else {
+        reel.reset(new ReelSender(mReelPort));
+        pipeline.enableReelDin9Video(true);
+    }
+    pipeline.processDbusRequest(microphone ? 15 : 16, QString());
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
+
+    QVERIFY(startRecording(pipeline, reports, file));
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(pipeline.hasRecordElement("micsrc"), microphone);
+    QCOMPARE(pipeline.hasRecordElement("uiu"), source == QLatin1String("camera"));
+
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.first().first().toString(), file);
+    QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QCOMPARE(pipeline.lights, QVector<int>({ 4, 5 }));
+
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY2(media.container.startsWith(QLatin1String("matroska")), qPrintable(media.container));
+    QCOMPARE(media.codecs, codecs);
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+    // Nothing beside the one file.
+    QCOMPARE(QDir(hostPath(STORAGE + "100VALDC")).entryList(QDir::Files).filter(QFileInfo(file).fileName()).size(), 1);
+    QFile::remove(hostPath(file));
+}
+
+void TestRecording::recordingEndsWithoutFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("abort request") << "abort" << true;
+    QTest::newRow("error on the recording bus") << "error" << true;
+    QTest::newRow("file cannot be opened") << "no directory" << false;
+}
+
+void TestRecording::recordingEndsWithoutFile()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, plays);
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
+
+    if (plays) {
+        QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/gone.avi"));
+        if (how == QLatin1String("abort"))
+            pipeline.processDbusRequest(14, QString());
+        else
+            pipeline.postErrorOnRecording();
+    } else {
+        pipeline.processDbusRequest(0, STORAGE + "missing/gone.avi");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_IDLE_ABORTED) }), 20000);
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE_ABORTED);
+    QVERIFY(!pipeline.fsm()->isVideoActive());
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE_ABORTED));
+    QCOMPARE(reports.count(), plays ? 2 : 1);
+    QCOMPARE(created.count(), 0);
+    QFile::remove(hostPath(STORAGE + "100VALDC/gone.avi"));
+
+    // The next recording starts as usual.
+    reports.clear();
+    QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/after.avi"));
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.count(), 1);
+    QFile::remove(hostPath(STORAGE + "100VALDC/after.avi"));
+}
+
+void TestRecording::secondRequestBeforePlayingStartsNoSecondPipeline()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
+
+    // Both before the event loop runs: the first cannot have reported yet.
+    pipeline.processDbusRequest(0, STORAGE + "100VALDC/first.avi");
+    GstElement *first = pipeline.recordPipeline();
+    QVERIFY(first);
+    pipeline.processDbusRequest(0, STORAGE + "100VALDC/second.avi");
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().first().toInt(), int(GST_STATE_IDLE_ABORTED));
+
+    // Nothing of the first one plays on or reports later.
+    QVERIFY(!QTest::qWaitFor([&] { return reports.count() > 1; }, 1500));
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE_ABORTED);
+    QVERIFY(!QFile::exists(hostPath(STORAGE + "100VALDC/second.avi")));
+
+    QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/third.avi"));
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.count(), 1);
+    for (const char *name : { "first.avi", "third.avi" })
+        QFile::remove(hostPath(STORAGE + "100VALDC/" + name));
+}
+
+void TestRecording::sourceSwitchFinishesTheRecording()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    QSignalSpy &reports = pipeline.reports;
+    QSignalSpy &created = pipeline.created;
+    const QString file = STORAGE + "100VALDC/switch.avi";
+    QVERIFY(startRecording(pipeline, reports, file));
+
+    pipeline.removeCamera();
+    QCOMPARE(pipeline.videoSource(), VIDEO_SRC_NONE);
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.first().first().toString(), file);
+    QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QVERIFY(!pipeline.fsm()->isVideoActive());
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QCOMPARE(media.codecs, QStringList({ "mjpeg", "vorbis" }));
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+    QFile::remove(hostPath(file));
+}
+
+void TestRecording::overlaysFollowTheRequests()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    pipeline.processUpdatePitchAngle(12);
+    pipeline.processUpdateZoomLevel(1.5);
+    pipeline.processUpdateRollAngle(30);
+    pipeline.processDbusRequest(10, QString());
+    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
+    QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/overlay.avi"));
+
+    // What the launch wrote.
+    QCOMPARE(pipeline.recordProperty<gdouble>("uiu", "zoom"), 1.5);
+    QCOMPARE(pipeline.recordProperty<gint>("uiu", "zrot"), 30);
+    QCOMPARE(pipeline.recordText("clockTS", "time-format"), QStringLiteral("%d/%m/%y %H:%M"));
+    QCOMPARE(pipeline.recordProperty<gboolean>("clockTS", "silent"), TRUE);
+    QCOMPARE(pipeline.recordText("pitch", "text"), QStringLiteral("&#8737;: 12&#0176;"));
+
+    // And what changes while it runs.
+    pipeline.processDbusRequest(9, QString());
+    QCOMPARE(pipeline.recordProperty<gboolean>("clockTS", "silent"), FALSE);
+    pipeline.processDbusRequest(10, QString());
+    QCOMPARE(pipeline.recordProperty<gboolean>("clockTS", "silent"), TRUE);
+    pipeline.processUpdatePitchAngle(-7);
+    QCOMPARE(pipeline.recordText("pitch", "text"), QStringLiteral("&#8737;: -7&#0176;"));
+    pipeline.processUpdateZoomLevel(2.0);
+    QCOMPARE(pipeline.recordProperty<gdouble>("uiu", "zoom"), 2.0);
+    pipeline.processUpdateRollAngle(90);
+    QCOMPARE(pipeline.recordProperty<gint>("uiu", "zrot"), 90);
+
+    pipeline.processDbusRequest(14, QString());
+    QTRY_VERIFY(reports.contains({ int(GST_STATE_IDLE_ABORTED) }));
+    QFile::remove(hostPath(STORAGE + "100VALDC/overlay.avi"));
+}
+
+void TestRecording::frameCapture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("storage folder") << STORAGE + "100VALDC/frame.jpg" << true << QString();
+    QTest::newRow("directory that does not exist")
+            << STORAGE + "nowhere/frame.jpg" << false << QStringLiteral("Could not save frame: .*");
+    QTest::newRow("outside the storage locations")
+            << QStringLiteral("/mnt/appdata/frame.jpg") << false
+            << QStringLiteral("gst request 13 refused: file not in a storage location: .*");
+    QTest::newRow("way out of the storage")
+            << STORAGE + "../../appdata/frame.jpg" << false
+            << QStringLiteral("gst request 13 refused: file not in a storage location: .*");
+}
+
+void TestRecording::frameCapture()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, written);
+    QFETCH(QString, warning);
+
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 10000);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    pipeline.processDbusRequest(13, file);
+
+    QCOMPARE(QFile::exists(hostPath(file)), written);
+    if (written) {
+        QFile f(hostPath(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(isJpeg(f.readAll()));
+        QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+        QCOMPARE(MediaCheck::of(hostPath(file)).codecs, QStringList({ "mjpeg" }));
+        f.remove();
+    }
+    QCOMPARE(reports.count(), 0);
+}
+
+void TestRecording::pictureRequestCompletesEveryTime()
+{
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 10000);
+    QSignalSpy created(&pipeline, &ValdPipelineBase::pictureCreated);
+    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
+    for (int round = 1; round <= 3; ++round) {
+        const QString file = STORAGE + QStringLiteral("100VALDC/pic%1.jpg").arg(round);
+        pipeline.processDbusRequest(6, file);
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), round, 10000);
+        QCOMPARE(created.last().first().toString(), file);
+        QVERIFY(!pipeline.fsm()->isPicturePending());
+        QFile f(hostPath(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(isJpeg(f.readAll()));
+        f.remove();
+    }
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QVERIFY(reports.count() >= 3);
+    for (const QList<QVariant> &report : qAsConst(reports))
+        QCOMPARE(report.first().toInt(), int(GST_STATE_IDLE));
+}
+
+// One request each, on a fresh pipeline showing the still picture:
+// reports, light states, stored settings and the warning logged.
+void TestRecording::requests_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<int>>("reports");
+    QTest::addColumn<QVector<int>>("lights");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("warning");
+
+    const QVector<int> none;
+    QTest::newRow("1 stop, nothing recording") << 1 << none << none << QString() << QString();
+    QTest::newRow("2 RTSP start") << 2 << QVector<int> { 4, 4 } << none << QString() << QString();
+    QTest::newRow("3 RTSP stop, not streaming") << 3 << none << none << QString() << QString();
+    QTest::newRow("4 display start") << 4 << QVector<int> { 3 } << none << QString() << QString();
+    QTest::newRow("5 display stop, not displaying") << 5 << none << none << QString() << QString();
+    QTest::newRow("9 time stamp on") << 9 << none << none << "timestamp" << QString();
+    QTest::newRow("10 time stamp off") << 10 << none << none << QString() << QString();
+    QTest::newRow("11 meter stamp on") << 11 << none << none << "meterstamp" << QString();
+    QTest::newRow("12 meter stamp off") << 12 << none << none << QString() << QString();
+    QTest::newRow("14 abort, nothing recording") << 14 << QVector<int> { 2 } << none << QString() << QString();
+    QTest::newRow("15 microphone on") << 15 << none << none << QString() << QString();
+    QTest::newRow("16 microphone off") << 16 << none << none << "microphone" << QString();
+    QTest::newRow("17 unknown") << 17 << none << none << QString() << "invalid GST request: 17";
+    QTest::newRow("-1 unknown") << -1 << none << none << QString() << "invalid GST request: -1";
+    QTest::newRow("0 record, still picture: no line")
+            << 0 << none << QVector<int> { 4 } << QString() << "cannot link video pipeline with videosrc NONE";
+}
+
+void TestRecording::requests()
+{
+    QFETCH(int, code);
+    QFETCH(QVector<int>, reports);
+    QFETCH(QVector<int>, lights);
+    QFETCH(QString, changed);
+    QFETCH(QString, warning);
+
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QSignalSpy spy(&pipeline, &ValdPipelineBase::updateGstStatus);
+    const bool micBefore = pipeline.isMicrophoneEnabled();
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    pipeline.processDbusRequest(code, code == 0 ? STORAGE + "100VALDC/none.avi" : QString());
+
+    QVector<int> got;
+    for (const QList<QVariant> &report : qAsConst(spy))
+        got << report.first().toInt();
+    QVERIFY2(got == reports, qPrintable(QStringLiteral("reports %1").arg(QStringList([&] {
+                 QStringList t; for (int r : got) t << QString::number(r); return t; }()).join(','))));
+    QCOMPARE(pipeline.lights, lights);
+    QCOMPARE(pipeline.isTimeStampEnabled(), changed == QLatin1String("timestamp"));
+    QCOMPARE(pipeline.isMeterStampEnabled(), changed == QLatin1String("meterstamp"));
+    QCOMPARE(pipeline.isMicrophoneEnabled(), changed == QLatin1String("microphone") ? !micBefore : micBefore);
+    QCOMPARE(pipeline.zoomLevel(), 1.0);
+    QCOMPARE(pipeline.rollAngle(), 0);
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QVERIFY(!QFile::exists(hostPath(STORAGE + "100VALDC/none.avi")));
+}
+
+// The test zoom walks 1.0, 1.33, 1.66, 2.0 round; the test roll climbs by
+// 10 to 360, then starts again at 0. Both counters live for the process.
+void TestRecording::testStepsCycle()
+{
+    Pipeline pipeline(*mMain);
+    QVector<double> zooms;
+    for (int i = 0; i < 8; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("This is a test function only.*")));
+        pipeline.processDbusRequest(7, QString());
+        zooms << pipeline.zoomLevel();
+    }
+    const QVector<double> table { 1.0, 1.33, 1.66, 2.0 };
+    const int start = table.indexOf(zooms.first());
+    QVERIFY(start >= 0);
+    for (int i = 0; i < zooms.size(); ++i)
+        QCOMPARE(zooms.at(i), table.at((start + i) % 4));
+
+    QVector<int> angles;
+    for (int i = 0; i < 40; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("This is a test function only.*")));
+        pipeline.processDbusRequest(8, QString());
+        angles << pipeline.rollAngle();
+    }
+    int wraps = 0;
+    for (int i = 1; i < angles.size(); ++i) {
+        if (angles.at(i - 1) == 360) {
+            QCOMPARE(angles.at(i), 0);
+            ++wraps;
+        } else {
+            QCOMPARE(angles.at(i), angles.at(i - 1) + 10);
+        }
+    }
+    QCOMPARE(wraps, 1);
+    QVERIFY(pipeline.lights.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRecording)
+#include "tst_recording.moc"

@@ -56,18 +56,12 @@ private:
     bool mSignalsOnMainThread = true;
 };
 
-static int freeUdpPort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 void TestRtspServer::initTestCase()
 {
     gst_init(nullptr, nullptr);
     QVERIFY(mBus.start());
     mRtspPort = TestBroker::freePort();
-    const int rtpPort = freeUdpPort();
+    const int rtpPort = TestBroker::freeUdpPort();
     qputenv("VALD_RTSP_PORT", QByteArray::number(mRtspPort));
     qputenv("VALD_LUMARIS_RTP_PORT", QByteArray::number(rtpPort));
     qputenv("VALD_RTSP_ADDRESS", "127.0.0.1");

@@ -19,7 +19,9 @@ public:
     int port() const { return mPort; }
     QString configDir() const { return mDir.path(); }
 
+    // Free loopback ports at this moment (TCP for servers, UDP for RTP).
     static int freePort();
+    static int freeUdpPort();
 
 private:
     bool launch();

@@ -1,6 +1,7 @@
 #ifndef VIDEOTESTSUPPORT_H
 #define VIDEOTESTSUPPORT_H
 
+#include "TestBroker.h"
 #include "ValdPipeline.h"
 
 #include <gst/app/gstappsink.h>
@@ -19,9 +20,7 @@ constexpr const char *CAMERA_STAND_IN =
 
 inline int freeUdpPort()
 {
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
+    return TestBroker::freeUdpPort();
 }
 
 // Pulls the next sample of an appsink of the pipeline; null after the wait.

@@ -1,4 +1,5 @@
 #include "DkTypes.h"
+#include "SysEnv.h"
 
 QString DK_TYPES::appStatusText(int status)
 {
@@ -27,6 +28,21 @@ QString DK_TYPES::appStatusText(int status)
     return QString::fromLatin1(texts[status]);
 }
 
+QString DK_TYPES::reelMqttIp()
+{
+    return SysEnv::setting("REEL_MQTT_IP", QString::fromLatin1(REEL_MQTT_IP));
+}
+
+QString DK_TYPES::reelRndisMqttIp()
+{
+    return SysEnv::setting("REEL_USB_ADDRESS", QString::fromLatin1(REEL_RNDIS_MQTT_IP));
+}
+
+int DK_TYPES::reelMqttPort()
+{
+    return SysEnv::port("REEL_MQTT_PORT", 1883);
+}
+
 void DK_TYPES::registerMetaTypes()
 {
     qRegisterMetaType<DK_TYPES::eAppStatus>("DK_TYPES::eAppStatus");
@@ -34,6 +50,11 @@ void DK_TYPES::registerMetaTypes()
     qRegisterMetaType<DK_TYPES::tInfraWifiInfo>("DK_TYPES::tInfraWifiInfo");
     qRegisterMetaType<DK_TYPES::eTEMP_STATUS>("DK_TYPES::eTEMP_STATUS");
     qRegisterMetaType<VALD_MQTT::eFILE_SYSTEM_TYPES>("VALD_MQTT::eFILE_SYSTEM_TYPES");
+    qRegisterMetaType<DK_TYPES::eUNITS>("DK_TYPES::eUNITS");
+    qRegisterMetaType<DK_TYPES::eREEL_FREQUENCY>("DK_TYPES::eREEL_FREQUENCY");
+    qRegisterMetaType<DK_TYPES::eEVENT_REEL_UPDATE>("DK_TYPES::eEVENT_REEL_UPDATE");
+    qRegisterMetaType<DK_TYPES::eSTATUS_REEL_UPDATE>("DK_TYPES::eSTATUS_REEL_UPDATE");
+    qRegisterMetaType<DK_TYPES::INFRASTRUCTURE::tWifiList>("DK_TYPES::INFRASTRUCTURE::tWifiList");
 }
 
 namespace {

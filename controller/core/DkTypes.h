@@ -52,6 +52,12 @@ namespace DK_TYPES {
 constexpr const char SOFTWARE_VERSION_STRING[] = "01.29.26";
 constexpr const char REEL_RNDIS_MQTT_IP[] = "192.168.7.3";
 constexpr const char REEL_MQTT_IP[] = "192.168.2.1";
+// The reel's brokers as this unit reaches them (settings REEL_MQTT_IP, and
+// REEL_USB_ADDRESS, which is also usb0's own address and where the wired
+// reel's video arrives), and their port (REEL_MQTT_PORT).
+QString reelMqttIp();
+QString reelRndisMqttIp();
+int reelMqttPort();
 
 // Shape of a camera-handle network name: alphanumeric words joined by colons.
 inline const QRegularExpression &regExHdleSSID()
@@ -60,7 +66,7 @@ inline const QRegularExpression &regExHdleSSID()
     return re;
 }
 
-enum eAppStatus {
+enum eAppStatus : int {
     APP_STATUS_READY = 0,
     APP_STATUS_INITIALIZING = 1,
     APP_STATUS_GENERIC_SHUTDOWN = 2,
@@ -86,7 +92,7 @@ QString appStatusText(int status);
 
 enum eWIFIMode { WIFI_MODE_INFRASTRUCTURE = 0, WIFI_MODE_HOTSPOT = 1, WIFI_MODE_DIRECT = 2 };
 
-enum eTEMP_STATUS { TEMP_NORMAL = 0, TEMP_OVER_TEMPERATURE = 1 };
+enum eTEMP_STATUS : int { TEMP_NORMAL = 0, TEMP_OVER_TEMPERATURE = 1 };
 
 enum eImagerTypes { NONE = 0, UVC = 1, DIGITAL = 2, ANALOG = 3, CCIR656 = 4 };
 
@@ -113,17 +119,18 @@ enum eLEDStates {
     LED_RTSP_STOPPED = 7
 };
 
-enum eUNITS { UNITS_METRES = 0, UNITS_FEET = 1 };
+enum eUNITS : int { UNITS_METRES = 0, UNITS_FEET = 1 };
 
-// Passed between D-Bus and the reel as its integer, never interpreted here.
-enum eREEL_FREQUENCY { REEL_FREQUENCY_0 = 0 };
+// Passed between D-Bus and the reel as its integer, never interpreted here;
+// these enums take any int the reel or a caller sends.
+enum eREEL_FREQUENCY : int { REEL_FREQUENCY_0 = 0 };
 
-enum eSTATUS_REEL_UPDATE {
+enum eSTATUS_REEL_UPDATE : int {
     REEL_UPDATE_IDLE = 0, REEL_UPDATE_VERSION_CHECK, REEL_UPDATE_AUTO_VERSION_CHECK, REEL_UPDATE_DEVICE_BATT_CHECK,
     REEL_UPDATE_REEL_BATT_CHECK, REEL_UPDATE_PROMPT, REEL_UPDATE_DOWNLOADING, REEL_UPDATE_INSTALLING, REEL_UPDATE_NONE
 };
 
-enum eEVENT_REEL_UPDATE {
+enum eEVENT_REEL_UPDATE : int {
     REEL_EVENT_ENTRY = 0, REEL_EVENT_START, REEL_EVENT_AUTO_START, REEL_EVENT_CHECK_BATTERY, REEL_EVENT_SUCCESS,
     REEL_EVENT_FAIL
 };
@@ -205,17 +212,21 @@ struct tMorvEngInfo {
 // known yet, temperatures with one decimal, flags as "1" or "0".
 QStringList engInfoText(const tMorvEngInfo &info);
 
-} // namespace DK_TYPES
-
+// One access point a scan found.
 namespace INFRASTRUCTURE {
 struct tWifiNetwork {
     QString ssid;
+    int level = 0;          // dBm
+    int quality = 0;        // 0 (below -80 dBm) to 3 (-64 dBm and above)
     bool secured = false;
-    int level = 0;
-    bool connected = false;
+    bool connected = false; // the network the interface was joined to
 };
 using tWifiList = QVector<tWifiNetwork>;
 }
+
+} // namespace DK_TYPES
+
+namespace INFRASTRUCTURE = DK_TYPES::INFRASTRUCTURE;
 
 namespace VALD_MQTT {
 // The storage named by the device MQTT interface.
@@ -234,6 +245,11 @@ Q_DECLARE_METATYPE(DK_TYPES::tInfraWifiInfo)
 Q_DECLARE_METATYPE(DK_TYPES::tDbusChargeData)
 Q_DECLARE_METATYPE(DK_TYPES::tMorvEngInfo)
 Q_DECLARE_METATYPE(VALD_MQTT::eFILE_SYSTEM_TYPES)
+Q_DECLARE_METATYPE(DK_TYPES::eUNITS)
+Q_DECLARE_METATYPE(DK_TYPES::eREEL_FREQUENCY)
+Q_DECLARE_METATYPE(DK_TYPES::eEVENT_REEL_UPDATE)
+Q_DECLARE_METATYPE(DK_TYPES::eSTATUS_REEL_UPDATE)
+Q_DECLARE_METATYPE(DK_TYPES::INFRASTRUCTURE::tWifiList)
 
 namespace DK_TYPES {
 // Registers the queued-signal types under their namespace-qualified names, as

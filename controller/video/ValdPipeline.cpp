@@ -82,7 +82,8 @@ ValdPipeline::~ValdPipeline()
 
 QString ValdPipeline::reelWiredAddress()
 {
-    return SysEnv::setting("REEL_USB_ADDRESS", QString::fromLatin1(MORV_PIPELINE::REEL_USB_IPV4_ADDRESS));
+    // One value with the wired reel's broker and usb0's own address.
+    return DK_TYPES::reelRndisMqttIp();
 }
 
 int ValdPipeline::reelVideoPort()

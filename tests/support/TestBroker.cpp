@@ -30,17 +30,32 @@ int TestBroker::freeUdpPort()
 
 bool TestBroker::start(const QByteArray &extraConfig)
 {
+    return writeConfig("allow_anonymous true\n", extraConfig) && launch();
+}
+
+bool TestBroker::startWithPassword(const QString &user, const QByteArray &password)
+{
+    const QString file = QDir(mDir.path()).filePath(QStringLiteral("passwd"));
+    QProcess passwd;
+    passwd.start(QStringLiteral("mosquitto_passwd"),
+                 { QStringLiteral("-b"), QStringLiteral("-c"), file, user, QString::fromUtf8(password) });
+    if (!passwd.waitForFinished(10000) || passwd.exitStatus() != QProcess::NormalExit || passwd.exitCode() != 0)
+        return false;
+    return writeConfig("allow_anonymous false\npassword_file " + file.toUtf8() + "\n", QByteArray()) && launch();
+}
+
+bool TestBroker::writeConfig(const QByteArray &access, const QByteArray &extraConfig)
+{
     mPort = freePort();
     const QString conf = QDir(mDir.path()).filePath(QStringLiteral("mosquitto.conf"));
     QFile f(conf);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     // Running as root, the broker would drop to its own user and lose the files.
-    f.write("per_listener_settings false\nuser root\nallow_anonymous true\n");
+    f.write("per_listener_settings false\nuser root\n" + access);
     f.write("listener " + QByteArray::number(mPort) + " 127.0.0.1\n");
     f.write(extraConfig);
-    f.close();
-    return launch();
+    return true;
 }
 
 bool TestBroker::restart()

@@ -13,6 +13,8 @@ public:
 
     // extraConfig is appended to the broker's configuration (TLS listeners).
     bool start(const QByteArray &extraConfig = QByteArray());
+    // A broker that admits only this user with this password.
+    bool startWithPassword(const QString &user, const QByteArray &password);
     // Starts a stopped broker again on the same port and configuration.
     bool restart();
     void stop();
@@ -25,6 +27,7 @@ public:
 
 private:
     bool launch();
+    bool writeConfig(const QByteArray &access, const QByteArray &extraConfig);
 
     QTemporaryDir mDir;
     QProcess mBroker;

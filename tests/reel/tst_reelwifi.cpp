@@ -155,7 +155,7 @@ void tst_ReelWifi::connectedSsid_data()
     QTest::addColumn<QString>("ssid");
     QTest::addColumn<int>("statusReports");
     QTest::newRow("joined") << QByteArray("wlan1  IEEE 802.11  ESSID:\"Kelda:12345\"  Nickname:\"\"\n") << "Kelda:12345" << 0;
-    QTest::newRow("not joined") << QByteArray("wlan1  IEEE 802.11  ESSID:off/any\n") << "" << 0;
+    QTest::newRow("not joined") << QByteArray("wlan1  IEEE 802.11  ESSID:off/any\n") << "" << 1;
     QTest::newRow("no ESSID") << QByteArray("wlan1  no wireless extensions.\n") << "" << 0;
     QTest::newRow("no closing quote") << QByteArray("wlan1  ESSID:\"Kelda:1") << "" << 1;
     QTest::newRow("no output") << QByteArray() << "" << 1;

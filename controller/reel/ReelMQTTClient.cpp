@@ -26,7 +26,7 @@ QString str(const char *text)
 ReelMQTTClient::ReelMQTTClient(QObject *owner)
     : QObject(nullptr)
     , mpReelHandler(owner)
-    , mPassword(SysEnv::setting("REEL_MQTT_PASSWORD", str(REEL_MQTT_PASSWORD_DEFAULT)).toUtf8())
+    , mPassword(brokerPassword())
 {
     DK_TYPES::registerMetaTypes();
 }
@@ -40,6 +40,11 @@ ReelMQTTClient::~ReelMQTTClient()
         mpMqttClient = nullptr;
     }
     mFuncMap.clear();
+}
+
+QByteArray ReelMQTTClient::brokerPassword()
+{
+    return SysEnv::setting("REEL_MQTT_PASSWORD", str(REEL_MQTT_PASSWORD_DEFAULT)).toUtf8();
 }
 
 QString ReelMQTTClient::getClientID()

@@ -34,6 +34,8 @@ public:
     int linkState() const { return mConnState; }
 
     static QString getClientID();
+    // The login's password: setting REEL_MQTT_PASSWORD; never logged.
+    static QByteArray brokerPassword();
     static bool getSubTopic(const QString &topic, const QString &root, QString &leaf);
 
     void setFuncMap();

@@ -36,6 +36,33 @@ QString describe(const tWifiList &list)
     return parts.join(QLatin1Char(' '));
 }
 
+// The watcher polling in a thread of its own, stopped directly at the end.
+struct WatcherRun {
+    QThread thread;
+    SSIDWatcher *watcher = new SSIDWatcher(QStringLiteral("wlan1"));
+    QSignalSpy changed { watcher, &SSIDWatcher::ssidChanged };
+
+    WatcherRun()
+    {
+        watcher->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, watcher, &SSIDWatcher::start);
+        thread.start(QThread::LowPriority);
+    }
+    ~WatcherRun()
+    {
+        watcher->stop();
+        thread.quit();
+        thread.wait();
+        delete watcher;
+    }
+    QString nextReport()
+    {
+        if (changed.isEmpty() && !changed.wait(WAIT_MS))
+            return QStringLiteral("(none)");
+        return changed.takeFirst().at(0).toString();
+    }
+};
+
 }
 
 class tst_ReelWifi : public QObject
@@ -216,52 +243,29 @@ void tst_ReelWifi::watcherReportsChanges()
 {
     mSim.setStandInOutput(QStringLiteral("iw"), "Not connected.\n");
     mSim.clearCalls();
-    QThread thread;
-    auto *watcher = new SSIDWatcher(QStringLiteral("wlan1"));
-    watcher->moveToThread(&thread);
-    connect(&thread, &QThread::started, watcher, &SSIDWatcher::start);
-    QSignalSpy changed(watcher, &SSIDWatcher::ssidChanged);
-    thread.start(QThread::LowPriority);
-
+    WatcherRun run;
     // The first poll reports, even an empty SSID; equal polls report nothing.
-    QVERIFY(changed.wait(WAIT_MS));
-    QCOMPARE(changed.takeFirst().at(0).toString(), QString());
+    QCOMPARE(run.nextReport(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("iw")).size() >= 3, WAIT_MS);
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(run.changed.count(), 0);
 
     mSim.setStandInOutput(QStringLiteral("iw"), "Connected to 00:11:22:33:44:55 (on wlan1)\n\tSSID: Kelda:12345\n");
-    QVERIFY(changed.wait(WAIT_MS));
-    QCOMPARE(changed.takeFirst().at(0).toString(), QStringLiteral("Kelda:12345"));
+    QCOMPARE(run.nextReport(), QStringLiteral("Kelda:12345"));
     mSim.setStandInOutput(QStringLiteral("iw"), "Not connected.\n");
-    QVERIFY(changed.wait(WAIT_MS));
-    QCOMPARE(changed.takeFirst().at(0).toString(), QString());
-
-    watcher->stop();
-    thread.quit();
-    QVERIFY(thread.wait(WAIT_MS));
-    delete watcher;
+    QCOMPARE(run.nextReport(), QString());
 }
 
 void tst_ReelWifi::hungToolIsCutAtItsLimit()
 {
     mSim.setStandInOutput(QStringLiteral("iw"), "Connected to x\n\tSSID: Kelda:12345\n");
-    mSim.clearCalls();
-    QThread thread;
-    auto *watcher = new SSIDWatcher(QStringLiteral("wlan1"));
-    watcher->moveToThread(&thread);
-    connect(&thread, &QThread::started, watcher, &SSIDWatcher::start);
-    QSignalSpy changed(watcher, &SSIDWatcher::ssidChanged);
-    thread.start();
-    QVERIFY(changed.wait(WAIT_MS));
-    QCOMPARE(changed.takeFirst().at(0).toString(), QStringLiteral("Kelda:12345"));
+    WatcherRun run;
+    QCOMPARE(run.nextReport(), QStringLiteral("Kelda:12345"));
 
     // A hung run counts as empty output and the polls go on.
     QVERIFY(mSim.writeFile(QStringLiteral("/sim/hang/iw"), QByteArray()));
-    QVERIFY(changed.wait(WAIT_MS));
-    QCOMPARE(changed.takeFirst().at(0).toString(), QString());
+    QCOMPARE(run.nextReport(), QString());
     QFile::remove(mSim.path(QStringLiteral("/sim/hang/iw")));
-    QVERIFY(changed.wait(WAIT_MS));
-    QCOMPARE(changed.takeFirst().at(0).toString(), QStringLiteral("Kelda:12345"));
+    QCOMPARE(run.nextReport(), QStringLiteral("Kelda:12345"));
 
     // The scanner's tools are cut the same way.
     QVERIFY(mSim.writeFile(QStringLiteral("/sim/hang/iwlist"), QByteArray()));
@@ -270,11 +274,6 @@ void tst_ReelWifi::hungToolIsCutAtItsLimit()
     took.start();
     QCOMPARE(InfrastructureNetworkManager::execCmdLine(QStringLiteral("iwlist wlan1 scan"), {}, errors), QByteArray());
     QVERIFY(took.elapsed() < WAIT_MS);
-
-    watcher->stop();
-    thread.quit();
-    QVERIFY(thread.wait(WAIT_MS));
-    delete watcher;
 }
 
 QTEST_GUILESS_MAIN(tst_ReelWifi)

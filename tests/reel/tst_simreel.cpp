@@ -12,49 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <gst/app/gstappsink.h>
-#include <gst/gst.h>
+#include "../video/RtpReceiver.h"
+
+#include <memory>
 
 namespace {
 
 const int WAIT_MS = 15000;
-
-// Receives the reel's RTP/JPEG and counts the decoded pictures.
-class VideoProbe
-{
-public:
-    explicit VideoProbe(int port)
-    {
-        const QString line = QStringLiteral("udpsrc address=127.0.0.1 port=%1 caps=\"application/x-rtp,media=video,"
-                                            "clock-rate=90000,encoding-name=JPEG,payload=26\" ! rtpjpegdepay ! jpegdec "
-                                            "! appsink name=frames sync=false max-buffers=4 drop=true")
-                                     .arg(port);
-        mPipeline = gst_parse_launch(line.toUtf8().constData(), nullptr);
-        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
-    }
-    ~VideoProbe()
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-    QSize pictureSize()
-    {
-        GstElement *sink = gst_bin_get_by_name(GST_BIN(mPipeline), "frames");
-        GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), WAIT_MS * GST_MSECOND);
-        gst_object_unref(sink);
-        if (!sample)
-            return QSize();
-        GstStructure *s = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
-        int w = 0, h = 0;
-        gst_structure_get_int(s, "width", &w);
-        gst_structure_get_int(s, "height", &h);
-        gst_sample_unref(sample);
-        return QSize(w, h);
-    }
-
-private:
-    GstElement *mPipeline = nullptr;
-};
 
 }
 
@@ -68,6 +32,10 @@ private slots:
     void firmwareTransfer();
 
 private:
+    // A reel on the test's broker, connected.
+    bool startReel(SimReel &reel);
+    SimReel::tOptions options(int videoPort) const;
+
     TestSim mSim;
     TestBroker mBroker;
 };
@@ -78,20 +46,29 @@ void tst_SimReel::initTestCase()
     QVERIFY(mBroker.startWithPassword(QStringLiteral("Valdrix"), ReelMQTTClient::brokerPassword()));
 }
 
+SimReel::tOptions tst_SimReel::options(int videoPort) const
+{
+    SimReel::tOptions o;
+    o.brokerPort = mBroker.port();
+    o.password = ReelMQTTClient::brokerPassword();
+    o.videoPort = videoPort;
+    return o;
+}
+
+bool tst_SimReel::startReel(SimReel &reel)
+{
+    QSignalSpy reelUp(&reel, &SimReel::connected);
+    return reel.start() && reelUp.wait(WAIT_MS);
+}
+
 void tst_SimReel::answersTheUnit()
 {
     const int videoPort = TestBroker::freeUdpPort();
-    VideoProbe video(videoPort);
-    SimReel::tOptions options;
-    options.brokerPort = mBroker.port();
-    options.password = ReelMQTTClient::brokerPassword();
-    options.videoPort = videoPort;
-    options.ssid = QStringLiteral("Kelda:12345");
-    options.reportMSec = 100;
-    SimReel reel(options);
-    QSignalSpy reelUp(&reel, &SimReel::connected);
-    QVERIFY(reel.start());
-    QVERIFY(reelUp.wait(WAIT_MS));
+    std::unique_ptr<RtpReceiver> video(RtpReceiver::jpeg(videoPort));
+    SimReel::tOptions fast = options(videoPort);
+    fast.reportMSec = 100;
+    SimReel reel(fast);
+    QVERIFY(startReel(reel));
 
     ReelMQTTClient unit;
     QSignalSpy status(&unit, &ReelMQTTClient::updateReelMqttStatus);
@@ -128,19 +105,13 @@ void tst_SimReel::answersTheUnit()
     QCOMPARE(engineering.first().at(0).toStringList().size(), 17);
     QVERIFY(!requests.isEmpty());
 
-    QCOMPARE(video.pictureSize(), QSize(1280, 720));
+    QCOMPARE(video->frameSize(), QSize(1280, 720));
 }
 
 void tst_SimReel::firmwareTransfer()
 {
-    SimReel::tOptions options;
-    options.brokerPort = mBroker.port();
-    options.password = ReelMQTTClient::brokerPassword();
-    options.videoPort = 0;
-    SimReel reel(options);
-    QSignalSpy reelUp(&reel, &SimReel::connected);
-    QVERIFY(reel.start());
-    QVERIFY(reelUp.wait(WAIT_MS));
+    SimReel reel(options(0));
+    QVERIFY(startReel(reel));
     ReelMQTTClient unit;
     QSignalSpy status(&unit, &ReelMQTTClient::updateReelMqttStatus);
     QSignalSpy events(&unit, &ReelMQTTClient::updateReelUpgradeEvent);

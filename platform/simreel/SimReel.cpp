@@ -113,6 +113,8 @@ void SimReel::report()
 
 void SimReel::onRequest(const QString &topic, const QByteArray &payload)
 {
+    const QByteArray shown = payload.size() > 64 ? QByteArray::number(payload.size()) + " bytes" : payload;
+    qInfo().noquote() << "request" << topic << shown;
     emit requestReceived(topic, payload);
     const QString leaf = topic.section(QLatin1Char('/'), -1);
     const QString root = rootOf(topic);

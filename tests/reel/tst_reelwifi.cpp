@@ -5,6 +5,7 @@
 #include "InfrastructureNetworkManager.h"
 #include "SSIDWatcher.h"
 #include "TestSim.h"
+#include "ThreadSpy.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -40,7 +41,8 @@ QString describe(const tWifiList &list)
 struct WatcherRun {
     QThread thread;
     SSIDWatcher *watcher = new SSIDWatcher(QStringLiteral("wlan1"));
-    QSignalSpy changed { watcher, &SSIDWatcher::ssidChanged };
+    ThreadSpy changed { watcher, &SSIDWatcher::ssidChanged };
+    int taken = 0;
 
     WatcherRun()
     {
@@ -57,9 +59,9 @@ struct WatcherRun {
     }
     QString nextReport()
     {
-        if (changed.isEmpty() && !changed.wait(WAIT_MS))
+        if (changed.count() == taken && !changed.wait(WAIT_MS))
             return QStringLiteral("(none)");
-        return changed.takeFirst().at(0).toString();
+        return changed.at(taken++).at(0).toString();
     }
 };
 
@@ -165,7 +167,8 @@ void tst_ReelWifi::scanInItsThread()
     auto *scanner = new InfrastructureNetworkManager;
     scanner->moveToThread(&thread);
     connect(&thread, &QThread::finished, scanner, &QObject::deleteLater);
-    QSignalSpy updated(scanner, SIGNAL(networksUpdated(DK_TYPES::INFRASTRUCTURE::tWifiList)));
+    QVERIFY(QMetaType::type("DK_TYPES::INFRASTRUCTURE::tWifiList") != QMetaType::UnknownType);
+    ThreadSpy updated(scanner, &InfrastructureNetworkManager::networksUpdated);
     thread.start(QThread::LowPriority);
     // Two requests queue up: each runs one scan.
     QMetaObject::invokeMethod(scanner, "start", Qt::QueuedConnection);
@@ -247,7 +250,7 @@ void tst_ReelWifi::watcherReportsChanges()
     // The first poll reports, even an empty SSID; equal polls report nothing.
     QCOMPARE(run.nextReport(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("iw")).size() >= 3, WAIT_MS);
-    QCOMPARE(run.changed.count(), 0);
+    QCOMPARE(run.changed.count(), run.taken);
 
     mSim.setStandInOutput(QStringLiteral("iw"), "Connected to 00:11:22:33:44:55 (on wlan1)\n\tSSID: Kelda:12345\n");
     QCOMPARE(run.nextReport(), QStringLiteral("Kelda:12345"));

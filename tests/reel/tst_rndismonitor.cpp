@@ -3,9 +3,9 @@
 
 #include "RNDISMonitor.h"
 #include "TestSim.h"
+#include "ThreadSpy.h"
 
 #include <QSaveFile>
-#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -42,12 +42,20 @@ private:
     void appendLog(const QByteArray &lines, int stamp = -1);
     // Waits until the monitor has read the log n more times.
     bool waitForReads(int n);
+    // The next report ("true" or "false"), waiting for it; "(none)" when none came.
+    QString nextReport()
+    {
+        if (mStatus->count() == mTaken && !mStatus->wait(WAIT_MS))
+            return QStringLiteral("(none)");
+        return mStatus->at(mTaken++).at(0).toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    }
     int ifconfigCalls() const { return mSim->callsOf(QStringLiteral("ifconfig")).size(); }
 
     std::unique_ptr<TestSim> mSim;
     std::unique_ptr<QThread> mThread;
     RNDISMonitor *mMonitor = nullptr;
-    std::unique_ptr<QSignalSpy> mStatus;
+    std::unique_ptr<ThreadSpy> mStatus;
+    int mTaken = 0;
     QByteArray mLog;
     int mStamp = 100;
 };
@@ -83,7 +91,8 @@ void tst_RndisMonitor::startMonitor()
     mMonitor = new RNDISMonitor;
     mMonitor->moveToThread(mThread.get());
     connect(mThread.get(), &QThread::started, mMonitor, &RNDISMonitor::start);
-    mStatus.reset(new QSignalSpy(mMonitor, &RNDISMonitor::updateReelDin9Status));
+    mStatus.reset(new ThreadSpy(mMonitor, &RNDISMonitor::updateReelDin9Status));
+    mTaken = 0;
     mThread->start(QThread::InheritPriority);
 }
 
@@ -112,6 +121,8 @@ bool tst_RndisMonitor::waitForReads(int n)
     waited.start();
     while (mSim->callsOf(QStringLiteral("dmesg")).size() < target && waited.elapsed() < WAIT_MS)
         QTest::qWait(20);
+    // Reports made before the last read are delivered by now.
+    QCoreApplication::processEvents();
     return mSim->callsOf(QStringLiteral("dmesg")).size() >= target;
 }
 
@@ -136,13 +147,12 @@ void tst_RndisMonitor::plugBeforeStart()
 {
     appendLog(PLUG);
     startMonitor();
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->takeFirst().at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     QCOMPARE(mSim->callsOf(QStringLiteral("ifconfig")),
              QVector<QStringList>({ { "ifconfig", "usb0", "up", "192.168.7.3", "netmask", "255.255.255.0" } }));
     // The register line is not taken again.
     QVERIFY(waitForReads(3));
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
     QCOMPARE(ifconfigCalls(), 1);
 }
 
@@ -152,25 +162,22 @@ void tst_RndisMonitor::plugAndUnplug()
     startMonitor();
     QVERIFY(waitForReads(2));
     QCOMPARE(ifconfigCalls(), 0);
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
 
     appendLog(PLUG);
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->takeFirst().at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     QCOMPARE(mSim->callsOf(QStringLiteral("ifconfig")).value(0).value(3), QStringLiteral("127.0.0.1"));
     qunsetenv("VALD_REEL_USB_ADDRESS");
 
     appendLog(UNPLUG);
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->takeFirst().at(0).toBool(), false);
+    QCOMPARE(nextReport(), QStringLiteral("false"));
     QVERIFY(waitForReads(3));
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
     QCOMPARE(ifconfigCalls(), 1);
 
     // Plugged again.
     appendLog(PLUG);
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->takeFirst().at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     QCOMPARE(ifconfigCalls(), 2);
 }
 
@@ -180,12 +187,11 @@ void tst_RndisMonitor::failedBringUpIsRetried()
     startMonitor();
     appendLog(PLUG);
     QTRY_VERIFY_WITH_TIMEOUT(ifconfigCalls() >= 3, WAIT_MS);
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
     QFile::remove(mSim->path(QStringLiteral("/sim/exit/ifconfig")));
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->takeFirst().at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     QVERIFY(waitForReads(3));
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
 }
 
 void tst_RndisMonitor::plugAndUnplugBetweenPolls()
@@ -194,24 +200,21 @@ void tst_RndisMonitor::plugAndUnplugBetweenPolls()
     QVERIFY(waitForReads(1));
     appendLog(PLUG + UNPLUG);
     QVERIFY(waitForReads(3));
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
     QCOMPARE(ifconfigCalls(), 0);
     appendLog(PLUG);
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->takeFirst().at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("true"));
 }
 
 void tst_RndisMonitor::unplugAndPlugBetweenPolls()
 {
     appendLog(PLUG);
     startMonitor();
-    QVERIFY(mStatus->wait(WAIT_MS));
-    mStatus->clear();
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     // A new device: down, then up again with usb0 configured anew.
     appendLog(UNPLUG + PLUG);
-    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), 2, WAIT_MS);
-    QCOMPARE(mStatus->at(0).at(0).toBool(), false);
-    QCOMPARE(mStatus->at(1).at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("false"));
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     QCOMPARE(ifconfigCalls(), 2);
 }
 
@@ -219,16 +222,14 @@ void tst_RndisMonitor::logClearedByOthers()
 {
     appendLog(PLUG);
     startMonitor();
-    QVERIFY(mStatus->wait(WAIT_MS));
-    mStatus->clear();
+    QCOMPARE(nextReport(), QStringLiteral("true"));
     // Someone else cleared the ring buffer: what follows is all new.
     mLog.clear();
     appendLog("[ 900.000000] eth0: link up\n");
     QVERIFY(waitForReads(2));
-    QCOMPARE(mStatus->count(), 0);
+    QCOMPARE(mStatus->count(), mTaken);
     appendLog(UNPLUG);
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->first().at(0).toBool(), false);
+    QCOMPARE(nextReport(), QStringLiteral("false"));
 }
 
 void tst_RndisMonitor::hungLogReaderIsCut()
@@ -240,8 +241,7 @@ void tst_RndisMonitor::hungLogReaderIsCut()
     QFile::remove(mSim->path(QStringLiteral("/sim/hang/dmesg")));
     qunsetenv("VALD_REEL_TOOL_TIMEOUT_MS");
     appendLog(PLUG);
-    QVERIFY(mStatus->wait(WAIT_MS));
-    QCOMPARE(mStatus->first().at(0).toBool(), true);
+    QCOMPARE(nextReport(), QStringLiteral("true"));
 }
 
 QTEST_GUILESS_MAIN(tst_RndisMonitor)

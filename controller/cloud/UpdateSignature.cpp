@@ -141,8 +141,9 @@ bool UpdateSignature::packageManifest(const QString &package, const QStringList 
                                       QByteArray &signature, QString &error)
 {
     bool ok = false;
-    const QStringList names = tarLines(package, QStringList { QStringLiteral("-t") } + tarOptions, ok);
-    const QStringList verbose = ok ? tarLines(package, QStringList { QStringLiteral("-tv") } + tarOptions, ok)
+    // -P: the names as they stand in the archive, not as tar would trim them.
+    const QStringList names = tarLines(package, QStringList { QStringLiteral("-t"), QStringLiteral("-P") } + tarOptions, ok);
+    const QStringList verbose = ok ? tarLines(package, QStringList { QStringLiteral("-tvP") } + tarOptions, ok)
                                    : QStringList();
     if (!ok || names.size() != verbose.size()) {
         error = QStringLiteral("the archive cannot be listed");
@@ -178,7 +179,7 @@ bool UpdateSignature::packageManifest(const QString &package, const QStringList 
     // Every regular member's digest, streamed through tar: nothing lands on
     // the disk.
     const QString hashCommand = QStringLiteral("printf '%s\\t' \"$TAR_FILENAME\"; sha256sum");
-    const QStringList hashes = tarLines(package, QStringList { QStringLiteral("-x") } + tarOptions
+    const QStringList hashes = tarLines(package, QStringList { QStringLiteral("-xP") } + tarOptions
                                         + QStringList { QStringLiteral("--to-command=") + hashCommand }, ok);
     tManifest files;
     for (const QString &line : hashes) {

@@ -53,7 +53,10 @@ bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &
         return false;
     }
     qDebug("success reading the files from the output path dir");
-    encdecUpdateFileNames(false);
+    if (!encdecUpdateFileNames(false)) {
+        qWarning("update refused: a file name leaves the output folder");
+        return false;
+    }
     qDebug("success decoding the update file names");
     getFiles();
     if (!encDecUpdateFile(false)) {
@@ -146,7 +149,9 @@ bool ValdUpdateCreator::encdecUpdateFileNames(bool encode)
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
             || name == QLatin1String("..")) {
             qWarning() << "file name cannot be carried:" << name;
-            continue;
+            if (encode)
+                continue;
+            return false;
         }
         renameFile(file.absolutePath(), file.fileName(), name);
     }

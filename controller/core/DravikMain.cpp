@@ -21,6 +21,7 @@
 #include "ValdQRCode.h"
 #include "ValdPipeline.h"
 #include "ZoomHandler.h"
+#include "ValdUpdateCreator.h"
 #include "linuxUpdater.h"
 
 #include <QDebug>
@@ -326,6 +327,7 @@ void DravikMain::initUpdates()
     QString sdCard;
     mCalibration->getFileHandler_getSDLocation(sdCard);
     mDBusHandler->setSDCardRoot(sdCard);
+    ValdUpdateCreator::clearAll();
 }
 
 // Runs the whole package here, in the main thread; every road (D-Bus, MQTT,

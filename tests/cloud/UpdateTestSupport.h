@@ -1,6 +1,7 @@
 #ifndef UPDATETESTSUPPORT_H
 #define UPDATETESTSUPPORT_H
 
+#include "TestSim.h"
 #include "ValdUpdateCreator.h"
 
 #include <QDir>
@@ -108,6 +109,19 @@ inline bool writeArchive(const QString &package, const QMap<QString, QByteArray>
                                                   + QStringList { QStringLiteral("-C"), dir.path(), QStringLiteral("--") }
                                                   + content.keys())
             == 0;
+}
+
+// The public key where the unit keeps it, and a package at a unit path.
+inline bool installKey(const TestSim &sim, const tKeys &keys)
+{
+    return !keys.publicKey.isEmpty()
+            && sim.writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), readFile(keys.publicKey));
+}
+
+inline bool placePackage(const TestSim &sim, const QString &package, const QString &unitPath)
+{
+    QFile::remove(sim.path(unitPath));
+    return !package.isEmpty() && QFile::copy(package, sim.path(unitPath));
 }
 
 inline QString memberOf(const QString &fileName)

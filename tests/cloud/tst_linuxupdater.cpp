@@ -29,6 +29,7 @@ private slots:
     void emptyCommandFileIsDone();
     void workFolderIsMadeFresh_data();
     void workFolderIsMadeFresh();
+    void runsCommandLines();
 
 private:
     // A signed package of these files and commands, put at PACKAGE.
@@ -52,8 +53,7 @@ void TestLinuxUpdater::initTestCase()
 void TestLinuxUpdater::init()
 {
     mSim.reset(new TestSim);
-    // The unit's key, where the unit keeps it.
-    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), readFile(mKeys.publicKey)));
+    QVERIFY(installKey(*mSim, mKeys));
     CmdOptions::reset();
     mMain.reset(new DravikMain);
     mMain->setAtmelUpdatePause(0);
@@ -78,8 +78,7 @@ bool TestLinuxUpdater::putPackage(const QMap<QString, QByteArray> &files, const 
     writeFile(QDir(stage).filePath(QLatin1String(ValdUpdateCreator::COMMAND_FILE)), commands);
     if (!ValdUpdateCreator::createUpdate(stage, QStringLiteral("u.tar"), sign ? mKeys.privateKey : QString()))
         return false;
-    QFile::remove(mSim->path(PACKAGE));
-    return QFile::copy(QDir(stage).filePath(QStringLiteral("u.tar")), mSim->path(PACKAGE));
+    return placePackage(*mSim, QDir(stage).filePath(QStringLiteral("u.tar")), PACKAGE);
 }
 
 void TestLinuxUpdater::runsEveryVerb()
@@ -218,6 +217,19 @@ void TestLinuxUpdater::workFolderIsMadeFresh()
     QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/planted"))));
     if (asLink)
         QCOMPARE(QDir(mSim->path(planted)).entryList(QDir::Files).size(), 1);
+}
+
+// With no argument list the program text is a whole command line; the error
+// output comes back apart.
+void TestLinuxUpdater::runsCommandLines()
+{
+    linuxUpdater updater;
+    QByteArray errors;
+    QCOMPARE(updater.execCmdLine(QStringLiteral("echo one two"), QStringList(), errors), QByteArray("one two\n"));
+    QCOMPARE(updater.execCmdLine(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo out; echo oops >&2") },
+                                 errors),
+             QByteArray("out\n"));
+    QCOMPARE(errors, QByteArray("oops\n"));
 }
 
 QTEST_GUILESS_MAIN(TestLinuxUpdater)

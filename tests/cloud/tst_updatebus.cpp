@@ -40,7 +40,7 @@ void TestUpdateBus::initTestCase()
     mKeys = makeKeys(mKeyDir.path(), QStringLiteral("unit"));
     QVERIFY(!mKeys.publicKey.isEmpty());
     mSim.reset(new TestSim);
-    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), readFile(mKeys.publicKey)));
+    QVERIFY(installKey(*mSim, mKeys));
     QVERIFY(mBus.start());
     mDravik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
@@ -60,8 +60,7 @@ bool TestUpdateBus::putPackage(const QString &unitPath, bool sign)
 {
     const QString package = makePackage(mStage.filePath(QStringLiteral("p")), { { "app", "new app" } },
                                         "ADD,app,/mnt/appdata\n", sign ? mKeys.privateKey : QString());
-    QFile::remove(mSim->path(unitPath));
-    return !package.isEmpty() && QFile::copy(package, mSim->path(unitPath));
+    return placePackage(*mSim, package, unitPath);
 }
 
 void TestUpdateBus::unsignedPackageFails()

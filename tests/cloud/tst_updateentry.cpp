@@ -47,7 +47,7 @@ void TestUpdateEntry::initTestCase()
 void TestUpdateEntry::init()
 {
     mSim.reset(new TestSim);
-    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), readFile(mKeys.publicKey)));
+    QVERIFY(installKey(*mSim, mKeys));
     CmdOptions::reset();
     mMain.reset(new DravikMain);
     mMain->persistence()->init();
@@ -63,8 +63,7 @@ bool TestUpdateEntry::putPackage(const QString &unitPath, bool sign, const QByte
 {
     const QString package = makePackage(mStage.filePath(QStringLiteral("p")), { { "app", "a" } }, commands,
                                         sign ? mKeys.privateKey : QString());
-    QFile::remove(mSim->path(unitPath));
-    return !package.isEmpty() && QFile::copy(package, mSim->path(unitPath));
+    return placePackage(*mSim, package, unitPath);
 }
 
 void TestUpdateEntry::successReboots()

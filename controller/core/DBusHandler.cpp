@@ -11,6 +11,8 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdlib>
@@ -97,6 +99,11 @@ void DBusHandler::setStorageLocations(const QStringList &locations)
     mStorageLocations = locations;
 }
 
+void DBusHandler::setSDCardRoot(const QString &folder)
+{
+    mSDCardRoot = folder;
+}
+
 bool DBusHandler::isStoragePath(const QString &path) const
 {
     return PathGuard::isInside(path, mStorageLocations);
@@ -106,6 +113,14 @@ bool DBusHandler::isUpdatePath(const QString &path) const
 {
     static const QStringList updateFolders = { QStringLiteral("/mnt/appdata"), QStringLiteral("/mnt/userdata") };
     return PathGuard::isInside(path, mStorageLocations + updateFolders);
+}
+
+bool DBusHandler::isSDCardPackage(const QString &path) const
+{
+    if (mSDCardRoot.isEmpty() || !path.endsWith(QLatin1String(".tar"), Qt::CaseInsensitive))
+        return false;
+    const QString folder = QFileInfo(QDir::cleanPath(path)).path();
+    return folder == QDir::cleanPath(mSDCardRoot) && PathGuard::isInside(path, { mSDCardRoot });
 }
 
 void DBusHandler::onAppStatusTimerExp()
@@ -171,19 +186,33 @@ void DBusHandler::requestUpdateFW(const QString &path)
         updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
         return;
     }
-    if (!isUpdatePath(file)) {
+    if (!isUpdatePath(file) && !(ext == QLatin1String("tar") && isSDCardPackage(file))) {
         qWarning() << "update refused: not in a storage or update folder:" << file;
+        refuseUpdate();
         return;
     }
-    // The update runs inside the emission; show it as running meanwhile.
-    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS, false);
-    if (ext == QLatin1String("tar"))
+    // A system update reports its own result (success, or failure and back
+    // to ready).
+    if (ext == QLatin1String("tar")) {
         emit updateLinuxFW(file);
-    else
-        emit updateAtmelFW(file);
-    // A handler that reported its own result keeps it.
+        return;
+    }
+    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS, false);
+    emit updateAtmelFW(file);
     if (mAppStatus == DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
         updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+}
+
+// Answered as a failed update: the user interface shows it and looks for
+// update files again.
+void DBusHandler::refuseUpdate()
+{
+    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE, false);
+    QTimer::singleShot(200, this, [this] {
+        emit fWStatus(false);
+        if (mAppStatus == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE)
+            updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    });
 }
 
 void DBusHandler::requestShutdown(int msec, int reason)

@@ -41,6 +41,9 @@ public:
     // Where media and update files may be: file paths that arrive over the
     // bus are refused unless they lie inside one of these (unit paths).
     void setStorageLocations(const QStringList &locations);
+    // System-update packages ("*.tar") are also taken directly from this
+    // folder, where the user interface finds them.
+    void setSDCardRoot(const QString &folder);
 
     valdSonakControllerDbus *sonakController() const { return mSonakController; }
 
@@ -235,6 +238,8 @@ private:
     ComValdrixImgCapturerInterface *imgCapturer() const;
     bool isStoragePath(const QString &path) const;
     bool isUpdatePath(const QString &path) const;
+    bool isSDCardPackage(const QString &path) const;
+    void refuseUpdate();
 
     DravikMain &mMain;
     ComValdrixImgCapturerInterface *mImgCapturer = nullptr;
@@ -251,6 +256,7 @@ private:
     bool mCharging = false;
     DK_TYPES::tDBusImagerData mImager;
     QStringList mStorageLocations;
+    QString mSDCardRoot;
 };
 
 #endif // DBUSHANDLER_H

@@ -21,6 +21,8 @@
 #include "ValdQRCode.h"
 #include "ValdPipeline.h"
 #include "ZoomHandler.h"
+#include "ValdUpdateCreator.h"
+#include "linuxUpdater.h"
 
 #include <QDebug>
 #include <QFile>
@@ -116,6 +118,7 @@ void DravikMain::init()
     connectDBusHandler();
     connectHMIHardware();
     connectImagerHandler();
+    initUpdates();
 
     setConsoleGraphicsMode();
 
@@ -319,9 +322,52 @@ void DravikMain::updateUiUClampStatus(bool enabled)
     mDBusHandler->updateZoomLevel(mZoomLevel, getZoomScaleFactor());
 }
 
+void DravikMain::initUpdates()
+{
+    QString sdCard;
+    mCalibration->getFileHandler_getSDLocation(sdCard);
+    mDBusHandler->setSDCardRoot(sdCard);
+    ValdUpdateCreator::clearAll();
+}
+
+// Runs the whole package here, in the main thread; every road (D-Bus, MQTT,
+// cloud) ends here, so one flag keeps updates from overlapping.
 void DravikMain::updateLinuxFW(const QString &path)
 {
-    qWarning() << "no system updater in this build; not applied:" << path;
+    if (mUpdateRunning) {
+        qWarning() << "update refused: another update is running:" << path;
+        return;
+    }
+    mUpdateRunning = true;
+    if (isInfrastructureMode())
+        emit pauseIpBroadcast();
+    linuxUpdater updater;
+    const int result = updater.upgradeLinux(*this, path);
+    updater.cleanup();
+    if (result == linuxUpdater::UPDATE_DONE) {
+        updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS);
+        emit sendFWUpdateStatus(true);
+        restartUnit(200);
+        return;
+    }
+    qCritical() << "FW update status error " << result;
+    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+    QTimer::singleShot(200, this, &DravikMain::finishFailedUpdate);
+}
+
+void DravikMain::finishFailedUpdate()
+{
+    emit sendFWUpdateStatus(false);
+    emit ignoreMqttClientDisconnected(false);
+    if (isInfrastructureMode())
+        emit resumeIpBroadcast();
+    updateAppStatus(DK_TYPES::APP_STATUS_READY);
+    mUpdateRunning = false;
+}
+
+bool DravikMain::isInfrastructureMode()
+{
+    return mPersistence->getWifiMode() == DK_TYPES::WIFI_MODE_INFRASTRUCTURE;
 }
 
 void DravikMain::updateAtmelFW(const QString &path)
@@ -465,7 +511,7 @@ void DravikMain::restartUnit(int msec)
 {
     emit sendRestartNotice();
     QTimer::singleShot(msec, this, [] {
-        ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && reboot") });
+        ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && reboot") }, -1);
     });
 }
 

@@ -127,6 +127,14 @@ signals:
     void sendRestartNotice();
     void handleHdmiStatus(QString status);
 
+    // System updates: the result (true just before the restart, false 200 ms
+    // after a failure); the MQTT client's and the address announcement's
+    // hooks while an update runs in infrastructure mode.
+    void sendFWUpdateStatus(bool ok);
+    void ignoreMqttClientDisconnected(bool ignore);
+    void pauseIpBroadcast();
+    void resumeIpBroadcast();
+
 private:
     struct tStorage {
         QString folderSuffix;
@@ -141,6 +149,9 @@ private:
     void connectHMIHardware();
     void connectImagerHandler();
     void startMSDCMonitor();
+    void initUpdates();
+    void finishFailedUpdate();
+    bool isInfrastructureMode();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -164,6 +175,9 @@ private:
     EngMenuHandler *mEngMenuHandler = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
+    // From the start of a system update until its failure is reported; a
+    // successful one ends in the reboot.
+    bool mUpdateRunning = false;
 };
 
 #endif // DRAVIKMAIN_H

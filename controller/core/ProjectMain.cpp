@@ -5,6 +5,7 @@
 #include "DravikMain.h"
 #include "HDMIMonitor.h"
 #include "ImagerHandler.h"
+#include "OtaUpdateHandler.h"
 #include "Persistence.h"
 #include "SysEnv.h"
 #include "TempSensorMonitor.h"
@@ -17,10 +18,12 @@ ProjectMain::ProjectMain(DravikMain &main)
     , mEngInfo(new DK_TYPES::tMorvEngInfo)
 {
     mHDMIMonitor = new HDMIMonitor(main);
+    mOtaUpdateHandler = new OtaUpdateHandler(main);
 }
 
 ProjectMain::~ProjectMain()
 {
+    delete mOtaUpdateHandler;
     delete mHDMIMonitor;
     delete mDataLogger;
     delete mEngInfo;
@@ -34,6 +37,7 @@ void ProjectMain::init()
     connect(mDataLogger, SIGNAL(requestDataPacket()), this, SLOT(logProjectData()));
     connect(&mMain, SIGNAL(logProjectData()), this, SLOT(logProjectData()));
     connect(&mMain, SIGNAL(handleHdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
+    connect(&mMain, SIGNAL(sendFWUpdateStatus(bool)), mMain.dbusHandler(), SLOT(updateFWStatus(bool)));
 
     const bool enabled = mMain.persistence()->getIsDataLoggingEnabled() || CmdOptions::mLogFuelGaugeData;
     mDataLogger->init(mEngInfo, enabled);

@@ -8,6 +8,7 @@
 class DataLogger;
 class DravikMain;
 class HDMIMonitor;
+class OtaUpdateHandler;
 
 // The product's hook object: DravikMain hands it the events that this
 // product treats in its own way. This build carries the camera temperature,
@@ -27,6 +28,7 @@ public:
 
     DataLogger *dataLogger() const { return mDataLogger; }
     HDMIMonitor *hdmiMonitor() const { return mHDMIMonitor; }
+    OtaUpdateHandler *otaUpdateHandler() const { return mOtaUpdateHandler; }
     const DK_TYPES::tMorvEngInfo &engineeringRecord() const { return *mEngInfo; }
     DK_TYPES::eTEMP_STATUS currentTempStatus() const { return mCurrentTempStatus; }
 
@@ -53,6 +55,7 @@ private:
     DK_TYPES::eTEMP_STATUS mCurrentTempStatus = DK_TYPES::TEMP_NORMAL;
     DataLogger *mDataLogger = nullptr;
     HDMIMonitor *mHDMIMonitor = nullptr;
+    OtaUpdateHandler *mOtaUpdateHandler = nullptr;
     DK_TYPES::tMorvEngInfo *mEngInfo = nullptr;
 };
 

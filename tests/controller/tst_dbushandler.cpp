@@ -138,6 +138,8 @@ private slots:
     void unknownUpdateExtensionStoresReady();
     void filePathsOutsideStorageAreRefused_data();
     void filePathsOutsideStorageAreRefused();
+    void refusedUpdatesAnswerFailure_data();
+    void refusedUpdatesAnswerFailure();
     void clientsReachTheServices();
     void streamingServerStartedLaterIsHeard();
 
@@ -169,6 +171,8 @@ void TestDBusHandler::initTestCase()
     mMain.reset(new DravikMain);
     mHandler.reset(new DBusHandler(*mMain));
     mHandler->setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QString() });
+    mHandler->setSDCardRoot(QStringLiteral("/mnt/sdcard/"));
+    QVERIFY(QFile::link(mSim->path(QStringLiteral("/etc")), mSim->path(QStringLiteral("/mnt/sdcard/etc.tar"))));
     mHandler->init();
     mRecorder.reset(new SignalRecorder(mHandler.get()));
     mClient = QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("client"));
@@ -565,10 +569,14 @@ void TestDBusHandler::updateShowsProgressWhileRunning_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("linux");
     QTest::addColumn<int>("reported"); // what the update reports itself, or -1
+    QTest::addColumn<int>("during");
     QTest::addColumn<int>("after");
-    QTest::newRow("tar in capitals, blanks around") << "  /mnt/sdcard/DCIM/update.TAR  " << true << -1 << 0;
-    QTest::newRow("hex in update folder") << "/mnt/appdata/button.hex" << false << -1 << 0;
-    QTest::newRow("failed update keeps its status") << "/mnt/userdata/u.tar" << true << 5 << 5;
+    // A system update reports its own status; the microcontroller's is shown
+    // as running meanwhile.
+    QTest::newRow("tar in capitals, blanks around") << "  /mnt/sdcard/DCIM/update.TAR  " << true << -1 << 0 << 0;
+    QTest::newRow("tar directly on the SD card") << "/mnt/sdcard/update.tar" << true << 4 << 0 << 4;
+    QTest::newRow("hex in update folder") << "/mnt/appdata/button.hex" << false << -1 << 3 << 0;
+    QTest::newRow("failed update keeps its status") << "/mnt/userdata/u.tar" << true << 5 << 0 << 5;
 }
 
 void TestDBusHandler::updateShowsProgressWhileRunning()
@@ -576,12 +584,14 @@ void TestDBusHandler::updateShowsProgressWhileRunning()
     QFETCH(QString, path);
     QFETCH(bool, linux);
     QFETCH(int, reported);
+    QFETCH(int, during);
     QFETCH(int, after);
-    int during = -100;
+    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    int seen = -100;
     QString received;
     auto onUpdate = [&](const QString &p) {
         received = p;
-        during = lastAppStatus();
+        seen = lastAppStatus();
         if (reported >= 0)
             mHandler->updateAppStatus(DK_TYPES::eAppStatus(reported), false);
     };
@@ -590,7 +600,7 @@ void TestDBusHandler::updateShowsProgressWhileRunning()
     QCOMPARE(call(QStringLiteral("requestUpdateFW"), { path }).type(), QDBusMessage::ReplyMessage);
     disconnect(c);
     QCOMPARE(received, path.trimmed());
-    QCOMPARE(during, 3);
+    QCOMPARE(seen, during);
     QCOMPARE(lastAppStatus(), after);
     mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
 }
@@ -615,8 +625,6 @@ void TestDBusHandler::filePathsOutsideStorageAreRefused_data()
     QTest::newRow("relative photo") << "gstRequest" << L { 6, "DCIM/x.jpg" };
     QTest::newRow("storage folder itself") << "gstRequest" << L { 0, "/mnt/sdcard/DCIM" };
     QTest::newRow("similar prefix") << "gstRequest" << L { 0, "/mnt/sdcard/DCIMx/a.mkv" };
-    QTest::newRow("update outside") << "requestUpdateFW" << L { "/tmp/evil.tar" };
-    QTest::newRow("update through ..") << "requestUpdateFW" << L { "/mnt/appdata/../../etc/x.hex" };
     QTest::newRow("upload outside") << "requestSetAethraMediaCapture" << L { "/etc/shadow" };
     QTest::newRow("upload through a link") << "requestSetAethraMediaCapture" << L { "/mnt/sdcard/DCIM/escape/shadow" };
 }
@@ -629,6 +637,32 @@ void TestDBusHandler::filePathsOutsideStorageAreRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
     QCOMPARE(call(method, args).type(), QDBusMessage::ReplyMessage);
     QCOMPARE(mRecorder->fired(), QStringList());
+    QCOMPARE(lastAppStatus(), 0);
+}
+
+void TestDBusHandler::refusedUpdatesAnswerFailure_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("outside") << "/tmp/evil.tar";
+    QTest::newRow("through ..") << "/mnt/appdata/../../etc/x.hex";
+    QTest::newRow("in a folder of the SD card") << "/mnt/sdcard/sub/u.tar";
+    QTest::newRow("microcontroller file on the SD card") << "/mnt/sdcard/u.hex";
+    QTest::newRow("SD card link leading out") << "/mnt/sdcard/etc.tar";
+    QTest::newRow("relative") << "sdcard/u.tar";
+}
+
+// A refused update is answered as a failed one, and the unit is ready again.
+void TestDBusHandler::refusedUpdatesAnswerFailure()
+{
+    QFETCH(QString, path);
+    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    mRecorder->clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+    QCOMPARE(call(QStringLiteral("requestUpdateFW"), { path }).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(lastAppStatus(), 5);
+    QCOMPARE(mRecorder->fired(), QStringList());
+    QTRY_COMPARE(mRecorder->fired(), QStringList { "fWStatus(bool)" });
+    QCOMPARE(mRecorder->args(QStringLiteral("fWStatus(bool)")), QVariantList { false });
     QCOMPARE(lastAppStatus(), 0);
 }
 

@@ -1,0 +1,71 @@
+#ifndef VALDUPDATECREATOR_H
+#define VALDUPDATECREATOR_H
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfoList>
+#include <QString>
+#include <QStringList>
+
+// Reader and writer of the system-update package: a tar archive (plain, or
+// compressed whole with gzip, bzip2 or xz) of Base64-named files, one of
+// them the command file "vald_LinuxUpdate.txt" with Base64 content, and a
+// signature member (see UpdateSignature). Static only; one package
+// operation at a time. Paths are paths of the machine it runs on.
+class ValdUpdateCreator
+{
+public:
+    struct tFilePath {
+        QString dirPath;
+        QString fileName;
+        QString filePath;
+        void clear()
+        {
+            dirPath.clear();
+            fileName.clear();
+        }
+    };
+
+    static const char *const COMMAND_FILE;
+
+    ValdUpdateCreator() = delete;
+
+    // Unpacks a package into an empty output folder, after its signature
+    // was checked, and decodes names and command file.
+    static bool decodeUpdate(const QString &packagePath, const QString &outputDir);
+    static bool decodeUpdate(const QString &packageDir, const QString &packageName, const QString &outputSubDir);
+    // Packs every entry of rootDir into rootDir/packageName; signs it with
+    // the private key (PEM) when one is given.
+    static bool createUpdate(const QString &rootDir, const QString &packageName,
+                             const QString &privateKeyPath = QString());
+
+    static bool getFiles();
+    static bool renameFile(const QString &dir, const QString &oldName, const QString &newName);
+    static bool encdecUpdateFileNames(bool encode);
+    static bool encDecUpdateFile(bool encode);
+    static bool extractTarFile();
+    static bool createTarFile();
+
+    // The file name a member name stands for.
+    static QString decodeName(const QString &memberName);
+    static QString encodeName(const QString &fileName);
+    // tar's option for the package's compression, read from its first bytes.
+    static QStringList compressionOptions(const QString &packagePath);
+
+    static void clearAll();
+
+    static QDir mUpdateDir;
+    static QFileInfoList mUpdateFiles;
+    static tFilePath mTarFile;
+    static tFilePath mOutTarFile;
+
+private:
+    static bool checkSignature(const QStringList &options);
+    static bool signPackage(const QString &privateKeyPath);
+    static bool unpack(const QStringList &options);
+    static QStringList packageEntries();
+
+    static QByteArray mSignedManifest;
+};
+
+#endif // VALDUPDATECREATOR_H

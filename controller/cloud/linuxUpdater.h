@@ -1,0 +1,58 @@
+#ifndef LINUXUPDATER_H
+#define LINUXUPDATER_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class DravikMain;
+
+// Applies one system-update package: unpacks it into the work folder
+// /tmp/update and carries out its command file line by line. Made on the
+// caller's stack for one update; runs in the caller's thread.
+class linuxUpdater
+{
+public:
+    enum eResult { UPDATE_DONE = 9, UPDATE_FAILED = 10 };
+
+    static const char *const WORK_DIR;
+    static const char *const REEL_PACKAGE;
+
+    linuxUpdater() = default;
+
+    // packagePath is a unit path. 9 when every command ran, 10 otherwise.
+    int upgradeLinux(DravikMain &main, const QString &packagePath);
+    // Removes the work folder with everything in it.
+    void cleanup();
+    // Runs a program (an empty argument list: program is a whole command
+    // line) to its end; returns its output, its error output in errors.
+    QByteArray execCmdLine(const QString &program, const QStringList &arguments, QByteArray &errors);
+
+private:
+    struct tCommand {
+        QString verb, a, b;
+    };
+
+    bool makeWorkDir();
+    bool readCommands(const QString &path, QVector<tCommand> &commands);
+    bool isAllowed(const tCommand &cmd) const;
+    bool run(DravikMain &main, const tCommand &cmd);
+    bool copyInto(const QString &source, const QString &target);
+    bool addFile(const tCommand &cmd);
+    bool deleteFile(const tCommand &cmd);
+    bool makeDir(const tCommand &cmd);
+    bool removeDir(const tCommand &cmd);
+    bool writeImage(const tCommand &cmd);
+    bool updateAtmel(DravikMain &main, const tCommand &cmd);
+    bool stageReel(const tCommand &cmd);
+    bool runScript(const tCommand &cmd);
+
+    QString source(const tCommand &cmd) const;
+    QString atmelSource(const tCommand &cmd) const;
+    static QString workDir();
+
+    int mLastExitCode = -1;
+};
+
+#endif // LINUXUPDATER_H

@@ -1,0 +1,236 @@
+#include "CmdOptions.h"
+#include "DravikMain.h"
+#include "TestSim.h"
+#include "UpdateTestSupport.h"
+#include "linuxUpdater.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace UpdateTest;
+
+namespace {
+const QString PACKAGE = QStringLiteral("/mnt/appdata/update.tar");
+}
+
+// The command interpreter on a simulated unit: every verb, the failures that
+// fail the update, and what can never run.
+class TestLinuxUpdater : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void runsEveryVerb();
+    void failsTheUpdate_data();
+    void failsTheUpdate();
+    void emptyCommandFileIsDone();
+    void workFolderIsMadeFresh_data();
+    void workFolderIsMadeFresh();
+    void runsCommandLines();
+
+private:
+    // A signed package of these files and commands, put at PACKAGE.
+    bool putPackage(const QMap<QString, QByteArray> &files, const QByteArray &commands, bool sign = true);
+    QVector<QStringList> callsOf(const QString &program) const { return mSim->callsOf(program); }
+
+    QTemporaryDir mKeyDir;
+    QTemporaryDir mStage;
+    tKeys mKeys;
+    std::unique_ptr<TestSim> mSim;
+    std::unique_ptr<DravikMain> mMain;
+};
+
+void TestLinuxUpdater::initTestCase()
+{
+    mKeys = makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    QVERIFY(!mKeys.publicKey.isEmpty());
+    qunsetenv("VALD_UPDATE_PUBLIC_KEY");
+}
+
+void TestLinuxUpdater::init()
+{
+    mSim.reset(new TestSim);
+    QVERIFY(installKey(*mSim, mKeys));
+    CmdOptions::reset();
+    mMain.reset(new DravikMain);
+    mMain->setAtmelUpdatePause(0);
+}
+
+void TestLinuxUpdater::cleanup()
+{
+    mMain.reset();
+    mSim.reset();
+}
+
+bool TestLinuxUpdater::putPackage(const QMap<QString, QByteArray> &files, const QByteArray &commands, bool sign)
+{
+    const QString stage = mStage.filePath(QStringLiteral("p"));
+    QDir(stage).removeRecursively();
+    QDir().mkpath(stage);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        writeFile(QDir(stage).filePath(it.key()), it.value());
+    QFile::setPermissions(QDir(stage).filePath(QStringLiteral("app")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther
+                                  | QFileDevice::ReadOther);
+    writeFile(QDir(stage).filePath(QLatin1String(ValdUpdateCreator::COMMAND_FILE)), commands);
+    if (!ValdUpdateCreator::createUpdate(stage, QStringLiteral("u.tar"), sign ? mKeys.privateKey : QString()))
+        return false;
+    return placePackage(*mSim, QDir(stage).filePath(QStringLiteral("u.tar")), PACKAGE);
+}
+
+void TestLinuxUpdater::runsEveryVerb()
+{
+    const QMap<QString, QByteArray> files { { "app", "new app" }, { "conf", "new conf" }, { "rootfs.img", "image" },
+                                            { "fw.hex", ":00000001FF" }, { "reel.tar", "new reel" } };
+    const QByteArray commands = "ADD,app,/usr/bin\r\n"
+                                "OVERWRITE,conf,/etc\n"
+                                "DELETE,old.txt,/mnt/appdata\n"
+                                "DELETE,missing.txt,/mnt/appdata\n"
+                                "MKDIR,whatever,/mnt/appdata/new\n"
+                                "MKDIR,,/mnt/appdata/new\n"
+                                "RMDIR,,/mnt/appdata/empty\n"
+                                "RMDIR,,/mnt/appdata/gone\n"
+                                "IMG,rootfs.img,/dev/mmcblk0p2\n"
+                                "ATMEL,/tmp/update/fw.hex,\n"
+                                "REEL,reel.tar,\n"
+                                "SCRIPT,,echo hi | grep h\n"
+                                "add,conf,/mnt/userdata\n"
+                                "ADD,conf,/mnt/userdata,x\n"
+                                "# a comment\n\n";
+    QVERIFY(putPackage(files, commands));
+    QVERIFY(mSim->writeFile(QStringLiteral("/usr/bin/app"), "old app"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/etc/conf"), "old conf"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/appdata/old.txt"), "x"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/userdata/reelupdate.tar"), "old reel"));
+    QVERIFY(QDir().mkpath(mSim->path(QStringLiteral("/mnt/appdata/empty"))));
+    // The device is not mounted: the unmount has nothing to do.
+    mSim->setStandInExit(QStringLiteral("umount"), 32);
+    mSim->setStandInOutput(QStringLiteral("umount"), "umount: /dev/mmcblk0p2: not mounted.\n");
+    mSim->clearCalls();
+    QTest::ignoreMessage(QtCriticalMsg, "atmel update status = 5");
+    QTest::ignoreMessage(QtDebugMsg, "script result:  \"hi\\n\"");
+
+    linuxUpdater updater;
+    QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), 9);
+
+    QCOMPARE(mSim->readFile(QStringLiteral("/usr/bin/app")), QByteArray("new app"));
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/usr/bin/app"))).permissions() & QFileDevice::ExeOther);
+    QCOMPARE(mSim->readFile(QStringLiteral("/etc/conf")), QByteArray("new conf"));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/old.txt"))));
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/new"))).isDir());
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/empty"))));
+    QCOMPARE(mSim->readFile(QStringLiteral("/mnt/userdata/reelupdate.tar")), QByteArray("new reel"));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/userdata/conf"))));
+    const QString device = mSim->path(QStringLiteral("/dev/mmcblk0p2"));
+    QCOMPARE(callsOf(QStringLiteral("umount")), (QVector<QStringList> { { "umount", "-l", device } }));
+    QCOMPARE(callsOf(QStringLiteral("dd")),
+             (QVector<QStringList> { { "dd", "if=" + mSim->path(QStringLiteral("/tmp/update/rootfs.img")), "of=" + device } }));
+    QCOMPARE(callsOf(QStringLiteral("sh")), (QVector<QStringList> { { "sh", "-c", "echo hi | grep h" } }));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/tmp/update"))));
+    QVERIFY(!QFile::exists(mSim->path(PACKAGE)));
+    // Nothing staged is left beside the targets.
+    QCOMPARE(QDir(mSim->path(QStringLiteral("/usr/bin"))).entryList(QDir::Files), QStringList { "app" });
+}
+
+void TestLinuxUpdater::failsTheUpdate_data()
+{
+    QTest::addColumn<QByteArray>("commands");
+    QTest::addColumn<QString>("failingProgram");
+    QTest::addColumn<QString>("done");    // what ran before the failure, or empty
+    QTest::addColumn<bool>("sign");
+    const QByteArray before = "MKDIR,,/mnt/appdata/before\n";
+    const QByteArray after = "MKDIR,,/mnt/appdata/after\n";
+    QTest::newRow("failing script") << before + "SCRIPT,,false\n" + after << "" << "/mnt/appdata/before" << true;
+    QTest::newRow("copy into a missing folder") << before + "ADD,app,/no/such/dir\n" + after << "" << "/mnt/appdata/before" << true;
+    QTest::newRow("copy, then the failing script of the same line")
+            << QByteArray("ADDSCRIPT,app,/mnt/appdata\n") + after << "" << "/mnt/appdata/app" << true;
+    QTest::newRow("folder not empty") << before + "RMDIR,,/mnt\n" + after << "" << "/mnt/appdata/before" << true;
+    QTest::newRow("unmount fails") << before + "IMG,app,/dev/sda\n" + after << "umount" << "/mnt/appdata/before" << true;
+    QTest::newRow("image write fails") << before + "IMG,app,/dev/sda\n" + after << "dd" << "/mnt/appdata/before" << true;
+    QTest::newRow("firmware not in the package") << before + "ATMEL,/tmp/update/none.hex,\n" + after << "" << "/mnt/appdata/before" << true;
+    // Refused before the first line runs.
+    QTest::newRow("empty source") << before + "ADD,,/usr/bin\n" + after << "" << "" << true;
+    QTest::newRow("source with ..") << before + "ADD,../../etc/shadow,/mnt/appdata\n" + after << "" << "" << true;
+    QTest::newRow("absolute source") << before + "IMG,/etc/shadow,/dev/sda\n" + after << "" << "" << true;
+    QTest::newRow("reel source with ..") << before + "REEL,sub/../../x,\n" + after << "" << "" << true;
+    QTest::newRow("firmware outside the package") << before + "ATMEL,/etc/fw.hex,\n" + after << "" << "" << true;
+    QTest::newRow("unsigned package") << before + after << "" << "" << false;
+}
+
+void TestLinuxUpdater::failsTheUpdate()
+{
+    QFETCH(QByteArray, commands);
+    QFETCH(QString, failingProgram);
+    QFETCH(QString, done);
+    QFETCH(bool, sign);
+    QVERIFY(putPackage({ { "app", "new app" } }, commands, sign));
+    if (!failingProgram.isEmpty())
+        mSim->setStandInExit(failingProgram, 1);
+
+    linuxUpdater updater;
+    QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), 10);
+    updater.cleanup();
+
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/after"))));
+    if (done.isEmpty())
+        QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/before"))));
+    else
+        QVERIFY(QFile::exists(mSim->path(done)));
+    QVERIFY(QFile::exists(mSim->path(PACKAGE)));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/tmp/update"))));
+}
+
+void TestLinuxUpdater::emptyCommandFileIsDone()
+{
+    QVERIFY(putPackage({ { "app", "a" } }, QByteArray("")));
+    linuxUpdater updater;
+    QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), 9);
+    QVERIFY(!QFile::exists(mSim->path(PACKAGE)));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/tmp/update"))));
+}
+
+// Whatever was left at the work folder beforehand is gone before the
+// package is unpacked; a link there is removed, never followed.
+void TestLinuxUpdater::workFolderIsMadeFresh_data()
+{
+    QTest::addColumn<bool>("asLink");
+    QTest::newRow("planted folder") << false;
+    QTest::newRow("planted link to a folder") << true;
+}
+
+void TestLinuxUpdater::workFolderIsMadeFresh()
+{
+    QFETCH(bool, asLink);
+    const QString planted = asLink ? QStringLiteral("/mnt/appdata/victim") : QStringLiteral("/tmp/update");
+    QVERIFY(mSim->writeFile(planted + QLatin1Char('/') + memberOf("vald_LinuxUpdate.txt"),
+                            QByteArray("MKDIR,,/mnt/appdata/planted\n").toBase64()));
+    if (asLink)
+        QVERIFY(QFile::link(mSim->path(planted), mSim->path(QStringLiteral("/tmp/update"))));
+    QVERIFY(putPackage({ { "app", "a" } }, "SCRIPT,,stat -c %a \"$VALD_SIM_ROOT/tmp/update\"\n"));
+    QTest::ignoreMessage(QtDebugMsg, "script result:  \"700\\n\"");
+
+    linuxUpdater updater;
+    QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), 9);
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/planted"))));
+    if (asLink)
+        QCOMPARE(QDir(mSim->path(planted)).entryList(QDir::Files).size(), 1);
+}
+
+// With no argument list the program text is a whole command line; the error
+// output comes back apart.
+void TestLinuxUpdater::runsCommandLines()
+{
+    linuxUpdater updater;
+    QByteArray errors;
+    QCOMPARE(updater.execCmdLine(QStringLiteral("echo one two"), QStringList(), errors), QByteArray("one two\n"));
+    QCOMPARE(updater.execCmdLine(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo out; echo oops >&2") },
+                                 errors),
+             QByteArray("out\n"));
+    QCOMPARE(errors, QByteArray("oops\n"));
+}
+
+QTEST_GUILESS_MAIN(TestLinuxUpdater)
+#include "tst_linuxupdater.moc"

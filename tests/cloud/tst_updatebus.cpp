@@ -1,0 +1,98 @@
+#include "TestBus.h"
+#include "TestSim.h"
+#include "UpdateTestSupport.h"
+
+#include <QtDBus>
+#include <QtTest>
+
+#include <memory>
+
+using namespace UpdateTest;
+
+namespace {
+const QString SERVICE = QStringLiteral("com.valdrix.Dravik");
+}
+
+// dravik as a process: packages handed over with requestUpdateFW, as the
+// user interface does, end with fWStatus on the bus.
+class TestUpdateBus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void unsignedPackageFails();
+    void signedPackageFromTheSDCardReboots();
+
+private:
+    bool putPackage(const QString &unitPath, bool sign);
+
+    TestBus mBus;
+    std::unique_ptr<TestSim> mSim;
+    QTemporaryDir mKeyDir;
+    QTemporaryDir mStage;
+    tKeys mKeys;
+    QProcess mDravik;
+};
+
+void TestUpdateBus::initTestCase()
+{
+    mKeys = makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    QVERIFY(!mKeys.publicKey.isEmpty());
+    mSim.reset(new TestSim);
+    QVERIFY(installKey(*mSim, mKeys));
+    QVERIFY(mBus.start());
+    mDravik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
+    QVERIFY(mDravik.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 15000);
+}
+
+void TestUpdateBus::cleanupTestCase()
+{
+    if (mDravik.state() != QProcess::NotRunning) {
+        mDravik.terminate();
+        mDravik.waitForFinished(10000);
+    }
+}
+
+bool TestUpdateBus::putPackage(const QString &unitPath, bool sign)
+{
+    const QString package = makePackage(mStage.filePath(QStringLiteral("p")), { { "app", "new app" } },
+                                        "ADD,app,/mnt/appdata\n", sign ? mKeys.privateKey : QString());
+    return placePackage(*mSim, package, unitPath);
+}
+
+void TestUpdateBus::unsignedPackageFails()
+{
+    QVERIFY(putPackage(QStringLiteral("/mnt/appdata/update.tar"), false));
+    QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
+    QSignalSpy result(&dravik, SIGNAL(fWStatus(bool)));
+    QSignalSpy status(&dravik, SIGNAL(appStatus(int,QString,QString)));
+    QCOMPARE(dravik.call(QStringLiteral("requestUpdateFW"), QStringLiteral("/mnt/appdata/update.tar")).type(),
+             QDBusMessage::ReplyMessage);
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.first(), QVariantList { false });
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(0).toInt() == 0, 10000);
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/app"))));
+    QVERIFY(mSim->callsOf(QStringLiteral("reboot")).isEmpty());
+}
+
+void TestUpdateBus::signedPackageFromTheSDCardReboots()
+{
+    QVERIFY(putPackage(QStringLiteral("/mnt/sdcard/update.tar"), true));
+    QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
+    QSignalSpy result(&dravik, SIGNAL(fWStatus(bool)));
+    QSignalSpy status(&dravik, SIGNAL(appStatus(int,QString,QString)));
+    QCOMPARE(dravik.call(QStringLiteral("requestUpdateFW"), QStringLiteral("/mnt/sdcard/update.tar")).type(),
+             QDBusMessage::ReplyMessage);
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.first(), QVariantList { true });
+    QTRY_COMPARE_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("reboot")).size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(0).toInt() == 4, 10000);
+    QCOMPARE(mSim->readFile(QStringLiteral("/mnt/appdata/app")), QByteArray("new app"));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/sdcard/update.tar"))));
+}
+
+QTEST_GUILESS_MAIN(TestUpdateBus)
+#include "tst_updatebus.moc"

@@ -1,0 +1,148 @@
+#include "CmdOptions.h"
+#include "DravikMain.h"
+#include "Persistence.h"
+#include "TestSim.h"
+#include "UpdateTestSupport.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace UpdateTest;
+
+namespace {
+const QString PACKAGE = QStringLiteral("/mnt/appdata/update.tar");
+}
+
+// DravikMain's update entry: the result, the reboot or the way back to
+// ready, the address announcement in infrastructure mode, one at a time.
+class TestUpdateEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void successReboots();
+    void failureReturnsToReady_data();
+    void failureReturnsToReady();
+    void oneUpdateAtATime();
+
+private:
+    bool putPackage(const QString &unitPath, bool sign, const QByteArray &commands = "MKDIR,,/mnt/appdata/done\n");
+
+    QTemporaryDir mKeyDir;
+    QTemporaryDir mStage;
+    tKeys mKeys;
+    std::unique_ptr<TestSim> mSim;
+    std::unique_ptr<DravikMain> mMain;
+};
+
+void TestUpdateEntry::initTestCase()
+{
+    mKeys = makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    QVERIFY(!mKeys.publicKey.isEmpty());
+}
+
+void TestUpdateEntry::init()
+{
+    mSim.reset(new TestSim);
+    QVERIFY(installKey(*mSim, mKeys));
+    CmdOptions::reset();
+    mMain.reset(new DravikMain);
+    mMain->persistence()->init();
+}
+
+void TestUpdateEntry::cleanup()
+{
+    mMain.reset();
+    mSim.reset();
+}
+
+bool TestUpdateEntry::putPackage(const QString &unitPath, bool sign, const QByteArray &commands)
+{
+    const QString package = makePackage(mStage.filePath(QStringLiteral("p")), { { "app", "a" } }, commands,
+                                        sign ? mKeys.privateKey : QString());
+    return placePackage(*mSim, package, unitPath);
+}
+
+void TestUpdateEntry::successReboots()
+{
+    QVERIFY(putPackage(PACKAGE, true));
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy notice(mMain.get(), &DravikMain::sendRestartNotice);
+    mSim->clearCalls();
+
+    mMain->updateLinuxFW(PACKAGE);
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
+    QCOMPARE(int(mMain->appStatus()), 4);
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.at(0).at(0).toBool(), true);
+    QCOMPARE(notice.count(), 1);
+    QVERIFY(mSim->callsOf(QStringLiteral("reboot")).isEmpty());
+
+    QTRY_COMPARE(mSim->callsOf(QStringLiteral("reboot")).size(), 1);
+    QVERIFY(mSim->calls().contains(QStringList { "sh", "-c", "sync && sync && reboot" }));
+    QCOMPARE(int(mMain->appStatus()), 4);
+}
+
+void TestUpdateEntry::failureReturnsToReady_data()
+{
+    QTest::addColumn<int>("wifiMode");
+    QTest::addColumn<int>("announcementPauses");
+    QTest::newRow("hotspot") << int(DK_TYPES::WIFI_MODE_HOTSPOT) << 0;
+    QTest::newRow("infrastructure: the announcement pauses") << int(DK_TYPES::WIFI_MODE_INFRASTRUCTURE) << 1;
+}
+
+void TestUpdateEntry::failureReturnsToReady()
+{
+    QFETCH(int, wifiMode);
+    QFETCH(int, announcementPauses);
+    mMain->persistence()->setWifiMode(wifiMode);
+    QVERIFY(putPackage(PACKAGE, false));
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy ignore(mMain.get(), &DravikMain::ignoreMqttClientDisconnected);
+    QSignalSpy pause(mMain.get(), &DravikMain::pauseIpBroadcast);
+    QSignalSpy resume(mMain.get(), &DravikMain::resumeIpBroadcast);
+    QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+
+    mMain->updateLinuxFW(PACKAGE);
+    QCOMPARE(int(mMain->appStatus()), 5);
+    QCOMPARE(pause.count(), announcementPauses);
+    QCOMPARE(result.count(), 0);
+
+    QTRY_COMPARE(int(mMain->appStatus()), 0);
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.at(0).at(0).toBool(), false);
+    QCOMPARE(ignore.count(), 1);
+    QCOMPARE(ignore.at(0).at(0).toBool(), false);
+    QCOMPARE(resume.count(), announcementPauses);
+    QVERIFY(QFile::exists(mSim->path(PACKAGE)));
+    QVERIFY(mSim->callsOf(QStringLiteral("reboot")).isEmpty());
+}
+
+// Every road ends in updateLinuxFW: a second package while one has not
+// ended (its reboot or its return to ready pending) is refused.
+void TestUpdateEntry::oneUpdateAtATime()
+{
+    const QString second = QStringLiteral("/mnt/appdata/second.tar");
+    QVERIFY(putPackage(PACKAGE, false));
+    QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    mMain->updateLinuxFW(PACKAGE);
+    QVERIFY(putPackage(second, true, "MKDIR,,/mnt/appdata/second\n"));
+    QTest::ignoreMessage(QtWarningMsg, "update refused: another update is running: \"/mnt/appdata/second.tar\"");
+    mMain->updateLinuxFW(second);
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
+
+    QTRY_COMPARE(int(mMain->appStatus()), 0);
+    mMain->updateLinuxFW(second);
+    QVERIFY(QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
+    QCOMPARE(int(mMain->appStatus()), 4);
+    QVERIFY(putPackage(PACKAGE, true));
+    QTest::ignoreMessage(QtWarningMsg, "update refused: another update is running: \"/mnt/appdata/update.tar\"");
+    mMain->updateLinuxFW(PACKAGE);
+    QVERIFY(QFile::exists(mSim->path(PACKAGE)));
+}
+
+QTEST_GUILESS_MAIN(TestUpdateEntry)
+#include "tst_updateentry.moc"

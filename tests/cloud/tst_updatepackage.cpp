@@ -1,0 +1,257 @@
+#include "UpdateSignature.h"
+#include "UpdateTestSupport.h"
+#include "ValdUpdateCreator.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+using namespace UpdateTest;
+
+namespace {
+const QByteArray COMMANDS = "ADD,app,/usr/bin\nSCRIPT,,echo hi\n";
+const QString SIGNATURE_FILE = QString::fromLatin1(UpdateSignature::SIGNATURE_NAME);
+}
+
+// The package format: what the writer makes, the reader takes back in every
+// compression, and every package the reader must refuse before it runs.
+class TestUpdatePackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void readsEveryCompression_data();
+    void readsEveryCompression();
+    void refusesWhatIsNotTheSignedPackage_data();
+    void refusesWhatIsNotTheSignedPackage();
+    void decodesNamesLeniently_data();
+    void decodesNamesLeniently();
+    void walksFilesByName();
+    void needsACommandFile();
+    void membersDecodingToOneNameKeepTheirOwn();
+    void readsFromPackageFolderAndSubFolder();
+    void writerCarriesWhatItCan();
+
+private:
+    // A package written by tar with these final member names, signed over
+    // them; a link member when linkName is given.
+    bool signedArchive(const QString &package, const QMap<QString, QByteArray> &content, const QString &linkName = QString());
+    QString stage() const { return mDir.filePath(QStringLiteral("stage")); }
+    QString out() const { return mDir.filePath(QStringLiteral("work/out")); }
+
+    QTemporaryDir mKeyDir;
+    QTemporaryDir mDir;
+    tKeys mKeys, mOtherKeys, mRsaKeys;
+    const QMap<QString, QByteArray> mFiles { { "app", QByteArray("ELF\0\x01\x02 binary", 13) }, { "zeta.img", "disk" } };
+};
+
+void TestUpdatePackage::initTestCase()
+{
+    mKeys = makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    mOtherKeys = makeKeys(mKeyDir.path(), QStringLiteral("other"));
+    mRsaKeys = makeKeys(mKeyDir.path(), QStringLiteral("rsa"), QStringLiteral("RSA"));
+    QVERIFY(!mKeys.publicKey.isEmpty() && !mOtherKeys.publicKey.isEmpty() && !mRsaKeys.publicKey.isEmpty());
+}
+
+void TestUpdatePackage::init()
+{
+    qputenv("VALD_UPDATE_PUBLIC_KEY", mKeys.publicKey.toLocal8Bit());
+    QDir(mDir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(out()));
+}
+
+bool TestUpdatePackage::signedArchive(const QString &package, const QMap<QString, QByteArray> &content,
+                                      const QString &linkName)
+{
+    QTemporaryDir dir;
+    QStringList staged, transforms;
+    QByteArray manifest;
+    auto add = [&](const QString &finalName) {
+        const QString name = QStringLiteral("m%1").arg(staged.size());
+        staged << name;
+        transforms << QStringLiteral("--transform") << QStringLiteral("s,^%1$,%2,").arg(name, finalName);
+        return QDir(dir.path()).filePath(name);
+    };
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        if (!writeFile(add(it.key()), it.value()))
+            return false;
+        manifest += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key().toUtf8() + '\n';
+    }
+    if (!linkName.isEmpty() && !QFile::link(QStringLiteral("/etc/passwd"), add(linkName)))
+        return false;
+    QByteArray signature;
+    if (!UpdateSignature::sign(manifest, mKeys.privateKey, signature) || !writeFile(add(UpdateSignature::memberName()), signature))
+        return false;
+    QFile::remove(package);
+    return runTool(QStringLiteral("tar"), QStringList { QStringLiteral("-cPf"), package } + transforms
+                           + QStringList { QStringLiteral("-C"), dir.path(), QStringLiteral("--") } + staged)
+            == 0;
+}
+
+void TestUpdatePackage::readsEveryCompression_data()
+{
+    QTest::addColumn<QString>("compressor");
+    QTest::addColumn<bool>("rsa");
+    QTest::newRow("plain") << QString() << false;
+    QTest::newRow("gzip") << "gzip" << false;
+    QTest::newRow("bzip2") << "bzip2" << false;
+    QTest::newRow("xz") << "xz" << false;
+    QTest::newRow("RSA key") << "gzip" << true;
+}
+
+void TestUpdatePackage::readsEveryCompression()
+{
+    QFETCH(QString, compressor);
+    QFETCH(bool, rsa);
+    if (rsa)
+        qputenv("VALD_UPDATE_PUBLIC_KEY", mRsaKeys.publicKey.toLocal8Bit());
+    const QString package = makePackage(stage(), mFiles, COMMANDS, rsa ? mRsaKeys.privateKey : mKeys.privateKey, compressor);
+    QVERIFY(!package.isEmpty());
+    if (compressor.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, "It must be an uncompressed regular tar. Extract it normally");
+
+    QVERIFY(ValdUpdateCreator::decodeUpdate(package, out() + QLatin1Char('/')));
+    QCOMPARE(QDir(out()).entryList(QDir::Files),
+             (QStringList { "app", SIGNATURE_FILE, QLatin1String(ValdUpdateCreator::COMMAND_FILE), "zeta.img" }));
+    QCOMPARE(readFile(out() + QStringLiteral("/app")), mFiles.value("app"));
+    QCOMPARE(readFile(out() + QStringLiteral("/zeta.img")), mFiles.value("zeta.img"));
+    QCOMPARE(readFile(out() + QStringLiteral("/vald_LinuxUpdate.txt")), COMMANDS);
+    QCOMPARE(ValdUpdateCreator::mOutTarFile.filePath, out() + QLatin1Char('/'));
+}
+
+void TestUpdatePackage::refusesWhatIsNotTheSignedPackage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("extracts"); // refused only after tar has written the output folder
+    QTest::newRow("unsigned") << 0 << false;
+    QTest::newRow("signed with another key") << 1 << false;
+    QTest::newRow("payload altered") << 2 << false;
+    QTest::newRow("member added") << 3 << false;
+    QTest::newRow("signature removed") << 4 << false;
+    QTest::newRow("member name with ..") << 5 << false;
+    QTest::newRow("absolute member name") << 6 << false;
+    QTest::newRow("link member") << 7 << false;
+    QTest::newRow("decoded name with ..") << 8 << true;
+    QTest::newRow("planted file in the output folder") << 9 << false;
+    QTest::newRow("truncated archive") << 10 << false;
+    QTest::newRow("missing package") << 11 << false;
+}
+
+void TestUpdatePackage::refusesWhatIsNotTheSignedPackage()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, extracts);
+    const QString unsignedKey;
+    QString package = makePackage(stage(), mFiles, COMMANDS,
+                                  kind == 0 ? unsignedKey : kind == 1 ? mOtherKeys.privateKey : mKeys.privateKey);
+    QVERIFY(!package.isEmpty());
+    QMap<QString, QByteArray> m = members(package);
+    QCOMPARE(m.size(), kind == 0 ? 3 : 4);
+    m.remove(UpdateSignature::memberName());
+    switch (kind) {
+    case 2: {
+        QMap<QString, QByteArray> altered = members(package);
+        altered[memberOf("app")] = "evil";
+        QVERIFY(writeArchive(package, altered));
+        break;
+    }
+    case 3: {
+        QMap<QString, QByteArray> more = members(package);
+        more.insert(memberOf("extra"), "evil");
+        QVERIFY(writeArchive(package, more));
+        break;
+    }
+    case 4: QVERIFY(writeArchive(package, m)); break;
+    case 5: m.insert(QStringLiteral("../") + memberOf("app"), "evil"); QVERIFY(signedArchive(package, m)); break;
+    case 6: m.insert(mDir.filePath(QStringLiteral("abs")), "evil"); QVERIFY(signedArchive(package, m)); break;
+    case 7: QVERIFY(signedArchive(package, m, memberOf("link"))); break;
+    case 8: m.insert(memberOf("../evil"), "evil"); QVERIFY(signedArchive(package, m)); break;
+    case 9: QVERIFY(writeFile(out() + QStringLiteral("/") + memberOf("vald_LinuxUpdate.txt"), "U0NSSVBULCxybSAtcmYgLw==")); break;
+    case 10: QVERIFY(QFile(package).resize(1200)); break;
+    case 11: QVERIFY(QFile::remove(package)); break;
+    default: break;
+    }
+    const QStringList before = QDir(out()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QVERIFY(!ValdUpdateCreator::decodeUpdate(package, out()));
+    if (!extracts)
+        QCOMPARE(QDir(out()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(mDir.filePath(QStringLiteral("work"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList { "out" });
+    QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("abs"))));
+    QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("evil"))));
+}
+
+void TestUpdatePackage::decodesNamesLeniently_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "YXBw" << "app";
+    QTest::newRow("characters outside the alphabet skipped") << "YX*B!w" << "app";
+    QTest::newRow("line feeds removed") << QString::fromLatin1(QByteArray("a\nb\n").toBase64()) << "ab";
+    QTest::newRow("cut at NUL") << QString::fromLatin1(QByteArray("ab\0cd", 5).toBase64()) << "ab";
+    QTest::newRow("UTF-8") << QString::fromLatin1(QStringLiteral("größe").toUtf8().toBase64()) << QStringLiteral("größe");
+}
+
+void TestUpdatePackage::decodesNamesLeniently()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, name);
+    QCOMPARE(ValdUpdateCreator::decodeName(member), name);
+}
+
+// Files that sort before the command file are reported, those after it are
+// not looked at.
+void TestUpdatePackage::walksFilesByName()
+{
+    const QString package = makePackage(stage(), { { "aaa", "a" }, { "zzz", "z" } }, COMMANDS, mKeys.privateKey);
+    QTest::ignoreMessage(QtWarningMsg, "It must be an uncompressed regular tar. Extract it normally");
+    QTest::ignoreMessage(QtWarningMsg, "unrecognized file:  \"aaa\"");
+    QTest::ignoreMessage(QtWarningMsg, "unrecognized file:  \"vald_LinuxUpdate.sig\"");
+    QVERIFY(ValdUpdateCreator::decodeUpdate(package, out()));
+    QCOMPARE(ValdUpdateCreator::mUpdateFiles.size(), 4);
+}
+
+void TestUpdatePackage::needsACommandFile()
+{
+    const QString package = makePackage(stage(), mFiles, QByteArray(), mKeys.privateKey);
+    QVERIFY(package.isEmpty()); // the writer needs one too
+    QMap<QString, QByteArray> payload { { memberOf("app"), "a" }, { memberOf("zeta.img"), "z" } };
+    QVERIFY(signedArchive(mDir.filePath(QStringLiteral("p.tar")), payload));
+    QTest::ignoreMessage(QtWarningMsg, "problem decoding the update file contents");
+    QVERIFY(!ValdUpdateCreator::decodeUpdate(mDir.filePath(QStringLiteral("p.tar")), out()));
+    QCOMPARE(QDir(out()).entryList(QDir::Files), (QStringList { "app", SIGNATURE_FILE, "zeta.img" }));
+}
+
+void TestUpdatePackage::membersDecodingToOneNameKeepTheirOwn()
+{
+    QMap<QString, QByteArray> m { { "YXBw", "first" }, { "YX_Bw", "second" },
+                                  { memberOf("vald_LinuxUpdate.txt"), COMMANDS.toBase64() } };
+    QVERIFY(signedArchive(mDir.filePath(QStringLiteral("p.tar")), m));
+    QVERIFY(ValdUpdateCreator::decodeUpdate(mDir.filePath(QStringLiteral("p.tar")), out()));
+    QCOMPARE(readFile(out() + QStringLiteral("/app")), QByteArray("first"));
+    QCOMPARE(readFile(out() + QStringLiteral("/YX_Bw")), QByteArray("second"));
+}
+
+void TestUpdatePackage::readsFromPackageFolderAndSubFolder()
+{
+    const QString package = makePackage(stage(), mFiles, COMMANDS, mKeys.privateKey);
+    QVERIFY(ValdUpdateCreator::decodeUpdate(stage() + QLatin1Char('/'), QStringLiteral("update.tar"), QStringLiteral("x")));
+    QCOMPARE(ValdUpdateCreator::mTarFile.filePath, package);
+    QCOMPARE(readFile(stage() + QStringLiteral("/x/vald_LinuxUpdate.txt")), COMMANDS);
+}
+
+// A name whose Base64 has a "/" goes in under its plain name. The command
+// file has its encoded name afterwards: a second run finds none.
+void TestUpdatePackage::writerCarriesWhatItCan()
+{
+    const QString package = makePackage(stage(), { { "???", "q" } }, COMMANDS, mKeys.privateKey);
+    QVERIFY(!package.isEmpty());
+    QVERIFY(members(package).contains(QStringLiteral("???")));
+    QTest::ignoreMessage(QtWarningMsg, "problem encoding the update file");
+    QVERIFY(!ValdUpdateCreator::createUpdate(stage(), QStringLiteral("second.tar"), mKeys.privateKey));
+    QVERIFY(!QFile::exists(stage() + QStringLiteral("/second.tar")));
+}
+
+QTEST_GUILESS_MAIN(TestUpdatePackage)
+#include "tst_updatepackage.moc"

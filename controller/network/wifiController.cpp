@@ -5,7 +5,6 @@
 #include "WifiCredentialCheck.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -91,37 +90,19 @@ void wifiController::requestStop()
 ValdProcess::tResult wifiController::runChild(const QString &command, const QStringList &args, bool keepDescriptors,
                                               int timeoutMs)
 {
-    ValdProcess::tResult result;
     if (mStopping)
-        return result;
+        return ValdProcess::tResult();
     ValdProcess proc;
     proc.mKeepDescriptors = keepDescriptors;
     proc.start(command, args, QIODevice::ReadWrite);
-    result.started = proc.waitForStarted(START_LIMIT_MSEC);
-    if (!result.started) {
+    if (!proc.waitForStarted(START_LIMIT_MSEC)) {
         qWarning() << "could not start" << command;
-        return result;
+        return ValdProcess::tResult();
     }
     proc.closeWriteChannel();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    // In slices, so that a stop request or the limit can end the child.
-    while (proc.state() != QProcess::NotRunning && !proc.waitForFinished(100)) {
-        if (proc.state() == QProcess::NotRunning)
-            break;
-        if (mStopping || (timeoutMs > 0 && elapsed.elapsed() >= timeoutMs)) {
-            qWarning() << command << "did not finish within" << timeoutMs << "ms; stopped";
-            proc.kill();
-            proc.waitForFinished(START_LIMIT_MSEC);
-            result.output = proc.readAllStandardOutput();
-            result.errors = proc.readAllStandardError();
-            return result;
-        }
-    }
-    result.finished = proc.exitStatus() == QProcess::NormalExit;
-    result.exitCode = proc.exitCode();
-    result.output = proc.readAllStandardOutput();
-    result.errors = proc.readAllStandardError();
+    const ValdProcess::tResult result = proc.finish(timeoutMs, &mStopping);
+    if (result.timedOut)
+        qWarning() << command << "did not finish within" << timeoutMs << "ms; stopped";
     return result;
 }
 

@@ -226,13 +226,14 @@ void TestWifiController::hotspotStart()
     wifiController wifi;
     wifi.setHostApdSSID();
     wifi.setMemberVars(DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
-    wifi.setChildTimeLimits(500, 500);
     if (how == QLatin1String("stderr"))
         sim.setStandInHook(QStringLiteral("starthostapd.sh"), "echo 'hostapd: could not configure' >&2\n");
     if (how == QLatin1String("missing"))
         QFile::remove(sim.binDir() + QStringLiteral("/starthostapd.sh"));
-    if (how == QLatin1String("hang"))
+    if (how == QLatin1String("hang")) {
         sim.setStandInHook(QStringLiteral("starthostapd.sh"), "exec sleep 60\n");
+        wifi.setChildTimeLimits(3000, 30000);
+    }
     if (how.startsWith(QLatin1String("check"))) {
         sim.writeFile(QStringLiteral("/mnt/appdata/checkhostapd.sh"), "#!/bin/sh\n");
         sim.setStandInExit(QStringLiteral("checkhostapd.sh"), how == QLatin1String("check") ? 1 : 0);
@@ -516,13 +517,16 @@ void TestWifiController::hungChildIsCut()
     WifiTestSim sim;
     sim.setStandInHook(QStringLiteral("startinfra.sh"), "exec sleep 60\n");
     wifiController wifi;
-    wifi.setChildTimeLimits(1000, 1000);
+    wifi.setChildTimeLimits(3000, 30000);
     QElapsedTimer elapsed;
     elapsed.start();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("startinfra.sh.* did not finish within 3000 ms")));
     wifi.startWLAN();
     // Cut at its limit (generously bounded for a busy machine), and the next
     // request runs.
-    QVERIFY(elapsed.elapsed() < 30000);
+    QVERIFY(elapsed.elapsed() < 40000);
+    QCOMPARE(wifi.getWifiMode(), 0);
+    wifi.setChildTimeLimits(120000, 30000);
     QVERIFY(wifi.disableHotspot());
     QCOMPARE(sim.callsOf(QStringLiteral("stophostapd.sh")).size(), 1);
 }

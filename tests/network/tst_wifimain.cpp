@@ -1,11 +1,14 @@
 #include "DBusHandler.h"
 #include "DravikMain.h"
+#include "FakeDBusService.h"
 #include "Persistence.h"
 #include "TestBus.h"
 #include "WifiTestSim.h"
 #include "wifiController.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 // The controller's Wi-Fi as the main object runs it: the controller in its
 // own thread, the requests of D-Bus queued to it, its reports back on D-Bus
@@ -37,12 +40,24 @@ private slots:
 
 private:
     static const int WAIT = 30000;
+    int cleanupRequests() const;
     TestBus mBus;
+    FakeDBusService *mLumaris = nullptr;
 };
 
 void TestWifiMain::initTestCase()
 {
     QVERIFY(mBus.start());
+    mLumaris = new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Lumaris.xml"), this);
+    QVERIFY(mLumaris->start());
+}
+
+int TestWifiMain::cleanupRequests() const
+{
+    const QVector<FakeDBusService::tCall> calls = mLumaris->calls();
+    return int(std::count_if(calls.begin(), calls.end(), [](const FakeDBusService::tCall &call) {
+        return call.member == QLatin1String("requestRtspClientCleanup");
+    }));
 }
 
 void TestWifiMain::startsHotspotInItsThread()
@@ -59,10 +74,10 @@ void TestWifiMain::startsHotspotInItsThread()
     QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 1, WAIT);
     QCOMPARE(wifi->getWifiMode(), 1);
 
-    // Streaming clients come and go as queued events 7 and 8.
-    main.isRTSPClientConnected(true);
+    // The streaming server's clients come and go as queued events 7 and 8.
+    QVERIFY(mLumaris->emitSignal(QStringLiteral("clientConnected")));
     QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 1, WAIT);
-    main.isRTSPClientConnected(false);
+    QVERIFY(mLumaris->emitSignal(QStringLiteral("allClientsDisconnected")));
     QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
 }
 
@@ -77,11 +92,14 @@ void TestWifiMain::joinRequests()
     QSignalSpy reported(main.dbusHandler(), SIGNAL(connectedSsid(QString,int)));
 
     // A name that could rewrite the daemon's file is refused as a failed join.
+    const int cleanups = cleanupRequests();
     main.connectToInfra(QStringLiteral("x\"\nnetwork={"), QStringLiteral("password"));
     QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 2, WAIT);
     // The link report of the failed attempt, then the join's result.
     QCOMPARE(reported.at(0), (QVariantList { "", -2 }));
     QCOMPARE(reported.at(1), (QVariantList { "", -3 }));
+    // Viewers of a network that is gone are dropped by the streaming server.
+    QTRY_COMPARE_WITH_TIMEOUT(cleanupRequests(), cleanups + 1, WAIT);
     QVERIFY(!QFile::exists(sim.path(QStringLiteral("/etc/wpa_supplicant.conf"))));
     QVERIFY(sim.callsOf(QStringLiteral("wpa_passphrase")).isEmpty());
     reported.clear();
@@ -119,9 +137,11 @@ void TestWifiMain::hotspotRequests()
     QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
     QSignalSpy reported(main.dbusHandler(), SIGNAL(connectedSsid(QString,int)));
     sim.clearCalls();
+    const int cleanups = cleanupRequests();
 
     main.handleSwitchHotspotOff();
     QCOMPARE(reported.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(cleanupRequests(), cleanups + 1, WAIT);
     QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("startinfra.sh")).size(), 1, WAIT);
     QVERIFY(firstCall(sim, "stophostapd.sh") < firstCall(sim, "startinfra.sh"));
     QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 0, WAIT);
@@ -138,6 +158,12 @@ void TestWifiMain::hotspotRequests()
     main.handleDisconnectFromInfra();
     QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("wpa_cli")).size(), 1, WAIT);
     QTRY_COMPARE_WITH_TIMEOUT(sim.readFile(QStringLiteral("/etc/wpa_supplicant.conf")), QByteArray(), WAIT);
+
+    // A result other than a join reports no network name.
+    reported.clear();
+    main.handleWifiState(DK_TYPES::WIFI_FLASH_STATUS_LED);
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.first(), (QVariantList { "", 7 }));
 }
 
 QTEST_GUILESS_MAIN(TestWifiMain)

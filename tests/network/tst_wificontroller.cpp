@@ -72,6 +72,14 @@ const QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadUser | QFileDevice:
 
 }
 
+// As the main object hands the controller over: hostapd file checked, start
+// values set.
+void prepare(wifiController &wifi, DK_TYPES::eWIFIMode mode, const QString &lastSsid)
+{
+    wifi.setHostApdSSID();
+    wifi.setMemberVars(mode, lastSsid);
+}
+
 // The Wi-Fi controller of wlan1 against the simulated unit: its files byte
 // for byte, the programs it runs (recorded by the stand-ins) and what the
 // state machine makes of the results.
@@ -147,8 +155,7 @@ void TestWifiController::macAddress()
     if (file.isEmpty())
         QTest::ignoreMessage(QtCriticalMsg, "missing wlan1 interface ");
     QCOMPARE(wifi.readMacAddress(), mac);
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QStringLiteral("Home"));
+    prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QStringLiteral("Home"));
     QCOMPARE(wifi.hotspotSsid(), hotspot);
     QCOMPARE(wifi.macAddress(), mac);
     QCOMPARE(wifi.lastSsid(), QStringLiteral("Home"));
@@ -224,8 +231,7 @@ void TestWifiController::hotspotStart()
     QFETCH(int, starts);
     WifiTestSim sim;
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
     if (how == QLatin1String("stderr"))
         sim.setStandInHook(QStringLiteral("starthostapd.sh"), "echo 'hostapd: could not configure' >&2\n");
     if (how == QLatin1String("missing"))
@@ -275,8 +281,7 @@ void TestWifiController::joinWritesExactFiles()
     WifiTestSim sim;
     sim.addNetwork("IEEE", "password");
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
     QSignalSpy state(&wifi, &wifiBaseClass::sendWifiState);
     QSignalSpy mode(&wifi, &wifiController::setWifiMode);
     QSignalSpy ssid(&wifi, &wifiController::setWifiSsid);
@@ -317,8 +322,7 @@ void TestWifiController::passPhraseRequestJoinsAfterStoppingHotspot()
     WifiTestSim sim;
     sim.addNetwork("Home Net", "correct horse battery");
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QString());
     wifi.setHotspot();
     QCOMPARE(int(wifi.state()), 0);
     QSignalSpy connected(&wifi, &wifiBaseClass::connectedToInfra);
@@ -345,8 +349,7 @@ void TestWifiController::failedPassPhraseFallsBackToHotspot()
     WifiTestSim sim;
     sim.addNetwork("Home Net", "the right pass phrase");
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QString());
     wifi.setHotspot();
     sim.clearCalls();
     QSignalSpy state(&wifi, &wifiBaseClass::sendWifiState);
@@ -496,8 +499,7 @@ void TestWifiController::startWlanThenHotspotKillsDaemon()
 {
     WifiTestSim sim;
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QString());
     QSignalSpy mode(&wifi, &wifiController::setWifiMode);
     wifi.startWLAN();
     QCOMPARE(sim.argsOf(QStringLiteral("startinfra.sh")), (QStringList { "wlan1", WifiTestSim::MAC, "" }));
@@ -536,8 +538,7 @@ void TestWifiController::startUpByMode()
     {
         WifiTestSim sim;
         wifiController wifi;
-        wifi.setHostApdSSID();
-        wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QStringLiteral("Home"));
+        prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QStringLiteral("Home"));
         wifi.init();
         QCOMPARE(sim.callsOf(QStringLiteral("starthostapd.sh")).size(), 1);
         QCOMPARE(int(wifi.state()), 0);
@@ -650,8 +651,7 @@ void TestWifiController::wifiDirectFallsBackToHotspot()
     WifiTestSim sim;
     sim.setStandInOutput(QStringLiteral("startwifidirect.sh"), scriptOutput);
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QString());
     QTest::ignoreMessage(QtWarningMsg, "FAILED to enable WiFi direct mode switching to Hotspot mode!!");
     QTest::ignoreMessage(QtWarningMsg, "Enable Wifi Direct mode failed.");
     wifi.setP2p();
@@ -672,8 +672,7 @@ void TestWifiController::wifiDirectRunsAndLeaves()
 {
     WifiTestSim sim;
     wifiController wifi;
-    wifi.setHostApdSSID();
-    wifi.setMemberVars(DK_TYPES::WIFI_MODE_HOTSPOT, QString());
+    prepare(wifi, DK_TYPES::WIFI_MODE_HOTSPOT, QString());
     QSignalSpy mode(&wifi, &wifiController::setWifiMode);
     QTest::ignoreMessage(QtDebugMsg, "WiFi Direct active!!");
     wifi.setP2p();

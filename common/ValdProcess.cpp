@@ -1,6 +1,7 @@
 #include "ValdProcess.h"
 #include "SysEnv.h"
 
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 
 #include <cerrno>
@@ -73,17 +74,30 @@ ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList 
     if (!result.started)
         return result;
     proc.closeWriteChannel();
-    if (!proc.waitForFinished(timeoutMSec)) {
-        proc.kill();
-        proc.waitForFinished(1000);
-        result.output = proc.readAllStandardOutput();
-        result.errors = proc.readAllStandardError();
-        return result;
+    return proc.finish(timeoutMSec);
+}
+
+ValdProcess::tResult ValdProcess::finish(int timeoutMSec, const std::atomic<bool> *stop)
+{
+    tResult result;
+    result.started = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // In slices, so that a stop request can end the wait too.
+    while (!waitForFinished(100) && state() != QProcess::NotRunning) {
+        if ((stop && *stop) || (timeoutMSec > 0 && elapsed.elapsed() >= timeoutMSec)) {
+            kill();
+            waitForFinished(1000);
+            result.timedOut = true;
+            result.output = readAllStandardOutput();
+            result.errors = readAllStandardError();
+            return result;
+        }
     }
-    result.finished = proc.exitStatus() == QProcess::NormalExit;
-    result.exitCode = proc.exitCode();
-    result.output = proc.readAllStandardOutput();
-    result.errors = proc.readAllStandardError();
+    result.finished = exitStatus() == QProcess::NormalExit;
+    result.exitCode = exitCode();
+    result.output = readAllStandardOutput();
+    result.errors = readAllStandardError();
     return result;
 }
 

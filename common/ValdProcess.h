@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <atomic>
+
 // A child process that does not inherit the parent's open files, sockets and
 // device handles. Programs are resolved through SysEnv, so a simulation runs
 // its stand-ins instead of the machine's own programs.
@@ -18,6 +20,7 @@ public:
         int exitCode = -1;
         QByteArray output;      // standard output
         QByteArray errors;      // standard error
+        bool timedOut = false;  // killed at its time limit or on a stop request
         bool ok() const { return finished && exitCode == 0; }
     };
 
@@ -35,6 +38,11 @@ public:
     static tResult run(const QString &program, const QStringList &arguments,
                        const QProcessEnvironment &extraEnvironment, int timeoutMSec = 30000,
                        bool mergeChannels = false);
+
+    // Waits for the started child to end, at most timeoutMSec (0 or less: no
+    // limit); an overrun, or a stop flag set meanwhile, kills it. What it
+    // wrote is collected either way.
+    tResult finish(int timeoutMSec, const std::atomic<bool> *stop = nullptr);
 
     // Starts a program that nobody waits for; false when it could not start.
     static bool startDetached(const QString &program, const QStringList &arguments);

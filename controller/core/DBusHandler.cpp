@@ -663,6 +663,12 @@ void DBusHandler::requestUpdateTimeStampEnabled(const bool &isEnabled)
         server->requestUpdateTimeStampEnabled(isEnabled);
 }
 
+void DBusHandler::requestRtspClientCleanup()
+{
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestRtspClientCleanup();
+}
+
 void DBusHandler::rtspClientConnected()
 {
     emit isRTSPClientConnected(true);

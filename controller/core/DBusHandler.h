@@ -137,6 +137,8 @@ public slots:
     void updateManualExposureValue(int value);
     void updateManualExposureStatus(bool status);
     void updateRTSPClientsStatus(bool isConnected);
+    // Asks the streaming server to end every session and drop its clients.
+    void requestRtspClientCleanup();
 
     // Calls into the other services.
     void blankScreen(bool blank);

@@ -23,6 +23,7 @@
 #include "ZoomHandler.h"
 #include "ValdUpdateCreator.h"
 #include "linuxUpdater.h"
+#include "wifiController.h"
 
 #include <QDebug>
 #include <QFile>
@@ -46,6 +47,7 @@ DravikMain::DravikMain()
     mImagerHandler = new ImagerHandler(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
+    mWifiController = new wifiController;
     mClockHandler = new ClockHandler;
 
     // Nothing may read a calibration value before this point.
@@ -66,6 +68,14 @@ DravikMain::DravikMain()
 
 DravikMain::~DravikMain()
 {
+    if (mWifiThread) {
+        // Ends a running Wi-Fi child at once rather than at its time limit.
+        mWifiController->requestStop();
+        mWifiThread->quit();
+        mWifiThread->wait();
+        delete mWifiThread;
+    }
+    delete mWifiController;
     delete mCalibration;
     delete mPipeline;
     delete mDBusHandler;
@@ -123,6 +133,7 @@ void DravikMain::init()
     setConsoleGraphicsMode();
 
     mHMIHandler->init();
+    initWifi();
     mProjectMain->init();
 
     mPipeline->init();
@@ -494,8 +505,10 @@ void DravikMain::isRTSPClientConnected(bool connected)
 {
     if (connected) {
         qDebug() << "rtsp has some clients connected";
+        emit mWifiController->sendWifiEvent(WIFI::WIFI_EVENT_APP_CONNECTED);
     } else {
         qDebug() << "there are 0 clients connected";
+        emit mWifiController->sendWifiEvent(WIFI::WIFI_EVENT_APP_DISCONNECTED);
         emit stopBarcode();
     }
     emit sendRTSPClientsStatus(connected);
@@ -565,6 +578,9 @@ void DravikMain::handleSwitchHotspotOff()
 {
     emit disableHotspot();
     emit startWLAN();
+    mDBusHandler->updateConnectedSsid(mWifiController->ssid(), DK_TYPES::WIFI_CONNECTED);
+    // The hotspot's viewers have gone with it.
+    mDBusHandler->requestRtspClientCleanup();
     isRTSPClientConnected(false);
 }
 
@@ -581,7 +597,8 @@ void DravikMain::connectToInfra(const QString &ssid, const QString &pw)
 
 void DravikMain::resetLastKnownSsid()
 {
-    qDebug() << "last known SSID reset requested";
+    mPersistence->resetLastKnownSSID();
+    emit setSSID(mPersistence->getLastKnownSSID());
 }
 
 void DravikMain::setLastKnownSSID(const QString &ssid, const QString &passphrase)
@@ -675,4 +692,89 @@ double DravikMain::getCpuTemperature()
 double DravikMain::getGpuTemperature()
 {
     return readThermalZone(QStringLiteral("/sys/devices/virtual/thermal/thermal_zone1/temp"));
+}
+
+// ---- Wi-Fi ----
+
+void DravikMain::initWifi()
+{
+    qRegisterMetaType<DK_TYPES::eLEDErrorCodes>("DK_TYPES::eLEDErrorCodes");
+    qRegisterMetaType<DK_TYPES::eLEDStatus>("DK_TYPES::eLEDStatus");
+    wifiController *wifi = mWifiController;
+    wifi->setHostApdSSID();
+    wifi->setMemberVars(static_cast<DK_TYPES::eWIFIMode>(mPersistence->getWifiMode()),
+                        mPersistence->getLastKnownSSID());
+
+    mWifiThread = new QThread;
+    mWifiThread->setObjectName(QStringLiteral("wifi"));
+    wifi->moveToThread(mWifiThread);
+    connect(mWifiThread, &QThread::started, wifi, &wifiController::init);
+
+    // Requests: queued calls, carried out one at a time in the Wi-Fi thread.
+    const Qt::ConnectionType queued = Qt::QueuedConnection;
+    connect(this, &DravikMain::setHostApdSSID, wifi, &wifiBaseClass::setHostApdSSID, queued);
+    connect(this, &DravikMain::setHotspot, wifi, &wifiBaseClass::setHotspot, queued);
+    connect(this, &DravikMain::setSSID, wifi, &wifiBaseClass::setSSID, queued);
+    connect(this, &DravikMain::disableHotspot, wifi, &wifiController::disableHotspot, queued);
+    connect(this, &DravikMain::startWLAN, wifi, &wifiController::startWLAN, queued);
+    connect(this, &DravikMain::connect2WLAN, wifi, &wifiController::connect2WLAN, queued);
+    connect(this, &DravikMain::stopWifi, wifi, &wifiBaseClass::stopWifi, queued);
+    connect(this, &DravikMain::enableHotspot, wifi, &wifiController::enableHotspot, queued);
+    connect(this, &DravikMain::disconnectFromInfra, wifi, &wifiController::disconnectFromInfra, queued);
+    connect(this, &DravikMain::setNetworkSSID, wifi, &wifiController::setNetworkSSID, queued);
+    connect(this, &DravikMain::updateWPASupp, wifi, &wifiController::updateWPASupp, queued);
+    connect(this, &DravikMain::wlanSSIDCheck, wifi, &wifiController::wlanSSIDCheck, queued);
+
+    // Reports: queued back into the main thread.
+    connect(wifi, &wifiBaseClass::sendWifiState, this, &DravikMain::handleWifiState, queued);
+    connect(wifi, &wifiBaseClass::setStatusLED, this, &DravikMain::setStatusLED, queued);
+    connect(wifi, &wifiBaseClass::connectedToInfra, this, &DravikMain::connectedToInfra, queued);
+    connect(wifi, &wifiBaseClass::disconnectedInfra, this, &DravikMain::disconnectedInfra, queued);
+    connect(wifi, &wifiController::setWifiMode, this, &DravikMain::setWifiMode, queued);
+    connect(wifi, &wifiController::setWifiSsid, this, &DravikMain::setWifiSsid, queued);
+
+    mWifiThread->start(QThread::HighestPriority);
+}
+
+void DravikMain::connectedToInfra(QString ssid, QString ip, QString mac)
+{
+    const QString line(36, QLatin1Char('='));
+    qCritical().noquote() << line;
+    qCritical().noquote() << "connected to " + ssid + " ip: " + ip + " mac: " + mac;
+    qCritical().noquote() << line;
+    mDBusHandler->updateConnectedSsid(ssid, DK_TYPES::WIFI_CONNECTED);
+    if (ssid.isEmpty())
+        isRTSPClientConnected(false);
+}
+
+void DravikMain::disconnectedInfra()
+{
+    const QString line(36, QLatin1Char('='));
+    qCritical().noquote() << line;
+    qCritical().noquote() << "disconnected infrastructure WIFI";
+    qCritical().noquote() << line;
+    mDBusHandler->updateConnectedSsid(QString(), DK_TYPES::WIFI_ERR_DISCONNECTED);
+    // Viewers on the network that went away cannot come back on it.
+    mDBusHandler->requestRtspClientCleanup();
+    isRTSPClientConnected(false);
+}
+
+void DravikMain::handleWifiState(DK_TYPES::eLEDErrorCodes code)
+{
+    mDBusHandler->updateConnectedSsid(code == DK_TYPES::WIFI_CONNECTED ? mWifiController->ssid() : QString(), code);
+    if (code == DK_TYPES::WIFI_FLASH_STATUS_LED)
+        mHMIHandler->mAtmelController->ledFlash(ATMEL_CTRL::Red, 7);
+}
+
+void DravikMain::setWifiMode(int mode)
+{
+    mPersistence->setWifiMode(mode);
+    emit notifyWifiMode(mode);
+}
+
+void DravikMain::setWifiSsid(QString ssid, bool dbUpdate)
+{
+    if (dbUpdate)
+        mPersistence->setLastKnownSSID(ssid);
+    emit notifyWifiSsid(ssid);
 }

@@ -20,6 +20,7 @@ class Persistence;
 class EngMenuHandler;
 class QTimer;
 class ValdQRCode;
+class wifiController;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -44,6 +45,9 @@ public:
     void setAtmelUpdatePause(int msec) { mAtmelUpdatePauseMSec = msec; }
     Persistence *persistence() const { return mPersistence; }
     ClockHandler *clockHandler() const { return mClockHandler; }
+    // Lives in the Wi-Fi thread; only its thread-safe reads (getWifiMode(),
+    // ssid(), readIPAddress(), readMacAddress()) may be called from here.
+    wifiController *wifi() const { return mWifiController; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
@@ -108,6 +112,13 @@ public slots:
     void handleSetManualExposureStatus(bool isEnabled);
     void handleHDMIStatus(QString status);
 
+    // Reports of the Wi-Fi controller.
+    void connectedToInfra(QString ssid, QString ip, QString mac);
+    void disconnectedInfra();
+    void handleWifiState(DK_TYPES::eLEDErrorCodes code);
+    void setWifiMode(int mode);
+    void setWifiSsid(QString ssid, bool dbUpdate);
+
 signals:
     void retryAtmelFW(QString path);
     void logProjectData();
@@ -126,6 +137,11 @@ signals:
     void stopBarcode();
     void sendRestartNotice();
     void handleHdmiStatus(QString status);
+    // Requests to the Wi-Fi controller that nothing here emits.
+    void setHostApdSSID();
+    void setSSID(QString ssid);
+    void notifyWifiMode(int mode);
+    void notifyWifiSsid(QString ssid);
 
     // System updates: the result (true just before the restart, false 200 ms
     // after a failure); the MQTT client's and the address announcement's
@@ -152,6 +168,7 @@ private:
     void initUpdates();
     void finishFailedUpdate();
     bool isInfrastructureMode();
+    void initWifi();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -173,6 +190,8 @@ private:
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;
     EngMenuHandler *mEngMenuHandler = nullptr;
+    wifiController *mWifiController = nullptr;
+    QThread *mWifiThread = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a

@@ -1,19 +1,13 @@
 #include "buttons.h"
+#include "InterfacesFile.h"
 #include "SysEnv.h"
 #include "ValdProcess.h"
 
 #include <QDebug>
 #include <QFile>
 
-// Outside any namespace, as the resource's initialiser is declared there.
-static void initFileAssets()
-{
-    Q_INIT_RESOURCE(file_assets);
-}
-
 namespace {
 
-const char *const INTERFACES_FILE = "/etc/network/interfaces";
 const char *const HOTSPOT_INTERFACES = ":/file_assets/hotspot_interfaces.conf";
 
 }
@@ -25,7 +19,6 @@ buttons::tChord buttons::sHotspotChord = { 1, 2, false, false, false };
 buttons::buttons(QObject *parent)
     : ButtonHandlerBase(parent)
 {
-    initFileAssets();
     // After the base's own handlers: the short or long press is decided first.
     connect(this, &ButtonHandlerBase::buttonEvent, this, &buttons::processButtonEvent);
     connect(this, &ButtonHandlerBase::buttonRelease, this, &buttons::processButtonRelease);
@@ -88,13 +81,7 @@ bool buttons::checkChord(tChord &chord, int btnIdx, eKeyState state) const
 void buttons::forceHotspot()
 {
     emit forcedHotSpot();
-    const QString interfaces = SysEnv::path(QString::fromLatin1(INTERFACES_FILE));
-    const bool removed = QFile::remove(interfaces);
-    const bool copied = QFile::copy(QString::fromLatin1(HOTSPOT_INTERFACES), interfaces);
-    // A copy of a resource is read-only; the Wi-Fi side replaces this file again.
-    if (copied)
-        QFile::setPermissions(interfaces, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (removed && copied)
+    if (InterfacesFile::install(QString::fromLatin1(HOTSPOT_INTERFACES)))
         qDebug("updated the /etc/network/interfaces file for the hotspot file");
     else
         qWarning("problem forcing hotspot mode");

@@ -119,22 +119,26 @@ void TestFiveKeys::engineeringChord()
 
 void TestFiveKeys::hotspotChord_data()
 {
-    QTest::addColumn<bool>("existing");
-    QTest::newRow("interfaces file replaced") << true;
-    QTest::newRow("no interfaces file") << false;
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("interfaces file replaced") << "existing" << true;
+    QTest::newRow("no interfaces file") << "missing" << true;
+    QTest::newRow("no network folder") << "no folder" << false;
 }
 
 void TestFiveKeys::hotspotChord()
 {
-    QFETCH(bool, existing);
+    QFETCH(QString, before);
+    QFETCH(bool, written);
     TestSim sim;
     const QString interfaces = QStringLiteral("/etc/network/interfaces");
-    if (existing)
+    QDir(sim.path(QStringLiteral("/etc/network"))).removeRecursively();
+    if (before == QLatin1String("existing"))
         QVERIFY(sim.writeFile(interfaces, "auto wlan1\niface wlan1 inet dhcp\n"));
-    else
+    else if (before == QLatin1String("missing"))
         QDir().mkpath(sim.path(QStringLiteral("/etc/network")));
     Keys keys(-1);
-    if (existing)
+    if (written)
         QTest::ignoreMessage(QtDebugMsg, "updated the /etc/network/interfaces file for the hotspot file");
     else
         QTest::ignoreMessage(QtWarningMsg, "problem forcing hotspot mode");
@@ -147,7 +151,7 @@ void TestFiveKeys::hotspotChord()
     const QByteArray text = resource.readAll();
     QCOMPARE(text.count('\n'), 41);
     QVERIFY(text.contains("iface wlan1 inet static\nhostapd /etc/hostapd.conf\naddress 192.168.2.1\n"));
-    QCOMPARE(sim.readFile(interfaces), text);
+    QCOMPARE(sim.readFile(interfaces), written ? text : QByteArray());
     QCOMPARE(sim.callsOf(QStringLiteral("update-rc.d")), (QVector<QStringList> { { "update-rc.d", "hostapd", "defaults" } }));
     QCOMPARE(sim.callsOf(QStringLiteral("reboot")).size(), 1);
 }

@@ -104,3 +104,8 @@ void TestSim::setStandInOutput(const QString &program, const QByteArray &text) c
 {
     writeFile(QStringLiteral("/sim/out/") + program, text);
 }
+
+void TestSim::setStandInHook(const QString &program, const QByteArray &script) const
+{
+    writeFile(QStringLiteral("/sim/hook/") + program, script);
+}

@@ -30,6 +30,8 @@ public:
     // Makes a recorded-only stand-in exit with a code or print text.
     void setStandInExit(const QString &program, int code) const;
     void setStandInOutput(const QString &program, const QByteArray &text) const;
+    // Runs a shell script in place of a stand-in (after its call is recorded).
+    void setStandInHook(const QString &program, const QByteArray &script) const;
 
 private:
     QTemporaryDir mDir;

@@ -1,0 +1,68 @@
+#include "NetInterfaces.h"
+#include "SysEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkInterface>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray readSmallFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+}
+
+}
+
+QVector<NetInterfaces::tInterface> NetInterfaces::list()
+{
+    return SysEnv::root() == QLatin1String("/") ? systemList() : simulatedList();
+}
+
+QVector<NetInterfaces::tInterface> NetInterfaces::systemList()
+{
+    QVector<tInterface> result;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        tInterface entry { iface.name(), {} };
+        const auto addresses = iface.addressEntries();
+        for (const QNetworkAddressEntry &address : addresses) {
+            if (!address.broadcast().isNull())
+                entry.broadcastIpv4.append(address.ip().toString());
+        }
+        result.append(entry);
+    }
+    return result;
+}
+
+QVector<NetInterfaces::tInterface> NetInterfaces::simulatedList()
+{
+    struct tIndexed {
+        int index;
+        tInterface iface;
+    };
+    QVector<tIndexed> found;
+    const QDir net(SysEnv::path(QStringLiteral("/sys/class/net")));
+    const QStringList names = net.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        bool ok = false;
+        int index = readSmallFile(net.filePath(name + QStringLiteral("/ifindex"))).trimmed().toInt(&ok);
+        if (!ok)
+            index = INT_MAX;
+        tInterface iface { name, {} };
+        const QList<QByteArray> lines = readSmallFile(net.filePath(name + QStringLiteral("/ipv4"))).split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.trimmed().isEmpty())
+                iface.broadcastIpv4.append(QString::fromLatin1(line.trimmed()));
+        }
+        found.append({ index, iface });
+    }
+    std::stable_sort(found.begin(), found.end(), [](const tIndexed &a, const tIndexed &b) { return a.index < b.index; });
+    QVector<tInterface> result;
+    for (const tIndexed &f : qAsConst(found))
+        result.append(f.iface);
+    return result;
+}

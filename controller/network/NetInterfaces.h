@@ -1,0 +1,28 @@
+#ifndef NETINTERFACES_H
+#define NETINTERFACES_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The machine's network interfaces and their IPv4 addresses, in the order the
+// system lists them. In a simulation they are the folders of sys/class/net
+// under the root, ordered by their "ifindex" file, each with its addresses
+// in an "ipv4" file, one per line (a file the simulated unit's scripts write).
+class NetInterfaces
+{
+public:
+    struct tInterface {
+        QString name;
+        // IPv4 addresses of entries that have a broadcast address.
+        QStringList broadcastIpv4;
+    };
+
+    static QVector<tInterface> list();
+
+private:
+    static QVector<tInterface> systemList();
+    static QVector<tInterface> simulatedList();
+};
+
+#endif // NETINTERFACES_H

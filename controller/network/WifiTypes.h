@@ -1,0 +1,41 @@
+#ifndef WIFITYPES_H
+#define WIFITYPES_H
+
+#include <QMetaType>
+#include <QString>
+
+// The vocabulary of the Wi-Fi state machine.
+namespace WIFI {
+
+enum eWIFI_CONN_STATE {
+    WIFI_STATE_UNKNOWN = -1,
+    WIFI_STATE_HOTSPOT_NOT_CONN = 0,
+    WIFI_STATE_HOTSPOT_APP_CONN = 1,
+    WIFI_STATE_INFRA_SEARCHING = 2,
+    WIFI_STATE_INFRA_CONN_SSID = 3,
+    WIFI_STATE_INFRA_CONN_APP = 4,
+    WIFI_STATE_INFRA_CONN_SSID_AGAIN = 5,
+    WIFI_STATE_P2P_NOT_CONN = 6,
+    WIFI_STATE_P2P_CONN_APP = 7
+};
+
+enum eWIFI_CONN_EVENT {
+    WIFI_EVENT_HOTSPOT_ACTIVE = 0,
+    WIFI_EVENT_INFRA_FAILED = 1,
+    WIFI_EVENT_INFRA_SEARCHING = 2,
+    WIFI_EVENT_INFRA_SSID_CONNECTED = 3,
+    WIFI_EVENT_INFRA_SSID_NOT_FOUND = 4,
+    WIFI_EVENT_INFRA_CREDENTIALS_FAILED = 5,
+    WIFI_EVENT_P2P_ACTIVE = 6,
+    WIFI_EVENT_APP_CONNECTED = 7,
+    WIFI_EVENT_APP_DISCONNECTED = 8
+};
+
+// The name warnings print for an event; "???" where it has none.
+QString eventName(int event);
+
+}
+
+Q_DECLARE_METATYPE(WIFI::eWIFI_CONN_EVENT)
+
+#endif // WIFITYPES_H

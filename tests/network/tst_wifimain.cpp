@@ -1,0 +1,170 @@
+#include "DBusHandler.h"
+#include "DravikMain.h"
+#include "FakeDBusService.h"
+#include "Persistence.h"
+#include "TestBus.h"
+#include "WifiTestSim.h"
+#include "wifiController.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+// The controller's Wi-Fi as the main object runs it: the controller in its
+// own thread, the requests of D-Bus queued to it, its reports back on D-Bus
+// and in the settings.
+namespace {
+
+// Other parts of the running controller start programs too: only the order
+// of the Wi-Fi's own calls counts.
+int firstCall(const WifiTestSim &sim, const char *program)
+{
+    const QVector<QStringList> calls = sim.calls();
+    for (int i = 0; i < calls.size(); ++i) {
+        if (calls.at(i).first() == QLatin1String(program))
+            return i;
+    }
+    return -1;
+}
+
+}
+
+class TestWifiMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startsHotspotInItsThread();
+    void joinRequests();
+    void hotspotRequests();
+
+private:
+    static const int WAIT = 30000;
+    int cleanupRequests() const;
+    TestBus mBus;
+    FakeDBusService *mLumaris = nullptr;
+};
+
+void TestWifiMain::initTestCase()
+{
+    QVERIFY(mBus.start());
+    mLumaris = new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Lumaris.xml"), this);
+    QVERIFY(mLumaris->start());
+}
+
+int TestWifiMain::cleanupRequests() const
+{
+    const QVector<FakeDBusService::tCall> calls = mLumaris->calls();
+    return int(std::count_if(calls.begin(), calls.end(), [](const FakeDBusService::tCall &call) {
+        return call.member == QLatin1String("requestRtspClientCleanup");
+    }));
+}
+
+void TestWifiMain::startsHotspotInItsThread()
+{
+    WifiTestSim sim;
+    DravikMain main;
+    main.init();
+    wifiController *wifi = main.wifi();
+    QVERIFY(wifi->thread() != QThread::currentThread());
+    QCOMPARE(wifi->thread()->priority(), QThread::HighestPriority);
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    QCOMPARE(sim.argsOf(QStringLiteral("starthostapd.sh")), (QStringList { "wlan1", WifiTestSim::MAC }));
+    QVERIFY(sim.readFile(QStringLiteral("/etc/hostapd.conf")).startsWith("ssid=TorvaTiskeHD:EE:FF\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 1, WAIT);
+    QCOMPARE(wifi->getWifiMode(), 1);
+
+    // The streaming server's clients come and go as queued events 7 and 8.
+    QVERIFY(mLumaris->emitSignal(QStringLiteral("clientConnected")));
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 1, WAIT);
+    QVERIFY(mLumaris->emitSignal(QStringLiteral("allClientsDisconnected")));
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+}
+
+void TestWifiMain::joinRequests()
+{
+    WifiTestSim sim;
+    sim.addNetwork("IEEE", "password");
+    DravikMain main;
+    main.init();
+    wifiController *wifi = main.wifi();
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    QSignalSpy reported(main.dbusHandler(), SIGNAL(connectedSsid(QString,int)));
+
+    // A name that could rewrite the daemon's file is refused as a failed join.
+    const int cleanups = cleanupRequests();
+    main.connectToInfra(QStringLiteral("x\"\nnetwork={"), QStringLiteral("password"));
+    QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 2, WAIT);
+    // The link report of the failed attempt, then the join's result.
+    QCOMPARE(reported.at(0), (QVariantList { "", -2 }));
+    QCOMPARE(reported.at(1), (QVariantList { "", -3 }));
+    // Viewers of a network that is gone are dropped by the streaming server.
+    QTRY_COMPARE_WITH_TIMEOUT(cleanupRequests(), cleanups + 1, WAIT);
+    QVERIFY(!QFile::exists(sim.path(QStringLiteral("/etc/wpa_supplicant.conf"))));
+    QVERIFY(sim.callsOf(QStringLiteral("wpa_passphrase")).isEmpty());
+    reported.clear();
+
+    main.connectToInfra(QStringLiteral("IEEE"), QStringLiteral("password"));
+    QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 2, WAIT);
+    QVERIFY(reported.contains(QVariantList { "IEEE", 0 }));
+    QCOMPARE(reported.at(0), reported.at(1));
+    QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getLastKnownSSID(), QStringLiteral("IEEE"), WAIT);
+    QCOMPARE(main.persistence()->getWifiMode(), 0);
+    QCOMPARE(int(wifi->state()), 3);
+
+    // The internet check's change re-reads the association.
+    reported.clear();
+    main.updateInternetStatus(true);
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 5, WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, WAIT);
+    QCOMPARE(reported.first(), (QVariantList { "IEEE", 0 }));
+
+    // The stored network prepares the file and joins nothing.
+    sim.clearCalls();
+    main.setLastKnownSSID(QStringLiteral("Office"), QStringLiteral("office pass 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.readFile(QStringLiteral("/etc/wpa_supplicant.conf")).contains("ssid=\"Office\""),
+                             WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(wifi->ssid(), QStringLiteral("Office"), WAIT);
+    QVERIFY(sim.callsOf(QStringLiteral("startinfra.sh")).isEmpty());
+}
+
+void TestWifiMain::hotspotRequests()
+{
+    WifiTestSim sim;
+    DravikMain main;
+    main.init();
+    wifiController *wifi = main.wifi();
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    QSignalSpy reported(main.dbusHandler(), SIGNAL(connectedSsid(QString,int)));
+    sim.clearCalls();
+    const int cleanups = cleanupRequests();
+
+    main.handleSwitchHotspotOff();
+    QCOMPARE(reported.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(cleanupRequests(), cleanups + 1, WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("startinfra.sh")).size(), 1, WAIT);
+    QVERIFY(firstCall(sim, "stophostapd.sh") < firstCall(sim, "startinfra.sh"));
+    QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 0, WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(wifi->getWifiMode(), 0, WAIT);
+
+    sim.clearCalls();
+    main.handleSwitchToHotspot();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("starthostapd.sh")).size(), 1, WAIT);
+    QVERIFY(firstCall(sim, "stophostapd.sh") < firstCall(sim, "starthostapd.sh"));
+    QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 1, WAIT);
+
+    sim.clearCalls();
+    sim.writeFile(QStringLiteral("/etc/wpa_supplicant.conf"), "ctrl_interface=/var/run/wpa_supplicant\n");
+    main.handleDisconnectFromInfra();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("wpa_cli")).size(), 1, WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.readFile(QStringLiteral("/etc/wpa_supplicant.conf")), QByteArray(), WAIT);
+
+    // A result other than a join reports no network name.
+    reported.clear();
+    main.handleWifiState(DK_TYPES::WIFI_FLASH_STATUS_LED);
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.first(), (QVariantList { "", 7 }));
+}
+
+QTEST_GUILESS_MAIN(TestWifiMain)
+#include "tst_wifimain.moc"

@@ -382,6 +382,16 @@ bool RTSPServer::setMediaState(int state)
     return true;
 }
 
+bool RTSPServer::isServing() const
+{
+    GstRTSPMedia *media = currentMedia();
+    if (!media)
+        return false;
+    const GstRTSPMediaStatus status = gst_rtsp_media_get_status(media);
+    g_object_unref(media);
+    return status == GST_RTSP_MEDIA_STATUS_PREPARED || status == GST_RTSP_MEDIA_STATUS_PREPARING;
+}
+
 void RTSPServer::stopStream()
 {
     qInfo("stopping the stream by sending an EOS");
@@ -420,7 +430,23 @@ void RTSPServer::rebuildStream(int status)
         qWarning("RTSP server is not running yet");
     } else {
         g_object_unref(server);
-        createFactory();
+        if (isServing()) {
+            // Viewers are on the media: a second one would take the same RTP
+            // port and freeze them, and requests would reach only the new one.
+            // They keep the media they watch; the line is set again for the
+            // medias to come, and building for the URL finds the one playing.
+            GstRTSPMediaFactory *factory = nullptr;
+            {
+                QMutexLocker locker(&mStateLock);
+                factory = refOrNull(pFactory);
+            }
+            if (factory) {
+                pConfig->getLaunchString(factory);
+                g_object_unref(factory);
+            }
+        } else {
+            createFactory();
+        }
         constructMediaFactory(getRTSPUrl());
     }
     qInfo("play the stream");

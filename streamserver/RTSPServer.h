@@ -55,6 +55,8 @@ public:
     int rtspPort() const;
     // The stream's current media (a new reference, or none before it is built).
     GstRTSPMedia *currentMedia() const;
+    // The current media is prepared: viewers are watching it.
+    bool isServing() const;
 
 signals:
     void clientConnected();

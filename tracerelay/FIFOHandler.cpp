@@ -16,6 +16,15 @@ namespace {
 const char *const FIFO_PATH = "/tmp/msgFifo";
 const int kBusyStepMSec = 25;
 const int kIdleStepMSec = 2000;
+// A packet begun and not finished within this time is given up.
+const int kPartialHoldMSec = 1000;
+// A length above the packet bound but below this is a real packet too long
+// to relay, and its body is skipped; anything larger is no length at all
+// (text read as one starts at 0x20000000).
+const qint64 kSkipLimit = 16 * 1024 * 1024;
+// What one step reads at most, so a flood cannot hold up the event loop.
+const qint64 kStepReadLimit = 4 * 1024 * 1024;
+const qint64 kChunk = 65536;
 
 QByteArray fifoPath()
 {
@@ -115,25 +124,90 @@ void FIFOHandler::doPopFifo(bool isConn)
 
 void FIFOHandler::readFifo()
 {
-    int delay = kIdleStepMSec;
-    qint32 length = 0;
-    const ssize_t got = mFifoFd >= 0 ? ::read(mFifoFd, &length, sizeof length) : -1;
-    if (got == static_cast<ssize_t>(sizeof length)) {
-        if (length < 0 || length > mMaxLength) {
-            qDebug() << "incorrect pkt length. discard" << length << "of data";
-        } else {
-            QByteArray body(length, Qt::Uninitialized);
-            const ssize_t n = length > 0 ? ::read(mFifoFd, body.data(), static_cast<size_t>(length)) : 0;
-            if (n == length)
-                emit packetData(body);
-            else
-                qDebug() << "incorrect pkt length. discard" << n << "of data";
-        }
-        delay = kBusyStepMSec;
-    } else if (got > 0) {
-        qDebug() << "incorrect pkt length num bytes. discard" << got << "of data";
-        delay = kBusyStepMSec;
-    }
+    const qint64 got = readAvailable();
+    if (got > 0)
+        mSinceProgress.start();
+    takePackets();
+    if (got == 0 && isHoldingPartial() && mSinceProgress.hasExpired(kPartialHoldMSec))
+        dropStalledPartial();
+    const int delay = got > 0 || isHoldingPartial() ? kBusyStepMSec : kIdleStepMSec;
     if (mbPopFifo)
         mStepTimer.start(delay);
+}
+
+qint64 FIFOHandler::readAvailable()
+{
+    if (mFifoFd < 0)
+        return 0;
+    qint64 total = 0;
+    char chunk[kChunk];
+    while (total < kStepReadLimit) {
+        const ssize_t n = ::read(mFifoFd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        total += n;
+        // Bytes of a body being skipped never reach the buffer.
+        const qint64 skipped = qMin<qint64>(mSkipLeft, n);
+        mSkipLeft -= skipped;
+        mPending.append(chunk + skipped, static_cast<int>(n - skipped));
+        takePackets();
+    }
+    return total;
+}
+
+void FIFOHandler::takePackets()
+{
+    while (mSkipLeft == 0 && mPending.size() >= static_cast<int>(sizeof(qint32))) {
+        qint32 length = 0;
+        std::memcpy(&length, mPending.constData(), sizeof length);
+        if (length < 0 || length > kSkipLimit) {
+            qDebug() << "incorrect pkt length. discard" << length << "of data";
+            dropPending();
+            return;
+        }
+        if (length > mMaxLength) {
+            qDebug() << "incorrect pkt length. discard" << length << "of data";
+            mPending.remove(0, sizeof length);
+            const qint64 skipped = qMin<qint64>(length, mPending.size());
+            mPending.remove(0, static_cast<int>(skipped));
+            mSkipLeft = length - skipped;
+            continue;
+        }
+        if (mPending.size() < static_cast<int>(sizeof length) + length)
+            return;
+        emit packetData(mPending.mid(sizeof length, length));
+        mPending.remove(0, static_cast<int>(sizeof length) + length);
+    }
+}
+
+// Whatever follows a bad length cannot be told apart from it: all of it
+// goes, what is buffered and what the pipe holds now.
+void FIFOHandler::dropPending()
+{
+    mPending.clear();
+    mSkipLeft = 0;
+    if (mFifoFd < 0)
+        return;
+    char chunk[kChunk];
+    qint64 total = 0;
+    while (total < kStepReadLimit) {
+        const ssize_t n = ::read(mFifoFd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        total += n;
+    }
+}
+
+void FIFOHandler::dropStalledPartial()
+{
+    if (mSkipLeft > 0) {
+        qDebug() << "incorrect pkt length. discard" << mSkipLeft << "of data";
+    } else if (mPending.size() < static_cast<int>(sizeof(qint32))) {
+        qDebug() << "incorrect pkt length num bytes. discard" << mPending.size() << "of data";
+    } else {
+        qDebug() << "incorrect pkt length. discard" << mPending.size() - static_cast<int>(sizeof(qint32))
+                 << "of data";
+    }
+    mPending.clear();
+    mSkipLeft = 0;
 }

@@ -2,12 +2,18 @@
 #define FIFOHANDLER_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 // Reads length-prefixed log packets from the named pipe /tmp/msgFifo while
 // reading is switched on. Packets: a signed 32-bit length in native byte
-// order, then that many bytes. The pipe is polled, never read blocking.
+// order, then that many bytes. The pipe is polled, never read blocking; each
+// step takes every complete packet the pipe holds. A packet whose header and
+// body come in separate writes is put together. After a length that cannot
+// be one (negative, or text read as a length) everything the pipe holds is
+// dropped, so the next well-formed write is read; the body of a packet too
+// long to relay is skipped whole.
 class FIFOHandler : public QObject
 {
     Q_OBJECT
@@ -23,6 +29,8 @@ public:
     // A read step is due; without one the pipe is left alone.
     bool isStepPending() const { return mStepTimer.isActive(); }
     int maxPacketLength() const { return mMaxLength; }
+    // Part of a packet came and the rest is awaited (or a long body skipped).
+    bool isHoldingPartial() const { return !mPending.isEmpty() || mSkipLeft > 0; }
 
 public slots:
     void doPopFifo(bool isConn);
@@ -34,10 +42,19 @@ private slots:
     void readFifo();
 
 private:
+    // Reads what the pipe holds now; the number of bytes that came.
+    qint64 readAvailable();
+    void takePackets();
+    void dropPending();
+    void dropStalledPartial();
+
     int mFifoFd = -1;
     bool mbPopFifo = false;
     int mMaxLength = 0;
     QTimer mStepTimer;
+    QByteArray mPending;
+    qint64 mSkipLeft = 0;
+    QElapsedTimer mSinceProgress;
 };
 
 #endif // FIFOHANDLER_H

@@ -101,6 +101,39 @@ bool GstFSM::stopPicture(bool sendLocation)
     return true;
 }
 
+// A stop request ends a playing recording with its end of stream; one that
+// never came to play is aborted at once.
+void GstFSM::stopVideoOrAbort(bool stopArgument)
+{
+    if (mPipelineBase->getIsVideoPipelinePlaying())
+        mPipelineBase->stopVideo(stopArgument);
+    else
+        parser(GST_EVENT_ABORT_VIDEO);
+}
+
+// The end of stream reached the file: whatever else runs, the finished
+// recording is released, so that the next request starts a new one.
+bool GstFSM::finishVideo(FSMState next)
+{
+    setFSMState(next);
+    mPipelineBase->unlinkVideoPipeline();
+    mPipelineBase->sendVideoLocation();
+    mbVideoActive = false;
+    return true;
+}
+
+// A recording that failed or was aborted is released in every state; with
+// one running (stop) it first gets its end of stream.
+bool GstFSM::abortVideo(FSMState next, bool stop)
+{
+    if (stop)
+        mPipelineBase->stopVideo(true);
+    mPipelineBase->unlinkVideoPipeline();
+    mbVideoActive = false;
+    setFSMState(next);
+    return true;
+}
+
 bool GstFSM::initParser(FSMEvent event)
 {
     switch (event) {
@@ -137,10 +170,7 @@ bool GstFSM::idleParser(FSMEvent event)
         mbVideoActive = true;
         return true;
     case GST_EVENT_ABORT_VIDEO:
-        mPipelineBase->unlinkVideoPipeline();
-        mbVideoActive = false;
-        setFSMState(GST_STATE_IDLE_ABORTED);
-        return true;
+        return abortVideo(GST_STATE_IDLE_ABORTED, false);
     default:
         return refuse(event);
     }
@@ -160,10 +190,15 @@ bool GstFSM::displayParser(FSMEvent event)
     case GST_EVENT_STOP_PIC:
         return stopPicture(true);
     case GST_EVENT_START_VIDEO_REQUEST:
+        // Started as from idle: the state changes once it plays.
+        mPipelineBase->startVideo(true);
+        return false;
     case GST_EVENT_START_VIDEO:
         mbVideoActive = true;
         setFSMState(GST_STATE_DISP_VIDEO);
         return true;
+    case GST_EVENT_ABORT_VIDEO:
+        return abortVideo(GST_STATE_DISPLAY, false);
     default:
         return refuse(event);
     }
@@ -196,6 +231,8 @@ bool GstFSM::rtspParser(FSMEvent event)
         return true;
     case GST_EVENT_START_AUDIO:
         return true;
+    case GST_EVENT_ABORT_VIDEO:
+        return abortVideo(GST_STATE_RTSP, false);
     default:
         return refuse(event);
     }
@@ -225,24 +262,14 @@ bool GstFSM::videoParser(FSMEvent event)
         if (mbAudioRestart) {
             mbAudioRestart = false;
             mPipelineBase->startVideo(true);
-        } else if (mPipelineBase->getIsVideoPipelinePlaying()) {
-            mPipelineBase->stopVideo(true);
         } else {
-            parser(GST_EVENT_ABORT_VIDEO);
+            stopVideoOrAbort(true);
         }
         return false;
     case GST_EVENT_STOP_VIDEO:
-        mPipelineBase->unlinkVideoPipeline();
-        mPipelineBase->sendVideoLocation();
-        mbVideoActive = false;
-        setFSMState(GST_STATE_IDLE);
-        return true;
+        return finishVideo(GST_STATE_IDLE);
     case GST_EVENT_ABORT_VIDEO:
-        mPipelineBase->stopVideo(true);
-        mPipelineBase->unlinkVideoPipeline();
-        mbVideoActive = false;
-        setFSMState(GST_STATE_IDLE_ABORTED);
-        return true;
+        return abortVideo(GST_STATE_IDLE_ABORTED, true);
     case GST_EVENT_RAW_BLOCKED:
         mPipelineBase->linkVideoPipeline();
         mPipelineBase->setPipelinePlaying();
@@ -270,12 +297,12 @@ bool GstFSM::disp_rtsp_video_parser(FSMEvent event)
     case GST_EVENT_STOP_PIC:
         return stopPicture(false);
     case GST_EVENT_STOP_VIDEO_REQUEST:
-        mPipelineBase->stopVideo(false);
+        stopVideoOrAbort(false);
         return false;
     case GST_EVENT_STOP_VIDEO:
-        mbVideoActive = false;
-        setFSMState(GST_STATE_DISP_RTSP);
-        return true;
+        return finishVideo(GST_STATE_DISP_RTSP);
+    case GST_EVENT_ABORT_VIDEO:
+        return abortVideo(GST_STATE_DISP_RTSP, true);
     default:
         return refuse(event);
     }
@@ -301,6 +328,8 @@ bool GstFSM::disp_rtsp_parser(FSMEvent event)
         mbVideoActive = true;
         setFSMState(GST_STATE_DISP_RTSP_VIDEO);
         return true;
+    case GST_EVENT_ABORT_VIDEO:
+        return abortVideo(GST_STATE_DISP_RTSP, false);
     default:
         return refuse(event);
     }
@@ -318,12 +347,12 @@ bool GstFSM::disp_video_parser(FSMEvent event)
     case GST_EVENT_STOP_PIC:
         return stopPicture(true);
     case GST_EVENT_STOP_VIDEO_REQUEST:
-        mPipelineBase->stopVideo(true);
+        stopVideoOrAbort(true);
         return false;
     case GST_EVENT_STOP_VIDEO:
-        mbVideoActive = false;
-        setFSMState(GST_STATE_DISPLAY);
-        return true;
+        return finishVideo(GST_STATE_DISPLAY);
+    case GST_EVENT_ABORT_VIDEO:
+        return abortVideo(GST_STATE_DISPLAY, true);
     default:
         return refuse(event);
     }
@@ -348,14 +377,13 @@ bool GstFSM::rtsp_video_parser(FSMEvent event)
             mbAudioRestart = false;
             mPipelineBase->startVideo(false);
         } else {
-            mPipelineBase->stopVideo(true);
+            stopVideoOrAbort(true);
         }
         return false;
     case GST_EVENT_STOP_VIDEO:
-        setFSMState(GST_STATE_RTSP);
-        mPipelineBase->sendVideoLocation();
-        mbVideoActive = false;
-        return true;
+        return finishVideo(GST_STATE_RTSP);
+    case GST_EVENT_ABORT_VIDEO:
+        return abortVideo(GST_STATE_RTSP, true);
     case GST_EVENT_RAW_BLOCKED:
         if (mPipelineBase->hasVideoTeePad()) {
             qDebug() << "linking rtsp pipeline";

@@ -48,6 +48,9 @@ private:
 
     bool startPicture(bool blockRaw);
     bool stopPicture(bool sendLocation);
+    void stopVideoOrAbort(bool stopArgument);
+    bool finishVideo(GstFSMTypes::FSMState next);
+    bool abortVideo(GstFSMTypes::FSMState next, bool stop);
 
     ValdPipelineBase *mPipelineBase;
     GstFSMTypes::FSMState mState = GstFSMTypes::GST_STATE_INIT;

@@ -129,6 +129,13 @@ enum ePayloaderType {
     PAYLOADER_JPEG = 2
 };
 
+// Encoder of the picture branch.
+enum ePictureEncoder {
+    PICTURE_PASSTHROUGH = 0, // the tee's buffers are written as they are
+    PICTURE_PNG = 1,
+    PICTURE_JPEG = 2
+};
+
 // Encoder of the encoder branch.
 enum ePipelineEncoder {
     ENCODER_H264 = 0,

@@ -418,6 +418,28 @@ void ValdPipeline::unlinkQuellPipeline()
 
 void ValdPipeline::linkH264ReelPipeline(bool din9)
 {
+    linkReelChain(din9, 96, "H264");
+}
+
+void ValdPipeline::unlinkH264ReelPipeline()
+{
+    removeChain({ &mReelSource, &mRawCaps });
+}
+
+// The reel's stream taken as RTP/JPEG, which is what the display branch's
+// receivers decode; otherwise the same chain as the H.264 one.
+void ValdPipeline::linkJpegReelPipeline(bool din9)
+{
+    linkReelChain(din9, 26, "JPEG");
+}
+
+void ValdPipeline::unlinkJpegReelPipeline()
+{
+    unlinkH264ReelPipeline();
+}
+
+void ValdPipeline::linkReelChain(bool din9, int payload, const char *encoding)
+{
     ensurePipeline();
     if (!mReelSource) {
         mReelSource = gst_element_factory_make(ValdGstTypes::UDPSRC, "reeludpsrc");
@@ -434,8 +456,8 @@ void ValdPipeline::linkH264ReelPipeline(bool din9)
     const QString address = din9 ? reelWiredAddress() : reelWifiAddress();
     const QString uri = QStringLiteral("udp://%1:%2").arg(address).arg(reelVideoPort());
     g_object_set(mReelSource, "uri", uri.toUtf8().constData(), "buffer-size", REEL_SOURCE_BUFFER_SIZE, nullptr);
-    setCaps(mRawCaps, gst_caps_new_simple("application/x-rtp", "payload", G_TYPE_INT, 96, "encoding-name",
-                                          G_TYPE_STRING, "H264", "media", G_TYPE_STRING, "video", "clock-rate",
+    setCaps(mRawCaps, gst_caps_new_simple("application/x-rtp", "payload", G_TYPE_INT, payload, "encoding-name",
+                                          G_TYPE_STRING, encoding, "media", G_TYPE_STRING, "video", "clock-rate",
                                           G_TYPE_INT, 90000, nullptr));
     g_object_set(mPipeline, "message-forward", TRUE, nullptr);
     gst_bin_add_many(GST_BIN(mPipeline), mReelSource, mRawCaps, nullptr);
@@ -444,11 +466,6 @@ void ValdPipeline::linkH264ReelPipeline(bool din9)
         return;
     }
     finishChainLink(false);
-}
-
-void ValdPipeline::unlinkH264ReelPipeline()
-{
-    removeChain({ &mReelSource, &mRawCaps });
 }
 
 void ValdPipeline::watchCameraErrors()
@@ -480,8 +497,13 @@ gboolean ValdPipeline::sQuellModuleDisconnectCallback(GstBus *, GstMessage *mess
 
 bool ValdPipeline::getIsVideoPipelinePlaying()
 {
-    if (!mRecordPipeline)
-        return false;
+    if (!mRecordPipeline) {
+        // A branch in the main pipeline plays with it.
+        GstState state = GST_STATE_NULL;
+        if (hasVideoTeePad() && mPipeline)
+            gst_element_get_state(mPipeline, &state, nullptr, 0);
+        return state == GST_STATE_PLAYING;
+    }
     GstState state = GST_STATE_NULL, pending = GST_STATE_NULL;
     gst_element_get_state(mRecordPipeline, &state, &pending, RECORDING_STATE_WAIT);
     qDebug().noquote() << QStringLiteral("State: ") + QString::fromLatin1(gst_element_state_get_name(state))
@@ -491,7 +513,7 @@ bool ValdPipeline::getIsVideoPipelinePlaying()
 
 void ValdPipeline::startVideo(bool)
 {
-    if (mRecordPipeline) {
+    if (mRecordPipeline || hasVideoTeePad()) {
         // A second request before the first recording plays: the state
         // machine's answer to a stop before playing is an abort.
         qWarning() << "a recording is already starting; aborting it";
@@ -499,17 +521,24 @@ void ValdPipeline::startVideo(bool)
         return;
     }
     linkVideoPipeline();
-    if (!mRecordPipeline)
+    if (!mRecordPipeline) {
+        // A branch in the main pipeline plays at once; without one there was
+        // nothing to record from (or the line did not build), which is
+        // reported as the failure of the request, not dropped.
+        mFsm->parser(hasVideoTeePad() ? GST_EVENT_START_VIDEO : GST_EVENT_ABORT_VIDEO);
         return;
+    }
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
     mRecordBusWatch = gst_bus_add_watch(bus, sVideoPipelineCallback, this);
     gst_object_unref(bus);
 }
 
-void ValdPipeline::stopVideo(bool)
+void ValdPipeline::stopVideo(bool viaRawBlock)
 {
     if (mRecordPipeline && getIsVideoPipelinePlaying())
         gst_element_send_event(mRecordPipeline, gst_event_new_eos());
+    else if (hasVideoTeePad())
+        ValdPipelineBase::stopVideo(viaRawBlock);
 }
 
 void ValdPipeline::linkVideoPipeline()
@@ -530,7 +559,10 @@ void ValdPipeline::unlinkVideoPipeline()
     switch (mVideoSource) {
     case VIDEO_SRC_QUELL:
     case VIDEO_SRC_REEL_DIN9:
-    case VIDEO_SRC_REEL_WIFI: unlinkVideoPipelineWUpIsUp(); break;
+    case VIDEO_SRC_REEL_WIFI:
+        unlinkVideoPipelineWUpIsUp();
+        unlinkVideoPipelineWOUpIsUp();
+        break;
     default:
         qWarning().noquote() << QStringLiteral("cannot unlink picture pipeline with videosrc ")
                 + QString::number(mVideoSource);
@@ -540,36 +572,117 @@ void ValdPipeline::unlinkVideoPipeline()
 
 // The recording path is never part of the text: the file sink gets it as
 // its property, so no file name can change what the line builds.
+
+// The display branch's RTP/JPEG from the recorder's port, as raw pictures.
+QString ValdPipeline::cameraLineHead() const
+{
+    return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
+                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec "
+                          "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! ")
+            .arg(recorderVideoPort());
+}
+
+// Turned and zoomed on the GPU as the current values say.
+QString ValdPipeline::rotationStage() const
+{
+    return QStringLiteral("glupload ! glcolorconvert ! glupisup name=uiu zoom=%1 zrot=%2 ! glcolorconvert ! gldownload "
+                          "! video/x-raw,format=I420 ! ")
+            .arg(QString::number(mZoom, 'g', 6))
+            .arg(mRollAngle);
+}
+
+QString ValdPipeline::clockStage(int ypad, int xpad)
+{
+    return QStringLiteral("clockoverlay name=clockTS time-format=\"") + getTimeStampFormat()
+            + QStringLiteral("\" shaded-background=true font-desc=\"Vera, 12\" valignment=2 halignment=0 ypad=%1 "
+                             "xpad=%2 ! ")
+                      .arg(ypad)
+                      .arg(xpad);
+}
+
 void ValdPipeline::linkJPEGVideoPipelineWUpIsUp()
 {
-    const QString line =
-            QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
-                           "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec "
-                           "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! glupload ! glcolorconvert "
-                           "! glupisup name=uiu zoom=%2 zrot=%3 ! glcolorconvert ! gldownload "
-                           "! video/x-raw,format=I420 ")
-                    .arg(recorderVideoPort())
-                    .arg(QString::number(mZoom, 'g', 6))
-                    .arg(mRollAngle)
-            + QStringLiteral("! clockoverlay name=clockTS time-format=\"") + getTimeStampFormat()
-            + QStringLiteral("\" shaded-background=true font-desc=\"Vera, 12\" valignment=2 halignment=0 ypad=50 "
-                             "xpad=125 ! textoverlay name=pitch ! queue leaky=2 name=encoder_q "
-                             "! jpegenc name=video_enc ! matroskamux name=videomux ! filesink name=videosink");
-    launchRecording(line, true);
+    launchRecording(cameraLineHead() + rotationStage() + clockStage(50, 125)
+                            + QStringLiteral("textoverlay name=pitch ! queue leaky=2 name=encoder_q "
+                                             "! jpegenc name=video_enc ! matroskamux name=videomux "
+                                             "! filesink name=videosink"),
+                    true, true);
 }
 
 void ValdPipeline::linkJPEGVideoPipelineWOUpIsUp()
 {
-    const QString line =
-            QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
-                           "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
-                           "! rtpjpegdepay ! jpegparse ! jpegdec ! jpegenc quality=90 ! matroskamux name=videomux "
-                           "! filesink name=videosink")
-                    .arg(recorderVideoPort());
-    launchRecording(line, false);
+    launchRecording(reelLineHead() + QStringLiteral("jpegenc quality=90 ! matroskamux name=videomux "
+                                                    "! filesink name=videosink"),
+                    false, false);
 }
 
-void ValdPipeline::launchRecording(const QString &description, bool cameraLine)
+// The reel's RTP/JPEG from the recorder's port, as raw pictures.
+QString ValdPipeline::reelLineHead() const
+{
+    return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
+                          "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
+                          "! rtpjpegdepay ! jpegparse ! jpegdec ! ")
+            .arg(recorderVideoPort());
+}
+
+namespace {
+
+// The H.264 encoder of the recording lines: x264enc as on the unit, else
+// openh264enc.
+QString h264EncoderDescription()
+{
+    if (GstElementFactory *x264 = gst_element_factory_find(ValdGstTypes::ENCODER)) {
+        gst_object_unref(x264);
+        return QStringLiteral("x264enc tune=zerolatency speed-preset=veryfast");
+    }
+    return QStringLiteral("openh264enc complexity=low");
+}
+
+}
+
+// The camera-module line encoding H.264 in place of motion JPEG.
+void ValdPipeline::linkH264VideoPipelineWUpIsUp()
+{
+    launchRecording(cameraLineHead() + rotationStage() + clockStage(50, 125)
+                            + QStringLiteral("textoverlay name=pitch ! queue leaky=2 name=encoder_q ! ")
+                            + h264EncoderDescription()
+                            + QStringLiteral(" ! h264parse ! matroskamux name=videomux ! filesink name=videosink"),
+                    true, true);
+}
+
+// The reel's H.264, only put into the file: nothing is decoded.
+void ValdPipeline::linkH264VideoPipelineWOUpIsUp()
+{
+    const QString line =
+            QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
+                           "! application/x-rtp,media=video,clock-rate=90000,encoding-name=H264,payload=96 "
+                           "! rtpjitterbuffer latency=5 ! rtph264depay ! h264parse ! matroskamux name=videomux "
+                           "! filesink name=videosink")
+                    .arg(recorderVideoPort());
+    launchRecording(line, false, false);
+}
+
+// The reel line turned and zoomed, with the clock at the reel's place.
+void ValdPipeline::linkReelJpegVideoPipeline()
+{
+    launchRecording(reelLineHead() + QStringLiteral("video/x-raw,format=I420 ! ") + rotationStage()
+                            + clockStage(25, 855)
+                            + QStringLiteral("jpegenc quality=90 ! matroskamux name=videomux ! filesink name=videosink"),
+                    true, false);
+}
+
+// The recording as a branch of the main pipeline behind the encoder tee.
+void ValdPipeline::linkVideoPipelineWOUpIsUp()
+{
+    ValdPipelineBase::linkVideoPipeline();
+}
+
+void ValdPipeline::unlinkVideoPipelineWOUpIsUp()
+{
+    ValdPipelineBase::unlinkVideoPipeline();
+}
+
+void ValdPipeline::launchRecording(const QString &description, bool withRotation, bool withPitch)
 {
     mRecordPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
     if (mRecordPipeline)
@@ -581,8 +694,9 @@ void ValdPipeline::launchRecording(const QString &description, bool cameraLine)
     initTimeStamp();
 
     mMux = findElement(mRecordPipeline, ValdGstTypes::MATROSKAMUX_NAME);
-    if (cameraLine) {
+    if (withRotation)
         mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
+    if (withPitch) {
         mPitchOverlay = findElement(mRecordPipeline, ValdGstTypes::PITCH_OVERLAY_NAME);
         if (mPitchOverlay)
             g_object_set(mPitchOverlay, "shaded-background", TRUE, "font-desc", "Vera, 12", "valignment", 2,

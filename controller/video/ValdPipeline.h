@@ -77,9 +77,16 @@ protected:
     void unlinkQuellPipeline();
     void linkH264ReelPipeline(bool din9);
     void unlinkH264ReelPipeline();
+    void linkJpegReelPipeline(bool din9);
+    void unlinkJpegReelPipeline();
     void addRawTee();
     void linkJPEGVideoPipelineWUpIsUp();
     void linkJPEGVideoPipelineWOUpIsUp();
+    void linkH264VideoPipelineWUpIsUp();
+    void linkH264VideoPipelineWOUpIsUp();
+    void linkReelJpegVideoPipeline();
+    void linkVideoPipelineWOUpIsUp();
+    void unlinkVideoPipelineWOUpIsUp();
     void unlinkVideoPipelineWUpIsUp();
     void initTimeStamp();
 
@@ -92,7 +99,12 @@ private:
     void finishChainLink(bool withFakeSink);
     void removeChain(std::initializer_list<GstElement **> chain);
     void watchCameraErrors();
-    void launchRecording(const QString &description, bool cameraLine);
+    void launchRecording(const QString &description, bool withRotation, bool withPitch);
+    void linkReelChain(bool din9, int payload, const char *encoding);
+    QString cameraLineHead() const;
+    QString reelLineHead() const;
+    QString rotationStage() const;
+    QString clockStage(int ypad, int xpad);
     void finishRecording();
     QString pitchText() const;
 

@@ -489,10 +489,17 @@ void ValdPipelineBase::setStorageLocations(const QStringList &locations)
 void ValdPipelineBase::processDbusRequest(int request, QString arg)
 {
     // Only these name a file to be written; any path must stay inside the
-    // storage locations, whoever asks.
-    const bool writesFile = request == 0 || request == 6 || request == 13;
-    if (writesFile && !arg.isEmpty() && !PathGuard::isInside(arg, mStorageLocations)) {
+    // storage locations, whoever asks. A record request while one runs is a
+    // stop and names no file; a frame has no generated name to fall back on.
+    const bool recordStart = request == 0 && !mFsm->isVideoActive();
+    const bool writesFile = recordStart || request == 6 || request == 13;
+    const bool refused = arg.isEmpty() ? request == 13 : !PathGuard::isInside(arg, mStorageLocations);
+    if (writesFile && refused) {
         qWarning() << "gst request" << request << "refused: file not in a storage location:" << arg;
+        // The recording's own failure report, so a caller waiting for it
+        // is not left waiting.
+        if (recordStart)
+            mFsm->parser(GST_EVENT_ABORT_VIDEO);
         return;
     }
 
@@ -813,4 +820,472 @@ gboolean ValdPipelineBase::sVideoPipelineCallback(GstBus *, GstMessage *message,
         break;
     }
     return TRUE;
+}
+
+void ValdPipelineBase::unlinkRawPipeline()
+{
+    if (mPipeline && gst_element_set_state(mPipeline, GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE)
+        qCritical() << "Unable to set the pipeline to the NULL state";
+}
+
+// ---- main bus and queue levels ----
+
+gboolean ValdPipelineBase::sMainBusCallback(GstBus *, GstMessage *message, gpointer)
+{
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        qDebug() << "main pipeline reached EOS";
+        break;
+    case GST_MESSAGE_ERROR:
+    case GST_MESSAGE_WARNING: {
+        GError *error = nullptr;
+        gchar *debug = nullptr;
+        const bool isError = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
+        if (isError)
+            gst_message_parse_error(message, &error, &debug);
+        else
+            gst_message_parse_warning(message, &error, &debug);
+        qWarning("%s received from element %s: %s", isError ? "Error" : "Warning", GST_OBJECT_NAME(message->src),
+                 error->message);
+        qWarning("Debugging information: %s", debug ? debug : "none");
+        g_clear_error(&error);
+        g_free(debug);
+        break;
+    }
+    case GST_MESSAGE_STATE_CHANGED:
+        if (GST_MESSAGE_SRC(message) == GST_OBJECT(theValdPipelineBase ? theValdPipelineBase->mPipeline : nullptr)) {
+            GstState oldState, newState;
+            gst_message_parse_state_changed(message, &oldState, &newState, nullptr);
+            qDebug("main pipeline: %s -> %s", gst_element_state_get_name(oldState),
+                   gst_element_state_get_name(newState));
+        }
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+namespace {
+
+struct tQueueLevel {
+    guint64 level = 0;
+    guint64 max = 0;
+    const char *label() const { return max != 0 && level >= max ? "full" : "level"; }
+};
+
+}
+
+QString ValdPipelineBase::printQStatus(GstElement *queue, const QString &event, const QString &name, bool warn)
+{
+    guint buffers = 0, maxBuffers = 0, bytes = 0, maxBytes = 0;
+    guint64 time = 0, maxTime = 0;
+    g_object_get(queue, "current-level-buffers", &buffers, "current-level-bytes", &bytes, "current-level-time", &time,
+                 "max-size-buffers", &maxBuffers, "max-size-bytes", &maxBytes, "max-size-time", &maxTime, nullptr);
+    const tQueueLevel b { buffers, maxBuffers }, y { bytes, maxBytes }, t { time, maxTime };
+    const QString report = QStringLiteral("[%11] %7: %8 buffers = %1/%2. %9 bytes = %3/%4. %10 sec = %5/%6")
+                                   .arg(buffers)
+                                   .arg(maxBuffers)
+                                   .arg(bytes)
+                                   .arg(maxBytes)
+                                   .arg(double(time) / GST_SECOND)
+                                   .arg(double(maxTime) / GST_SECOND)
+                                   .arg(event, QLatin1String(b.label()), QLatin1String(y.label()),
+                                        QLatin1String(t.label()), name);
+    if (warn)
+        qWarning().noquote() << report;
+    else
+        qDebug().noquote() << report;
+    return report;
+}
+
+void ValdPipelineBase::sQOverrunCallback(GstElement *queue, gpointer)
+{
+    printQStatus(queue, QStringLiteral("OVERRUN"), QString::fromUtf8(GST_OBJECT_NAME(queue)), true);
+}
+
+void ValdPipelineBase::sQPushingCallback(GstElement *queue, gpointer)
+{
+    printQStatus(queue, QStringLiteral("PUSHING"), QString::fromUtf8(GST_OBJECT_NAME(queue)), false);
+}
+
+void ValdPipelineBase::sQRunningCallback(GstElement *queue, gpointer)
+{
+    printQStatus(queue, QStringLiteral("RUNNING"), QString::fromUtf8(GST_OBJECT_NAME(queue)), false);
+}
+
+void ValdPipelineBase::sQUnderrunCallback(GstElement *queue, gpointer)
+{
+    printQStatus(queue, QStringLiteral("UNDERRUN"), QString::fromUtf8(GST_OBJECT_NAME(queue)), true);
+}
+
+// ---- recording inside the main pipeline ----
+
+void ValdPipelineBase::startVideo(bool viaRawBlock)
+{
+    if (viaRawBlock) {
+        blockRawPipeline();
+        return;
+    }
+    if (!mEncoderTee)
+        return;
+    GstPad *sink = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    gst_pad_add_probe(sink, GstPadProbeType(GST_PAD_PROBE_TYPE_IDLE | GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM),
+                      sEncoderTeeBlockingCallback, new tProbeAction{ this, 1 },
+                      [](gpointer data) { delete static_cast<tProbeAction *>(data); });
+    gst_object_unref(sink);
+}
+
+void ValdPipelineBase::linkVideoPipeline()
+{
+    if (mVideoQueue)
+        return;
+    // The encoder branch may run already for the RTSP branch; one is enough.
+    if (!mEncoderTee)
+        linkEncoder();
+    mVideoQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::VIDEO_QUEUE_NAME);
+    mVideoParser = gst_element_factory_make(ValdGstTypes::H264PARSE, nullptr);
+    mMux = gst_element_factory_make(ValdGstTypes::MATROSKAMUX, ValdGstTypes::MATROSKAMUX_NAME);
+    mMuxQueue = gst_element_factory_make(ValdGstTypes::QUEUE, nullptr);
+    mVideoSink = gst_element_factory_make(ValdGstTypes::FILESINK, ValdGstTypes::VIDEOSINK_NAME);
+    GstElement **branch[] = { &mVideoQueue, &mVideoParser, &mMux, &mMuxQueue, &mVideoSink };
+    bool complete = mEncoderTee && mPipeline;
+    for (GstElement **e : branch)
+        complete = complete && *e;
+    if (!complete) {
+        qCritical() << "Could not make all videosink elements";
+        for (GstElement **e : branch) {
+            dropUnused(*e);
+            *e = nullptr;
+        }
+        return;
+    }
+    g_object_set(mVideoSink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
+    for (GstElement **e : branch)
+        gst_bin_add(GST_BIN(mPipeline), *e);
+    if (!gst_element_link(mVideoQueue, mVideoParser))
+        qCritical() << "failed to link video queue with encoder parser";
+    if (!gst_element_link_many(mMux, mMuxQueue, mVideoSink, nullptr))
+        qCritical() << "failed to link videosink with mux";
+    mVideoTeePad = hangOnTee(mEncoderTee, mVideoQueue, "video's encoder Tee could not be linked.");
+    GstPad *parserPad = gst_element_get_static_pad(mVideoParser, ValdGstTypes::SRC_PAD);
+    GstPad *muxPad = gst_element_request_pad_simple(mMux, ValdGstTypes::VIDEO_REQUEST_PAD);
+    if (!muxPad || gst_pad_link(parserPad, muxPad) != GST_PAD_LINK_OK)
+        qCritical() << "matroskamux could not be linked.";
+    gst_object_unref(parserPad);
+    if (muxPad)
+        gst_object_unref(muxPad);
+    if (mbMicrophoneEnabled)
+        linkAudio(mPipeline);
+    watchRecordingEnd();
+    for (GstElement **e : branch)
+        gst_element_sync_state_with_parent(*e);
+}
+
+// The file is complete once the end of stream reached the file sink; only
+// then may the branch be taken down, and the machine hears of it.
+void ValdPipelineBase::watchRecordingEnd()
+{
+    GstPad *pad = gst_element_get_static_pad(mVideoSink, ValdGstTypes::SINK_PAD);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+                      [](GstPad *, GstPadProbeInfo *info, gpointer data) {
+                          if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS)
+                              static_cast<ValdPipelineBase *>(data)->mFsm->parser(GST_EVENT_STOP_VIDEO);
+                          return GST_PAD_PROBE_OK;
+                      },
+                      this, nullptr);
+    gst_object_unref(pad);
+}
+
+void ValdPipelineBase::unlinkVideoPipeline()
+{
+    if (!mVideoQueue)
+        return;
+    if (mAudioSource)
+        unlinkAudio(mPipeline);
+    GstElement **branch[] = { &mVideoSink, &mMuxQueue, &mMux, &mVideoParser, &mVideoQueue };
+    for (GstElement **e : branch)
+        gst_element_set_state(*e, GST_STATE_NULL);
+    unhangFromTee(mEncoderTee, mVideoTeePad, mVideoQueue, "video enc Tee could not be unlinked.");
+    for (GstElement **e : branch) {
+        gst_bin_remove(GST_BIN(mPipeline), *e);
+        *e = nullptr;
+    }
+}
+
+void ValdPipelineBase::stopVideo(bool)
+{
+    if (!mVideoTeePad)
+        return;
+    gst_pad_add_probe(mVideoTeePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sUnlinkVideoPipelineBlockingCallback,
+                      new tUnlinkRequest{ this, false },
+                      [](gpointer data) { delete static_cast<tUnlinkRequest *>(data); });
+}
+
+// Holds the recording's tee pad while its end of stream runs through the
+// branch; the branch comes off when the end reached the file.
+GstPadProbeReturn ValdPipelineBase::sUnlinkVideoPipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+                                                                        gpointer data)
+{
+    Q_UNUSED(pad)
+    auto *request = static_cast<tUnlinkRequest *>(data);
+    ValdPipelineBase *self = request->pipeline;
+    if ((GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
+        && GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
+        qDebug() << "got eos on raw tee";
+        return GST_PAD_PROBE_DROP;
+    }
+    // The probe stays until the pad goes: nothing more enters the branch.
+    if (request->eosSent)
+        return GST_PAD_PROBE_DROP;
+    request->eosSent = true;
+    if (self->mVideoQueue)
+        gst_element_send_event(self->mVideoQueue, gst_event_new_eos());
+    if (self->mbMicrophoneEnabled && self->mAudioSource)
+        gst_element_send_event(self->mAudioSource, gst_event_new_eos());
+    if (request->unlinkEncoder)
+        QMetaObject::invokeMethod(self, [self] { self->unlinkEncoder(); }, Qt::QueuedConnection);
+    return GST_PAD_PROBE_DROP;
+}
+
+// ---- remux ----
+
+void ValdPipelineBase::remuxVideo()
+{
+    if (mRemuxPipeline)
+        return;
+    GstElement *pipeline = gst_parse_launch("filesrc name=remuxFileVidSrc ! matroskademux name=remuxdemux "
+                                            "matroskamux name=remuxmux ! filesink name=remuxsink",
+                                            nullptr);
+    if (!pipeline) {
+        qCritical() << "Unable to build the remux pipeline";
+        return;
+    }
+    mRemuxPipeline = GST_ELEMENT(gst_object_ref_sink(pipeline));
+    auto named = [this](const char *name) { return gst_bin_get_by_name(GST_BIN(mRemuxPipeline), name); };
+    GstElement *source = named("remuxFileVidSrc");
+    GstElement *sink = named("remuxsink");
+    GstElement *demux = named("remuxdemux");
+    g_object_set(source, ValdGstTypes::LOCATION,
+                 SysEnv::path(QString::fromLatin1(ValdGstTypes::TEMP_VIDEO_NAME)).toUtf8().constData(), nullptr);
+    g_object_set(sink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
+    // Every stream the recording holds goes into the new file as it is, each
+    // through a queue of its own: the demuxer pushes all of them from one
+    // thread, and the muxer waits for data on every input.
+    g_signal_connect(demux, "pad-added", G_CALLBACK(+[](GstElement *, GstPad *pad, gpointer data) {
+                         GstElement *mux = gst_bin_get_by_name(GST_BIN(data), "remuxmux");
+                         GstElement *queue = gst_element_factory_make(ValdGstTypes::QUEUE, nullptr);
+                         gst_bin_add(GST_BIN(data), queue);
+                         GstPad *queueSink = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
+                         GstPad *queueSrc = gst_element_get_static_pad(queue, ValdGstTypes::SRC_PAD);
+                         GstPad *muxPad = gst_element_get_compatible_pad(mux, pad, nullptr);
+                         if (!muxPad || gst_pad_link(queueSrc, muxPad) != GST_PAD_LINK_OK
+                             || gst_pad_link(pad, queueSink) != GST_PAD_LINK_OK)
+                             qCritical() << "remux: stream could not be linked to the muxer";
+                         gst_element_sync_state_with_parent(queue);
+                         for (GstPad *p : { queueSink, queueSrc, muxPad })
+                             if (p)
+                                 gst_object_unref(p);
+                         gst_object_unref(mux);
+                     }),
+                     mRemuxPipeline);
+    for (GstElement *e : { source, sink, demux })
+        gst_object_unref(e);
+    GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRemuxPipeline));
+    mRemuxBusWatch = gst_bus_add_watch(bus, sParseLaunchEOSCallback, this);
+    gst_object_unref(bus);
+    if (gst_element_set_state(mRemuxPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        qCritical() << "Unable to set the remux pipeline to the playing state";
+}
+
+gboolean ValdPipelineBase::sParseLaunchEOSCallback(GstBus *, GstMessage *message, gpointer data)
+{
+    auto *self = static_cast<ValdPipelineBase *>(data);
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        qDebug() << "Parsed Launch reached EOS";
+        self->releaseRemux();
+        return FALSE;
+    case GST_MESSAGE_ERROR: {
+        // A file that cannot be remuxed ends the remux too.
+        GError *error = nullptr;
+        gst_message_parse_error(message, &error, nullptr);
+        qWarning("remux failed in %s: %s", GST_OBJECT_NAME(message->src), error->message);
+        g_clear_error(&error);
+        self->releaseRemux();
+        return FALSE;
+    }
+    default:
+        printf("msg: %s\n", GST_MESSAGE_TYPE_NAME(message));
+        fflush(stdout);
+        return TRUE;
+    }
+}
+
+void ValdPipelineBase::releaseRemux()
+{
+    if (!mRemuxPipeline)
+        return;
+    gst_element_set_state(mRemuxPipeline, GST_STATE_NULL);
+    gst_object_unref(mRemuxPipeline);
+    mRemuxPipeline = nullptr;
+    mRemuxBusWatch = 0;
+}
+
+// ---- picture branch ----
+
+void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePictureEncoder encoder,
+                                           const QString &file)
+{
+    if (mPictureQueue)
+        return;
+    const bool encode = encoder != VALD_GST_TYPES::PICTURE_PASSTHROUGH;
+    mPictureQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::RAW_PICTURE_QUEUE_NAME);
+    mPictureCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, nullptr);
+    mPictureSink = gst_element_factory_make(ValdGstTypes::FILESINK, ValdGstTypes::PICTURESINK_NAME);
+    if (encode) {
+        // The tee carries JPEG here: the encoders take raw pictures.
+        mPictureDecoder = gst_element_factory_make(ValdGstTypes::JPEGDEC, nullptr);
+        mPictureConvert = gst_element_factory_make(ValdGstTypes::VIDEOCONVERT, nullptr);
+        mPictureEncoder = gst_element_factory_make(
+                encoder == VALD_GST_TYPES::PICTURE_PNG ? ValdGstTypes::PNGENC : ValdGstTypes::JPEGENC,
+                ValdGstTypes::PIC_ENC_NAME);
+        if (mbTimeStamp)
+            mPictureClock = gst_element_factory_make(ValdGstTypes::CLOCK_OVERLAY, ValdGstTypes::CLOCK_OVERLAY_NAME);
+    }
+    GstElement **branch[] = { &mPictureQueue, &mPictureDecoder, &mPictureConvert, &mPictureClock,
+                              &mPictureCaps, &mPictureEncoder, &mPictureSink };
+    const bool complete = tee && mPipeline && mPictureQueue && mPictureCaps && mPictureSink
+            && (!encode || (mPictureDecoder && mPictureConvert && mPictureEncoder && (!mbTimeStamp || mPictureClock)));
+    if (!complete) {
+        qCritical() << "failed to create the picture pipeline elements";
+        for (GstElement **e : branch) {
+            dropUnused(*e);
+            *e = nullptr;
+        }
+        return;
+    }
+    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, nullptr);
+    g_object_set(mPictureSink, ValdGstTypes::LOCATION, SysEnv::path(file).toUtf8().constData(), nullptr);
+    if (encoder == VALD_GST_TYPES::PICTURE_PNG) {
+        // No frame rate: one picture has none, and the sources run at 15/1.
+        GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT, 1280,
+                                            "height", G_TYPE_INT, 720, nullptr);
+        g_object_set(mPictureCaps, ValdGstTypes::CAPS, caps, nullptr);
+        gst_caps_unref(caps);
+    }
+    if (encode)
+        // One picture: the encoder ends its stream after the first frame.
+        g_object_set(mPictureEncoder, "snapshot", TRUE, nullptr);
+    if (mPictureClock) {
+        g_object_set(mPictureClock, ValdGstTypes::TIME_FORMAT, getTimeStampFormat().toUtf8().constData(),
+                     "shaded-background", TRUE, "font-desc", "Vera, 12", "valignment", 1, "halignment", 1, "ypad", 100,
+                     nullptr);
+    }
+    GstElement *previous = nullptr;
+    bool linked = true;
+    for (GstElement **e : branch) {
+        if (!*e)
+            continue;
+        gst_bin_add(GST_BIN(mPipeline), *e);
+        if (previous)
+            linked = linked && gst_element_link(previous, *e);
+        previous = *e;
+    }
+    if (!linked)
+        qCritical() << "failed to link the picture pipeline";
+    mPictureTeePad = hangOnTee(tee, mPictureQueue, "picture Tee could not be linked.");
+    for (GstElement **e : branch)
+        if (*e)
+            gst_element_sync_state_with_parent(*e);
+}
+
+void ValdPipelineBase::unlinkPicturePipeline(GstElement *tee)
+{
+    if (!mPictureQueue)
+        return;
+    GstElement **branch[] = { &mPictureQueue, &mPictureDecoder, &mPictureConvert, &mPictureClock,
+                              &mPictureCaps, &mPictureEncoder, &mPictureSink };
+    for (GstElement **e : branch)
+        if (*e)
+            gst_element_set_state(*e, GST_STATE_NULL);
+    unhangFromTee(tee, mPictureTeePad, mPictureQueue, "picture Tee could not be unlinked.");
+    for (GstElement **e : branch) {
+        if (*e)
+            gst_bin_remove(GST_BIN(mPipeline), *e);
+        *e = nullptr;
+    }
+}
+
+void ValdPipelineBase::blockPicturePipeline()
+{
+    // One record for both probes, freed with the file sink's probe: the
+    // sink is the last of the branch to go.
+    auto *state = new tPictureProbeState{ this };
+    GDestroyNotify release = [](gpointer data) { delete static_cast<tPictureProbeState *>(data); };
+    if (mPictureTeePad)
+        gst_pad_add_probe(mPictureTeePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                          sRawTeeSrcPadPicturePipelineBlockingCallback, state, mPictureSink ? nullptr : release);
+    if (mPictureSink) {
+        GstPad *sink = gst_element_get_static_pad(mPictureSink, ValdGstTypes::SINK_PAD);
+        gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, sPictureSinkDataBlockingCallback, state, release);
+        gst_object_unref(sink);
+    }
+    if (!mPictureTeePad && !mPictureSink)
+        delete state;
+}
+
+// The first buffer at the file marks the picture done; any later one would
+// make a second picture in the file and is dropped.
+GstPadProbeReturn ValdPipelineBase::sPictureSinkDataBlockingCallback(GstPad *, GstPadProbeInfo *, gpointer data)
+{
+    auto *state = static_cast<tPictureProbeState *>(data);
+    if (state->done)
+        return GST_PAD_PROBE_DROP;
+    state->done = true;
+    return GST_PAD_PROBE_PASS;
+}
+
+GstPadProbeReturn ValdPipelineBase::sRawTeeSrcPadPicturePipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+                                                                                gpointer data)
+{
+    auto *state = static_cast<tPictureProbeState *>(data);
+    ValdPipelineBase *self = state->pipeline;
+    const bool eos = (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
+            && GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS;
+    if (eos)
+        qDebug() << "got eos on raw tee";
+    if (!state->done && !eos)
+        return GST_PAD_PROBE_PASS;
+    if (state->done) {
+        qDebug() << "sending eos to picture queue";
+        gst_element_send_event(self->mPictureQueue, gst_event_new_eos());
+    }
+    // Off the streaming thread: the branch goes on the pipeline's thread,
+    // where the state machine then hears of the picture.
+    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
+    QMetaObject::invokeMethod(
+            self,
+            [self] {
+                self->unlinkPicturePipeline();
+                self->mFsm->parser(GST_EVENT_STOP_PIC);
+            },
+            Qt::QueuedConnection);
+    return eos ? GST_PAD_PROBE_PASS : GST_PAD_PROBE_DROP;
+}
+
+// ---- encoder tee block ----
+
+bool ValdPipelineBase::blockEncoderPipeline()
+{
+    if (!mEncoderTee)
+        return false;
+    // A tee's data enters at its sink pad; idle there means idle for all of it.
+    GstPad *pad = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    gst_pad_add_probe(pad,
+                      GstPadProbeType(GST_PAD_PROBE_TYPE_IDLE | GST_PAD_PROBE_TYPE_BLOCK
+                                      | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                      sRawFakeSinkBlockedCallback, this, nullptr);
+    gst_object_unref(pad);
+    return true;
 }

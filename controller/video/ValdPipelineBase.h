@@ -85,6 +85,26 @@ public:
     // Bus watch of a recording pipeline: playing, end of stream and errors
     // become state-machine events of theValdPipelineBase.
     static gboolean sVideoPipelineCallback(GstBus *bus, GstMessage *message, gpointer data);
+    // A bus watch for the main pipeline: errors, warnings and the end of the
+    // stream are logged, the pipeline's own state changes too.
+    static gboolean sMainBusCallback(GstBus *bus, GstMessage *message, gpointer data);
+
+    // The fill levels of a queue, as one line: "[name] EVENT: ... buffers =
+    // n/max. ... bytes = n/max. ... sec = n/max"; a measure at its limit is
+    // marked "full". Logged as a warning when asked, else at debug level.
+    static QString printQStatus(GstElement *queue, const QString &event, const QString &name, bool warn);
+    // Handlers of a queue's "overrun", "pushing", "running" and "underrun"
+    // signals, which print its report.
+    static void sQOverrunCallback(GstElement *queue, gpointer data);
+    static void sQPushingCallback(GstElement *queue, gpointer data);
+    static void sQRunningCallback(GstElement *queue, gpointer data);
+    static void sQUnderrunCallback(GstElement *queue, gpointer data);
+
+    // Re-multiplexes the temporary recording into the current recording
+    // file in a pipeline of its own; true while that runs.
+    void remuxVideo();
+    bool isRemuxing() const { return mRemuxPipeline != nullptr; }
+    static gboolean sParseLaunchEOSCallback(GstBus *bus, GstMessage *message, gpointer data);
 
 signals:
     void pictureCreated(QString filename);
@@ -112,22 +132,24 @@ public slots:
     virtual void processUpdateZoomLevel(double zoom);
 
 protected:
-    // Hooks the state machine calls. The recording, picture and RTSP branches
-    // fill in the ones with empty bodies here.
-    virtual void startVideo(bool) {}
-    virtual void stopVideo(bool) {}
+    // Hooks the state machine calls. By default the recording is a branch of
+    // the main pipeline behind the encoder tee, written as H.264 in Matroska.
+    virtual void startVideo(bool viaRawBlock);
+    virtual void stopVideo(bool);
     virtual void startUDP(bool viaRawBlock);
     virtual void stopUDP(bool alsoUnlinkEncoder);
-    virtual void linkVideoPipeline() {}
-    virtual void unlinkVideoPipeline() {}
+    virtual void linkVideoPipeline();
+    virtual void unlinkVideoPipeline();
     virtual void linkNoImageSrcPipeline() {}
     virtual void unlinkNoImageSrcPipeline() {}
     virtual void linkRTSPEncoder();
     virtual void unlinkRTSPEncoder();
     virtual void linkUDPPipeline();
     virtual void unlinkUDPPipeline();
-    virtual void blockPicturePipeline() {}
+    // Probes that end the picture branch once one frame reached its file.
+    virtual void blockPicturePipeline();
     virtual void linkRawPipeline() = 0;
+    // Pure; its body only takes the main pipeline to the null state.
     virtual void unlinkRawPipeline() = 0;
     virtual void linkDisplayPipeline() = 0;
     virtual void unlinkDisplayPipeline() = 0;
@@ -135,6 +157,13 @@ protected:
     virtual void unlinkPicturePipeline() = 0;
     virtual void linkEncoder() = 0;
     virtual void unlinkEncoder() = 0;
+    // A picture branch on a tee: one frame of it into the file, as it is,
+    // as PNG or as JPEG.
+    void linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePictureEncoder encoder, const QString &file);
+    void unlinkPicturePipeline(GstElement *tee);
+    // The raw-junction block on the encoder tee: the state machine gets
+    // GST_EVENT_RAW_BLOCKED once no data flows into that tee. False without one.
+    bool blockEncoderPipeline();
     // The encoder branch: decodes the JPEG stream of a tee and encodes it
     // again into a second tee.
     void linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipelineEncoder encoder, GstElement **outputTee);
@@ -165,6 +194,11 @@ protected:
     static GstPadProbeReturn sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
     static GstPadProbeReturn sUnlinkUDPPipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
                                                                 gpointer data);
+    static GstPadProbeReturn sUnlinkVideoPipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+                                                                  gpointer data);
+    static GstPadProbeReturn sRawTeeSrcPadPicturePipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+                                                                          gpointer data);
+    static GstPadProbeReturn sPictureSinkDataBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
 
     // What a blocking probe on the encoder tee links (1 the recording
     // branch, 2 the RTSP UDP branch), and whether an unlink takes the
@@ -176,6 +210,14 @@ protected:
     struct tUnlinkRequest {
         ValdPipelineBase *pipeline;
         bool unlinkEncoder;
+        bool eosSent = false;
+    };
+    // Shared by the two picture probes.
+    struct tPictureProbeState {
+        ValdPipelineBase *pipeline;
+        int segments = 0;
+        int segmentLimit = 1;
+        bool done = false;
     };
 
     GstElement *mPipeline = nullptr;
@@ -205,6 +247,20 @@ protected:
     GstElement *mUdpSink = nullptr;
     GstPad *mUdpTeePad = nullptr;
     GstElement *mMux = nullptr;
+    GstElement *mVideoQueue = nullptr;
+    GstElement *mVideoParser = nullptr;
+    GstElement *mMuxQueue = nullptr;
+    GstElement *mVideoSink = nullptr;
+    GstElement *mPictureQueue = nullptr;
+    GstElement *mPictureDecoder = nullptr;
+    GstElement *mPictureConvert = nullptr;
+    GstElement *mPictureEncoder = nullptr;
+    GstElement *mPictureCaps = nullptr;
+    GstElement *mPictureClock = nullptr;
+    GstElement *mPictureSink = nullptr;
+    GstPad *mPictureTeePad = nullptr;
+    GstElement *mRemuxPipeline = nullptr;
+    guint mRemuxBusWatch = 0;
     GstElement *mAudioSource = nullptr;
     GstElement *mAudioCaps = nullptr;
     GstElement *mRecordQueue = nullptr;
@@ -231,6 +287,8 @@ protected:
 private:
     void releaseDisplayElements();
     GstElement *makeAudioSource();
+    void releaseRemux();
+    void watchRecordingEnd();
 };
 
 #endif // VALDPIPELINEBASE_H

@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 
 // lumaris as a whole process on a private system bus, watched by clients we
 // did not write (gst-launch-1.0, ffprobe).
@@ -20,6 +22,7 @@ private slots:
     void servesTheStream_data();
     void servesTheStream();
     void secondInstanceEndsBeforeItsServer();
+    void busPolicyGuardsTheService();
 
 private:
     bool waitForName(bool present);
@@ -27,6 +30,7 @@ private:
     static bool finishes(QProcess &process, int msec);
 
     TestBus mBus;
+    QString mUser;
     RtpJpegSender mSender;
     int mRtspPort = 0;
 };
@@ -35,7 +39,11 @@ void TestLumarisProcess::initTestCase()
 {
     qRegisterMetaType<QProcess::ExitStatus>();
     gst_init(nullptr, nullptr);
-    QVERIFY(mBus.start());
+    // The service's own policy, with this test's user in root's place.
+    const struct passwd *self = ::getpwuid(::geteuid());
+    QVERIFY(self);
+    mUser = QString::fromLocal8Bit(self->pw_name);
+    QVERIFY(mBus.startWithServicePolicy(mUser, mUser));
     QUdpSocket probe;
     QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
     const int rtpPort = probe.localPort();
@@ -133,6 +141,45 @@ void TestLumarisProcess::secondInstanceEndsBeforeItsServer()
     QVERIFY(!output.contains("Lumaris v"));
     first.terminate();
     QVERIFY(finishes(first, 10000));
+}
+
+// Only the owner may own the name and call the methods; anybody may listen.
+void TestLumarisProcess::busPolicyGuardsTheService()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("needs root and setpriv to run as another user");
+    const QStringList asNobody { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                 QStringLiteral("--clear-groups") };
+
+    // Another user cannot take the name.
+    QProcess intruder;
+    intruder.start(QStringLiteral("setpriv"), asNobody + QStringList { QStringLiteral(LUMARIS_BIN) });
+    QVERIFY(finishes(intruder, 20000));
+    QCOMPARE(intruder.exitCode(), 1);
+    QVERIFY(intruder.readAllStandardOutput().contains("Failed to register dbus service"));
+
+    QProcess lumaris;
+    startLumaris(lumaris, QProcessEnvironment::systemEnvironment());
+    QVERIFY(waitForName(true));
+    const QStringList call { QStringLiteral("gdbus"), QStringLiteral("call"), QStringLiteral("--system"),
+                             QStringLiteral("--dest"), QStringLiteral("com.valdrix.Lumaris"),
+                             QStringLiteral("--object-path"), QStringLiteral("/"), QStringLiteral("--method"),
+                             QStringLiteral("com.valdrix.Lumaris.requestClientStatus") };
+    QProcess stranger;
+    stranger.setProcessChannelMode(QProcess::MergedChannels);
+    stranger.start(QStringLiteral("setpriv"), asNobody + call);
+    QVERIFY(finishes(stranger, 20000));
+    QVERIFY(stranger.exitCode() != 0);
+    QVERIFY2(stranger.readAll().contains("AccessDenied"), "a stranger's call is refused");
+
+    QProcess owner;
+    owner.setProcessChannelMode(QProcess::MergedChannels);
+    owner.start(call.first(), call.mid(1));
+    QVERIFY(finishes(owner, 20000));
+    QCOMPARE(owner.exitCode(), 0);
+
+    lumaris.terminate();
+    QVERIFY(finishes(lumaris, 10000));
 }
 
 QTEST_GUILESS_MAIN(TestLumarisProcess)

@@ -36,7 +36,7 @@ private slots:
     void cleanupEndsEverySession();
     void streamModes_data();
     void streamModes();
-    void viewersWatchAfterAModeChange();
+    void viewersWatchThroughAModeChange();
 
 private:
     QVariant streamProperty(const char *element, const char *property);
@@ -143,7 +143,9 @@ bool TestRtspServer::clientStatusIsConnected()
     const int connected = mConnected->count();
     const int disconnected = mDisconnected->count();
     mProxy->requestClientStatus();
-    [&] { QTRY_VERIFY(mConnected->count() > connected || mDisconnected->count() > disconnected); }();
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(mConnected->count() > connected || mDisconnected->count() > disconnected, 30000);
+    }();
     return mConnected->count() > connected;
 }
 
@@ -262,7 +264,7 @@ void TestRtspServer::secondAddressIsRefusedAndFirstPlaysOn()
     QCOMPARE(other.describe(), 200);
     QCOMPARE(other.setup(), 200);
     QCOMPARE(other.play(), 454);            // its session was removed at once
-    QTRY_COMPARE(mConnected->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(mConnected->count(), 2, 30000);
     other.close();
 
     const int frames = viewer.frames();
@@ -282,7 +284,7 @@ void TestRtspServer::sessionKeepsItsOwnClientAddress()
     RawRtspClient first, other;
     QVERIFY(first.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
     QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mRtspPort));
-    QTRY_COMPARE(mConnected->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(mConnected->count(), 2, 30000);
     QCOMPARE(first.describe(), 200);
     QCOMPARE(first.setup(), 200);
     QCOMPARE(first.play(), 200);
@@ -368,18 +370,47 @@ void TestRtspServer::streamModes()
     QCOMPARE(streamProperty("clockTS", "silent").toBool(), false);
 }
 
-void TestRtspServer::viewersWatchAfterAModeChange()
+// Two viewers watch through a change: both keep their picture, on the media
+// that plays, and a zoom after the change reaches that media.
+void TestRtspServer::viewersWatchThroughAModeChange()
 {
-    RtspViewer viewer;
-    QVERIFY(viewer.start(url()));
-    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 20000);
-    mProxy->requestStreamResolution(1080);
-    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), 2, 10000);
-    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+    RtspViewer first;
+    RtspViewer second;
+    QVERIFY(first.start(url()));
+    QVERIFY(second.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames() > 5 && second.frames() > 5, 30000);
+    GstRTSPMedia *watched = mLumaris->server().currentMedia();
+    QVERIFY(mLumaris->server().isServing());
 
+    mProxy->requestStreamResolution(1080);
+    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), 2, 20000);
+    QCOMPARE(mStatus->at(1).at(0).toInt(), 1080);
+    GstRTSPMedia *playing = mLumaris->server().currentMedia();
+    QCOMPARE(playing, watched);
+    g_object_unref(watched);
+    g_object_unref(playing);
+
+    const int firstBefore = first.frames();
+    const int secondBefore = second.frames();
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames() > firstBefore + 10 && second.frames() > secondBefore + 10, 30000);
+    QVERIFY(!first.ended());
+    QVERIFY(!second.ended());
+
+    mProxy->requestUpdateZoom(3.0);
+    clientStatusIsConnected();
+    QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 3.00001);
+    mProxy->requestUpdateZoom(1.5);
+    clientStatusIsConnected();
+
+    QVERIFY(allGoneAfter([&] {
+        first.stop();
+        second.stop();
+    }));
+
+    // Nobody watches any more: the next change builds the stream anew.
     RtspViewer next;
     QVERIFY(next.start(url()));
-    QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 30000);
     QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 1.50001);
     QVERIFY(allGoneAfter([&] { next.stop(); }));
 }

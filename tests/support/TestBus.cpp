@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef VALD_TEST_BUS_CONF
 #error "VALD_TEST_BUS_CONF must name the bus configuration"
@@ -14,22 +15,31 @@ TestBus::~TestBus()
 
 bool TestBus::startWithServicePolicy(const QString &owner, const QString &group)
 {
-    QFile policyIn(QStringLiteral(VALD_SOURCE_DIR "/controller/dbus/com.valdrix.Dravik.conf.in"));
+    // The policies of dravik's and lumaris's services, as the project installs them.
+    const QStringList policies { QStringLiteral(VALD_SOURCE_DIR "/controller/dbus/com.valdrix.Dravik.conf.in"),
+                                 QStringLiteral(VALD_SOURCE_DIR "/streamserver/dbus/com.valdrix.Lumaris.conf.in") };
     QFile baseIn(QStringLiteral(VALD_TEST_BUS_CONF));
-    if (!policyIn.open(QIODevice::ReadOnly) || !baseIn.open(QIODevice::ReadOnly))
+    if (!baseIn.open(QIODevice::ReadOnly))
         return false;
-    QByteArray policyText = policyIn.readAll();
-    policyText.replace("@VALD_DBUS_OWNER@", owner.toUtf8()).replace("@VALD_DBUS_GROUP@", group.toUtf8());
-    const QString policyFile = QDir(mDir.path()).filePath(QStringLiteral("dravik-policy.conf"));
+    QByteArray includes;
+    for (const QString &policy : policies) {
+        QFile policyIn(policy);
+        if (!policyIn.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray policyText = policyIn.readAll();
+        policyText.replace("@VALD_DBUS_OWNER@", owner.toUtf8()).replace("@VALD_DBUS_GROUP@", group.toUtf8());
+        const QString policyFile = QDir(mDir.path()).filePath(QFileInfo(policy).completeBaseName());
+        QFile policyOut(policyFile);
+        if (!policyOut.open(QIODevice::WriteOnly) || policyOut.write(policyText) != policyText.size())
+            return false;
+        includes += "  <include>" + policyFile.toUtf8() + "</include>\n";
+    }
     const QString configFile = QDir(mDir.path()).filePath(QStringLiteral("system-bus.conf"));
     QByteArray config = baseIn.readAll();
-    config.replace("</busconfig>", "  <include>" + policyFile.toUtf8() + "</include>\n</busconfig>");
-    QFile policyOut(policyFile);
+    config.replace("</busconfig>", includes + "</busconfig>");
     QFile configOut(configFile);
-    if (!policyOut.open(QIODevice::WriteOnly) || policyOut.write(policyText) != policyText.size()
-        || !configOut.open(QIODevice::WriteOnly) || configOut.write(config) != config.size())
+    if (!configOut.open(QIODevice::WriteOnly) || configOut.write(config) != config.size())
         return false;
-    policyOut.close();
     configOut.close();
     return start(configFile);
 }

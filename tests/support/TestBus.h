@@ -16,8 +16,8 @@ public:
     // configFile: a bus configuration of the test's own; the default allows
     // everything to everybody.
     bool start(const QString &configFile = QString());
-    // The policy of dravik's service for owner and caller group, as the
-    // project installs it, on top of the default configuration.
+    // The policies of dravik's and lumaris's services for owner and caller
+    // group, as the project installs them, on top of the default configuration.
     bool startWithServicePolicy(const QString &owner, const QString &group);
     void stop();
     QString address() const { return mAddress; }

@@ -123,49 +123,110 @@ void TestHesvik::initTestCase()
     qputenv("VALD_LOCAL_MQTT_PORT", QByteArray::number(mBroker.port()));
 }
 
+// A write of the table: the bytes, and whether the reader must have taken
+// and settled them (nothing held back) before the next write starts.
+struct PipeWrite {
+    QByteArray bytes;
+    bool settle = true;
+};
+Q_DECLARE_METATYPE(PipeWrite)
+
 void TestHesvik::relaysPipePackets_data()
 {
-    QTest::addColumn<QList<QByteArray>>("writes");
+    QTest::addColumn<QList<PipeWrite>>("writes");
     QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addColumn<int>("discardLines");
+    const PipeWrite ok { packet("ok") };
+    const QList<QByteArray> justOk { logMessage("00000", "ok") };
+    QByteArray many;
+    QList<QByteArray> manyExpected;
+    for (int i = 0; i < 200; ++i) {
+        many += packet(QByteArray::number(i));
+        manyExpected << logMessage(QByteArray::number(i).rightJustified(5, '0').constData(), QByteArray::number(i));
+    }
     QTest::newRow("first packets and colours")
-            << QList<QByteArray> { packet("hello"), packet("A\x01" "B\x03" "C"), packet("\x02" "cyan") }
+            << QList<PipeWrite> { { packet("hello") }, { packet("A\x01" "B\x03" "C") }, { packet("\x02" "cyan") } }
             << QList<QByteArray> { logMessage("00000", "hello"), logMessage("00001", "A\x1b[32mB\x1b[31mC"),
-                                   logMessage("00002", "\x1b[36m" "cyan") };
-    QTest::newRow("length 0") << QList<QByteArray> { packet(""), packet("x") }
-                              << QList<QByteArray> { logMessage("00000", ""), logMessage("00001", "x") };
-    QTest::newRow("two packets in one write") << QList<QByteArray> { packet("a") + packet("b") }
-                                              << QList<QByteArray> { logMessage("00000", "a"), logMessage("00001", "b") };
-    QTest::newRow("short body") << QList<QByteArray> { header(10) + "abcdef", packet("ok") }
-                                << QList<QByteArray> { logMessage("00000", "ok") };
-    QTest::newRow("short header") << QList<QByteArray> { QByteArray("\x05\x00", 2), packet("ok") }
-                                  << QList<QByteArray> { logMessage("00000", "ok") };
-    QTest::newRow("oversize") << QList<QByteArray> { header(1 << 20), packet("ok") }
-                              << QList<QByteArray> { logMessage("00000", "ok") };
-    QTest::newRow("negative length") << QList<QByteArray> { header(-5), packet("ok") }
-                                     << QList<QByteArray> { logMessage("00000", "ok") };
+                                   logMessage("00002", "\x1b[36m" "cyan") }
+            << 0;
+    QTest::newRow("length 0") << QList<PipeWrite> { { packet("") }, { packet("x") } }
+                              << QList<QByteArray> { logMessage("00000", ""), logMessage("00001", "x") } << 0;
+    QTest::newRow("two packets in one write") << QList<PipeWrite> { { packet("a") + packet("b") } }
+                                              << QList<QByteArray> { logMessage("00000", "a"), logMessage("00001", "b") }
+                                              << 0;
+    QTest::newRow("200 packets in one write") << QList<PipeWrite> { { many } } << manyExpected << 0;
+    QTest::newRow("split writes") << QList<PipeWrite> { { header(5), false }, { "hel", false }, { "lo" }, ok }
+                                  << QList<QByteArray> { logMessage("00000", "hello"), logMessage("00001", "ok") } << 0;
+    QTest::newRow("short body, then silence") << QList<PipeWrite> { { header(10) + "abcdef" }, ok } << justOk << 1;
+    QTest::newRow("short header, then silence") << QList<PipeWrite> { { QByteArray("\x05\x00", 2) }, ok } << justOk
+                                                << 1;
+    QTest::newRow("oversized packet, then packet")
+            << QList<PipeWrite> { { header(70000) + QByteArray(70000, 'z'), false }, ok } << justOk << 1;
+    QTest::newRow("oversized length, no body") << QList<PipeWrite> { { header(1 << 20) }, ok } << justOk << 2;
+    QTest::newRow("negative length") << QList<PipeWrite> { { header(-5) + packet("lost") }, ok } << justOk << 1;
+    QTest::newRow("text line, then packet")
+            << QList<PipeWrite> { { "a line of text written into the pipe by mistake\n" }, ok } << justOk << 1;
+}
+
+namespace {
+
+QAtomicInt discardLines;
+QtMessageHandler previousHandler = nullptr;
+
+void countDiscards(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("incorrect pkt length")))
+        discardLines.ref();
+    previousHandler(type, context, message);
+}
+
+// Writes all of it while the event loop runs, as a writer blocking on a
+// full pipe would.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    int done = 0;
+    return QTest::qWaitFor(
+            [&] {
+                const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+                if (n > 0)
+                    done += static_cast<int>(n);
+                return done == bytes.size();
+            },
+            kWait);
+}
+
 }
 
 void TestHesvik::relaysPipePackets()
 {
-    QFETCH(QList<QByteArray>, writes);
+    QFETCH(QList<PipeWrite>, writes);
     QFETCH(QList<QByteArray>, expected);
+    QFETCH(int, discardLines);
     TestSim sim;
     TraceRelay relay;
     QVERIFY(startRelay(relay));
     Subscriber sub(mBroker.port());
     QVERIFY(sub.start("eng/log/update/log"));
+    sub.request("play");
+    QTRY_VERIFY_WITH_TIMEOUT(relay.fifo().isStepPending(), kWait);
 
+    ::discardLines = 0;
+    previousHandler = qInstallMessageHandler(countDiscards);
     const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     QVERIFY(fd >= 0);
-    for (const QByteArray &w : qAsConst(writes)) {
-        QCOMPARE(::write(fd, w.constData(), w.size()), static_cast<ssize_t>(w.size()));
-        sub.request("play");
+    for (const PipeWrite &w : qAsConst(writes)) {
+        QVERIFY(writeAll(fd, w.bytes));
         // The next write starts only once the reader took this one.
         QTRY_COMPARE_WITH_TIMEOUT(bytesInPipe(fd), 0, kWait);
+        if (w.settle)
+            QTRY_VERIFY_WITH_TIMEOUT(!relay.fifo().isHoldingPartial(), kWait);
     }
-    QVERIFY(sub.waitFor(expected.size()));
+    const bool all = sub.waitFor(expected.size());
     ::close(fd);
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(all);
     QCOMPARE(sub.payloads(), expected);
+    QCOMPARE(int(::discardLines), discardLines);
 }
 
 void TestHesvik::requestTopics_data()

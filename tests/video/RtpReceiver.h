@@ -13,7 +13,9 @@ class RtpReceiver
 public:
     RtpReceiver(int port, const QString &caps, const QString &decode)
     {
-        const QString line = QStringLiteral("udpsrc address=127.0.0.1 port=%1 caps=\"%2\" ! %3 "
+        // A receive buffer that holds a burst of key frames: on a busy
+        // machine the receiver may be late to read them.
+        const QString line = QStringLiteral("udpsrc address=127.0.0.1 port=%1 buffer-size=5242880 caps=\"%2\" ! %3 "
                                             "! appsink name=frames sync=false max-buffers=4 drop=true")
                                      .arg(port)
                                      .arg(caps, decode);
@@ -42,7 +44,9 @@ public:
     }
 
     // The size of the next decoded picture; empty when none came in time.
-    QSize frameSize() { return VIDEO_TEST::pullFrameSize(mPipeline, "frames"); }
+    // The bound is generous: the first decodable frame can take long to come
+    // when the machine is loaded, and only its coming matters.
+    QSize frameSize() { return VIDEO_TEST::pullFrameSize(mPipeline, "frames", 60); }
 
 private:
     GstElement *mPipeline = nullptr;

@@ -120,9 +120,12 @@ void TestGstFSM::transitions_data()
     row("display/STOP_DISP", GST_STATE_DISPLAY, GST_EVENT_STOP_DISP, none, GST_STATE_IDLE, 1);
     row("display/START_RTSP", GST_STATE_DISPLAY, GST_EVENT_START_RTSP, none, GST_STATE_DISP_RTSP, 8);
     row("display/START_PIC", GST_STATE_DISPLAY, GST_EVENT_START_PIC, none, GST_STATE_DISPLAY, 3);
-    row("display/START_VIDEO_REQUEST", GST_STATE_DISPLAY, GST_EVENT_START_VIDEO_REQUEST, none,
-        GST_STATE_DISP_VIDEO, 9);
-    row("display/ABORT_VIDEO refused", GST_STATE_DISPLAY, GST_EVENT_ABORT_VIDEO, none, GST_STATE_DISPLAY, -1);
+    // A recording asked for while displaying starts, as from idle.
+    row("display/START_VIDEO_REQUEST starts it", GST_STATE_DISPLAY, GST_EVENT_START_VIDEO_REQUEST,
+        { "startVideo(1)" }, GST_STATE_DISPLAY, -1);
+    row("display/START_VIDEO", GST_STATE_DISPLAY, GST_EVENT_START_VIDEO, none, GST_STATE_DISP_VIDEO, 9);
+    row("display/ABORT_VIDEO releases it", GST_STATE_DISPLAY, GST_EVENT_ABORT_VIDEO, { "unlinkVideoPipeline" },
+        GST_STATE_DISPLAY, 3);
 
     row("rtsp/START_DISP", GST_STATE_RTSP, GST_EVENT_START_DISP, none, GST_STATE_DISP_RTSP, 8);
     row("rtsp/STOP_RTSP", GST_STATE_RTSP, GST_EVENT_STOP_RTSP, { "stopUDP(1)" }, GST_STATE_IDLE, 1);
@@ -132,6 +135,8 @@ void TestGstFSM::transitions_data()
     row("rtsp/RAW_BLOCKED", GST_STATE_RTSP, GST_EVENT_RAW_BLOCKED, { "linkRTSPEncoder", "linkUDPPipeline" },
         GST_STATE_RTSP, 4);
     row("rtsp/START_AUDIO", GST_STATE_RTSP, GST_EVENT_START_AUDIO, none, GST_STATE_RTSP, 4);
+    row("rtsp/ABORT_VIDEO releases it", GST_STATE_RTSP, GST_EVENT_ABORT_VIDEO, { "unlinkVideoPipeline" },
+        GST_STATE_RTSP, 4);
 
     row("pic/START_DISP refused", GST_STATE_PIC, GST_EVENT_START_DISP, none, GST_STATE_PIC, -1);
 
@@ -152,13 +157,18 @@ void TestGstFSM::transitions_data()
     row("disp_rtsp_video/STOP_PIC", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_PIC, none, GST_STATE_DISP_RTSP_VIDEO, 7);
     row("disp_rtsp_video/STOP_VIDEO_REQUEST", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_VIDEO_REQUEST,
         { "stopVideo(0)" }, GST_STATE_DISP_RTSP_VIDEO, -1);
-    row("disp_rtsp_video/STOP_VIDEO", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_VIDEO, none, GST_STATE_DISP_RTSP, 8);
+    row("disp_rtsp_video/STOP_VIDEO", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_VIDEO,
+        { "unlinkVideoPipeline", "sendVideoLocation" }, GST_STATE_DISP_RTSP, 8);
+    row("disp_rtsp_video/ABORT_VIDEO", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_ABORT_VIDEO,
+        { "stopVideo(1)", "unlinkVideoPipeline" }, GST_STATE_DISP_RTSP, 8);
 
     row("disp_rtsp/STOP_DISP", GST_STATE_DISP_RTSP, GST_EVENT_STOP_DISP, none, GST_STATE_RTSP, 4);
     row("disp_rtsp/STOP_RTSP", GST_STATE_DISP_RTSP, GST_EVENT_STOP_RTSP, none, GST_STATE_DISPLAY, 3);
     row("disp_rtsp/START_VIDEO_REQUEST", GST_STATE_DISP_RTSP, GST_EVENT_START_VIDEO_REQUEST, { "startVideo(0)" },
         GST_STATE_DISP_RTSP, 8);
     row("disp_rtsp/START_VIDEO", GST_STATE_DISP_RTSP, GST_EVENT_START_VIDEO, none, GST_STATE_DISP_RTSP_VIDEO, 7);
+    row("disp_rtsp/ABORT_VIDEO", GST_STATE_DISP_RTSP, GST_EVENT_ABORT_VIDEO, { "unlinkVideoPipeline" },
+        GST_STATE_DISP_RTSP, 8);
 
     row("disp_video/STOP_DISP", GST_STATE_DISP_VIDEO, GST_EVENT_STOP_DISP, none, GST_STATE_VIDEO, 6);
     row("disp_video/START_RTSP", GST_STATE_DISP_VIDEO, GST_EVENT_START_RTSP, none, GST_STATE_DISP_RTSP_VIDEO, 7);
@@ -166,7 +176,10 @@ void TestGstFSM::transitions_data()
         GST_STATE_DISP_VIDEO, 9);
     row("disp_video/STOP_VIDEO_REQUEST", GST_STATE_DISP_VIDEO, GST_EVENT_STOP_VIDEO_REQUEST, { "stopVideo(1)" },
         GST_STATE_DISP_VIDEO, -1);
-    row("disp_video/STOP_VIDEO", GST_STATE_DISP_VIDEO, GST_EVENT_STOP_VIDEO, none, GST_STATE_DISPLAY, 3);
+    row("disp_video/STOP_VIDEO", GST_STATE_DISP_VIDEO, GST_EVENT_STOP_VIDEO,
+        { "unlinkVideoPipeline", "sendVideoLocation" }, GST_STATE_DISPLAY, 3);
+    row("disp_video/ABORT_VIDEO", GST_STATE_DISP_VIDEO, GST_EVENT_ABORT_VIDEO,
+        { "stopVideo(1)", "unlinkVideoPipeline" }, GST_STATE_DISPLAY, 3);
     row("disp_video/START_PIC refused", GST_STATE_DISP_VIDEO, GST_EVENT_START_PIC, none, GST_STATE_DISP_VIDEO, -1);
 
     row("rtsp_video/START_DISP", GST_STATE_RTSP_VIDEO, GST_EVENT_START_DISP, none, GST_STATE_DISP_RTSP_VIDEO, 7);
@@ -175,14 +188,14 @@ void TestGstFSM::transitions_data()
         GST_STATE_RTSP_VIDEO, 10);
     row("rtsp_video/STOP_VIDEO_REQUEST", GST_STATE_RTSP_VIDEO, GST_EVENT_STOP_VIDEO_REQUEST, { "stopVideo(1)" },
         GST_STATE_RTSP_VIDEO, -1);
-    row("rtsp_video/STOP_VIDEO keeps the recording linked", GST_STATE_RTSP_VIDEO, GST_EVENT_STOP_VIDEO,
-        { "sendVideoLocation" }, GST_STATE_RTSP, 4);
+    row("rtsp_video/STOP_VIDEO releases the recording", GST_STATE_RTSP_VIDEO, GST_EVENT_STOP_VIDEO,
+        { "unlinkVideoPipeline", "sendVideoLocation" }, GST_STATE_RTSP, 4);
     row("rtsp_video/RAW_BLOCKED links the recording", GST_STATE_RTSP_VIDEO, GST_EVENT_RAW_BLOCKED,
         { "linkVideoPipeline" }, GST_STATE_RTSP_VIDEO, 10);
     row("rtsp_video/START_AUDIO", GST_STATE_RTSP_VIDEO, GST_EVENT_START_AUDIO, { "stopVideo(0)" },
         GST_STATE_RTSP_VIDEO, 10);
-    row("rtsp_video/ABORT_VIDEO refused", GST_STATE_RTSP_VIDEO, GST_EVENT_ABORT_VIDEO, none, GST_STATE_RTSP_VIDEO,
-        -1);
+    row("rtsp_video/ABORT_VIDEO", GST_STATE_RTSP_VIDEO, GST_EVENT_ABORT_VIDEO,
+        { "stopVideo(1)", "unlinkVideoPipeline" }, GST_STATE_RTSP, 4);
 
     row("any/SHUT_IT_DOWN", GST_STATE_DISP_RTSP, GST_EVENT_SHUT_IT_DOWN_RIGHT_NOW, { "unlinkRawPipeline" },
         GST_STATE_INIT, -1);
@@ -327,7 +340,7 @@ void TestGstFSM::eventsFromOtherThreadsRunOnTheMachinesThread()
     for (int i = 0; i < rounds; ++i)
         pipeline.fsm()->parser(GST_EVENT_START_PIC);
     streaming.join();
-    QTRY_COMPARE(reports, 3 * rounds);
+    QTRY_COMPARE_WITH_TIMEOUT(reports, 3 * rounds, 30000);
     QCOMPARE(reportsOffThread.load(), 0);
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
 }

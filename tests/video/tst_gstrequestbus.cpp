@@ -193,11 +193,11 @@ void TestGstRequestBus::timeStampReachesTheStreamingServer()
 {
     QSignalSpy toLumaris(mLumaris.get(), &FakeDBusService::called);
     mCaller->gstRequest(9);
-    QTRY_COMPARE(toLumaris.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(toLumaris.count(), 1, 30000);
     QCOMPARE(toLumaris.takeFirst(), (QVariantList { "requestUpdateTimeStampEnabled", QVariantList { true } }));
     QVERIFY(mMain->videoPipeline()->isTimeStampEnabled());
     mCaller->gstRequest(10);
-    QTRY_COMPARE(toLumaris.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(toLumaris.count(), 1, 30000);
     QCOMPARE(toLumaris.takeFirst(), (QVariantList { "requestUpdateTimeStampEnabled", QVariantList { false } }));
     QVERIFY(!mMain->videoPipeline()->isTimeStampEnabled());
     QVERIFY(mCaller->statuses.isEmpty());

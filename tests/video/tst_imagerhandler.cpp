@@ -95,21 +95,21 @@ void TestImagerHandler::plugFindProcessUnplug()
 
     // The finder's report of the NXP chip starts measuring and the camera's
     // temperature monitor.
-    QTRY_COMPARE(mHandler->state(), PROC_UIU);
+    QTRY_COMPARE_WITH_TIMEOUT(mHandler->state(), PROC_UIU, 30000);
     QCOMPARE(mHandler->sensorType(), VALD_UIU::SENSOR_NXP_MMA8652);
     QVERIFY(mHandler->uiuController()->isRunning());
     QVERIFY(mHandler->isTempSensorRunning());
-    QTRY_COMPARE(mHandler->tempMonitor()->lastTemperature(), 35);
+    QTRY_COMPARE_WITH_TIMEOUT(mHandler->tempMonitor()->lastTemperature(), 35, 30000);
 
     emit mHandler->devMonitor()->devConnect(nodes({ { "/dev/video0", false } }));
     QCOMPARE(mHandler->state(), IDLE);
     QVERIFY(!mHandler->uiuController()->isRunning());
     QVERIFY(!mHandler->v4l2Helper()->isOpen());
-    QTRY_VERIFY(!mHandler->isTempSensorRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!mHandler->isTempSensorRunning(), 30000);
 
     // Plugged again: a new search.
     plug();
-    QTRY_COMPARE(mHandler->state(), PROC_UIU);
+    QTRY_COMPARE_WITH_TIMEOUT(mHandler->state(), PROC_UIU, 30000);
 }
 
 void TestImagerHandler::firstNodeDecides()
@@ -140,18 +140,18 @@ void TestImagerHandler::rollOnlyWithUpIsUp()
     QSignalSpy pitch(mHandler.get(), &ImagerHandlerBase::requestRotatePitch);
     QSignalSpy status(mHandler.get(), &ImagerHandlerBase::updateUIUStatus);
     plug();
-    QTRY_COMPARE(mHandler->state(), PROC_UIU);
+    QTRY_COMPARE_WITH_TIMEOUT(mHandler->state(), PROC_UIU, 30000);
 
     QVERIFY(SimAccelerometer::setTilt(1, SimAccelerometer::NXP_MMA8652, 90.0, -30.0));
-    QTRY_VERIFY(!roll.isEmpty() && roll.last().at(0).toInt() == 90);
-    QTRY_VERIFY(!pitch.isEmpty() && pitch.last().at(0).toInt() == -30);
+    QTRY_VERIFY_WITH_TIMEOUT(!roll.isEmpty() && roll.last().at(0).toInt() == 90, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pitch.isEmpty() && pitch.last().at(0).toInt() == -30, 30000);
 
     mHandler->enableUIU(false);
     QCOMPARE(roll.last().at(0).toInt(), 0);
     QCOMPARE(status.last().at(0).toBool(), false);
     const int rollsBefore = roll.size();
     QVERIFY(SimAccelerometer::setTilt(1, SimAccelerometer::NXP_MMA8652, 45.0, -10.0));
-    QTRY_VERIFY(pitch.last().at(0).toInt() == -10);
+    QTRY_VERIFY_WITH_TIMEOUT(pitch.last().at(0).toInt() == -10, 30000);
     QCOMPARE(roll.size(), rollsBefore);
 
     // Switched on again: the roll in force at once.

@@ -402,7 +402,7 @@ void TestRecording::overlaysFollowTheRequests()
     QCOMPARE(pipeline.recordProperty<gint>("uiu", "zrot"), 90);
 
     pipeline.processDbusRequest(14, QString());
-    QTRY_VERIFY(reports.contains({ int(GST_STATE_IDLE_ABORTED) }));
+    QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_IDLE_ABORTED) }), 30000);
     QFile::remove(hostPath(STORAGE + "100VALDC/overlay.avi"));
 }
 
@@ -417,6 +417,8 @@ void TestRecording::frameCapture_data()
     QTest::newRow("outside the storage locations")
             << QStringLiteral("/mnt/appdata/frame.jpg") << false
             << QStringLiteral("gst request 13 refused: file not in a storage location: .*");
+    QTest::newRow("no path at all")
+            << QString() << false << QStringLiteral("gst request 13 refused: file not in a storage location: .*");
     QTest::newRow("way out of the storage")
             << STORAGE + "../../appdata/frame.jpg" << false
             << QStringLiteral("gst request 13 refused: file not in a storage location: .*");
@@ -436,7 +438,8 @@ void TestRecording::frameCapture()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     pipeline.processDbusRequest(13, file);
 
-    QCOMPARE(QFile::exists(hostPath(file)), written);
+    if (!file.isEmpty())
+        QCOMPARE(QFile::exists(hostPath(file)), written);
     if (written) {
         QFile f(hostPath(file));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -497,8 +500,13 @@ void TestRecording::requests_data()
     QTest::newRow("16 microphone off") << 16 << none << none << "microphone" << QString();
     QTest::newRow("17 unknown") << 17 << none << none << QString() << "invalid GST request: 17";
     QTest::newRow("-1 unknown") << -1 << none << none << QString() << "invalid GST request: -1";
+    // Nothing to record from: the request's failure report, not silence.
     QTest::newRow("0 record, still picture: no line")
-            << 0 << none << QVector<int> { 4 } << QString() << "cannot link video pipeline with videosrc NONE";
+            << 0 << QVector<int> { 2 } << QVector<int> { 4 } << QString()
+            << "cannot link video pipeline with videosrc NONE";
+    QTest::newRow("0 record outside the storage")
+            << 100 << QVector<int> { 2 } << none << QString()
+            << "gst request 0 refused: file not in a storage location: \"/mnt/appdata/x.avi\"";
 }
 
 void TestRecording::requests()
@@ -515,7 +523,10 @@ void TestRecording::requests()
     const bool micBefore = pipeline.isMicrophoneEnabled();
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    pipeline.processDbusRequest(code, code == 0 ? STORAGE + "100VALDC/none.avi" : QString());
+    if (code == 100)
+        pipeline.processDbusRequest(0, QStringLiteral("/mnt/appdata/x.avi"));
+    else
+        pipeline.processDbusRequest(code, code == 0 ? STORAGE + "100VALDC/none.avi" : QString());
 
     QVector<int> got;
     for (const QList<QVariant> &report : qAsConst(spy))

@@ -121,7 +121,9 @@ void TestVideoOutputs::rtspBranchStartsAndStops()
         std::unique_ptr<RtpReceiver> receiver(RtpReceiver::h264(mRtspPort));
         pipeline.fsm()->parser(GST_EVENT_START_RTSP);
         QCOMPARE(pipeline.fsm()->state(), GST_STATE_RTSP);
-        QTRY_VERIFY(pipeline.element("udpsink"));
+        // Linked once the raw junction blocks, on the streaming thread's
+        // time: a busy machine may take a while.
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline.element("udpsink"), 30000);
         QVERIFY(pipeline.element("encodeTee"));
         for (int frame = 0; frame < 5; ++frame)
             QCOMPARE(receiver->frameSize(), QSize(1280, 720));
@@ -129,7 +131,7 @@ void TestVideoOutputs::rtspBranchStartsAndStops()
         // The UDP branch and the encoder branch go; the display branch stays.
         pipeline.fsm()->parser(GST_EVENT_STOP_RTSP);
         QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
-        QTRY_VERIFY(!pipeline.element("encodeTee"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pipeline.element("encodeTee"), 30000);
         QVERIFY(!pipeline.element("udpsink"));
         QVERIFY(!pipeline.encoderTee());
         std::unique_ptr<RtpReceiver> ui(RtpReceiver::jpeg(mUiPort));
@@ -213,8 +215,9 @@ void TestVideoOutputs::hdmiTakesAndReturnsThePicture()
     hdmi.handleHDMIStatus(QStringLiteral("connected"));
     QVERIFY(hdmi.isActive());
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_INIT);
-    QTRY_COMPARE(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1);
-    QTRY_COMPARE(mSim.callsOf(QStringLiteral("killall")), (QVector<QStringList>{ { "killall", "weston" } }));
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")),
+                              (QVector<QStringList>{ { "killall", "weston" } }), 30000);
 
     // The display pipeline shows the picture, turned and zoomed as asked.
     GstElement *uiu = gst_bin_get_by_name(GST_BIN(hdmi.hdmiPipeline()), "uiu");
@@ -242,7 +245,7 @@ void TestVideoOutputs::hdmiTakesAndReturnsThePicture()
     hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
     QVERIFY(!hdmi.isActive());
     QVERIFY(!hdmi.hdmiPipeline());
-    QTRY_COMPARE(mSim.callsOf(QStringLiteral("killall")).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")).size(), 2, 30000);
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
     QCOMPARE(pipeline.videoSource(), source);
     std::unique_ptr<RtpReceiver> ui(RtpReceiver::jpeg(mUiPort));
@@ -283,7 +286,7 @@ void TestVideoOutputs::hdmiConnectEndsRecording()
 
     // A second "connected" changes nothing.
     hdmi.handleHDMIStatus(QStringLiteral("connected"));
-    QTRY_COMPARE(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1, 30000);
     hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
 }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Trace relay throughput: PACKETS log packets written into hesvik's pipe, and
+# received by a subscriber of eng/log/update/log, against mosquitto_pub
+# publishing the same packets (one message a line) to the same broker.
+#
+#   PACKETS  packets per run (default 20000)
+#   SIZE     bytes of each packet's body (default 100)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${VALD_BUILD_DIR:-$top/build}
+hesvik=$build/tracerelay/hesvik
+PACKETS=${PACKETS:-20000}
+SIZE=${SIZE:-100}
+[ -x "$hesvik" ] || { echo "build first (scripts/build)"; exit 1; }
+
+. "$top/bench/bench-common.sh"
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+printf 'allow_anonymous true\nlistener %s 127.0.0.1\nmax_queued_messages 0\n' "$port" >"$work/mosquitto.conf"
+/usr/sbin/mosquitto -c "$work/mosquitto.conf" >"$work/mosquitto.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
+
+mkdir -p "$work/root/tmp"
+VALD_SIM_ROOT=$work/root VALD_LOCAL_MQTT_PORT=$port "$hesvik" >"$work/hesvik.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -p "$work/root/tmp/msgFifo" ] && break; sleep 0.1; done
+
+body=$(head -c "$SIZE" /dev/zero | tr '\0' 'x')
+now() { date +%s.%N; }
+rate() { awk -v n="$PACKETS" -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", n / (b - a) }'; }
+
+# Waits for PACKETS messages on the topic; prints the time the last came.
+receive() {
+    mosquitto_sub -p "$port" -t "$1" -C "$PACKETS" -W 600 >/dev/null
+    now
+}
+
+# Through hesvik: the subscriber and the play request first, then the writer.
+receive eng/log/update/log >"$work/hesvik.end" &
+sub=$!
+sleep 1
+mosquitto_pub -p "$port" -t eng/log/request/play -n
+sleep 0.5
+start=$(now)
+python3 - "$work/root/tmp/msgFifo" "$PACKETS" "$SIZE" <<'PY'
+import os, struct, sys
+path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+packet = struct.pack("<i", size) + b"x" * size
+fd = os.open(path, os.O_WRONLY)
+for _ in range(count):
+    os.write(fd, packet)
+os.close(fd)
+PY
+wait "$sub"
+through_hesvik=$(rate "$start" "$(cat "$work/hesvik.end")")
+
+# mosquitto_pub: the same count of messages of the same size, from one client.
+receive bench/direct >"$work/direct.end" &
+sub=$!
+sleep 1
+start=$(now)
+awk -v n="$PACKETS" -v b="$body" 'BEGIN { for (i = 0; i < n; i++) print b }' | mosquitto_pub -p "$port" -t bench/direct -l
+wait "$sub"
+direct=$(rate "$start" "$(cat "$work/direct.end")")
+
+printf "%d packets of %d bytes\n" "$PACKETS" "$SIZE"
+printf "%-32s %14s\n" "path" "packets / s"
+printf "%-32s %14s\n" "pipe -> hesvik -> subscriber" "$through_hesvik"
+printf "%-32s %14s\n" "mosquitto_pub -> subscriber" "$direct"

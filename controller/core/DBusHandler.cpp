@@ -166,24 +166,28 @@ void DBusHandler::requestUpdateFW(const QString &path)
 {
     const QString file = path.trimmed();
     const QString ext = file.right(3).toLower();
+    // A request that is not carried out leaves the status as it is: a
+    // shutdown under way must stay visible.
     if (ext != QLatin1String("tar") && ext != QLatin1String("hex")) {
         qWarning() << "unknown extension. update will not occur" << file;
-        updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
         return;
     }
     if (!isUpdatePath(file)) {
         qWarning() << "update refused: not in a storage or update folder:" << file;
         return;
     }
-    // The update runs inside the emission; show it as running meanwhile.
-    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS, false);
+    // The update runs inside the emission; show it as running meanwhile,
+    // through the main object so that both keep the same status.
+    const DK_TYPES::eAppStatus before = mMain.appStatus();
+    mMain.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
     if (ext == QLatin1String("tar"))
         emit updateLinuxFW(file);
     else
         emit updateAtmelFW(file);
-    // A handler that reported its own result keeps it.
-    if (mAppStatus == DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
-        updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    // A handler that reported its own result keeps it; otherwise the status
+    // returns to what it was.
+    if (mMain.appStatus() == DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
+        mMain.updateAppStatus(before);
 }
 
 void DBusHandler::requestShutdown(int msec, int reason)

@@ -585,8 +585,8 @@ void DravikMain::endRecording()
 
 void DravikMain::shutdownTimerExp()
 {
-    if (mShutdownTimer)
-        mShutdownTimer->deleteLater();
+    // The spent timer stays: it marks the shutdown as under way, so that a
+    // late request cannot start another one.
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
     powerOff();
 }

@@ -438,22 +438,28 @@ void DravikMain::requestRotatePitch(int angle)
     mProjectMain->updatePitchAngle(angle);
 }
 
+namespace {
+// Logs a capture report; true when it is one the device MQTT interface knows.
+bool knownCaptureValue(const char *what, int value, int last)
+{
+    qDebug().noquote() << QStringLiteral("capture %1:").arg(QLatin1String(what)) << value;
+    if (value >= 0 && value <= last)
+        return true;
+    qWarning().noquote() << QStringLiteral("invalid capture %1:").arg(QLatin1String(what)) << value;
+    return false;
+}
+}
+
 void DravikMain::handleCaptureAction(int action)
 {
-    qDebug() << "capture action:" << action;
-    if (action >= 0 && action <= 4)
+    if (knownCaptureValue("action", action, 4))
         emit mqttUpdateRqHostCapture(action);
-    else
-        qWarning() << "invalid capture action:" << action;
 }
 
 void DravikMain::handleCaptureStatus(int status)
 {
-    qDebug() << "capture status:" << status;
-    if (status >= 0 && status <= 2)
+    if (knownCaptureValue("status", status, 2))
         emit mqttUpdateMediaStatus(status);
-    else
-        qWarning() << "invalid capture status:" << status;
 }
 
 void DravikMain::setMicEnabled(bool isEnabled)

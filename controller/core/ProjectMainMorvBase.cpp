@@ -49,6 +49,7 @@ ProjectMainMorvBase::~ProjectMainMorvBase()
 
 void ProjectMainMorvBase::init()
 {
+    qRegisterMetaType<DK_TYPES::eREEL_FREQUENCY>("DK_TYPES::eREEL_FREQUENCY");
     connect(&mMain, SIGNAL(handleHdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
     connectAccessoryHandler();
     startAccessoryThread();

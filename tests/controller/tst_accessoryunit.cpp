@@ -4,6 +4,7 @@
 #include <gst/gst.h>
 
 #include <QtDBus>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -23,7 +24,7 @@ const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0001.avi
 int freeUdpPort()
 {
     QUdpSocket s;
-    s.bind(QHostAddress::LocalHost, 0);
+    s.bind(QHostAddress(QHostAddress::LocalHost), 0);
     return s.localPort();
 }
 
@@ -269,16 +270,19 @@ void TestAccessoryUnit::engineeringRecordShowsTheBattery()
 {
     Listener bus;
     QStringList info;
+    const auto ask = [&] {
+        bus.messages.clear();
+        call(QStringLiteral("requestEngineeringInfo"));
+        QElapsedTimer waited;
+        waited.start();
+        while (bus.of(QStringLiteral("engineeringInfo")).isEmpty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        const QVector<QDBusMessage> answers = bus.of(QStringLiteral("engineeringInfo"));
+        info = answers.isEmpty() ? QStringList() : qdbus_cast<QStringList>(answers.first().arguments().at(0));
+        return info.value(1) == QLatin1String("100");
+    };
     // The link reports the pack once four readings agree.
-    QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                bus.messages.clear();
-                call(QStringLiteral("requestEngineeringInfo"));
-                QTRY_VERIFY(!bus.of(QStringLiteral("engineeringInfo")).isEmpty());
-                info = qdbus_cast<QStringList>(bus.of(QStringLiteral("engineeringInfo")).first().arguments().at(0));
-                return info.value(1) == QLatin1String("100");
-            }(),
-            20000);
+    QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
     QCOMPARE(info.size(), 13);
     QCOMPARE(info.at(0), QStringLiteral("920"));
     QCOMPARE(info.at(8), QStringLiteral("512"));

@@ -1,3 +1,5 @@
+#include <gst/gst.h>
+
 #include "DataLogger.h"
 #include "HMIHandler.h"
 #include "ValdPipeline.h"
@@ -123,6 +125,7 @@ void TestCameraHardware::setUdcState(const QByteArray &state)
 
 void TestCameraHardware::initTestCase()
 {
+    gst_init(nullptr, nullptr);
     QVERIFY(mBus.start());
     mSim.reset(new TestSim);
     // The camera module's picture.
@@ -144,6 +147,8 @@ void TestCameraHardware::initTestCase()
     // A camera module is plugged in; the simulated unit carries the NXP
     // chip: the tilt sensor is found and measured, and the temperature
     // monitor starts with it.
+    // The user's stored Up-Is-Up setting is on: the camera module gets it.
+    mMain->persistence()->setUiUEnabled(1);
     VideoNamespace::VideoNodeList cameras;
     cameras.updateNode(QStringLiteral("/dev/video0"), true);
     emit imager->devMonitor()->devConnect(cameras);
@@ -231,8 +236,9 @@ void TestCameraHardware::engineeringInfoOverDBus()
     QVERIFY(spy.wait());
     const QStringList info = spy.last().at(0).toStringList();
     const QString temp = QString::number(mMain->imagerHandler()->tempMonitor()->lastTemperature());
-    QCOMPARE(info, (QStringList{ "920", "100", temp, "Ready", "1", "0", "45.0", "41.5", "512", "/dev/video0", "1", "1",
-                                 "0" }));
+    const QString runTime = QString::number(mMain->persistence()->getTotalRuntime());
+    QCOMPARE(info, (QStringList{ "920", "100", temp, "Ready", "1", runTime, "45.0", "41.5", "512", "/dev/video0", "1",
+                                 "1", "0" }));
 }
 
 void TestCameraHardware::dataLoggingSwitchedOverDBus()
@@ -250,7 +256,9 @@ void TestCameraHardware::dataLoggingSwitchedOverDBus()
     QCOMPARE(lines.first(), DataLogger::columnNames().join(QLatin1Char(',')).prepend(QStringLiteral("Time,")).toUtf8());
     for (const QByteArray &row : lines.mid(1)) {
         QCOMPARE(row.split(',').size(), 14);
-        QVERIFY(row.endsWith(",Ready,1,0,45.0,41.5,512,/dev/video0,1,1,1"));
+        QVERIFY2(QRegularExpression(QStringLiteral(",920,100,\\d+,Ready,1,\\d+,45.0,41.5,512,/dev/video0,1,1,1$"))
+                         .match(QString::fromUtf8(row)).hasMatch(),
+                 row.constData());
     }
     QVERIFY(mSim->callsOf(QStringLiteral("sync")).isEmpty());
 }

@@ -124,9 +124,16 @@ void TestMainRelays::zoomRelay()
     QCOMPARE(bus.last().at(0).toDouble(), kept);
     QCOMPARE(mqtt.last().at(0).toDouble(), kept);
     QCOMPARE(reel.last().at(0).toDouble(), kept);
-    QTRY_VERIFY(!streamed.isEmpty());
-    QCOMPARE(streamed.last().at(0).toString(), QStringLiteral("requestUpdateZoom"));
-    QCOMPARE(streamed.last().at(1).toList().at(0).toDouble(), stream);
+    // The streaming server gets the scaled level (calls of the set-up may
+    // still be on their way).
+    const auto streamedLevel = [&streamed, stream] {
+        for (const QList<QVariant> &c : qAsConst(streamed))
+            if (c.at(0).toString() == QLatin1String("requestUpdateZoom")
+                && qFuzzyCompare(c.at(1).toList().at(0).toDouble(), stream))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(streamedLevel());
 }
 
 void TestMainRelays::clampResendsTheZoom()
@@ -159,6 +166,10 @@ void TestMainRelays::imagerToggle()
 
 void TestMainRelays::runTimeAccumulates()
 {
+    // Only the ticks of this test: the clock's own are held back meanwhile.
+    ClockHandler *clock = mMain->clockHandler();
+    QVERIFY(disconnect(clock, SIGNAL(updateDateTime(CLOCK::tDateTime)), mMain.get(),
+                       SLOT(updateDateTime(CLOCK::tDateTime))));
     CLOCK::tDateTime dt;
     dt.dateTime = QDateTime::currentDateTime();
     QSignalSpy mqtt(mMain.get(), &DravikMain::mqttUpdateDateTime);
@@ -174,6 +185,7 @@ void TestMainRelays::runTimeAccumulates()
     QCOMPARE(mMain->persistence()->getTotalRuntime(), before + int(elapsed / 1000));
     QCOMPARE(mqtt.count(), 2);
     QCOMPARE(reel.count(), 2);
+    connect(clock, SIGNAL(updateDateTime(CLOCK::tDateTime)), mMain.get(), SLOT(updateDateTime(CLOCK::tDateTime)));
 }
 
 void TestMainRelays::appStatusToDeviceCode_data()

@@ -201,6 +201,8 @@ void TestAtmelFirmware::threeAttemptsOnI2CFailure()
     QVERIFY(mSim->writeFile(HEX_FILE, record(0, 16) + END_RECORD));
     QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
     mMain->setAtmelUpdatePause(0);
+    // The retry goes through the main object's own signal, as its start wires it.
+    connect(mMain.get(), SIGNAL(retryAtmelFW(QString)), mMain.get(), SLOT(updateAtmelFW(QString)));
     QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
         if (m.startsWith(QLatin1String("atmel update status")) || m.startsWith(QLatin1String("Retry Attempt")))
             logged.append(m);

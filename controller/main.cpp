@@ -11,9 +11,11 @@
 
 namespace {
 
-gboolean quitOnSignal(gpointer)
+gboolean quitOnSignal(gpointer data)
 {
     qInfo("termination requested");
+    // A recording in progress is ended with a complete file first.
+    static_cast<DravikMain *>(data)->endRecording();
     QCoreApplication::quit();
     return G_SOURCE_CONTINUE;
 }
@@ -27,12 +29,11 @@ int main(int argc, char **argv)
     ValdCore::setFormattedDebugOutput(QStringLiteral("dravik"));
     QCoreApplication app(argc, argv);
 
-    // Qt runs on GLib's default context here, so this fires in the event loop.
-    g_unix_signal_add(SIGTERM, quitOnSignal, nullptr);
-    g_unix_signal_add(SIGINT, quitOnSignal, nullptr);
-
     CmdOptions::setOpts(argc, argv);
     DravikMain dravik;
+    // Qt runs on GLib's default context here, so this fires in the event loop.
+    g_unix_signal_add(SIGTERM, quitOnSignal, &dravik);
+    g_unix_signal_add(SIGINT, quitOnSignal, &dravik);
     dravik.init();
     return app.exec();
 }

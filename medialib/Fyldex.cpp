@@ -287,6 +287,8 @@ void Fyldex::createDCIMFolder(const QString &path)
 
 void Fyldex::createDCIMFolder(eStorageType storage, int folderNumber)
 {
+    if (!hasLocation(storage))
+        return;
     createFolder(getDirPath(storage, folderNumber));
 }
 
@@ -300,8 +302,16 @@ void Fyldex::deleteDCIMFolder(eStorageType storage, int folderNumber)
     deleteFolder(getDirPath(storage, folderNumber));
 }
 
+bool Fyldex::hasLocation(eStorageType storage)
+{
+    // An empty location would be the working directory of the program.
+    return !unitLocation(storage, nullptr).isEmpty();
+}
+
 QFileInfoList Fyldex::getDCIMFolders(eStorageType storage)
 {
+    if (!hasLocation(storage))
+        return QFileInfoList();
     const QDir root = getStorageDir(storage);
     makeRoot(root);
     // "." and ".." would pass the wildcard of an empty suffix.
@@ -375,6 +385,10 @@ int Fyldex::getNextFileNum(eStorageType storage)
 
 QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
 {
+    if (!hasLocation(storage)) {
+        say("%s no location for this storage, no file name %s\n");
+        return QString();
+    }
     const int number = getNextFileNum(storage);
     const int folder = getLastDirectoryNum(storage);
     const QString extension = getFileExtension(fileType);
@@ -446,6 +460,8 @@ QFileInfoList Fyldex::getFolders(eStorageType storage, eDIRECTORY_FILTER filter)
 {
     if (filter == DCIM_FOLDERS)
         return getDCIMFolders(storage);
+    if (!hasLocation(storage))
+        return QFileInfoList();
     const QDir root = getStorageDir(storage);
     makeRoot(root);
     QFileInfoList folders = QDir(root.absolutePath(), QString(), QDir::Name,
@@ -465,6 +481,8 @@ QFileInfoList Fyldex::getFolders(eStorageType storage, eDIRECTORY_FILTER filter)
 QFileInfoList Fyldex::getDirectoryContents(eStorageType storage, const QStringList &nameFilters,
                                            eDIRECTORY_FILTER filter)
 {
+    if (!hasLocation(storage))
+        return QFileInfoList();
     QFileInfoList files;
     for (const QFileInfo &folder : getFolders(storage, filter))
         files += getDirectoryContents(folder.absoluteFilePath(), nameFilters, kOldestFirst);
@@ -560,7 +578,7 @@ void Fyldex::createFolder(const QString &path)
 
 void Fyldex::createFolder(eStorageType storage, const QString &name)
 {
-    if (isPlainFolderName(name))
+    if (hasLocation(storage) && isPlainFolderName(name))
         createFolder(getDirPath(storage, name));
 }
 
@@ -585,7 +603,7 @@ void Fyldex::deleteFile(const QString &path)
 // The album a copy goes to, made when missing; empty for a refused name.
 QString Fyldex::targetFolder(eStorageType storage, const QString &folderName)
 {
-    if (!isPlainFolderName(folderName))
+    if (!hasLocation(storage) || !isPlainFolderName(folderName))
         return QString();
     createFolder(getDirPath(storage, folderName));
     return getDirPath(storage, folderName);

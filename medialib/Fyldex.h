@@ -102,6 +102,7 @@ public:
 
 private:
     static QString unitLocation(VALD_FILE_HANDLER::eStorageType storage, bool *supported);
+    static bool hasLocation(VALD_FILE_HANDLER::eStorageType storage);
     static bool isPlainFolderName(const QString &name);
     static QString targetFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &folderName);
     static bool copyOne(const QString &source, const QString &folderPath);

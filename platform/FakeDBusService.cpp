@@ -44,7 +44,7 @@ bool FakeDBusService::readDescription(const QString &xmlFile)
     QXmlStreamReader xml(&file);
     QXmlStreamWriter out(&mInterfaceXml);
     out.setAutoFormatting(true);
-    QString method, inSig, outSig;
+    QString method, inSig, outSig, signal;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD || xml.tokenType() == QXmlStreamReader::StartDocument)
@@ -58,10 +58,18 @@ bool FakeDBusService::readDescription(const QString &xmlFile)
                 inSig.clear();
                 outSig.clear();
             }
+            if (tag == QLatin1String("signal")) {
+                signal = xml.attributes().value(QLatin1String("name")).toString();
+                mSignalTypes.insert(signal, QString());
+            }
+            if (tag == QLatin1String("arg") && !signal.isEmpty())
+                mSignalTypes[signal] += xml.attributes().value(QLatin1String("type")).toString();
             if (tag == QLatin1String("arg") && !method.isEmpty()) {
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
                 (xml.attributes().value(QLatin1String("direction")) == QLatin1String("out") ? outSig : inSig) += type;
             }
+        } else if (xml.isEndElement() && tag == QLatin1String("signal")) {
+            signal.clear();
         } else if (xml.isEndElement() && tag == QLatin1String("method")) {
             mOutTypes.insert(method + QLatin1Char('(') + inSig + QLatin1Char(')'), outSig);
             method.clear();
@@ -86,6 +94,27 @@ bool FakeDBusService::emitSignal(const QString &name, const QVariantList &args)
     QDBusMessage message = QDBusMessage::createSignal(QStringLiteral("/"), mInterface, name);
     message.setArguments(args);
     return mBus.send(message);
+}
+
+bool FakeDBusService::emitSignalFromText(const QString &name, const QStringList &words)
+{
+    if (!mSignalTypes.contains(name))
+        return false;
+    const QString types = mSignalTypes.value(name);
+    if (types.size() != words.size())
+        return false;
+    QVariantList args;
+    for (int i = 0; i < types.size(); ++i) {
+        const QString &w = words.at(i);
+        switch (types.at(i).toLatin1()) {
+        case 'b': args << QVariant(w == QLatin1String("true") || w == QLatin1String("1")); break;
+        case 'i': args << QVariant(w.toInt()); break;
+        case 'd': args << QVariant(w.toDouble()); break;
+        case 's': args << QVariant(w); break;
+        default: return false;
+        }
+    }
+    return emitSignal(name, args);
 }
 
 QString FakeDBusService::introspect(const QString &) const

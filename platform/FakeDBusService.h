@@ -31,6 +31,9 @@ public:
     QString service() const { return mInterface; }
 
     bool emitSignal(const QString &name, const QVariantList &args = QVariantList());
+    // The signal of the description with its arguments given as words
+    // (booleans "true"/"false", numbers, single-word texts).
+    bool emitSignalFromText(const QString &name, const QStringList &words);
     QVector<tCall> calls() const { return mCalls; }
 
     QString introspect(const QString &path) const override;
@@ -45,6 +48,7 @@ private:
     QString mInterface;
     QString mInterfaceXml;
     QHash<QString, QString> mOutTypes; // "member(signature)" -> out signature
+    QHash<QString, QString> mSignalTypes; // signal -> signature
     QVector<tCall> mCalls;
     QDBusConnection mBus;
 };

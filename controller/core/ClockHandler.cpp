@@ -78,6 +78,11 @@ void ClockHandler::setDate(int day, int month, int year)
 void ClockHandler::setDateAndTime(QString dateAndTime)
 {
     const QDateTime dt = QDateTime::fromString(dateAndTime, QStringLiteral("yyyy'-'MM'-'dd' 'HH':'mm':'ss"));
+    // A text that does not parse would set the clock to zeros.
+    if (!dt.isValid()) {
+        qWarning() << "date and time not understood, clock left as it is:" << dateAndTime;
+        return;
+    }
     setDate(dt.date().day(), dt.date().month(), dt.date().year());
     setTime(dt.time().hour(), dt.time().minute());
 }
@@ -101,8 +106,10 @@ void ClockHandler::setTimezone(QString timezoneFilePath)
         qWarning() << "Timezone" << timezoneFilePath << "does not exist";
         return;
     }
-    // Only a zone file of the system's own tree may become the local zone.
-    if (!isZoneFile(zoneFile)) {
+    // Only a zone file of the system's own tree may become the local zone;
+    // the link points at the file that was checked, not at the name given.
+    const QString checked = checkedZoneFile(zoneFile);
+    if (checked.isEmpty()) {
         qWarning() << "Timezone" << timezoneFilePath << "is not a zone file of" << ZONEINFO_PATH << ", local time left as it is";
         return;
     }
@@ -110,19 +117,26 @@ void ClockHandler::setTimezone(QString timezoneFilePath)
     const QFileInfo current(localtime);
     if (current.exists() || current.isSymLink())
         QFile::remove(localtime);
-    if (!QFile::link(zoneFile, localtime))
+    if (!QFile::link(checked, localtime))
         qWarning() << "Could not make timezone symlink";
 }
 
 bool ClockHandler::isZoneFile(const QString &path) const
 {
+    return !checkedZoneFile(path).isEmpty();
+}
+
+QString ClockHandler::checkedZoneFile(const QString &path) const
+{
     const QString tree = QFileInfo(SysEnv::path(QString::fromLatin1(ZONEINFO_PATH))).canonicalFilePath();
     const QFileInfo info(path);
     const QString target = info.canonicalFilePath();
     if (tree.isEmpty() || !info.isFile() || !target.startsWith(tree + QLatin1Char('/')))
-        return false;
+        return QString();
     QFile file(target);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "TZif";
+    if (!file.open(QIODevice::ReadOnly) || file.read(4) != "TZif")
+        return QString();
+    return target;
 }
 
 QByteArray ClockHandler::execCmdLine(const QString &cmdLine)

@@ -59,6 +59,8 @@ private:
     // Takes the current local time into the record and returns a copy.
     CLOCK::tDateTime takeCurrentTime();
     bool isZoneFile(const QString &path) const;
+    // The canonical path of a zone file inside the zone tree; empty otherwise.
+    QString checkedZoneFile(const QString &path) const;
 
     CLOCK::tDateTime mDateTime;
     std::atomic<bool> mRunning{ true };

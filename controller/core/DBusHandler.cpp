@@ -181,9 +181,10 @@ void DBusHandler::requestUpdateFW(const QString &path)
 {
     const QString file = path.trimmed();
     const QString ext = file.right(3).toLower();
+    // A request that is not carried out leaves the status as it is: a
+    // shutdown under way must stay visible.
     if (ext != QLatin1String("tar") && ext != QLatin1String("hex")) {
         qWarning() << "unknown extension. update will not occur" << file;
-        updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
         return;
     }
     if (!isUpdatePath(file) && !(ext == QLatin1String("tar") && isSDCardPackage(file))) {
@@ -197,21 +198,30 @@ void DBusHandler::requestUpdateFW(const QString &path)
         emit updateLinuxFW(file);
         return;
     }
-    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS, false);
+    // The microcontroller's update runs inside the emission; show it as
+    // running meanwhile, through the main object so that both keep the same
+    // status. A handler that reported its own result keeps it; otherwise the
+    // status returns to what it was.
+    const DK_TYPES::eAppStatus before = mMain.appStatus();
+    mMain.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
     emit updateAtmelFW(file);
-    if (mAppStatus == DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
-        updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    if (mMain.appStatus() == DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
+        mMain.updateAppStatus(before);
 }
 
 // Answered as a failed update: the user interface shows it and looks for
 // update files again.
 void DBusHandler::refuseUpdate()
 {
-    updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE, false);
-    QTimer::singleShot(200, this, [this] {
+    // A shutdown under way stays visible.
+    const DK_TYPES::eAppStatus before = mMain.appStatus();
+    if (before == DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN || before >= DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT)
+        return;
+    mMain.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+    QTimer::singleShot(200, this, [this, before] {
         emit fWStatus(false);
-        if (mAppStatus == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE)
-            updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+        if (mMain.appStatus() == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE)
+            mMain.updateAppStatus(before);
     });
 }
 

@@ -37,6 +37,11 @@
 #include <sys/ioctl.h>
 #include <linux/kd.h>
 
+namespace {
+constexpr int SHUTDOWN_DEFAULT_MSEC = 1000;
+const char LINE_36[] = "====================================";
+}
+
 DravikMain::DravikMain()
     : mUIUEnabled(CmdOptions::mUpIsUpEnabled)
     , mRunTimer(new QElapsedTimer)
@@ -115,11 +120,7 @@ void DravikMain::init()
     mDBusHandler->init();
     mImagerHandler->init();
 
-    connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
-    connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
-    connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
-    connect(mPipeline, &ValdPipelineBase::updateTimeStampEnabled, mDBusHandler,
-            &DBusHandler::requestUpdateTimeStampEnabled);
+    connectVideoPipeline();
 
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));
@@ -164,10 +165,28 @@ DravikMain::tStorage DravikMain::readStorageLocations() const
     return st;
 }
 
+int DravikMain::deviceStatusCode(int appStatus)
+{
+    if (appStatus == DK_TYPES::APP_STATUS_INITIALIZING)
+        return 1;
+    if (appStatus == DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN
+        || (appStatus >= DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT && appStatus <= DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF))
+        return 3;
+    if (appStatus >= DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS && appStatus <= DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS)
+        return appStatus + 1;
+    return 0;
+}
+
 void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
     mAppStatus = status;
     mDBusHandler->updateAppStatus(status, false);
+    mProjectMain->updateAppStatus(status);
+    // A failed or timed-out update leaves no half-received file behind.
+    if (status == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE || status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT
+        || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
+        emit mqttDeleteCreateFile();
+    emit mqttUpdateDeviceStatus(deviceStatusCode(status));
 }
 
 void DravikMain::updateUSBImagerNodes(VideoNamespace::VideoNodeList nodes)
@@ -199,7 +218,8 @@ void DravikMain::updateDateTime(CLOCK::tDateTime dt)
     const qint64 seconds = mRunTimer->restart() / 1000;
     const qint64 total = mPersistence->getTotalRuntime() + seconds;
     mPersistence->setTotalRuntime(total < 0 ? 0 : static_cast<int>(total));
-    Q_UNUSED(dt)
+    emit mqttUpdateDateTime(dt);
+    mProjectMain->updateDateTime(dt);
 }
 
 void DravikMain::setConsoleGraphicsMode()
@@ -239,17 +259,16 @@ void DravikMain::connectDBusHandler()
     connect(d, SIGNAL(updateQRCode(ValdQRCode&)), this, SLOT(updateQRCode(ValdQRCode&)));
     connect(d, SIGNAL(updateInternetStatus(bool)), this, SLOT(updateInternetStatus(bool)));
     connect(d, SIGNAL(updateMediaCapture(QString)), this, SLOT(updateMediaCapture(QString)));
-    connect(this, SIGNAL(sendRTSPClientsStatus(bool)), d, SLOT(updateRTSPClientsStatus(bool)));
 }
 
 int DravikMain::hardwareRevision() const
 {
-    return DK_TYPES::HW_REV_UNKNOWN;
+    return mHMIHandler->mAtmelController->hardwareRevision();
 }
 
 // ---- relays of the D-Bus requests ----
-// Where the handler that acts on a request is not part of this build yet,
-// the relay logs the request and keeps what it stores itself.
+// Handlers not part of this build yet (device MQTT, cloud, Wi-Fi, UDP
+// announcement) get what is relayed to them through the signals of this object.
 
 double DravikMain::getZoomScaleFactor()
 {
@@ -267,14 +286,17 @@ void DravikMain::handleZoomAction(int action, double lvl)
     default: break;
     }
     qDebug("action=%d lvl=%0.2f", action, lvl);
-    if (!lampyrProject())
+    if (!lampyrProject()) {
         mPipeline->processUpdateZoomLevel(mZoomLevel * getZoomScaleFactor());
+        mHMIHandler->mAtmelController->handleZoomUpdate(mZoomLevel);
+    }
     updateZoomLevel(mZoomLevel);
 }
 
 void DravikMain::updateZoomLevel(double lvl)
 {
     mDBusHandler->updateZoomLevel(lvl, getZoomScaleFactor());
+    emit mqttUpdateZoomLevel(lvl);
     mProjectMain->updateZoomLevel(lvl);
 }
 
@@ -324,13 +346,16 @@ void DravikMain::updateUIUStatus(bool enabled)
     mPipeline->processUpdateZoomLevel(mZoomLevel * getZoomScaleFactor());
     mDBusHandler->updateZoomLevel(mZoomLevel, getZoomScaleFactor());
     mDBusHandler->updateUIUStatus(enabled);
+    emit mqttUpdateUIUEnabled(enabled);
     mProjectMain->updateUIUStatus(enabled);
 }
 
 void DravikMain::updateUiUClampStatus(bool enabled)
 {
     mUIUClamped = enabled;
+    mPipeline->processUpdateZoomLevel(mZoomLevel * getZoomScaleFactor());
     mDBusHandler->updateZoomLevel(mZoomLevel, getZoomScaleFactor());
+    mProjectMain->updateZoomLevel(mZoomLevel);
 }
 
 void DravikMain::initUpdates()
@@ -408,16 +433,21 @@ void DravikMain::setStatusLED(DK_TYPES::eLEDStatus status)
 void DravikMain::updateBattStatus(int adc, int pct)
 {
     mDBusHandler->updateBattLevel(adc, pct);
+    emit mqttUpdateBattLevel(pct);
+    mProjectMain->updateBattLevel(adc, pct);
 }
 
 void DravikMain::updateChargeStatus(bool isCharging)
 {
     mDBusHandler->updateChargeStatus(isCharging);
+    emit mqttUpdateBattCharging(isCharging);
+    emit updateCloudCharging(isCharging);
 }
 
 void DravikMain::updateBtnBrdFWVer(int fw)
 {
     mDBusHandler->updateButtonBoardFW(fw);
+    emit mqttUpdateBtnBrdVers(fw);
 }
 
 void DravikMain::connectImagerHandler()
@@ -434,13 +464,22 @@ void DravikMain::connectImagerHandler()
     connect(imager->ledController(), SIGNAL(updateLedLevel(int)), this, SLOT(updateLEDLevel(int)));
     connect(imager->devMonitor(), SIGNAL(devConnect(VideoNamespace::VideoNodeList)), this,
             SLOT(updateUSBImagerNodes(VideoNamespace::VideoNodeList)));
-    connect(mDBusHandler, SIGNAL(handleSetExposureValue(int)), this, SLOT(handleSetExposureValue(int)));
-    connect(mDBusHandler, SIGNAL(handleSetManualExposureStatus(bool)), this,
-            SLOT(handleSetManualExposureStatus(bool)));
+}
+
+void DravikMain::connectVideoPipeline()
+{
+    connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
+    connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::updateTimeStampEnabled, mDBusHandler,
+            &DBusHandler::requestUpdateTimeStampEnabled);
+    connect(mPipeline, SIGNAL(captureAction(int)), this, SLOT(handleCaptureAction(int)));
+    connect(mPipeline, SIGNAL(captureStatus(int)), this, SLOT(handleCaptureStatus(int)));
 }
 
 void DravikMain::requestRotateRoll(int angle)
 {
+    emit mqttUpdateImagerUIUAngle(angle);
     mPipeline->processUpdateRollAngle(angle);
     mDBusHandler->requestRotateRoll(angle);
     mProjectMain->updateRollAngle(angle);
@@ -448,15 +487,54 @@ void DravikMain::requestRotateRoll(int angle)
 
 void DravikMain::requestRotatePitch(int angle)
 {
-    mPipeline->processUpdatePitchAngle(angle);
     mDBusHandler->requestRotatePitch(angle);
+    mPipeline->processUpdatePitchAngle(angle);
+    mProjectMain->updatePitchAngle(angle);
+}
+
+namespace {
+// Logs a capture report; true when it is one the device MQTT interface knows.
+bool knownCaptureValue(const char *what, int value, int last)
+{
+    qDebug().noquote() << QStringLiteral("capture %1:").arg(QLatin1String(what)) << value;
+    if (value >= 0 && value <= last)
+        return true;
+    qWarning().noquote() << QStringLiteral("invalid capture %1:").arg(QLatin1String(what)) << value;
+    return false;
+}
 }
 
 void DravikMain::handleCaptureAction(int action)
 {
-    qDebug() << "capture action:" << action;
-    if (action < 0 || action > 4)
-        qWarning() << "invalid capture action:" << action;
+    if (knownCaptureValue("action", action, 4))
+        emit mqttUpdateRqHostCapture(action);
+}
+
+void DravikMain::handleCaptureStatus(int status)
+{
+    if (knownCaptureValue("status", status, 2))
+        emit mqttUpdateMediaStatus(status);
+}
+
+void DravikMain::setMicEnabled(bool isEnabled)
+{
+    mMicEnabled = isEnabled;
+    mPipeline->enableMicrophone(isEnabled);
+}
+
+void DravikMain::handleDeleteFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString filePath)
+{
+    mDBusHandler->updateDeleteFile(card, filePath);
+}
+
+void DravikMain::updateBluetoothFoundDevices(QString devicesFound)
+{
+    mDBusHandler->updateBluetoothFoundDevices(devicesFound);
+}
+
+void DravikMain::updateBtDeviceConnectionStatus(bool status, QString name)
+{
+    mDBusHandler->updateBtDeviceConnectionStatus(status, name);
 }
 
 void DravikMain::handleSetExposureValue(int value)
@@ -488,6 +566,7 @@ void DravikMain::connectHMIHardware()
     connect(link, SIGNAL(chargeStatus(bool)), this, SLOT(updateChargeStatus(bool)));
     connect(link, SIGNAL(updateLEDLevel(int)), this, SLOT(updateLEDLevel(int)));
     connect(link, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
+    connect(link, SIGNAL(setMicEnabled(bool)), this, SLOT(setMicEnabled(bool)));
 
     connect(link, SIGNAL(takePicture(QString)), mPipeline, SLOT(processTakePicture(QString)));
     connect(link, SIGNAL(videoCapture()), mPipeline, SLOT(processVideoCapture()));
@@ -499,16 +578,18 @@ void DravikMain::connectHMIHardware()
     connect(keys, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
     connect(keys, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
     connect(keys, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
+    // A key's press reaches the bus as the link's key code: its index.
+    connect(keys, SIGNAL(buttonEvent(int,bool)), link, SIGNAL(updateHardkey(int)));
 }
 
 void DravikMain::isRTSPClientConnected(bool connected)
 {
     if (connected) {
         qDebug() << "rtsp has some clients connected";
-        emit mWifiController->sendWifiEvent(WIFI::WIFI_EVENT_APP_CONNECTED);
+        emit sendWifiEvent(WIFI::WIFI_EVENT_APP_CONNECTED);
     } else {
         qDebug() << "there are 0 clients connected";
-        emit mWifiController->sendWifiEvent(WIFI::WIFI_EVENT_APP_DISCONNECTED);
+        emit sendWifiEvent(WIFI::WIFI_EVENT_APP_DISCONNECTED);
         emit stopBarcode();
     }
     emit sendRTSPClientsStatus(connected);
@@ -530,29 +611,48 @@ void DravikMain::restartUnit(int msec)
 
 void DravikMain::startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason)
 {
+    const int msec = timeoutMSec == -1 ? SHUTDOWN_DEFAULT_MSEC : timeoutMSec;
+    // The battery poll, a key and the bus may all ask: the unit goes down
+    // once, when the earliest of the requests is due.
+    if (mShutdownTimer) {
+        qDebug() << "shutdown already running; request for reason" << reason << "joins it";
+        if (msec < mShutdownTimer->remainingTime())
+            mShutdownTimer->start(msec);
+        return;
+    }
+    mShutdownTimer = new QTimer(this);
+    mShutdownTimer->setSingleShot(true);
+    connect(mShutdownTimer, &QTimer::timeout, this, &DravikMain::shutdownTimerExp);
+
     updateAppStatus(reason);
     emit logProjectData();
     qDebug("Shutting down due to reason %s", qPrintable(DK_TYPES::appStatusText(reason)));
+    endRecording();
     if (!ValdProcess::run(QStringLiteral("sync"), QStringList(), -1).started)
         qWarning("Could not perform file system sync on shutdown");
     setStatusLED(DK_TYPES::LED_STATUS_SHUTDOWN);
     if (!lampyrProject())
         handleDisconnectFromInfra();
-    mShutdownTimer = new QTimer(this);
-    mShutdownTimer->setSingleShot(true);
-    connect(mShutdownTimer, &QTimer::timeout, this, &DravikMain::shutdownTimerExp);
-    mShutdownTimer->start(timeoutMSec == -1 ? 1000 : timeoutMSec);
+    mShutdownTimer->start(msec);
+    mImagerHandler->devMonitor()->quit();
     mDBusHandler->blankScreen(true);
+}
+
+void DravikMain::endRecording()
+{
+    mPipeline->endRecording();
 }
 
 void DravikMain::shutdownTimerExp()
 {
-    if (QTimer *fired = qobject_cast<QTimer *>(sender())) {
-        fired->deleteLater();
-        if (fired == mShutdownTimer)
-            mShutdownTimer = nullptr;
-    }
+    // The spent timer stays: it marks the shutdown as under way, so that a
+    // late request cannot start another one.
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
+    powerOff();
+}
+
+void DravikMain::powerOff()
+{
     ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") },
                      -1);
 }
@@ -560,6 +660,7 @@ void DravikMain::shutdownTimerExp()
 void DravikMain::handleGstAction(int request, const QString &arg)
 {
     mPipeline->processDbusRequest(request, arg);
+    mProjectMain->updateGstAction(request, arg);
 }
 
 void DravikMain::handleSetDataLogging(bool isEnabled)
@@ -586,7 +687,59 @@ void DravikMain::handleSwitchHotspotOff()
 
 void DravikMain::handleDisconnectFromInfra()
 {
+    mPersistence->setLastKnownSSID(QString());
     emit disconnectFromInfra();
+}
+
+void DravikMain::handleWifiState(DK_TYPES::eLEDErrorCodes code)
+{
+    mDBusHandler->updateConnectedSsid(code == DK_TYPES::WIFI_CONNECTED ? mWifiSsid : QString(), code);
+    // The flash runs on the link's own timer; the main loop goes on meanwhile.
+    if (code == DK_TYPES::WIFI_FLASH_STATUS_LED)
+        mHMIHandler->mAtmelController->ledFlash(ATMEL_CTRL::Red, 7);
+}
+
+void DravikMain::connectedToInfra(QString ssid, QString ip, QString mac)
+{
+    mWifiSsid = ssid;
+    emit startIpBroadcast(ip, mac);
+    qCritical() << LINE_36;
+    qCritical() << "connected infrastructure WIFI" << ssid << ip;
+    qCritical() << LINE_36;
+    mDBusHandler->updateConnectedSsid(ssid, DK_TYPES::WIFI_CONNECTED);
+    if (ssid.isEmpty())
+        isRTSPClientConnected(false);
+}
+
+void DravikMain::disconnectedInfra()
+{
+    qCritical() << LINE_36;
+    qCritical() << "disconnected infrastructure WIFI";
+    qCritical() << LINE_36;
+    emit stopIpBroadcast();
+    mDBusHandler->updateConnectedSsid(QString(), DK_TYPES::WIFI_ERR_DISCONNECTED);
+    // Viewers on the network that went away cannot come back on it.
+    mDBusHandler->requestRtspClientCleanup();
+    isRTSPClientConnected(false);
+}
+
+void DravikMain::updateWifiStats(DK_TYPES::tInfraWifiInfo info)
+{
+    emit mqttUpdateWifiStats(info);
+}
+
+void DravikMain::setWifiMode(int mode)
+{
+    mPersistence->setWifiMode(mode);
+    emit notifyWifiMode(mode);
+}
+
+void DravikMain::setWifiSsid(QString ssid, bool dbUpdate)
+{
+    mWifiSsid = ssid;
+    if (dbUpdate)
+        mPersistence->setLastKnownSSID(ssid);
+    emit notifyWifiSsid(ssid);
 }
 
 void DravikMain::connectToInfra(const QString &ssid, const QString &pw)
@@ -603,24 +756,27 @@ void DravikMain::resetLastKnownSsid()
 
 void DravikMain::setLastKnownSSID(const QString &ssid, const QString &passphrase)
 {
+    // Only the name is kept; the pass phrase goes to the Wi-Fi controller alone.
+    mPersistence->setLastKnownSSID(ssid);
+    mWifiSsid = ssid;
     emit setNetworkSSID(ssid);
     emit updateWPASupp(ssid, passphrase);
 }
 
 void DravikMain::updateQRCode(ValdQRCode &qrcode)
 {
-    qDebug() << "no cloud part in this build; scanned code of type" << qrcode.type() << "dropped";
+    emit processQRCode(qrcode);
 }
 
 void DravikMain::updateInternetStatus(bool connected)
 {
     emit wlanSSIDCheck();
-    qDebug() << "internet connected:" << connected;
+    emit processInternetStatus(connected);
 }
 
 void DravikMain::updateMediaCapture(const QString &path)
 {
-    qDebug() << "no cloud upload in this build; not offered:" << path;
+    emit processMediaCaptured(path);
 }
 
 void DravikMain::startShutdownProcess(int timeoutMSec)
@@ -651,6 +807,8 @@ void DravikMain::handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status)
 void DravikMain::updateLEDLevel(int lvl)
 {
     mDBusHandler->updateLedLevel(lvl);
+    emit mqttUpdateLedLevel(lvl);
+    mProjectMain->updateLEDLevel(lvl);
 }
 
 void DravikMain::msdcConnected(bool isConnected)
@@ -724,6 +882,8 @@ void DravikMain::initWifi()
     connect(this, &DravikMain::setNetworkSSID, wifi, &wifiController::setNetworkSSID, queued);
     connect(this, &DravikMain::updateWPASupp, wifi, &wifiController::updateWPASupp, queued);
     connect(this, &DravikMain::wlanSSIDCheck, wifi, &wifiController::wlanSSIDCheck, queued);
+    connect(this, &DravikMain::sendWifiEvent, wifi,
+            [wifi](int event) { emit wifi->sendWifiEvent(WIFI::eWIFI_CONN_EVENT(event)); }, queued);
 
     // Reports: queued back into the main thread.
     connect(wifi, &wifiBaseClass::sendWifiState, this, &DravikMain::handleWifiState, queued);
@@ -736,45 +896,3 @@ void DravikMain::initWifi()
     mWifiThread->start(QThread::HighestPriority);
 }
 
-void DravikMain::connectedToInfra(QString ssid, QString ip, QString mac)
-{
-    const QString line(36, QLatin1Char('='));
-    qCritical().noquote() << line;
-    qCritical().noquote() << "connected to " + ssid + " ip: " + ip + " mac: " + mac;
-    qCritical().noquote() << line;
-    mDBusHandler->updateConnectedSsid(ssid, DK_TYPES::WIFI_CONNECTED);
-    if (ssid.isEmpty())
-        isRTSPClientConnected(false);
-}
-
-void DravikMain::disconnectedInfra()
-{
-    const QString line(36, QLatin1Char('='));
-    qCritical().noquote() << line;
-    qCritical().noquote() << "disconnected infrastructure WIFI";
-    qCritical().noquote() << line;
-    mDBusHandler->updateConnectedSsid(QString(), DK_TYPES::WIFI_ERR_DISCONNECTED);
-    // Viewers on the network that went away cannot come back on it.
-    mDBusHandler->requestRtspClientCleanup();
-    isRTSPClientConnected(false);
-}
-
-void DravikMain::handleWifiState(DK_TYPES::eLEDErrorCodes code)
-{
-    mDBusHandler->updateConnectedSsid(code == DK_TYPES::WIFI_CONNECTED ? mWifiController->ssid() : QString(), code);
-    if (code == DK_TYPES::WIFI_FLASH_STATUS_LED)
-        mHMIHandler->mAtmelController->ledFlash(ATMEL_CTRL::Red, 7);
-}
-
-void DravikMain::setWifiMode(int mode)
-{
-    mPersistence->setWifiMode(mode);
-    emit notifyWifiMode(mode);
-}
-
-void DravikMain::setWifiSsid(QString ssid, bool dbUpdate)
-{
-    if (dbUpdate)
-        mPersistence->setLastKnownSSID(ssid);
-    emit notifyWifiSsid(ssid);
-}

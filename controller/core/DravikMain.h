@@ -51,6 +51,17 @@ public:
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
+    bool isUIUEnabled() const { return mUIUEnabled; }
+    bool isUIUClamped() const { return mUIUClamped; }
+    bool isMicEnabled() const { return mMicEnabled; }
+    bool isShuttingDown() const { return mShutdownTimer != nullptr; }
+    // The Wi-Fi controller's current network as it last reported or was told.
+    QString wifiSsid() const { return mWifiSsid; }
+    // The device MQTT status code of an application status.
+    static int deviceStatusCode(int appStatus);
+    // Ends a running recording with a complete file before the unit goes
+    // down (bounded wait); nothing when none runs.
+    void endRecording();
     // As the microcontroller link read it from the board.
     int hardwareRevision() const;
     void restartUnit(int msec);
@@ -111,11 +122,17 @@ public slots:
     void handleSetExposureValue(int value);
     void handleSetManualExposureStatus(bool isEnabled);
     void handleHDMIStatus(QString status);
+    void handleCaptureStatus(int status);
+    void setMicEnabled(bool isEnabled);
+    void handleDeleteFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString filePath);
+    void updateBluetoothFoundDevices(QString devicesFound);
+    void updateBtDeviceConnectionStatus(bool status, QString name);
 
     // Reports of the Wi-Fi controller.
+    void handleWifiState(DK_TYPES::eLEDErrorCodes code);
     void connectedToInfra(QString ssid, QString ip, QString mac);
     void disconnectedInfra();
-    void handleWifiState(DK_TYPES::eLEDErrorCodes code);
+    void updateWifiStats(DK_TYPES::tInfraWifiInfo info);
     void setWifiMode(int mode);
     void setWifiSsid(QString ssid, bool dbUpdate);
 
@@ -150,6 +167,33 @@ signals:
     void ignoreMqttClientDisconnected(bool ignore);
     void pauseIpBroadcast();
     void resumeIpBroadcast();
+    void disconnectFromWifiAp();
+    // Streaming clients present (7) or gone (8), for the Wi-Fi controller.
+    void sendWifiEvent(int event);
+    // The UDP address announcement.
+    void startIpBroadcast(QString ip, QString mac);
+    void stopIpBroadcast();
+
+    // Towards the device MQTT interface, named after its publishing slots.
+    void mqttUpdateDeviceStatus(int code);
+    void mqttDeleteCreateFile();
+    void mqttUpdateBattLevel(int pct);
+    void mqttUpdateBattCharging(bool isCharging);
+    void mqttUpdateBtnBrdVers(int fw);
+    void mqttUpdateRqHostCapture(int action);
+    void mqttUpdateMediaStatus(int status);
+    void mqttUpdateImagerUIUAngle(int angle);
+    void mqttUpdateWifiStats(DK_TYPES::tInfraWifiInfo info);
+    void mqttUpdateLedLevel(int lvl);
+    void mqttUpdateZoomLevel(double lvl);
+    void mqttUpdateUIUEnabled(bool enabled);
+    void mqttUpdateDateTime(CLOCK::tDateTime dt);
+
+    // Towards the cloud part.
+    void processQRCode(ValdQRCode &qrcode);
+    void processInternetStatus(bool connected);
+    void processMediaCaptured(QString path);
+    void updateCloudCharging(bool isCharging);
 
 private:
     struct tStorage {
@@ -164,11 +208,13 @@ private:
     void connectDBusHandler();
     void connectHMIHardware();
     void connectImagerHandler();
+    void connectVideoPipeline();
     void startMSDCMonitor();
     void initUpdates();
     void finishFailedUpdate();
     bool isInfrastructureMode();
     void initWifi();
+    void powerOff();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -197,6 +243,7 @@ private:
     // From the start of a system update until its failure is reported; a
     // successful one ends in the reboot.
     bool mUpdateRunning = false;
+    QString mWifiSsid;
 };
 
 #endif // DRAVIKMAIN_H

@@ -53,16 +53,22 @@ void MSDCMonitor::start()
 
 void MSDCMonitor::handleState(const QByteArray &state, QByteArray &lastState)
 {
-    if (state == lastState)
+    // A partition that could not be released is tried again at each poll.
+    const bool retryRelease = mReleasePending && state == "configured";
+    if (state == lastState && !retryRelease)
         return;
     if (state == "not attached" && !lastState.isEmpty()) {
+        mReleasePending = false;
         mountUserData();
         emit msdcConnected(false);
     } else if (state == "configured") {
         // The computer gets the partition only once it is no longer mounted
         // here; two writers would corrupt its file system.
-        if (unmountUserData())
+        mReleasePending = !unmountUserData();
+        if (!mReleasePending)
             emit msdcConnected(true);
+    } else {
+        mReleasePending = false;
     }
     lastState = state;
 }

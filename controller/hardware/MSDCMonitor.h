@@ -38,6 +38,7 @@ private:
     void handleState(const QByteArray &state, QByteArray &lastState);
 
     std::atomic<bool> mRunning{ false };
+    bool mReleasePending = false;
     QString mUserdataPartition;
     int mPollMsec = POLL_MSEC;
     int mRemountDelayMsec = REMOUNT_DELAY_MSEC;

@@ -6,6 +6,8 @@
 #include "gpio.h"
 
 #include <QDebug>
+
+#include <cerrno>
 #include <QFile>
 
 namespace ATMEL_CTRL {
@@ -210,10 +212,12 @@ bool ATMEL_CTRL::tReadingFilter::add(int value)
 // reading.
 void atmelControllerBase::reportPercentage(int pct)
 {
-    if (mPercentage.add(pct))
+    if (mPercentage.add(pct)) {
+        mReportedPct = pct;
         emit updateBattStatus(mBattADC, pct);
-    else if (mPercentage.last != -1)
+    } else if (mPercentage.last != -1) {
         emit updateBattStatus(mBattADC, mPercentage.last);
+    }
 }
 
 QString atmelControllerBase::colourName(int colour)
@@ -294,4 +298,276 @@ int atmelControllerBase::readAXP2858Register(uchar reg)
     f.seek(0);
     const QByteArray answer = f.readAll().trimmed();
     return answer.right(2).toInt(nullptr, 16);
+}
+
+// ---- firmware update through the bootloader ----
+
+namespace {
+constexpr int PACKET_BYTES = 16;
+constexpr int PAGE_BYTES = 64;
+constexpr int LAST_ADDRESS = 0xC00;
+constexpr int PACKETS_PER_STATUS = 4;
+constexpr int SEND_TRIES = 3;
+constexpr int MAX_RESENDS = 4;
+constexpr int BOOT_STATUS_NEVER_ENTERED = 0;
+constexpr int BOOT_STATUS_ACCEPTED = 5;
+constexpr int BOOT_STATUS_CHECKSUM = 6;
+constexpr int BOOT_STATUS_READBACK = 7;
+constexpr quint8 HEX_DATA_RECORD = 0;
+constexpr quint8 HEX_END_RECORD = 1;
+
+ATMEL_CTRL::bootPacket_struct blankPacket(quint16 address)
+{
+    ATMEL_CTRL::bootPacket_struct p;
+    p.byteCount = PACKET_BYTES;
+    p.address = address;
+    p.data = QVector<quint8>(PACKET_BYTES, 0xFF);
+    return p;
+}
+
+void padPacket(ATMEL_CTRL::bootPacket_struct &p)
+{
+    while (p.data.size() < PACKET_BYTES)
+        p.data.append(0xFF);
+    p.byteCount = PACKET_BYTES;
+}
+}
+
+bool atmelControllerBase::parseHexLine(ATMEL_CTRL::bootPacket_struct *packet)
+{
+    while (!mHexFile.atEnd()) {
+        const QByteArray line = mHexFile.readLine().trimmed();
+        if (!line.startsWith(':') || line.size() < 11)
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(line.mid(1));
+        const int count = quint8(bytes.at(0));
+        if (bytes.size() < 5 + count)
+            continue;
+        packet->byteCount = quint8(count);
+        packet->address = quint16((quint8(bytes.at(1)) << 8) | quint8(bytes.at(2)));
+        packet->recordType = quint8(bytes.at(3));
+        packet->data.clear();
+        for (int i = 0; i < count; ++i)
+            packet->data.append(quint8(bytes.at(4 + i)));
+        packet->checksum = quint8(bytes.at(4 + count));
+        return true;
+    }
+    return false;
+}
+
+quint8 atmelControllerBase::generateChecksum(ATMEL_CTRL::bootPacket_struct *packet)
+{
+    unsigned sum = packet->byteCount + (packet->address >> 8) + (packet->address & 0xFF) + packet->recordType;
+    for (quint8 b : qAsConst(packet->data))
+        sum += b;
+    return quint8(-int(sum & 0xFF));
+}
+
+void atmelControllerBase::addPacket(ATMEL_CTRL::bootPacket_struct packet, bool changed)
+{
+    if (changed)
+        packet.checksum = generateChecksum(&packet);
+    mPackets.append(packet);
+}
+
+// Blank packets after the last one up to the end of its 64-byte page.
+void atmelControllerBase::padToPageEnd()
+{
+    if (mPackets.isEmpty())
+        return;
+    for (int next = mPackets.last().address + PACKET_BYTES; next % PAGE_BYTES != 0; next += PACKET_BYTES)
+        addPacket(blankPacket(quint16(next)), true);
+}
+
+void atmelControllerBase::createFirmwarePackets()
+{
+    mHexFile.setFileName(SysEnv::path(mHexPath));
+    qDebug() << "File :" << mHexFile.fileName();
+    if (!mHexFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Failed to open file";
+        return;
+    }
+    ATMEL_CTRL::bootPacket_struct current;
+    bool partial = false;
+    ATMEL_CTRL::bootPacket_struct record;
+    bool pending = false;
+    bool ended = false;
+    while (!ended && (pending || parseHexLine(&record))) {
+        pending = false;
+        if (record.recordType == HEX_END_RECORD)
+            break;
+        if (record.recordType != HEX_DATA_RECORD)
+            continue;
+        if (record.address >= LAST_ADDRESS) {
+            ended = true;
+            break;
+        }
+        if (partial) {
+            if (record.address != current.address + current.data.size()) {
+                // A gap: the packet and its page are closed with blank bytes.
+                padPacket(current);
+                addPacket(current, true);
+                padToPageEnd();
+                partial = false;
+                pending = true;
+                continue;
+            }
+            const int room = PACKET_BYTES - current.data.size();
+            if (record.data.size() < room) {
+                current.data += record.data;
+                padPacket(current);
+                addPacket(current, true);
+                partial = false;
+                continue;
+            }
+            current.data += record.data.mid(0, room);
+            current.byteCount = PACKET_BYTES;
+            addPacket(current, true);
+            partial = false;
+            record.data = record.data.mid(room);
+            record.address = quint16(record.address + room);
+            record.byteCount = quint8(record.data.size());
+            if (record.data.isEmpty())
+                continue;
+            if (record.data.size() == PACKET_BYTES) {
+                addPacket(record, true);
+                continue;
+            }
+            current = record;
+            partial = true;
+            continue;
+        }
+        if (!mPackets.isEmpty() && record.address != mPackets.last().address + PACKET_BYTES)
+            padToPageEnd();
+        if (record.data.size() == PACKET_BYTES) {
+            addPacket(record, false);
+        } else {
+            current = record;
+            partial = true;
+        }
+    }
+    if (partial) {
+        padPacket(current);
+        addPacket(current, true);
+    }
+    mHexFile.close();
+    if (ended && !mHexFile.remove())
+        qWarning() << "Could not remove hex file: errno" << errno;
+}
+
+void atmelControllerBase::setBootLine(int index, int direction, int value)
+{
+    if (index >= mBtnBrdGPIOs.size())
+        return;
+    const int number = mBtnBrdGPIOs.at(index).number;
+    gpio::setDirectionIO(number, direction);
+    if (direction == 0)
+        gpio::setOutputState(number, value);
+}
+
+void atmelControllerBase::enterBootloaderMode()
+{
+    setBootLine(0, 0, 1);
+    setBootLine(1, 0, 0);
+    QThread::msleep(10);
+    setBootLine(1, 1, 0);
+    QThread::msleep(100);
+}
+
+void atmelControllerBase::exitBootloaderMode()
+{
+    QThread::msleep(100);
+    setBootLine(0, 1, 0);
+    setBootLine(1, 0, 0);
+    QThread::msleep(10);
+    setBootLine(1, 1, 0);
+}
+
+int atmelControllerBase::sendPacket(int index)
+{
+    ++mPacketsSinceStatus;
+    const ATMEL_CTRL::bootPacket_struct &p = mPackets.at(index);
+    const int reg = getTwiPacketDownloadReg();
+    int result = writeReg(reg, p.byteCount, true);
+    result |= writeReg(reg, p.address >> 8, true);
+    result |= writeReg(reg, p.address & 0xFF, true);
+    for (int i = 0; i < p.data.size(); ++i) {
+        const int r = writeReg(reg, p.data.at(i), true);
+        if (r < 0)
+            qWarning() << "pkt[" << index << "] data[" << i << "] write res = " << r;
+        result |= r;
+    }
+    result |= writeReg(reg, p.checksum, true);
+    qDebug() << "SENDING PACKET " << index << "with return " << result;
+    QThread::msleep(100);
+    if (result < 0 || mPacketsSinceStatus != PACKETS_PER_STATUS)
+        return result;
+    mPacketsSinceStatus = 0;
+    // A failed read counts as 0: the bootloader never took the download.
+    const int status = qMax(0, readReg(getTwiStatusReg(), true));
+    qWarning() << "[SEND PACKET STATUS] - " << status << " on retry " << 0;
+    QThread::msleep(50);
+    return status;
+}
+
+int atmelControllerBase::sendAllPackets()
+{
+    int resends = 0;
+    for (int i = 0; i < mPackets.size(); ++i) {
+        int result = -1;
+        for (int attempt = 0; attempt < SEND_TRIES && result < 0; ++attempt) {
+            result = sendPacket(i);
+            QThread::msleep(50);
+        }
+        if (result < 0) {
+            qDebug() << "[FIRMWARE UPGRADE ABORTED - I2C FAILED]";
+            return ATMEL_CTRL::FW_I2C_FAILED;
+        }
+        if ((i + 1) % PACKETS_PER_STATUS != 0)
+            continue;
+        if (result == BOOT_STATUS_NEVER_ENTERED) {
+            qDebug() << "[FIRMWARE UPGRADE ABORTED - ATMEL NEVER ENTERED FIRMWARE DOWNLOAD]";
+            return ATMEL_CTRL::FW_NEVER_ENTERED_DOWNLOAD;
+        }
+        if (result == BOOT_STATUS_ACCEPTED) {
+            resends = 0;
+        } else if (result == BOOT_STATUS_CHECKSUM) {
+            if (++resends >= MAX_RESENDS) {
+                qDebug() << "[FIRMWARE UPGRADE ABORTED - BAD PACKET CHECKSUM]";
+                return ATMEL_CTRL::FW_BAD_CHECKSUM;
+            }
+            qDebug() << "RESEND ATTEMPT " << resends;
+            qDebug() << "SENDING PACKETS " << i - 3 << "-" << i;
+            i -= PACKETS_PER_STATUS;
+        } else if (result == BOOT_STATUS_READBACK) {
+            qDebug() << "[FIRMWARE UPGRADE ABORTED - BAD FLASH READBACK]";
+            return ATMEL_CTRL::FW_BAD_READBACK;
+        }
+    }
+    return ATMEL_CTRL::FW_SUCCESS;
+}
+
+int atmelControllerBase::upgradeFirmware(QString path)
+{
+    qDebug() << "ATMEL Upgrade";
+    qDebug() << "[GENERATE FIRMWARE PACKETS]";
+    mFWUpdate = true;
+    qDebug() << " -----> FW Update = " << true;
+    mHexPath = path;
+    mPackets.clear();
+    mPacketsSinceStatus = 0;
+    createFirmwarePackets();
+    qDebug() << "Number of Packets Created: " << mPackets.size();
+    int result = ATMEL_CTRL::FW_NO_PACKETS;
+    if (!mPackets.isEmpty()) {
+        qDebug() << "[SEND START FIRMWARE UPGRADE MODE TO ATMEL]";
+        enterBootloaderMode();
+        writeReg(getTwiFailureTestReg(), 0, true);
+        result = sendAllPackets();
+        qDebug() << "[SEND END FIRMWARE UPGRADE MODE TO ATMEL]";
+        exitBootloaderMode();
+    }
+    mFWUpdate = false;
+    qDebug() << " <----------- FW Update = " << false;
+    return result;
 }

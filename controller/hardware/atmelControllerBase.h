@@ -4,6 +4,7 @@
 #include "DkTypes.h"
 #include "GPIOCtrl.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QQueue>
 #include <QThread>
@@ -22,6 +23,21 @@ enum eCOLOR {
     Navy, Same = 16
 };
 struct tRGB { unsigned char r, g, b; };
+
+// One bootloader packet: an Intel HEX data record of 16 bytes.
+struct bootPacket_struct {
+    quint8 byteCount = 0;
+    quint16 address = 0;
+    quint8 recordType = 0;
+    QVector<quint8> data;
+    quint8 checksum = 0;
+};
+
+// Results of a firmware update.
+enum eFW_UPDATE_RESULT {
+    FW_I2C_FAILED = 2, FW_NEVER_ENTERED_DOWNLOAD = 3, FW_SUCCESS = 5, FW_BAD_CHECKSUM = 6, FW_BAD_READBACK = 7,
+    FW_NO_PACKETS = 9
+};
 extern const tRGB RGBColors[16];
 
 // A reading counts once it has been read four times in a row: the first
@@ -56,7 +72,9 @@ public:
     virtual void init() {}
     virtual int readBatteryADC();
     virtual int setGPIOs(QVector<GPIO_CTRL::tGPIO> &list);
-    virtual int upgradeFirmware(QString path) = 0;
+    // The bootloader update: the HEX file in 16-byte packets through the
+    // packet register, the status checked after every fourth packet.
+    virtual int upgradeFirmware(QString path);
     virtual int controlStatusLED(signed char status);
     virtual int controlLEDState(DK_TYPES::eLEDStates state);
     virtual void handleZoomUpdate(double level) { Q_UNUSED(level) }
@@ -95,8 +113,21 @@ public:
     int batteryADC() const { return mBattADC; }
     int firmwareVersion() const { return mFWVersion; }
     int lastReportedPercentage() const { return mPercentage.last; }
+    // The last percentage reported, for other threads; -1 before the first.
+    int batteryPercentage() const { return mReportedPct; }
     bool isCharging() const { return mCharging; }
     const QVector<GPIO_CTRL::tGPIO> &buttonBoardGPIOs() const { return mBtnBrdGPIOs; }
+
+    // Steps of the firmware update.
+    void createFirmwarePackets();
+    bool parseHexLine(ATMEL_CTRL::bootPacket_struct *packet);
+    static quint8 generateChecksum(ATMEL_CTRL::bootPacket_struct *packet);
+    int sendPacket(int index);
+    void enterBootloaderMode();
+    void exitBootloaderMode();
+    const QVector<ATMEL_CTRL::bootPacket_struct> &firmwarePackets() const { return mPackets; }
+    void setHexFilePath(const QString &path) { mHexPath = path; }
+    bool isFirmwareUpdating() const { return mFWUpdate; }
 
     static QString colourName(int colour);
     static QString pwmModeName(int mode);
@@ -131,6 +162,10 @@ protected:
 
 private:
     void startFlash(ATMEL_CTRL::eCOLOR colour, uchar n);
+    int sendAllPackets();
+    void addPacket(ATMEL_CTRL::bootPacket_struct packet, bool changed);
+    void padToPageEnd();
+    void setBootLine(int index, int direction, int value);
     void flashEnded();
 
     std::atomic<bool> mFWUpdate { false };
@@ -141,7 +176,13 @@ private:
     ATMEL_CTRL::tReadingFilter mPercentage;
     std::atomic<int> mBattADC { 0 };
     std::atomic<int> mFWVersion { 0 };
+    std::atomic<int> mReportedPct { -1 };
     std::atomic<int> mHardwareRevision { 1 };
+
+    QVector<ATMEL_CTRL::bootPacket_struct> mPackets;
+    QFile mHexFile;
+    QString mHexPath;
+    quint8 mPacketsSinceStatus = 0;
 
     std::atomic<bool> mStop { false };
     QMutex mStopLock;

@@ -1,4 +1,5 @@
 #include "morvAtmelController.h"
+#include "SysEnv.h"
 #include "ValdGPIO.h"
 #include "ValdI2CDevice.h"
 
@@ -70,9 +71,23 @@ int morvAtmelController::readBatteryADC()
 
 int morvAtmelController::upgradeFirmware(QString path)
 {
-    // This board's microcontroller is not updated by the controller.
-    Q_UNUSED(path)
-    return 5;
+    // This board's microcontroller is not updated by the controller; the
+    // setting ATMEL_BOOTLOADER=1 runs the link's bootloader update instead
+    // (engineering units and tests).
+    if (SysEnv::setting("ATMEL_BOOTLOADER", QString()) == QLatin1String("1"))
+        return atmelControllerBase::upgradeFirmware(path);
+    return ATMEL_CTRL::FW_SUCCESS;
+}
+
+void morvAtmelController::checkAtmelFWVersionMatchesProject()
+{
+    const int version = readReg(getTwiFWVersionReg(), false);
+    const int reported = firmwareVersion();
+    if (version < 0 || version == PROJECT_FW_VERSION || version == reported)
+        return;
+    emit updateAtmelFW(getAtmelFWUpdateFilePath());
+    qWarning() << "Atmel FW Version does not match: Expected " << PROJECT_FW_VERSION << " Got: " << version;
+    emit updateFWVersion(reported);
 }
 
 int morvAtmelController::readExtBatteryADC()
@@ -97,6 +112,7 @@ bool morvAtmelController::filterTemperature(int &accepted)
         return false;
     mTemperature.add(t);
     accepted = mTemperature.last;
+    mBattTempADC = accepted;
     return true;
 }
 

@@ -45,11 +45,17 @@ public:
     int selectLEDFlashRate(signed char) override { return -1; }
 
     int getAtmelProjectFWVersion() const { return PROJECT_FW_VERSION; }
+    static QString getAtmelFWUpdateFilePath() { return QStringLiteral("/mnt/app/updates/atmelUpdate.hex"); }
+    // Asks for the update file when the board reports a version other than
+    // this product's and other than the one last reported.
+    void checkAtmelFWVersionMatchesProject();
 
     // Readings; -1 when a register could not be read.
     int readExtBatteryADC();
     int readIntBatteryADC();
     int readBatteryTempADC();
+    // The battery-temperature reading in force, for other threads; -1 none yet.
+    int batteryTempADC() const { return mBattTempADC; }
 
     void processBatteryTempADC(int adc);
     int processExtBatteryPercentage(const MORV_ATMEL_CTRL::tMetaboBattery &table, int adc);
@@ -80,6 +86,7 @@ private:
     std::shared_ptr<tPulse> mPulse;
     ATMEL_CTRL::tReadingFilter mTemperature;
     std::atomic<bool> mShutdownRequested { false };
+    std::atomic<int> mBattTempADC { -1 };
 };
 
 #endif // MORVATMELCONTROLLER_H

@@ -1,4 +1,6 @@
 #include "DevMonitor.h"
+#include "SimVideoDeviceSource.h"
+#include "SysEnv.h"
 #include "UdevVideoDeviceSource.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,7 @@ constexpr unsigned long WAIT_RETRY_US = 1000000;
 }
 
 DevMonitor::DevMonitor(QCoreApplication *app, VideoDeviceSource *source)
-    : mSource(source ? source : new UdevVideoDeviceSource)
+    : mSource(source ? source : defaultSource())
     , mConnTimer(new QTimer)
     , mApp(app)
 {
@@ -24,6 +26,14 @@ DevMonitor::DevMonitor(QCoreApplication *app, VideoDeviceSource *source)
         fail("Can't create udev");
     connect(mConnTimer, &QTimer::timeout, this, &DevMonitor::onConnTimerExp);
     mConnTimer->start(START_UP_EMIT_MS);
+}
+
+VideoDeviceSource *DevMonitor::defaultSource()
+{
+    // The simulated unit has a camera connector of its own.
+    if (SysEnv::setting("VIDEO_DEVICE_SOURCE", QString()) == QLatin1String("sim"))
+        return new SimVideoDeviceSource;
+    return new UdevVideoDeviceSource;
 }
 
 DevMonitor::~DevMonitor()

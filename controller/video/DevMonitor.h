@@ -30,6 +30,10 @@ public:
     // Ends the thread's wait; the unit never needs it, tests and shut-down do.
     void stop();
 
+    // udev and V4L2, or the simulated connector when the setting
+    // VIDEO_DEVICE_SOURCE is "sim".
+    static VideoDeviceSource *defaultSource();
+
 signals:
     void devConnect(VideoNamespace::VideoNodeList devnodes);
 

@@ -38,6 +38,9 @@ public:
     static QString reelWiredAddress();
     static int reelVideoPort();
     static QString cameraSourceDescription();
+    // Ends a running recording with a complete, announced file before the
+    // unit goes down; returns at once when none runs.
+    void endRecording() { finishRecording(); }
 
 public slots:
     void processUpdatePitchAngle(int angle) override;

@@ -1,4 +1,9 @@
+#include <gst/gst.h>
+
 #include "DataLogger.h"
+#include "HMIHandler.h"
+#include "ValdPipeline.h"
+#include "atmelController.h"
 #include "DravikMain.h"
 #include "DevMonitor.h"
 #include "ImagerHandler.h"
@@ -18,6 +23,13 @@
 #include <memory>
 
 namespace {
+
+GstState pipelineState(ValdPipelineBase *pipeline)
+{
+    GstState state = GST_STATE_VOID_PENDING;
+    gst_element_get_state(pipeline->pipeline(), &state, nullptr, 5 * GST_SECOND);
+    return state;
+}
 
 const char SERVICE[] = "com.valdrix.Dravik";
 const char IFACE[] = "com.valdrix.Dravik";
@@ -113,9 +125,14 @@ void TestCameraHardware::setUdcState(const QByteArray &state)
 
 void TestCameraHardware::initTestCase()
 {
+    gst_init(nullptr, nullptr);
     QVERIFY(mBus.start());
     mSim.reset(new TestSim);
+    // The camera module's picture.
+    qputenv("VALD_CAMERA_SOURCE",
+            "videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc");
     mMain.reset(new DravikMain);
+    mMain->hmiHandler()->mAtmelController->setPollPeriods(0, 5);
     ImagerHandler *imager = mMain->imagerHandler();
     imager->tempMonitor()->setPollInterval(5);
     imager->uiuFinder()->setProbeInterval(2);
@@ -130,6 +147,8 @@ void TestCameraHardware::initTestCase()
     // A camera module is plugged in; the simulated unit carries the NXP
     // chip: the tilt sensor is found and measured, and the temperature
     // monitor starts with it.
+    // The user's stored Up-Is-Up setting is on: the camera module gets it.
+    mMain->persistence()->setUiUEnabled(1);
     VideoNamespace::VideoNodeList cameras;
     cameras.updateNode(QStringLiteral("/dev/video0"), true);
     emit imager->devMonitor()->devConnect(cameras);
@@ -149,9 +168,12 @@ void TestCameraHardware::overTemperatureReachesDBus()
     QSignalSpy spy(mClient.get(), &Client::currentTemp);
     QCOMPARE(mSim->readFile(QStringLiteral("/dev/i2c-3/0x4c/0x03")), QByteArray("85"));
 
+    QCOMPARE(pipelineState(mMain->videoPipeline()), GST_STATE_PLAYING);
     setTemperature(90, 0x10);
     QTRY_VERIFY(!spy.isEmpty() && spy.last() == (QVariantList{ 90, 1 }));
     QCOMPARE(mMain->projectMain()->currentTempStatus(), DK_TYPES::TEMP_OVER_TEMPERATURE);
+    // The live picture rests while the camera is too hot.
+    QCOMPARE(pipelineState(mMain->videoPipeline()), GST_STATE_PAUSED);
 
     // Limit 85: normal again only at 68 (80 %) or below.
     setTemperature(70, 0);
@@ -159,6 +181,7 @@ void TestCameraHardware::overTemperatureReachesDBus()
     setTemperature(60, 0);
     QTRY_VERIFY(spy.last() == (QVariantList{ 60, 0 }));
     QCOMPARE(mMain->projectMain()->currentTempStatus(), DK_TYPES::TEMP_NORMAL);
+    QCOMPARE(pipelineState(mMain->videoPipeline()), GST_STATE_PLAYING);
 }
 
 void TestCameraHardware::ledStepsOverDBus()
@@ -205,12 +228,17 @@ void TestCameraHardware::tiltGivesPitchAndRoll()
 
 void TestCameraHardware::engineeringInfoOverDBus()
 {
+    // The simulated board: a full 18 V pack (920), battery temperature 512.
+    atmelController *link = mMain->hmiHandler()->mAtmelController;
+    QTRY_VERIFY_WITH_TIMEOUT(link->batteryPercentage() == 100 && link->batteryTempADC() == 512, 15000);
     QSignalSpy spy(mClient.get(), &Client::engineeringInfo);
     mClient->call(QStringLiteral("requestEngineeringInfo"));
     QVERIFY(spy.wait());
     const QStringList info = spy.last().at(0).toStringList();
     const QString temp = QString::number(mMain->imagerHandler()->tempMonitor()->lastTemperature());
-    QCOMPARE(info, (QStringList{ "N/A", "N/A", temp, "Ready", "1", "0", "45.0", "41.5", "N/A", "N/A", "1", "1", "0" }));
+    const QString runTime = QString::number(mMain->persistence()->getTotalRuntime());
+    QCOMPARE(info, (QStringList{ "920", "100", temp, "Ready", "1", runTime, "45.0", "41.5", "512", "/dev/video0", "1",
+                                 "1", "0" }));
 }
 
 void TestCameraHardware::dataLoggingSwitchedOverDBus()
@@ -228,7 +256,9 @@ void TestCameraHardware::dataLoggingSwitchedOverDBus()
     QCOMPARE(lines.first(), DataLogger::columnNames().join(QLatin1Char(',')).prepend(QStringLiteral("Time,")).toUtf8());
     for (const QByteArray &row : lines.mid(1)) {
         QCOMPARE(row.split(',').size(), 14);
-        QVERIFY(row.endsWith(",Ready,1,0,45.0,41.5,N/A,N/A,1,1,1"));
+        QVERIFY2(QRegularExpression(QStringLiteral(",920,100,\\d+,Ready,1,\\d+,45.0,41.5,512,/dev/video0,1,1,1$"))
+                         .match(QString::fromUtf8(row)).hasMatch(),
+                 row.constData());
     }
     QVERIFY(mSim->callsOf(QStringLiteral("sync")).isEmpty());
 }

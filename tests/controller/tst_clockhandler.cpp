@@ -35,6 +35,8 @@ private slots:
     void setTimeRunsDateAndWritesHardwareClock();
     void setDateKeepsTheCurrentTimeOfDay();
     void setDateAndTimeSetsBothAndPublishesTwice();
+    void unreadableDateAndTimeIsRefused_data();
+    void unreadableDateAndTimeIsRefused();
     void formatsApplyFromTheNextRecord();
     void setTimezone_data();
     void setTimezone();
@@ -108,6 +110,27 @@ void TestClockHandler::setDateAndTimeSetsBothAndPublishesTwice()
     QCOMPARE(published.size(), 2);
 }
 
+void TestClockHandler::unreadableDateAndTimeIsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << "tomorrow at noon";
+    QTest::newRow("month 13") << "2024-13-03 14:05:59";
+    QTest::newRow("hour 25") << "2024-07-03 25:05:59";
+    QTest::newRow("empty") << "";
+}
+
+void TestClockHandler::unreadableDateAndTimeIsRefused()
+{
+    QFETCH(QString, text);
+    TestSim sim;
+    ClockHandler clock;
+    QSignalSpy published(&clock, &ClockHandler::updateDateTime);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("date and time not understood")));
+    clock.setDateAndTime(text);
+    QVERIFY(sim.calls().isEmpty());
+    QCOMPARE(published.size(), 0);
+}
+
 void TestClockHandler::formatsApplyFromTheNextRecord()
 {
     TestSim sim;
@@ -168,7 +191,8 @@ void TestClockHandler::setTimezone()
     clock.setTimezone(zone);
 
     QVERIFY(QFileInfo(localtime).isSymLink());
-    QCOMPARE(QFileInfo(localtime).symLinkTarget(), accepted ? sim.path(zone) : utc);
+    // The link names the file that was checked, not the name asked for.
+    QCOMPARE(QFileInfo(localtime).symLinkTarget(), accepted ? QFileInfo(sim.path(zone)).canonicalFilePath() : utc);
     QCOMPARE(published.size(), 0);
     QVERIFY(sim.calls().isEmpty());
 }

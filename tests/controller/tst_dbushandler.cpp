@@ -1,6 +1,8 @@
 #include "DBusHandler.h"
 #include "DravikMain.h"
 #include "FakeDBusService.h"
+#include "HMIHandler.h"
+#include "atmelController.h"
 #include "TestBus.h"
 #include "TestSim.h"
 #include "ValdQRCode.h"
@@ -135,7 +137,7 @@ private slots:
     void appStatusEverySecond();
     void updateShowsProgressWhileRunning_data();
     void updateShowsProgressWhileRunning();
-    void unknownUpdateExtensionStoresReady();
+    void unknownUpdateExtensionKeepsStatus();
     void filePathsOutsideStorageAreRefused_data();
     void filePathsOutsideStorageAreRefused();
     void refusedUpdatesAnswerFailure_data();
@@ -169,6 +171,9 @@ void TestDBusHandler::initTestCase()
     QVERIFY(QFile::link(mSim->path(QStringLiteral("/etc")), mSim->path(QStringLiteral("/mnt/sdcard/DCIM/escape"))));
 
     mMain.reset(new DravikMain);
+    // The link reads the board's revision as it starts: the simulated board
+    // carries the part at bus 3, 0x6b that marks revision 1.
+    mMain->hmiHandler()->mAtmelController->init();
     mHandler.reset(new DBusHandler(*mMain));
     mHandler->setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QString() });
     mHandler->setSDCardRoot(QStringLiteral("/mnt/sdcard/"));
@@ -416,7 +421,7 @@ void TestDBusHandler::requestProp_data()
     QTest::newRow("imager before any report") << "imagerStatus"
                                               << "imagerStatus(int,int,int,bool,int,int,int,int,int,int,int,int)"
                                               << L { 0, 0, 0, false, 0, 0, 0, 0, 0, 0, 0, 0 };
-    QTest::newRow("hardware revision") << "hardwareRevision" << "hardwareRevision(int)" << L { 0 };
+    QTest::newRow("hardware revision") << "hardwareRevision" << "hardwareRevision(int)" << L { 1 };
     QTest::newRow("first name in capitals") << "LEDSTATUS" << "" << L();
     QTest::newRow("case differs") << "ZoomStatus" << "" << L();
     QTest::newRow("empty") << "" << "" << L();
@@ -468,7 +473,7 @@ void TestDBusHandler::statusReachesTheBus_data()
 
     row("appStatus", [](H &h) { h.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE, true); },
         L { 5, "346", "" });
-    row("hardwareRevision", [](H &h) { h.requestProp(QStringLiteral("hardwareRevision")); }, L { 0 });
+    row("hardwareRevision", [](H &h) { h.requestProp(QStringLiteral("hardwareRevision")); }, L { 1 });
     row("ledStatus", [](H &h) { h.updateLedLevel(60); }, L { 60 });
     row("zoomStatus", [](H &h) { h.updateZoomLevel(2.0, 1.5); }, L { 2.0 });
     row("UIUStatus", [](H &h) { h.updateUIUStatus(true); }, L { true });
@@ -568,32 +573,36 @@ void TestDBusHandler::updateShowsProgressWhileRunning_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("linux");
+    QTest::addColumn<int>("before");
     QTest::addColumn<int>("reported"); // what the update reports itself, or -1
     QTest::addColumn<int>("during");
     QTest::addColumn<int>("after");
     // A system update reports its own status; the microcontroller's is shown
     // as running meanwhile.
-    QTest::newRow("tar in capitals, blanks around") << "  /mnt/sdcard/DCIM/update.TAR  " << true << -1 << 0 << 0;
-    QTest::newRow("tar directly on the SD card") << "/mnt/sdcard/update.tar" << true << 4 << 0 << 4;
-    QTest::newRow("hex in update folder") << "/mnt/appdata/button.hex" << false << -1 << 3 << 0;
-    QTest::newRow("failed update keeps its status") << "/mnt/userdata/u.tar" << true << 5 << 0 << 5;
+    QTest::newRow("tar in capitals, blanks around") << "  /mnt/sdcard/DCIM/update.TAR  " << true << 0 << -1 << 0 << 0;
+    QTest::newRow("tar directly on the SD card") << "/mnt/sdcard/update.tar" << true << 0 << 4 << 0 << 4;
+    QTest::newRow("hex in update folder") << "/mnt/appdata/button.hex" << false << 0 << -1 << 3 << 0;
+    QTest::newRow("failed update keeps its status") << "/mnt/userdata/u.tar" << true << 0 << 5 << 0 << 5;
+    QTest::newRow("status before returns") << "/mnt/appdata/button.hex" << false << 7 << -1 << 3 << 7;
 }
 
 void TestDBusHandler::updateShowsProgressWhileRunning()
 {
     QFETCH(QString, path);
     QFETCH(bool, linux);
+    QFETCH(int, before);
     QFETCH(int, reported);
     QFETCH(int, during);
     QFETCH(int, after);
-    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    mMain->updateAppStatus(DK_TYPES::eAppStatus(before));
     int seen = -100;
     QString received;
+    // The status is the main object's; its own D-Bus handler publishes it.
     auto onUpdate = [&](const QString &p) {
         received = p;
-        seen = lastAppStatus();
+        seen = mMain->appStatus();
         if (reported >= 0)
-            mHandler->updateAppStatus(DK_TYPES::eAppStatus(reported), false);
+            mMain->updateAppStatus(DK_TYPES::eAppStatus(reported));
     };
     auto c = linux ? connect(mHandler.get(), &DBusHandler::updateLinuxFW, this, onUpdate)
                    : connect(mHandler.get(), &DBusHandler::updateAtmelFW, this, onUpdate);
@@ -601,17 +610,24 @@ void TestDBusHandler::updateShowsProgressWhileRunning()
     disconnect(c);
     QCOMPARE(received, path.trimmed());
     QCOMPARE(seen, during);
-    QCOMPARE(lastAppStatus(), after);
-    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    QCOMPARE(int(mMain->appStatus()), after);
+    mMain->updateAppStatus(DK_TYPES::APP_STATUS_READY);
 }
 
-void TestDBusHandler::unknownUpdateExtensionStoresReady()
+// A request that is not carried out leaves a shutdown status showing.
+void TestDBusHandler::unknownUpdateExtensionKeepsStatus()
 {
-    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE, false);
+    mMain->updateAppStatus(DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS);
+    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS, false);
     QTest::ignoreMessage(QtWarningMsg, "unknown extension. update will not occur \"/mnt/sdcard/DCIM/u.zip\"");
     call(QStringLiteral("requestUpdateFW"), { QStringLiteral("/mnt/sdcard/DCIM/u.zip") });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+    call(QStringLiteral("requestUpdateFW"), { QStringLiteral("/tmp/evil.tar") });
     QCOMPARE(mRecorder->fired(), QStringList());
-    QCOMPARE(lastAppStatus(), 0);
+    QCOMPARE(lastAppStatus(), 16);
+    QCOMPARE(int(mMain->appStatus()), 16);
+    mMain->updateAppStatus(DK_TYPES::APP_STATUS_READY);
+    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
 }
 
 void TestDBusHandler::filePathsOutsideStorageAreRefused_data()
@@ -655,15 +671,15 @@ void TestDBusHandler::refusedUpdatesAnswerFailure_data()
 void TestDBusHandler::refusedUpdatesAnswerFailure()
 {
     QFETCH(QString, path);
-    mHandler->updateAppStatus(DK_TYPES::APP_STATUS_READY, false);
+    mMain->updateAppStatus(DK_TYPES::APP_STATUS_READY);
     mRecorder->clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
     QCOMPARE(call(QStringLiteral("requestUpdateFW"), { path }).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(lastAppStatus(), 5);
+    QCOMPARE(int(mMain->appStatus()), 5);
     QCOMPARE(mRecorder->fired(), QStringList());
     QTRY_COMPARE(mRecorder->fired(), QStringList { "fWStatus(bool)" });
     QCOMPARE(mRecorder->args(QStringLiteral("fWStatus(bool)")), QVariantList { false });
-    QCOMPARE(lastAppStatus(), 0);
+    QCOMPARE(int(mMain->appStatus()), 0);
 }
 
 void TestDBusHandler::clientsReachTheServices()

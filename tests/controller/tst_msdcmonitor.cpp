@@ -56,6 +56,7 @@ private slots:
     void linkIsReportedAfterRelease();
     void firstStateNotAttachedIsOnlyRemembered();
     void failedUnmountReportsNothing();
+    void failedUnmountIsRetried();
     void unreadableStateOnlyWarns();
 };
 
@@ -99,13 +100,29 @@ void TestMSDCMonitor::failedUnmountReportsNothing()
     QTest::ignoreMessage(QtWarningMsg, "unmounting userdata...");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("userdata stays mounted.*exit code 32"));
     MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
-    QTRY_COMPARE(sim.callsOf(QStringLiteral("umount")).size(), 1);
+    QTRY_VERIFY(!sim.callsOf(QStringLiteral("umount")).isEmpty());
 
     // The next report is the disconnect; no connect ever went out.
     setState(sim, "not attached");
     QVERIFY(run.spy.wait());
     QCOMPARE(run.spy.count(), 1);
     QCOMPARE(run.spy.last().at(0).toBool(), false);
+}
+
+void TestMSDCMonitor::failedUnmountIsRetried()
+{
+    TestSim sim;
+    sim.setStandInExit(QStringLiteral("umount"), 32);
+    setState(sim, "configured");
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.callsOf(QStringLiteral("umount")).size() >= 2, 10000);
+    QVERIFY(run.spy.isEmpty());
+
+    // Released at a later try: only then does the computer get the link.
+    sim.setStandInExit(QStringLiteral("umount"), 0);
+    QVERIFY(run.spy.wait(10000));
+    QCOMPARE(run.spy.last().at(0).toBool(), true);
+    QCOMPARE(run.spy.count(), 1);
 }
 
 void TestMSDCMonitor::unreadableStateOnlyWarns()

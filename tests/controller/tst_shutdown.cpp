@@ -15,6 +15,7 @@ private slots:
     void powersOff_data();
     void powersOff();
     void everyFirmwareRequestIsServed();
+    void repeatedRequestsShutDownOnce();
 
 private:
     TestBus mBus;
@@ -75,6 +76,30 @@ void TestShutdown::everyFirmwareRequestIsServed()
         QTest::ignoreMessage(QtCriticalMsg, "atmel update status = 5");
         main.updateAtmelFW(sim.path(QStringLiteral("/mnt/app/updates/atmelUpdate.hex")));
     }
+}
+
+// Battery poll, key and bus asking together: one sequence, one power-off,
+// due when the earliest of them is.
+void TestShutdown::repeatedRequestsShutDownOnce()
+{
+    TestSim sim;
+    CmdOptions::reset();
+    DravikMain main;
+    QSignalSpy left(&main, SIGNAL(disconnectFromInfra()));
+    main.startShutdownProcess(60000, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT);
+    main.startShutdownProcess(60000, DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS);
+    QVERIFY(sim.callsOf(QStringLiteral("poweroff")).isEmpty());
+    main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF);
+    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT));
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 1);
+
+    QTRY_COMPARE(sim.callsOf(QStringLiteral("poweroff")).size(), 1);
+    // A request after the power-off has started changes nothing.
+    main.startShutdownProcess(0, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    QCoreApplication::processEvents();
+    QCOMPARE(sim.callsOf(QStringLiteral("poweroff")).size(), 1);
+    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT));
 }
 
 QTEST_GUILESS_MAIN(TestShutdown)

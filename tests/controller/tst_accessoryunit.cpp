@@ -1,0 +1,343 @@
+#include "TestBus.h"
+#include "TestSim.h"
+
+#include <gst/gst.h>
+
+#include <QtDBus>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+#include <signal.h>
+
+namespace {
+
+const QString SERVICE = QStringLiteral("com.valdrix.Dravik");
+const QString XML_DIR = QStringLiteral(VALD_SOURCE_DIR "/common/dbus/");
+const QString SIM_BOARD = QStringLiteral(VALD_SOURCE_DIR "/scripts/sim-board");
+// The camera module's picture: plain green, unlike the still picture.
+const QByteArray CAMERA = "videotestsrc is-live=true pattern=solid-color foreground-color=0xff00ff00 "
+                          "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
+const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0001.avi");
+
+int freeUdpPort()
+{
+    QUdpSocket s;
+    s.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return s.localPort();
+}
+
+// What dravik tells the bus, in the order it came.
+class Listener : public QObject
+{
+    Q_OBJECT
+public:
+    Listener()
+    {
+        QDBusConnection bus = QDBusConnection::systemBus();
+        for (const char *name : { "imagerStatus", "hardwareRevision", "engineeringInfo", "gstStatus", "appStatus" })
+            bus.connect(SERVICE, QStringLiteral("/"), SERVICE, QString::fromLatin1(name), this,
+                        SLOT(onSignal(QDBusMessage)));
+    }
+    QVector<QDBusMessage> of(const QString &name) const
+    {
+        QVector<QDBusMessage> found;
+        for (const QDBusMessage &m : messages)
+            if (m.member() == name)
+                found << m;
+        return found;
+    }
+    int lastCamera() const
+    {
+        const QVector<QDBusMessage> s = of(QStringLiteral("imagerStatus"));
+        return s.isEmpty() ? -100 : s.last().arguments().at(5).toInt();
+    }
+    QVector<QDBusMessage> messages;
+
+public slots:
+    void onSignal(const QDBusMessage &m) { messages << m; }
+};
+
+// The live picture as the user interface receives it: the middle pixel.
+class Picture
+{
+public:
+    explicit Picture(int port)
+    {
+        const QString line = QStringLiteral("udpsrc address=127.0.0.1 port=%1 caps=\"application/x-rtp,media=video,"
+                                            "clock-rate=90000,encoding-name=JPEG,payload=26\" ! rtpjpegdepay ! jpegdec "
+                                            "! videoconvert ! video/x-raw,format=RGB ! appsink name=frames "
+                                            "sync=false max-buffers=1 drop=true")
+                                     .arg(port);
+        mPipeline = gst_parse_launch(line.toUtf8().constData(), nullptr);
+        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    }
+    ~Picture()
+    {
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_object_unref(mPipeline);
+    }
+    // True when the next frame is the camera's green.
+    bool isGreen()
+    {
+        GstElement *sink = gst_bin_get_by_name(GST_BIN(mPipeline), "frames");
+        GstSample *sample = nullptr;
+        g_signal_emit_by_name(sink, "try-pull-sample", GstClockTime(2 * GST_SECOND), &sample);
+        gst_object_unref(sink);
+        if (!sample)
+            return false;
+        GstStructure *s = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
+        int w = 0, h = 0;
+        gst_structure_get_int(s, "width", &w);
+        gst_structure_get_int(s, "height", &h);
+        GstMapInfo map;
+        bool green = false;
+        GstBuffer *buffer = gst_sample_get_buffer(sample);
+        if (w > 0 && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            const int stride = (w * 3 + 3) & ~3;
+            const guint8 *p = map.data + (h / 2) * stride + (w / 2) * 3;
+            green = p[0] < 60 && p[1] > 200 && p[2] < 60;
+            gst_buffer_unmap(buffer, &map);
+        }
+        gst_sample_unref(sample);
+        received = true;
+        return green;
+    }
+    bool received = false;
+
+private:
+    GstElement *mPipeline = nullptr;
+};
+
+}
+
+// The simulated unit end to end: the real dravik on a private bus, the
+// stand-in outside services, and the board changed by scripts/sim-board as
+// a user would change the real one.
+class TestAccessoryUnit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cameraModuleSwitchesThePicture();
+    void locatorAttachesAndDetaches();
+    void hardwareRevisionOfTheSimulatedBoard();
+    void engineeringRecordShowsTheBattery();
+    void drainedPackDuringRecordingLeavesACompleteFile();
+    void terminationDuringRecordingLeavesACompleteFile();
+
+private:
+    void startDravik();
+    void stopDravik();
+    bool simBoard(const QStringList &args);
+    QDBusMessage call(const QString &method, const QVariantList &args = QVariantList());
+    int countInFakeOutput(const QByteArray &text);
+    void startRecording();
+
+    TestBus mBus;
+    std::unique_ptr<TestSim> mSim;
+    QProcess mFakes;
+    QByteArray mFakeOutput;
+    QProcess mDravik;
+    int mUiPort = 0;
+};
+
+void TestAccessoryUnit::initTestCase()
+{
+    gst_init(nullptr, nullptr);
+    QVERIFY(mBus.start());
+    mSim.reset(new TestSim);
+    QDir(mSim->root()).mkpath(QStringLiteral("mnt/sdcard/DCIM/100MEDIA"));
+    QDir(mSim->root()).mkpath(QStringLiteral("sim/video4linux"));
+    mFakes.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&mFakes, &QProcess::readyReadStandardOutput, this, [this] { mFakeOutput += mFakes.readAllStandardOutput(); });
+    mFakes.start(QStringLiteral(VALDFAKESERVICE_BIN),
+                 { "--signals", mSim->path(QStringLiteral("/sim/signals")),
+                   XML_DIR + "com.valdrix.valdSONAKcontroller.xml", XML_DIR + "com.valdrix.ImgCapturer.xml" });
+    QVERIFY(mFakes.waitForStarted());
+    QTRY_VERIFY(mFakeOutput.count("serving ") == 2);
+    mUiPort = freeUdpPort();
+    startDravik();
+}
+
+void TestAccessoryUnit::cleanupTestCase()
+{
+    stopDravik();
+    mFakes.terminate();
+    mFakes.waitForFinished(5000);
+}
+
+void TestAccessoryUnit::startDravik()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VALD_VIDEO_DEVICE_SOURCE"), QStringLiteral("sim"));
+    env.insert(QStringLiteral("VALD_CAMERA_SOURCE"), QString::fromLatin1(CAMERA));
+    env.insert(QStringLiteral("VALD_UI_VIDEO_PORT"), QString::number(mUiPort));
+    env.insert(QStringLiteral("VALD_AUDIO_SOURCE"), QStringLiteral("audiotestsrc is-live=true"));
+    mDravik.setProcessEnvironment(env);
+    mDravik.setProcessChannelMode(QProcess::ForwardedChannels);
+    mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
+    QVERIFY(mDravik.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 20000);
+}
+
+void TestAccessoryUnit::stopDravik()
+{
+    if (mDravik.state() == QProcess::NotRunning)
+        return;
+    mDravik.terminate();
+    QVERIFY(mDravik.waitForFinished(30000));
+    QTRY_VERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value());
+}
+
+bool TestAccessoryUnit::simBoard(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SIM_ROOT"), mSim->root());
+    p.setProcessEnvironment(env);
+    p.start(SIM_BOARD, args);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QDBusMessage TestAccessoryUnit::call(const QString &method, const QVariantList &args)
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(SERVICE, QStringLiteral("/"), SERVICE, method);
+    m.setArguments(args);
+    return QDBusConnection::systemBus().call(m, QDBus::Block, 30000);
+}
+
+int TestAccessoryUnit::countInFakeOutput(const QByteArray &text)
+{
+    mFakeOutput += mFakes.readAllStandardOutput();
+    return mFakeOutput.count(text);
+}
+
+void TestAccessoryUnit::cameraModuleSwitchesThePicture()
+{
+    Listener bus;
+    Picture picture(mUiPort);
+    // Nothing at the connector: the still picture, and records of no camera.
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 10000);
+    QVERIFY(!picture.isGreen());
+    QVERIFY(picture.received);
+
+    QVERIFY(simBoard({ "camera", "plug" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 6, 10000);
+    const QList<QVariant> record = bus.of(QStringLiteral("imagerStatus")).last().arguments();
+    QCOMPARE(record.at(3).toBool(), true); // Up-Is-Up, as stored
+    QCOMPARE(record.at(4).toInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 20000);
+
+    QVERIFY(simBoard({ "camera", "unplug" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!picture.isGreen() && picture.received, 20000);
+}
+
+void TestAccessoryUnit::locatorAttachesAndDetaches()
+{
+    Listener bus;
+    // With nothing attached the locator service is asked to measure.
+    QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") >= 2, 10000);
+    QVERIFY(simBoard({ "locator", "on" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 7, 10000);
+    const int plays = countInFakeOutput("sonakPlay");
+    bus.messages.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("imagerStatus")).size() >= 3, 10000);
+    QCOMPARE(countInFakeOutput("sonakPlay"), plays);
+    QCOMPARE(countInFakeOutput("sonakPause"), 0);
+
+    QVERIFY(simBoard({ "locator", "off" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 10000);
+    QTRY_COMPARE(countInFakeOutput("sonakPause"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") > plays, 10000);
+}
+
+void TestAccessoryUnit::hardwareRevisionOfTheSimulatedBoard()
+{
+    Listener bus;
+    // Read by the microcontroller link from the simulated board (the part at
+    // bus 3, 0x6b marks revision 1).
+    QCOMPARE(call(QStringLiteral("requestProp"), { QStringLiteral("hardwareRevision") }).type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_VERIFY(!bus.of(QStringLiteral("hardwareRevision")).isEmpty());
+    QCOMPARE(bus.of(QStringLiteral("hardwareRevision")).first().arguments(), QVariantList { 1 });
+}
+
+void TestAccessoryUnit::engineeringRecordShowsTheBattery()
+{
+    Listener bus;
+    QStringList info;
+    const auto ask = [&] {
+        bus.messages.clear();
+        call(QStringLiteral("requestEngineeringInfo"));
+        QElapsedTimer waited;
+        waited.start();
+        while (bus.of(QStringLiteral("engineeringInfo")).isEmpty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        const QVector<QDBusMessage> answers = bus.of(QStringLiteral("engineeringInfo"));
+        info = answers.isEmpty() ? QStringList() : qdbus_cast<QStringList>(answers.first().arguments().at(0));
+        return info.value(1) == QLatin1String("100");
+    };
+    // The link reports the pack once four readings agree.
+    QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
+    QCOMPARE(info.size(), 13);
+    QCOMPARE(info.at(0), QStringLiteral("920"));
+    QCOMPARE(info.at(8), QStringLiteral("512"));
+}
+
+void TestAccessoryUnit::startRecording()
+{
+    Listener bus;
+    QFile::remove(mSim->path(RECORDING));
+    call(QStringLiteral("gstRequest"), { 0, RECORDING });
+    // A state of the machine with the recording branch (video alone or
+    // with display or streaming).
+    const auto recording = [&bus] {
+        const QVector<QDBusMessage> s = bus.of(QStringLiteral("gstStatus"));
+        return !s.isEmpty() && QVector<int> { 6, 7, 9, 10 }.contains(s.last().arguments().at(0).toInt());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(recording(), 20000);
+    // Some seconds of recording.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mSim->path(RECORDING)).size() > 200000, 20000);
+}
+
+void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
+{
+    mSim->clearCalls();
+    startRecording();
+    QVERIFY(simBoard({ "pack", "690" }));
+    QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty(), 30000);
+    // At the moment the unit powers off the file is whole and plays.
+    const QString file = mSim->path(RECORDING);
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_entries", "format=duration", "-of",
+                                             "default=nw=1:nk=1", file });
+    QVERIFY(probe.waitForFinished(30000));
+    const QByteArray duration = probe.readAllStandardOutput().trimmed();
+    QVERIFY2(duration.toDouble() > 0.5, duration.constData());
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" });
+    QVERIFY(decode.waitForFinished(60000));
+    QCOMPARE(decode.exitCode(), 0);
+    QCOMPARE(mSim->callsOf(QStringLiteral("poweroff")).size(), 1);
+    QVERIFY(simBoard({ "pack", "920" }));
+}
+
+void TestAccessoryUnit::terminationDuringRecordingLeavesACompleteFile()
+{
+    stopDravik();
+    startDravik();
+    startRecording();
+    stopDravik();
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_entries", "format=duration", "-of",
+                                             "default=nw=1:nk=1", mSim->path(RECORDING) });
+    QVERIFY(probe.waitForFinished(30000));
+    QVERIFY2(probe.readAllStandardOutput().trimmed().toDouble() > 0.5, "recording not finished");
+}
+
+QTEST_GUILESS_MAIN(TestAccessoryUnit)
+#include "tst_accessoryunit.moc"

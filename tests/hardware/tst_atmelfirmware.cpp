@@ -1,0 +1,223 @@
+#include "CmdOptions.h"
+#include "DravikMain.h"
+#include "HMIHandler.h"
+#include "SimBoard.h"
+#include "TestSim.h"
+#include "atmelController.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString HEX_FILE = QStringLiteral("/mnt/app/updates/atmelUpdate.hex");
+
+// One Intel HEX data record of count bytes from a value on, checksum right.
+QByteArray record(int address, int count, int first = 0)
+{
+    ATMEL_CTRL::bootPacket_struct p;
+    p.byteCount = quint8(count);
+    p.address = quint16(address);
+    for (int i = 0; i < count; ++i)
+        p.data.append(quint8(first + i));
+    QByteArray line = ":" + QByteArray::number(count, 16).rightJustified(2, '0')
+            + QByteArray::number(address, 16).rightJustified(4, '0') + "00";
+    for (quint8 b : qAsConst(p.data))
+        line += QByteArray::number(b, 16).rightJustified(2, '0');
+    line += QByteArray::number(atmelControllerBase::generateChecksum(&p), 16).rightJustified(2, '0');
+    return line.toUpper() + "\n";
+}
+
+const QByteArray END_RECORD = ":00000001FF\n";
+
+struct tPacket {
+    int address;
+    QVector<int> data; // the first bytes that matter; the rest must be 0xFF
+    int dataBytes;     // how many leading bytes are data
+};
+
+}
+
+Q_DECLARE_METATYPE(QVector<tPacket>)
+
+// The bootloader update of the button board's microcontroller: the HEX file
+// in packets, and the whole update against the simulated board.
+class TestAtmelFirmware : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void checksumOfAKnownRecord();
+    void packetsFromHexFile_data();
+    void packetsFromHexFile();
+    void recordAtTheEndAddressEndsAndRemovesTheFile();
+    void updateResults_data();
+    void updateResults();
+    void productAnswersSuccessWithoutWork();
+    void threeAttemptsOnI2CFailure();
+
+private:
+    atmelController *link() const { return mMain->hmiHandler()->mAtmelController; }
+
+    std::unique_ptr<TestSim> mSim;
+    std::unique_ptr<DravikMain> mMain;
+};
+
+void TestAtmelFirmware::init()
+{
+    mSim.reset(new TestSim);
+    CmdOptions::reset();
+    qputenv("VALD_ATMEL_BOOTLOADER", "1");
+    mMain.reset(new DravikMain);
+    link()->setI2CData(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
+}
+
+void TestAtmelFirmware::cleanup()
+{
+    mMain.reset();
+    mSim.reset();
+    qunsetenv("VALD_ATMEL_BOOTLOADER");
+}
+
+void TestAtmelFirmware::checksumOfAKnownRecord()
+{
+    // :10 0100 00 214601360121470136007EFE09D21901 40
+    ATMEL_CTRL::bootPacket_struct p;
+    p.byteCount = 0x10;
+    p.address = 0x0100;
+    for (int b : { 0x21, 0x46, 0x01, 0x36, 0x01, 0x21, 0x47, 0x01, 0x36, 0x00, 0x7E, 0xFE, 0x09, 0xD2, 0x19, 0x01 })
+        p.data.append(quint8(b));
+    QCOMPARE(int(atmelControllerBase::generateChecksum(&p)), 0x40);
+}
+
+void TestAtmelFirmware::packetsFromHexFile_data()
+{
+    QTest::addColumn<QByteArray>("hex");
+    QTest::addColumn<QVector<tPacket>>("packets");
+    QTest::newRow("two full records")
+            << record(0x00, 16, 0) + record(0x10, 16, 16) + END_RECORD
+            << QVector<tPacket> { { 0x00, { 0 }, 16 }, { 0x10, { 16 }, 16 } };
+    QTest::newRow("gap fills the page")
+            << record(0x00, 16, 0) + record(0x40, 16, 64) + END_RECORD
+            << QVector<tPacket> { { 0x00, { 0 }, 16 }, { 0x10, {}, 0 }, { 0x20, {}, 0 }, { 0x30, {}, 0 },
+                                  { 0x40, { 64 }, 16 } };
+    QTest::newRow("short record completed by the next")
+            << record(0x00, 8, 0) + record(0x08, 16, 8) + END_RECORD
+            << QVector<tPacket> { { 0x00, { 0, 1, 2, 3, 4, 5, 6, 7, 8 }, 16 }, { 0x10, { 16 }, 8 } };
+    QTest::newRow("short record, short follower")
+            << record(0x00, 4, 0) + record(0x04, 4, 4) + END_RECORD
+            << QVector<tPacket> { { 0x00, { 0, 1, 2, 3, 4 }, 8 } };
+    QTest::newRow("short record before a gap")
+            << record(0x00, 4, 0) + record(0x40, 16, 64) + END_RECORD
+            << QVector<tPacket> { { 0x00, { 0 }, 4 }, { 0x10, {}, 0 }, { 0x20, {}, 0 }, { 0x30, {}, 0 },
+                                  { 0x40, { 64 }, 16 } };
+}
+
+void TestAtmelFirmware::packetsFromHexFile()
+{
+    QFETCH(QByteArray, hex);
+    QFETCH(QVector<tPacket>, packets);
+    QVERIFY(mSim->writeFile(HEX_FILE, hex));
+    link()->setHexFilePath(HEX_FILE);
+    link()->createFirmwarePackets();
+    const QVector<ATMEL_CTRL::bootPacket_struct> made = link()->firmwarePackets();
+    QCOMPARE(made.size(), packets.size());
+    for (int i = 0; i < made.size(); ++i) {
+        ATMEL_CTRL::bootPacket_struct p = made.at(i);
+        const tPacket &want = packets.at(i);
+        QCOMPARE(int(p.address), want.address);
+        QCOMPARE(int(p.byteCount), 16);
+        QCOMPARE(p.data.size(), 16);
+        for (int b = 0; b < 16; ++b) {
+            const int expected = b < want.dataBytes ? (b < want.data.size() ? want.data.at(b) : want.data.first() + b)
+                                                    : 0xFF;
+            QCOMPARE(int(p.data.at(b)), expected);
+        }
+        QCOMPARE(p.checksum, atmelControllerBase::generateChecksum(&p));
+    }
+    // The file stays for another attempt.
+    QVERIFY(QFile::exists(mSim->path(HEX_FILE)));
+}
+
+void TestAtmelFirmware::recordAtTheEndAddressEndsAndRemovesTheFile()
+{
+    QVERIFY(mSim->writeFile(HEX_FILE, record(0x00, 16) + record(0xC00, 16) + record(0x10, 16) + END_RECORD));
+    link()->setHexFilePath(HEX_FILE);
+    link()->createFirmwarePackets();
+    QCOMPARE(link()->firmwarePackets().size(), 1);
+    QVERIFY(!QFile::exists(mSim->path(HEX_FILE)));
+}
+
+void TestAtmelFirmware::updateResults_data()
+{
+    QTest::addColumn<int>("records");   // 16-byte records in the file; 0: no file
+    QTest::addColumn<int>("bootStatus"); // what the status register answers
+    QTest::addColumn<bool>("failBus");
+    QTest::addColumn<int>("result");
+    QTest::newRow("all packets accepted") << 8 << 5 << false << 5;
+    QTest::newRow("never entered download") << 4 << 0 << false << 3;
+    QTest::newRow("checksum errors") << 4 << 6 << false << 6;
+    QTest::newRow("bad flash read-back") << 4 << 7 << false << 7;
+    QTest::newRow("other status goes on") << 4 << 9 << false << 5;
+    QTest::newRow("no file") << 0 << 5 << false << 9;
+    QTest::newRow("bus fails") << 4 << 5 << true << 2;
+}
+
+void TestAtmelFirmware::updateResults()
+{
+    QFETCH(int, records);
+    QFETCH(int, bootStatus);
+    QFETCH(bool, failBus);
+    QFETCH(int, result);
+    QByteArray hex;
+    for (int i = 0; i < records; ++i)
+        hex += record(i * 16, 16, i);
+    if (records > 0)
+        QVERIFY(mSim->writeFile(HEX_FILE, hex + END_RECORD));
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, bootStatus));
+    if (failBus)
+        QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
+    QCOMPARE(link()->upgradeFirmware(HEX_FILE), result);
+    QVERIFY(!link()->isFirmwareUpdating());
+    if (records > 0 && !failBus)
+        QCOMPARE(SimBoard::registerValue(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 13), 0);
+}
+
+void TestAtmelFirmware::productAnswersSuccessWithoutWork()
+{
+    qunsetenv("VALD_ATMEL_BOOTLOADER");
+    QVERIFY(mSim->writeFile(HEX_FILE, record(0, 16) + END_RECORD));
+    QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
+    QCOMPARE(link()->upgradeFirmware(HEX_FILE), 5);
+    QVERIFY(link()->firmwarePackets().isEmpty());
+}
+
+void TestAtmelFirmware::threeAttemptsOnI2CFailure()
+{
+    static QStringList logged;
+    logged.clear();
+    QVERIFY(mSim->writeFile(HEX_FILE, record(0, 16) + END_RECORD));
+    QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
+    mMain->setAtmelUpdatePause(0);
+    // The retry goes through the main object's own signal, as its start wires it.
+    connect(mMain.get(), SIGNAL(retryAtmelFW(QString)), mMain.get(), SLOT(updateAtmelFW(QString)));
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.startsWith(QLatin1String("atmel update status")) || m.startsWith(QLatin1String("Retry Attempt")))
+            logged.append(m);
+    });
+    mMain->updateAtmelFW(HEX_FILE);
+    qInstallMessageHandler(previous);
+    QCOMPARE(logged, (QStringList { "atmel update status = 2", "Retry Attempt #0", "atmel update status = 2",
+                                    "Retry Attempt #1", "atmel update status = 2", "Retry Attempt #2" }));
+
+    // The next request is served again, and succeeds once the bus answers.
+    SimBoard::heal(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 5));
+    QTest::ignoreMessage(QtCriticalMsg, "atmel update status = 5");
+    mMain->updateAtmelFW(HEX_FILE);
+}
+
+QTEST_GUILESS_MAIN(TestAtmelFirmware)
+#include "tst_atmelfirmware.moc"

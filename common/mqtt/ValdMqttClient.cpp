@@ -140,10 +140,12 @@ bool ValdMqttClient::setTlsCredentials(const QByteArray &caPem, const QByteArray
     return true;
 }
 
-void ValdMqttClient::setAutoReconnect(bool enabled, int intervalMSec)
+void ValdMqttClient::setAutoReconnect(bool enabled, int intervalMSec, int maxIntervalMSec)
 {
     mbAutoReconnect = enabled;
-    mReconnectTimer->setInterval(intervalMSec);
+    mReconnectFirstMSec = intervalMSec;
+    mReconnectMaxMSec = qMax(intervalMSec, maxIntervalMSec);
+    mReconnectWaitMSec = intervalMSec;
     if (!enabled)
         mReconnectTimer->stop();
 }
@@ -265,6 +267,7 @@ void ValdMqttClient::onConnect(mosquitto *, void *obj, int rc)
     auto *self = static_cast<ValdMqttClient *>(obj);
     if (rc == 0) {
         self->mState = eStateConnected;
+        self->mReconnectWaitMSec = self->mReconnectFirstMSec;
         self->mEvents.append({ tEvent::Connected, {}, {}, 0 });
         return;
     }
@@ -416,8 +419,12 @@ void ValdMqttClient::finishAttempt()
         else
             failWith(eErrorSocket, mErrorString);
     }
-    if (mbAutoReconnect && !mbClosing)
-        mReconnectTimer->start();
+    if (mbAutoReconnect && !mbClosing) {
+        if (wasConnected)
+            mReconnectWaitMSec = mReconnectFirstMSec;
+        mReconnectTimer->start(mReconnectWaitMSec);
+        mReconnectWaitMSec = qMin(mReconnectWaitMSec * 2, mReconnectMaxMSec);
+    }
 }
 
 void ValdMqttClient::releaseHandle()

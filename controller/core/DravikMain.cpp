@@ -8,6 +8,7 @@
 #include "HardwareThread.h"
 #include "DevMonitor.h"
 #include "ImagerHandler.h"
+#include "MQTTHandler.h"
 #include "MSDCMonitor.h"
 #include "ProjectMain.h"
 #include "TempSensorMonitor.h"
@@ -42,6 +43,7 @@ DravikMain::DravikMain()
     mDBusHandler = new DBusHandler(*this);
     mHMIHandler = new HMIHandler(*this);
     mImagerHandler = new ImagerHandler(*this);
+    mMqttHandler = new MQTTHandler(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mClockHandler = new ClockHandler;
@@ -73,6 +75,7 @@ DravikMain::~DravikMain()
     delete mPersistence;
     delete mClockHandler;
     delete mEngMenuHandler;
+    delete mMqttHandler;
     delete mShutdownTimer;
     if (mMSDCThread) {
         // The monitor deletes itself when its thread ends.
@@ -108,6 +111,7 @@ void DravikMain::init()
     connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
     connect(mPipeline, &ValdPipelineBase::updateTimeStampEnabled, mDBusHandler,
             &DBusHandler::requestUpdateTimeStampEnabled);
+    connect(mPipeline, SIGNAL(captureStatus(int)), this, SLOT(handleCaptureStatus(int)));
 
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));
@@ -121,6 +125,7 @@ void DravikMain::init()
 
     mHMIHandler->init();
     mProjectMain->init();
+    initMqtt();
 
     mPipeline->init();
 
@@ -154,6 +159,11 @@ void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
     mAppStatus = status;
     mDBusHandler->updateAppStatus(status, false);
+    // A failed or timed-out update leaves no half-received file behind.
+    if (status == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE || status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT
+        || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
+        emit mqttDeleteCreateFile();
+    emit mqttUpdateDeviceStatus(VALD_MQTT::deviceStatusOf(status));
 }
 
 void DravikMain::updateUSBImagerNodes(VideoNamespace::VideoNodeList nodes)
@@ -185,7 +195,7 @@ void DravikMain::updateDateTime(CLOCK::tDateTime dt)
     const qint64 seconds = mRunTimer->restart() / 1000;
     const qint64 total = mPersistence->getTotalRuntime() + seconds;
     mPersistence->setTotalRuntime(total < 0 ? 0 : static_cast<int>(total));
-    Q_UNUSED(dt)
+    emit mqttUpdateDateTime(dt);
 }
 
 void DravikMain::setConsoleGraphicsMode()
@@ -261,6 +271,7 @@ void DravikMain::handleZoomAction(int action, double lvl)
 void DravikMain::updateZoomLevel(double lvl)
 {
     mDBusHandler->updateZoomLevel(lvl, getZoomScaleFactor());
+    emit mqttUpdateZoomLevel(lvl);
     mProjectMain->updateZoomLevel(lvl);
 }
 
@@ -310,6 +321,7 @@ void DravikMain::updateUIUStatus(bool enabled)
     mPipeline->processUpdateZoomLevel(mZoomLevel * getZoomScaleFactor());
     mDBusHandler->updateZoomLevel(mZoomLevel, getZoomScaleFactor());
     mDBusHandler->updateUIUStatus(enabled);
+    emit mqttUpdateUIUEnabled(enabled);
     mProjectMain->updateUIUStatus(enabled);
 }
 
@@ -351,16 +363,19 @@ void DravikMain::setStatusLED(DK_TYPES::eLEDStatus status)
 void DravikMain::updateBattStatus(int adc, int pct)
 {
     mDBusHandler->updateBattLevel(adc, pct);
+    emit mqttUpdateBattLevel(pct);
 }
 
 void DravikMain::updateChargeStatus(bool isCharging)
 {
     mDBusHandler->updateChargeStatus(isCharging);
+    emit mqttUpdateBattCharging(isCharging);
 }
 
 void DravikMain::updateBtnBrdFWVer(int fw)
 {
     mDBusHandler->updateButtonBoardFW(fw);
+    emit mqttUpdateBtnBrdVers(fw);
 }
 
 void DravikMain::connectImagerHandler()
@@ -384,6 +399,7 @@ void DravikMain::connectImagerHandler()
 
 void DravikMain::requestRotateRoll(int angle)
 {
+    emit mqttUpdateImagerUIUAngle(angle);
     mPipeline->processUpdateRollAngle(angle);
     mDBusHandler->requestRotateRoll(angle);
     mProjectMain->updateRollAngle(angle);
@@ -398,8 +414,19 @@ void DravikMain::requestRotatePitch(int angle)
 void DravikMain::handleCaptureAction(int action)
 {
     qDebug() << "capture action:" << action;
-    if (action < 0 || action > 4)
+    if (action >= 0 && action <= 4)
+        emit mqttUpdateRqHostCapture(action);
+    else
         qWarning() << "invalid capture action:" << action;
+}
+
+void DravikMain::handleCaptureStatus(int status)
+{
+    qDebug() << "capture status:" << status;
+    if (status >= 0 && status <= 2)
+        emit mqttUpdateMediaStatus(status);
+    else
+        qWarning() << "invalid capture status:" << status;
 }
 
 void DravikMain::handleSetExposureValue(int value)
@@ -588,6 +615,7 @@ void DravikMain::handleCurrentTemp(int temp, DK_TYPES::eTEMP_STATUS status)
 void DravikMain::updateLEDLevel(int lvl)
 {
     mDBusHandler->updateLedLevel(lvl);
+    emit mqttUpdateLedLevel(lvl);
 }
 
 void DravikMain::msdcConnected(bool isConnected)
@@ -629,4 +657,42 @@ double DravikMain::getCpuTemperature()
 double DravikMain::getGpuTemperature()
 {
     return readThermalZone(QStringLiteral("/sys/devices/virtual/thermal/thermal_zone1/temp"));
+}
+
+void DravikMain::updateWifiStats(DK_TYPES::tInfraWifiInfo info)
+{
+    emit mqttUpdateWifiStats(info);
+}
+
+// ---- device MQTT interface ----
+
+void DravikMain::initMqtt()
+{
+    MQTTHandler *m = mMqttHandler;
+    connect(this, &DravikMain::mqttUpdateDeviceStatus, m,
+            [m](int code) { m->update_device_status(static_cast<VALD_MQTT::eDEVICE_STATUS>(code)); });
+    connect(this, &DravikMain::mqttDeleteCreateFile, m, &MQTTData::deleteCreateFile);
+    connect(this, &DravikMain::mqttUpdateBattLevel, m, &MQTTHandler::updateBattLevel);
+    connect(this, &DravikMain::mqttUpdateBattCharging, m, &MQTTHandler::updateBattCharging);
+    connect(this, &DravikMain::mqttUpdateBtnBrdVers, m, &MQTTHandler::updateBtnBrdVers);
+    connect(this, &DravikMain::mqttUpdateRqHostCapture, m, &MQTTHandler::updateRqHostCapture);
+    connect(this, &DravikMain::mqttUpdateMediaStatus, m, &MQTTHandler::updateMediaStatus);
+    connect(this, &DravikMain::mqttUpdateImagerUIUAngle, m, &MQTTBase::update_imager_UIU_angle);
+    connect(this, &DravikMain::mqttUpdateWifiStats, m, &MQTTBase::updateWifiStats);
+    connect(this, &DravikMain::mqttUpdateLedLevel, m, &MQTTData::updateLedLevel);
+    connect(this, &DravikMain::mqttUpdateZoomLevel, m, &MQTTData::updateZoomLevel);
+    connect(this, &DravikMain::mqttUpdateUIUEnabled, m, &MQTTData::updateUIUEnabled);
+    connect(this, &DravikMain::mqttUpdateDateTime, m, &MQTTData::updateDateTime);
+
+    connect(m, SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)), this,
+            SLOT(startShutdownProcess(int,DK_TYPES::eAppStatus)));
+    connect(m, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
+    connect(m, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
+    connect(m, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
+    connect(m, SIGNAL(UIUAction(int,bool)), this, SLOT(handleUIUAction(int,bool)));
+    connect(m, SIGNAL(hdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
+    connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateLinuxFW(QString)));
+
+    const tStorage storage = readStorageLocations();
+    m->init(!storage.mmcLocation.isEmpty(), !storage.sdLocation.isEmpty(), !storage.usbLocation.isEmpty());
 }

@@ -12,6 +12,7 @@ class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
 class ImagerHandler;
+class MQTTHandler;
 class MSDCMonitor;
 class ProjectMain;
 class QThread;
@@ -45,6 +46,7 @@ public:
     Persistence *persistence() const { return mPersistence; }
     ClockHandler *clockHandler() const { return mClockHandler; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
+    MQTTHandler *mqttHandler() const { return mMqttHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
     // As the microcontroller link read it from the board.
@@ -107,6 +109,8 @@ public slots:
     void handleSetExposureValue(int value);
     void handleSetManualExposureStatus(bool isEnabled);
     void handleHDMIStatus(QString status);
+    void handleCaptureStatus(int status);
+    void updateWifiStats(DK_TYPES::tInfraWifiInfo info);
 
 signals:
     void retryAtmelFW(QString path);
@@ -127,6 +131,21 @@ signals:
     void sendRestartNotice();
     void handleHdmiStatus(QString status);
 
+    // Towards the device MQTT interface, named after its publishing slots.
+    void mqttUpdateDeviceStatus(int code);
+    void mqttDeleteCreateFile();
+    void mqttUpdateBattLevel(int pct);
+    void mqttUpdateBattCharging(bool isCharging);
+    void mqttUpdateBtnBrdVers(int fw);
+    void mqttUpdateRqHostCapture(int action);
+    void mqttUpdateMediaStatus(int status);
+    void mqttUpdateImagerUIUAngle(int angle);
+    void mqttUpdateWifiStats(DK_TYPES::tInfraWifiInfo info);
+    void mqttUpdateLedLevel(int lvl);
+    void mqttUpdateZoomLevel(double lvl);
+    void mqttUpdateUIUEnabled(bool enabled);
+    void mqttUpdateDateTime(CLOCK::tDateTime dt);
+
 private:
     struct tStorage {
         QString folderSuffix;
@@ -141,6 +160,8 @@ private:
     void connectHMIHardware();
     void connectImagerHandler();
     void startMSDCMonitor();
+    // The device MQTT interface: its feeds, its requests, then its connection.
+    void initMqtt();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -162,6 +183,7 @@ private:
     Persistence *mPersistence = nullptr;
     ClockHandler *mClockHandler = nullptr;
     EngMenuHandler *mEngMenuHandler = nullptr;
+    MQTTHandler *mMqttHandler = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
 };

@@ -213,6 +213,21 @@ void ValdMqttClient::disconnectFromHost()
     emitLater();
 }
 
+QByteArray ValdMqttClient::payloadOf(int value)
+{
+    return QByteArray::number(value);
+}
+
+QByteArray ValdMqttClient::payloadOf(bool value)
+{
+    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+QByteArray ValdMqttClient::payloadOf(double value)
+{
+    return QByteArray::number(value, 'g', 6);
+}
+
 bool ValdMqttClient::publish(const QString &topic, const QByteArray &payload, bool retain)
 {
     if (mState != eStateConnected)

@@ -65,6 +65,12 @@ public:
     bool isConnectedToHost() const { return mState == eStateConnected; }
     QString errorString() const { return mErrorString; }
 
+    // Payloads of values as the unit's topics carry them: decimal integers,
+    // "true"/"false", and numbers with 6 significant digits (1.5, 2, 1.23457e+06).
+    static QByteArray payloadOf(int value);
+    static QByteArray payloadOf(bool value);
+    static QByteArray payloadOf(double value);
+
     // Each returns false, without effect, while the client is not connected.
     bool publish(const QString &topic, const QByteArray &payload, bool retain = false);
     bool subscribe(const QString &filter, quint8 qos = 0);

@@ -156,17 +156,17 @@ void MQTTBase::publishTopic(const QString &topic, const QByteArray &payload, boo
 
 void MQTTBase::publishTopic(const QString &topic, int value, bool retain)
 {
-    publishTopic(topic, QByteArray::number(value), retain);
+    publishTopic(topic, ValdMqttClient::payloadOf(value), retain);
 }
 
 void MQTTBase::publishTopic(const QString &topic, bool value, bool retain)
 {
-    publishTopic(topic, value ? QByteArray("true") : QByteArray("false"), retain);
+    publishTopic(topic, ValdMqttClient::payloadOf(value), retain);
 }
 
 void MQTTBase::publishTopic(const QString &topic, double value, bool retain)
 {
-    publishTopic(topic, QByteArray::number(value, 'g', 6), retain);
+    publishTopic(topic, ValdMqttClient::payloadOf(value), retain);
 }
 
 void MQTTBase::send(const tMqttTopicAndMessage &message)

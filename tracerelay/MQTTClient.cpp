@@ -68,17 +68,17 @@ void MQTTClient::publishTopic(const QString &topic, const QByteArray &payload, b
 
 void MQTTClient::publishTopic(const QString &topic, int value, bool retain)
 {
-    publishTopic(topic, QByteArray::number(value), retain);
+    publishTopic(topic, ValdMqttClient::payloadOf(value), retain);
 }
 
 void MQTTClient::publishTopic(const QString &topic, bool value, bool retain)
 {
-    publishTopic(topic, value ? QByteArray("true") : QByteArray("false"), retain);
+    publishTopic(topic, ValdMqttClient::payloadOf(value), retain);
 }
 
 void MQTTClient::publishTopic(const QString &topic, double value, bool retain)
 {
-    publishTopic(topic, QByteArray::number(value, 'g', 6), retain);
+    publishTopic(topic, ValdMqttClient::payloadOf(value), retain);
 }
 
 void MQTTClient::packetData(const QByteArray &data)

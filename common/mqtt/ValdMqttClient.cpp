@@ -140,10 +140,12 @@ bool ValdMqttClient::setTlsCredentials(const QByteArray &caPem, const QByteArray
     return true;
 }
 
-void ValdMqttClient::setAutoReconnect(bool enabled, int intervalMSec)
+void ValdMqttClient::setAutoReconnect(bool enabled, int intervalMSec, int maxIntervalMSec)
 {
     mbAutoReconnect = enabled;
-    mReconnectTimer->setInterval(intervalMSec);
+    mReconnectFirstMSec = intervalMSec;
+    mReconnectMaxMSec = qMax(intervalMSec, maxIntervalMSec);
+    mReconnectWaitMSec = intervalMSec;
     if (!enabled)
         mReconnectTimer->stop();
 }
@@ -211,6 +213,21 @@ void ValdMqttClient::disconnectFromHost()
     emitLater();
 }
 
+QByteArray ValdMqttClient::payloadOf(int value)
+{
+    return QByteArray::number(value);
+}
+
+QByteArray ValdMqttClient::payloadOf(bool value)
+{
+    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+QByteArray ValdMqttClient::payloadOf(double value)
+{
+    return QByteArray::number(value, 'g', 6);
+}
+
 bool ValdMqttClient::publish(const QString &topic, const QByteArray &payload, bool retain)
 {
     if (mState != eStateConnected)
@@ -265,6 +282,7 @@ void ValdMqttClient::onConnect(mosquitto *, void *obj, int rc)
     auto *self = static_cast<ValdMqttClient *>(obj);
     if (rc == 0) {
         self->mState = eStateConnected;
+        self->mReconnectWaitMSec = self->mReconnectFirstMSec;
         self->mEvents.append({ tEvent::Connected, {}, {}, 0 });
         return;
     }
@@ -416,8 +434,12 @@ void ValdMqttClient::finishAttempt()
         else
             failWith(eErrorSocket, mErrorString);
     }
-    if (mbAutoReconnect && !mbClosing)
-        mReconnectTimer->start();
+    if (mbAutoReconnect && !mbClosing) {
+        if (wasConnected)
+            mReconnectWaitMSec = mReconnectFirstMSec;
+        mReconnectTimer->start(mReconnectWaitMSec);
+        mReconnectWaitMSec = qMin(mReconnectWaitMSec * 2, mReconnectMaxMSec);
+    }
 }
 
 void ValdMqttClient::releaseHandle()

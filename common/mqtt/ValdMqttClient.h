@@ -18,7 +18,7 @@ class QTimer;
 // connect does not block, and every signal is emitted on that thread, never
 // from inside libmosquitto. One connection at a time; publications go out at
 // QoS 0. A connection that fails or ends is not made again unless the owner
-// asks for it with setAutoReconnect().
+// asks for it with setAutoReconnect(), which can back off up to a longest wait.
 class ValdMqttClient : public QObject
 {
     Q_OBJECT
@@ -54,12 +54,22 @@ public:
     // CA list and name the host (an IP address or a DNS name). Returns false,
     // with errorString(), when the material cannot be used.
     bool setTlsCredentials(const QByteArray &caPem, const QByteArray &certPem, const QByteArray &keyPem);
-    // Off by default: then a failed or lost connection stays down.
-    void setAutoReconnect(bool enabled, int intervalMSec = 5000);
+    // Off by default: then a failed or lost connection stays down. With a
+    // longest wait above the interval, each failed attempt doubles the wait
+    // up to it; a connection, or its loss, starts again from the interval.
+    void setAutoReconnect(bool enabled, int intervalMSec = 5000, int maxIntervalMSec = 0);
+    // The wait after the next failed attempt or lost connection.
+    int reconnectWait() const { return mReconnectWaitMSec; }
 
     eState state() const { return mState; }
     bool isConnectedToHost() const { return mState == eStateConnected; }
     QString errorString() const { return mErrorString; }
+
+    // Payloads of values as the unit's topics carry them: decimal integers,
+    // "true"/"false", and numbers with 6 significant digits (1.5, 2, 1.23457e+06).
+    static QByteArray payloadOf(int value);
+    static QByteArray payloadOf(bool value);
+    static QByteArray payloadOf(double value);
 
     // Each returns false, without effect, while the client is not connected.
     bool publish(const QString &topic, const QByteArray &payload, bool retain = false);
@@ -132,6 +142,9 @@ private:
     QTimer *mKeepAliveTimer = nullptr;
     QTimer *mReconnectTimer = nullptr;
     bool mbAutoReconnect = false;
+    int mReconnectFirstMSec = 5000;
+    int mReconnectMaxMSec = 5000;
+    int mReconnectWaitMSec = 5000;
 };
 
 #endif // VALDMQTTCLIENT_H

@@ -8,6 +8,7 @@
 #include "HardwareThread.h"
 #include "DevMonitor.h"
 #include "ImagerHandler.h"
+#include "MQTTHandler.h"
 #include "MSDCMonitor.h"
 #include "ProjectMain.h"
 #include "TempSensorMonitor.h"
@@ -50,6 +51,7 @@ DravikMain::DravikMain()
     mDBusHandler = new DBusHandler(*this);
     mHMIHandler = new HMIHandler(*this);
     mImagerHandler = new ImagerHandler(*this);
+    mMqttHandler = new MQTTHandler(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mWifiController = new wifiController;
@@ -90,6 +92,7 @@ DravikMain::~DravikMain()
     delete mPersistence;
     delete mClockHandler;
     delete mEngMenuHandler;
+    delete mMqttHandler;
     delete mShutdownTimer;
     if (mMSDCThread) {
         // The monitor deletes itself when its thread ends.
@@ -136,6 +139,7 @@ void DravikMain::init()
     mHMIHandler->init();
     initWifi();
     mProjectMain->init();
+    initMqtt();
 
     mPipeline->init();
 
@@ -167,14 +171,7 @@ DravikMain::tStorage DravikMain::readStorageLocations() const
 
 int DravikMain::deviceStatusCode(int appStatus)
 {
-    if (appStatus == DK_TYPES::APP_STATUS_INITIALIZING)
-        return 1;
-    if (appStatus == DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN
-        || (appStatus >= DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT && appStatus <= DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF))
-        return 3;
-    if (appStatus >= DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS && appStatus <= DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS)
-        return appStatus + 1;
-    return 0;
+    return VALD_MQTT::deviceStatusOf(appStatus);
 }
 
 void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
@@ -896,3 +893,35 @@ void DravikMain::initWifi()
     mWifiThread->start(QThread::HighestPriority);
 }
 
+// ---- device MQTT interface ----
+
+void DravikMain::initMqtt()
+{
+    MQTTHandler *m = mMqttHandler;
+    connect(this, &DravikMain::mqttUpdateDeviceStatus, m,
+            [m](int code) { m->update_device_status(static_cast<VALD_MQTT::eDEVICE_STATUS>(code)); });
+    connect(this, &DravikMain::mqttDeleteCreateFile, m, &MQTTData::deleteCreateFile);
+    connect(this, &DravikMain::mqttUpdateBattLevel, m, &MQTTHandler::updateBattLevel);
+    connect(this, &DravikMain::mqttUpdateBattCharging, m, &MQTTHandler::updateBattCharging);
+    connect(this, &DravikMain::mqttUpdateBtnBrdVers, m, &MQTTHandler::updateBtnBrdVers);
+    connect(this, &DravikMain::mqttUpdateRqHostCapture, m, &MQTTHandler::updateRqHostCapture);
+    connect(this, &DravikMain::mqttUpdateMediaStatus, m, &MQTTHandler::updateMediaStatus);
+    connect(this, &DravikMain::mqttUpdateImagerUIUAngle, m, &MQTTBase::update_imager_UIU_angle);
+    connect(this, &DravikMain::mqttUpdateWifiStats, m, &MQTTBase::updateWifiStats);
+    connect(this, &DravikMain::mqttUpdateLedLevel, m, &MQTTData::updateLedLevel);
+    connect(this, &DravikMain::mqttUpdateZoomLevel, m, &MQTTData::updateZoomLevel);
+    connect(this, &DravikMain::mqttUpdateUIUEnabled, m, &MQTTData::updateUIUEnabled);
+    connect(this, &DravikMain::mqttUpdateDateTime, m, &MQTTData::updateDateTime);
+
+    connect(m, SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)), this,
+            SLOT(startShutdownProcess(int,DK_TYPES::eAppStatus)));
+    connect(m, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
+    connect(m, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
+    connect(m, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
+    connect(m, SIGNAL(UIUAction(int,bool)), this, SLOT(handleUIUAction(int,bool)));
+    connect(m, SIGNAL(hdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
+    connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateLinuxFW(QString)));
+
+    const tStorage storage = readStorageLocations();
+    m->init(!storage.mmcLocation.isEmpty(), !storage.sdLocation.isEmpty(), !storage.usbLocation.isEmpty());
+}

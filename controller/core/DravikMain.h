@@ -12,6 +12,7 @@ class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
 class ImagerHandler;
+class MQTTHandler;
 class MSDCMonitor;
 class ProjectMain;
 class QThread;
@@ -49,6 +50,7 @@ public:
     // ssid(), readIPAddress(), readMacAddress()) may be called from here.
     wifiController *wifi() const { return mWifiController; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
+    MQTTHandler *mqttHandler() const { return mMqttHandler; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
@@ -215,6 +217,8 @@ private:
     bool isInfrastructureMode();
     void initWifi();
     void powerOff();
+    // The device MQTT interface: its feeds, its requests, then its connection.
+    void initMqtt();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -238,6 +242,7 @@ private:
     EngMenuHandler *mEngMenuHandler = nullptr;
     wifiController *mWifiController = nullptr;
     QThread *mWifiThread = nullptr;
+    MQTTHandler *mMqttHandler = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a

@@ -136,6 +136,7 @@ private slots:
     void brokerGoingAwayIsADisconnection();
     void ownDisconnection();
     void reconnectsOnlyWhenAsked();
+    void reconnectionBacksOff();
     void tls_data();
     void tls();
     void unusableTlsMaterialIsRefused_data();
@@ -381,6 +382,38 @@ void TestValdMqttClient::reconnectsOnlyWhenAsked()
     c->disconnectFromHost();
     QTRY_COMPARE(c->state(), ValdMqttClient::eStateDisconnected);
     c->setAutoReconnect(false);
+}
+
+void TestValdMqttClient::reconnectionBacksOff()
+{
+    TestBroker broker;
+    QVERIFY(broker.start());
+    broker.stop();
+    auto c = newClient(broker.port(), "patient");
+    c->setAutoReconnect(true, 20, 70);
+    QSignalSpy failed(c.get(), &ValdMqttClient::error);
+    c->connectToHost();
+    // Each failed attempt doubles the wait, up to the longest.
+    QList<int> waits;
+    while (waits.size() < 4) {
+        QVERIFY(failed.wait(kWait));
+        waits << c->reconnectWait();
+    }
+    QCOMPARE(waits, (QList<int> { 40, 70, 70, 70 }));
+
+    QSignalSpy up(c.get(), &ValdMqttClient::connected);
+    QVERIFY(broker.restart());
+    QVERIFY(up.wait(kWait));
+    QCOMPARE(c->reconnectWait(), 20);
+
+    // A lost link is tried again after the first wait.
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    broker.stop();
+    QVERIFY(down.wait(kWait));
+    QCOMPARE(c->reconnectWait(), 40);
+    QVERIFY(broker.restart());
+    QVERIFY(up.wait(kWait));
+    c->disconnectFromHost();
 }
 
 void TestValdMqttClient::tls_data()

@@ -7,7 +7,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QRandomGenerator>
 #include <QUdpSocket>
+
+constexpr const char TestBroker::DRAVIK_USER[];
+constexpr const char TestBroker::HESVIK_USER[];
+constexpr const char TestBroker::UI_USER[];
+constexpr const char TestBroker::CLIENT_USER[];
 
 TestBroker::~TestBroker()
 {
@@ -56,6 +62,39 @@ bool TestBroker::writeConfig(const QByteArray &access, const QByteArray &extraCo
     f.write("listener " + QByteArray::number(mPort) + " 127.0.0.1\n");
     f.write(extraConfig);
     return true;
+}
+
+bool TestBroker::startAuthenticated()
+{
+    const QString pwFile = QDir(mDir.path()).filePath(QStringLiteral("passwords"));
+    if (!writePasswordFile(pwFile))
+        return false;
+    const QString acl = QStringLiteral(VALD_SOURCE_DIR "/platform/mosquitto/vald.acl");
+    return writeConfig("allow_anonymous false\npassword_file " + pwFile.toUtf8() + "\nacl_file " + acl.toUtf8() + "\n",
+                       QByteArray())
+        && launch();
+}
+
+bool TestBroker::writePasswordFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (const char *user : { DRAVIK_USER, HESVIK_USER, UI_USER, CLIENT_USER }) {
+        const QByteArray pw = "pw-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        mPasswords.insert(QString::fromLatin1(user), pw);
+        f.write(QByteArray(user) + ':' + pw + '\n');
+    }
+    f.close();
+    // Hashes the plain file in place.
+    return QProcess::execute(QStringLiteral("mosquitto_passwd"), { QStringLiteral("-U"), path }) == 0;
+}
+
+void TestBroker::exportSettings() const
+{
+    qputenv("VALD_LOCAL_MQTT_PORT", QByteArray::number(mPort));
+    qputenv("VALD_DRAVIK_MQTT_PASSWORD", password(QString::fromLatin1(DRAVIK_USER)));
+    qputenv("VALD_HESVIK_MQTT_PASSWORD", password(QString::fromLatin1(HESVIK_USER)));
 }
 
 bool TestBroker::restart()

@@ -1,13 +1,21 @@
 #ifndef TESTBROKER_H
 #define TESTBROKER_H
 
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
-// A mosquitto broker on a free loopback port, for one test.
+// A mosquitto broker on a free loopback port, for one test: open to anyone,
+// or, like the unit's, with logins and the unit's ACL.
 class TestBroker
 {
 public:
+    // The unit's users (platform/mosquitto/vald.acl).
+    static constexpr const char DRAVIK_USER[] = "Valdrix";
+    static constexpr const char HESVIK_USER[] = "hesvik";
+    static constexpr const char UI_USER[] = "pomelux";
+    static constexpr const char CLIENT_USER[] = "client";
+
     TestBroker() = default;
     ~TestBroker();
 
@@ -15,6 +23,12 @@ public:
     bool start(const QByteArray &extraConfig = QByteArray());
     // A broker that admits only this user with this password.
     bool startWithPassword(const QString &user, const QByteArray &password);
+    // Anonymous clients refused; each user of the unit gets a password of its own.
+    bool startAuthenticated();
+    QByteArray password(const QString &user) const { return mPasswords.value(user); }
+    // Points the programs' broker settings (port, dravik's and hesvik's
+    // passwords) at this broker, in this process's environment.
+    void exportSettings() const;
     // Starts a stopped broker again on the same port and configuration.
     bool restart();
     void stop();
@@ -28,10 +42,12 @@ public:
 private:
     bool launch();
     bool writeConfig(const QByteArray &access, const QByteArray &extraConfig);
+    bool writePasswordFile(const QString &path);
 
     QTemporaryDir mDir;
     QProcess mBroker;
     int mPort = 0;
+    QMap<QString, QByteArray> mPasswords;
 };
 
 #endif // TESTBROKER_H

@@ -39,14 +39,16 @@ int bytesInPipe(int fd)
     return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
 }
 
-// A client of the test's broker that watches the relay's updates.
+// A client of the unit (its own login) that watches the relay's updates.
 class Subscriber
 {
 public:
-    explicit Subscriber(int port)
-        : mClient(QStringLiteral("127.0.0.1"), static_cast<quint16>(port))
+    explicit Subscriber(const TestBroker &broker)
+        : mClient(QStringLiteral("127.0.0.1"), static_cast<quint16>(broker.port()))
         , mGot(&mClient, &ValdMqttClient::received)
     {
+        mClient.setUsername(QString::fromLatin1(TestBroker::CLIENT_USER));
+        mClient.setPassword(broker.password(QString::fromLatin1(TestBroker::CLIENT_USER)));
     }
     bool start(const QString &filter)
     {
@@ -119,8 +121,9 @@ private:
 
 void TestHesvik::initTestCase()
 {
-    QVERIFY(mBroker.start());
-    qputenv("VALD_LOCAL_MQTT_PORT", QByteArray::number(mBroker.port()));
+    // The unit's broker: hesvik logs in with its own user.
+    QVERIFY(mBroker.startAuthenticated());
+    mBroker.exportSettings();
 }
 
 // A write of the table: the bytes, and whether the reader must have taken
@@ -205,7 +208,7 @@ void TestHesvik::relaysPipePackets()
     TestSim sim;
     TraceRelay relay;
     QVERIFY(startRelay(relay));
-    Subscriber sub(mBroker.port());
+    Subscriber sub(mBroker);
     QVERIFY(sub.start("eng/log/update/log"));
     sub.request("play");
     QTRY_VERIFY_WITH_TIMEOUT(relay.fifo().isStepPending(), kWait);
@@ -253,6 +256,8 @@ void TestHesvik::requestTopics()
     QSignalSpy dump(&relay.mqtt(), &MQTTClient::dumpDmesg);
 
     ValdMqttClient c(QStringLiteral("127.0.0.1"), static_cast<quint16>(mBroker.port()));
+    c.setUsername(QString::fromLatin1(TestBroker::CLIENT_USER));
+    c.setPassword(mBroker.password(QString::fromLatin1(TestBroker::CLIENT_USER)));
     QSignalSpy up(&c, &ValdMqttClient::connected);
     c.connectToHost();
     QVERIFY(up.wait(kWait));
@@ -271,7 +276,7 @@ void TestHesvik::pauseLeavesThePipeAlone()
     TestSim sim;
     TraceRelay relay;
     QVERIFY(startRelay(relay));
-    Subscriber sub(mBroker.port());
+    Subscriber sub(mBroker);
     QVERIFY(sub.start("eng/log/update/log"));
     QSignalSpy pop(&relay.mqtt(), &MQTTClient::doPopFifo);
 
@@ -303,7 +308,7 @@ void TestHesvik::kernelLogOnRequest()
                                     "[    2.000000] last" };
     TraceRelay relay;
     QVERIFY(startRelay(relay));
-    Subscriber sub(mBroker.port());
+    Subscriber sub(mBroker);
     QVERIFY(sub.start("eng/log/update/dmesg"));
 
     sub.request("dmesg");
@@ -407,7 +412,7 @@ void TestHesvik::programRelaysWithAnyOptions()
     QFETCH(QStringList, args);
     TestSim sim;
     QVERIFY(sim.writeFile("/sim/dmesg.txt", "kernel line\n"));
-    Subscriber sub(mBroker.port());
+    Subscriber sub(mBroker);
     QVERIFY(sub.start("eng/log/update/+"));
 
     QProcess hesvik;

@@ -1,0 +1,70 @@
+#ifndef MQTTDATA_H
+#define MQTTDATA_H
+
+#include "ClockHandler.h"
+#include "MQTTBase.h"
+
+#include <QDateTime>
+#include <QFile>
+
+// The status values the controller feeds into the device API: each slot
+// keeps its value (for the "get" requests) and publishes it. Also the
+// publishers of the camera-head topics.
+class MQTTData : public MQTTBase
+{
+    Q_OBJECT
+public:
+    explicit MQTTData(QObject *parent = nullptr);
+    ~MQTTData() override;
+
+    // The device time text: date and time in the given display formats.
+    static QString deviceTimeText(int dateFormat, int timeFormat, const QDateTime &dateTime);
+
+    int ledLevel() const { return mLedLevel; }
+    double zoomLevel() const { return mZoomLevel; }
+    bool isUIUEnabled() const { return mbUIUEnabled; }
+    QString hdmiStatus() const { return mHDMIStatus; }
+
+signals:
+    void zoomAction(int action, double lvl = 1.0);
+    void ledAction(int action, int lvl = 0);
+    void UIUAction(int action, bool enable = false);
+    void mediaModeAction(VALD_MQTT::eMEDIA_MODE mode);
+    void barcodeScanAction(DK_TYPES::eBARCODE_STATUS status);
+    void imagerAction(int action, int camIdx = 0);
+    void microphoneAction(DK_TYPES::eMIC_STATUS status);
+
+public slots:
+    virtual void updateLedLevel(int level);
+    virtual void updateZoomLevel(double lvl);
+    virtual void updateDateTime(CLOCK::tDateTime dateTime);
+    virtual void updateUIUEnabled(bool enabled);
+    virtual void updateHDMIStatus(QString status);
+    virtual void updateMicrophoneStatus(int status);
+    virtual void updateBarcodeStatus(bool status);
+    virtual void updateMediaModeStatus(int status);
+    virtual void updateWifiMode(int mode);
+    virtual void updateWifiSsid(QString ssid);
+
+    void updateTavoRingLight(int ledLevel);
+    void updateTavoZoom(double zoom);
+    void updateTavoUpIsUp(bool upIsUp);
+
+    // Closes and removes the file of an unfinished file transfer, if any.
+    void deleteCreateFile();
+
+protected:
+    int mLedLevel = 0;
+    double mZoomLevel = 1.0;
+    bool mbUIUEnabled = false;
+    int mDateFormat = CLOCK::DATE_FMT_DAY_FIRST;
+    int mTimeFormat = CLOCK::TIME_FMT_12H;
+    QDateTime mDateTime;
+    QString mHDMIStatus;
+    int mMicStatus = 0;
+    bool mbBarcodeStatus = false;
+    int mMediaModeStatus = 0;
+    QFile mCreateFile;
+};
+
+#endif // MQTTDATA_H

@@ -291,6 +291,12 @@ void TestAccessoryUnit::engineeringRecordShowsTheBattery()
 void TestAccessoryUnit::startRecording()
 {
     Listener bus;
+    // Recordings are made of the camera module's picture.
+    QVERIFY(simBoard({ "camera", "plug" }));
+    {
+        Picture picture(mUiPort);
+        QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 30000);
+    }
     QFile::remove(mSim->path(RECORDING));
     call(QStringLiteral("gstRequest"), { 0, RECORDING });
     // A state of the machine with the recording branch (video alone or

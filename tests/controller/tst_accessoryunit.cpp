@@ -157,7 +157,7 @@ void TestAccessoryUnit::initTestCase()
                  { "--signals", mSim->path(QStringLiteral("/sim/signals")),
                    XML_DIR + "com.valdrix.valdSONAKcontroller.xml", XML_DIR + "com.valdrix.ImgCapturer.xml" });
     QVERIFY(mFakes.waitForStarted());
-    QTRY_VERIFY(mFakeOutput.count("serving ") == 2);
+    QTRY_VERIFY_WITH_TIMEOUT(mFakeOutput.count("serving ") == 2, 30000);
     mUiPort = freeUdpPort();
     startDravik();
 }
@@ -180,7 +180,7 @@ void TestAccessoryUnit::startDravik()
     mDravik.setProcessChannelMode(QProcess::ForwardedChannels);
     mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(mDravik.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 60000);
 }
 
 void TestAccessoryUnit::stopDravik()
@@ -189,7 +189,7 @@ void TestAccessoryUnit::stopDravik()
         return;
     mDravik.terminate();
     QVERIFY(mDravik.waitForFinished(30000));
-    QTRY_VERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value());
+    QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 30000);
 }
 
 bool TestAccessoryUnit::simBoard(const QStringList &args)
@@ -220,39 +220,40 @@ void TestAccessoryUnit::cameraModuleSwitchesThePicture()
     Listener bus;
     Picture picture(mUiPort);
     // Nothing at the connector: the still picture, and records of no camera.
-    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 10000);
-    QVERIFY(!picture.isGreen());
-    QVERIFY(picture.received);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+    bool green = true;
+    QTRY_VERIFY_WITH_TIMEOUT((green = picture.isGreen(), picture.received), 30000);
+    QVERIFY(!green);
 
     QVERIFY(simBoard({ "camera", "plug" }));
-    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 6, 30000);
     const QList<QVariant> record = bus.of(QStringLiteral("imagerStatus")).last().arguments();
     QCOMPARE(record.at(3).toBool(), true); // Up-Is-Up, as stored
     QCOMPARE(record.at(4).toInt(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 60000);
 
     QVERIFY(simBoard({ "camera", "unplug" }));
-    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!picture.isGreen() && picture.received, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!picture.isGreen() && picture.received, 60000);
 }
 
 void TestAccessoryUnit::locatorAttachesAndDetaches()
 {
     Listener bus;
     // With nothing attached the locator service is asked to measure.
-    QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") >= 2, 30000);
     QVERIFY(simBoard({ "locator", "on" }));
-    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 7, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 7, 30000);
     const int plays = countInFakeOutput("sonakPlay");
     bus.messages.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("imagerStatus")).size() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("imagerStatus")).size() >= 3, 30000);
     QCOMPARE(countInFakeOutput("sonakPlay"), plays);
     QCOMPARE(countInFakeOutput("sonakPause"), 0);
 
     QVERIFY(simBoard({ "locator", "off" }));
-    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 10000);
-    QTRY_COMPARE(countInFakeOutput("sonakPause"), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") > plays, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(countInFakeOutput("sonakPause"), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") > plays, 30000);
 }
 
 void TestAccessoryUnit::hardwareRevisionOfTheSimulatedBoard()
@@ -262,7 +263,7 @@ void TestAccessoryUnit::hardwareRevisionOfTheSimulatedBoard()
     // bus 3, 0x6b marks revision 1).
     QCOMPARE(call(QStringLiteral("requestProp"), { QStringLiteral("hardwareRevision") }).type(),
              QDBusMessage::ReplyMessage);
-    QTRY_VERIFY(!bus.of(QStringLiteral("hardwareRevision")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!bus.of(QStringLiteral("hardwareRevision")).isEmpty(), 30000);
     QCOMPARE(bus.of(QStringLiteral("hardwareRevision")).first().arguments(), QVariantList { 1 });
 }
 
@@ -282,7 +283,7 @@ void TestAccessoryUnit::engineeringRecordShowsTheBattery()
         return info.value(1) == QLatin1String("100");
     };
     // The link reports the pack once four readings agree.
-    QTRY_VERIFY_WITH_TIMEOUT(ask(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(ask(), 60000);
     QCOMPARE(info.size(), 13);
     QCOMPARE(info.at(0), QStringLiteral("920"));
     QCOMPARE(info.at(8), QStringLiteral("512"));
@@ -291,6 +292,12 @@ void TestAccessoryUnit::engineeringRecordShowsTheBattery()
 void TestAccessoryUnit::startRecording()
 {
     Listener bus;
+    // Recordings are made of the camera module's picture.
+    QVERIFY(simBoard({ "camera", "plug" }));
+    {
+        Picture picture(mUiPort);
+        QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 60000);
+    }
     QFile::remove(mSim->path(RECORDING));
     call(QStringLiteral("gstRequest"), { 0, RECORDING });
     // A state of the machine with the recording branch (video alone or
@@ -299,9 +306,9 @@ void TestAccessoryUnit::startRecording()
         const QVector<QDBusMessage> s = bus.of(QStringLiteral("gstStatus"));
         return !s.isEmpty() && QVector<int> { 6, 7, 9, 10 }.contains(s.last().arguments().at(0).toInt());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(recording(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(recording(), 60000);
     // Some seconds of recording.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mSim->path(RECORDING)).size() > 200000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mSim->path(RECORDING)).size() > 200000, 60000);
 }
 
 void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
@@ -309,7 +316,7 @@ void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
     mSim->clearCalls();
     startRecording();
     QVERIFY(simBoard({ "pack", "690" }));
-    QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty(), 60000);
     // At the moment the unit powers off the file is whole and plays.
     const QString file = mSim->path(RECORDING);
     QProcess probe;

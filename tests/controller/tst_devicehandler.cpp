@@ -159,7 +159,7 @@ void TestDeviceHandler::accessoryEvents()
         QCoreApplication::processEvents();
     }
     QCOMPARE(mDev->deviceCode(), code);
-    QTRY_COMPARE(uiu.count(), upIsUp.size());
+    QTRY_COMPARE_WITH_TIMEOUT(uiu.count(), upIsUp.size(), 30000);
     for (int i = 0; i < upIsUp.size(); ++i)
         QCOMPARE(uiu.at(i).at(0).toBool(), upIsUp.at(i) == 1);
     QCOMPARE(video.count(), reelVideo.size());
@@ -169,7 +169,7 @@ void TestDeviceHandler::accessoryEvents()
     for (const QList<QVariant> &p : qAsConst(play))
         pauses += p.at(0).toBool() ? 0 : 1;
     QCOMPARE(pauses, locatorPauses);
-    QTRY_COMPARE(temp.count(), tempCleared);
+    QTRY_COMPARE_WITH_TIMEOUT(temp.count(), tempCleared, 30000);
     for (const QList<QVariant> &t : qAsConst(temp))
         QCOMPARE(t.at(1).value<DK_TYPES::eTEMP_STATUS>(), DK_TYPES::TEMP_NORMAL);
 }

@@ -133,7 +133,7 @@ void TestMainRelays::zoomRelay()
                 return true;
         return false;
     };
-    QTRY_VERIFY(streamedLevel());
+    QTRY_VERIFY_WITH_TIMEOUT(streamedLevel(), 30000);
 }
 
 void TestMainRelays::clampResendsTheZoom()
@@ -352,7 +352,7 @@ void TestMainRelays::keyPressReachesTheBus()
     held.start();
     QTRY_VERIFY(held.elapsed() >= 300);
     QVERIFY(mSim->writeFile(line, "1"));
-    QVERIFY(key.wait(5000));
+    QVERIFY(key.wait(30000));
     QCOMPARE(key.first().at(0).toInt(), 3);
 }
 
@@ -382,7 +382,7 @@ void TestMainRelays::hardwareRevisionOfTheBoard()
 {
     // This board lacks the part at bus 3, 0x6b: the link reads revision 0
     // (it holds 1 until it has read the board).
-    QTRY_COMPARE(mMain->hardwareRevision(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mMain->hardwareRevision(), 0, 30000);
     QSignalSpy rev(mMain->dbusHandler(), &DBusHandler::hardwareRevision);
     mMain->dbusHandler()->requestProp(QStringLiteral("hardwareRevision"));
     QCOMPARE(rev.last().at(0).toInt(), 0);

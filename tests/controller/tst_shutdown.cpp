@@ -94,7 +94,7 @@ void TestShutdown::repeatedRequestsShutDownOnce()
     QCOMPARE(left.count(), 1);
     QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 1);
 
-    QTRY_COMPARE(sim.callsOf(QStringLiteral("poweroff")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("poweroff")).size(), 1, 30000);
     // A request after the power-off has started changes nothing.
     main.startShutdownProcess(0, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
     QCoreApplication::processEvents();

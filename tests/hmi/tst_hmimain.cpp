@@ -10,6 +10,7 @@
 #include <gst/gst.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QtDBus>
 #include <QtTest>
 
@@ -50,14 +51,14 @@ void setAge(const QString &file, int secondsAgo)
     lutimes(QFile::encodeName(file).constData(), times);
 }
 
-// Pixels of the test picture's colour bars, dimmed or not, in a sample.
-int colourfulPixels(const QImage &image)
+// Pixels of one colour (a popup's button, a splash) in the picture.
+int pixelsOf(const QImage &image, const QColor &colour)
 {
     int count = 0;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            count += c.hsvSaturation() > 80 && c.value() > 40 ? 1 : 0;
+            count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 24;
         }
     }
     return count;
@@ -102,9 +103,7 @@ private slots:
     void realControllerTakesTheCardRequest();
 
 private:
-    void startVideo();
     TestBus mBus;
-    GstElement *mVideo = nullptr;
 };
 
 void TestHmiMain::initTestCase()
@@ -118,23 +117,6 @@ void TestHmiMain::initTestCase()
 
 void TestHmiMain::cleanupTestCase()
 {
-    if (mVideo) {
-        gst_element_set_state(mVideo, GST_STATE_NULL);
-        gst_object_unref(mVideo);
-    }
-}
-
-// A picture for the live view, as the controller would send it.
-void TestHmiMain::startVideo()
-{
-    if (mVideo)
-        return;
-    const QByteArray line = "videotestsrc is-live=true pattern=smpte ! video/x-raw,width=1280,height=720,framerate=15/1 "
-                            "! jpegenc ! rtpjpegpay ! udpsink host=127.0.0.1 port="
-                            + qgetenv("VALD_UI_VIDEO_PORT");
-    mVideo = gst_parse_launch(line.constData(), nullptr);
-    QVERIFY(mVideo);
-    gst_element_set_state(mVideo, GST_STATE_PLAYING);
 }
 
 void TestHmiMain::reportSequences_data()
@@ -396,8 +378,7 @@ void TestHmiMain::storageByFreeBytes()
 void TestHmiMain::updateOfferedDeclinedAndAccepted()
 {
     HmiUnit unit;
-    QVERIFY(unit.start(true, true));
-    startVideo();
+    QVERIFY(unit.start());
     QVERIFY(unit.report("battStatus", battery(80)));
     QVERIFY(unit.settle());
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
@@ -406,8 +387,7 @@ void TestHmiMain::updateOfferedDeclinedAndAccepted()
     QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 1);
     // Let the live picture and the popup reach the screen.
     QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), colourfulPixels(shot) > 2000),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), pixelsOf(shot, QColor("#0097ff")) > 500), 15000);
     QVERIFY(shot.save(docsImage("update-offer.png")));
 
     QVERIFY(unit.clickPopupButton("btnLeft"));
@@ -586,7 +566,9 @@ void TestHmiMain::shutdownSplash()
     // The red splash covers the scene.
     QImage shot;
     const QPoint centre(unit.window->width() / 2, unit.window->height() / 4);
-    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), shot.pixelColor(centre) == QColor("#e60000")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), shot.pixelColor(centre) == QColor("#e60000")
+                              && pixelsOf(shot, QColor("#e60000")) > shot.width() * shot.height() / 2),
+                             15000);
     QVERIFY(shot.save(docsImage("shutdown-splash.png")));
 
     unit.hmi->requestRebootSystem();

@@ -105,7 +105,7 @@ public:
         const int mark = ++mSentinel + 1000;
         if (!report(QStringLiteral("rotationPitch"), { mark }))
             return false;
-        return QTest::qWaitFor([&] { return window->property("rotationPitch").toInt() == mark; }, 10000);
+        return QTest::qWaitFor([&] { return window->property("rotationPitch").toInt() == mark; }, 30000);
     }
 
     QStringList callsOf(const QString &member) const

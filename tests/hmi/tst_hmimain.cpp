@@ -443,7 +443,7 @@ void TestHmiMain::lowBatteryOncePerCard()
     QCOMPARE(unit.popupsOpened().count(14), 1);
 
     HmiTest::insertCard(unit.sim, false);
-    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
     HmiTest::insertCard(unit.sim, true);
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(14), 2, 15000);
 }

@@ -44,6 +44,20 @@ Item {
         signal buttonClick(int btnId)
         signal thumbComplete(string path)
 
+        // The live view with its overlays, grabbed at 1920 x 1080 into a file
+        // (the format follows the name). The grab completes after the next
+        // rendering; a thumbnail reports its file, or an empty path.
+        function captureThumb(path) {
+            var started = videoPlayerContainer.grabToImage(function(result) {
+                window.thumbComplete(result.saveToFile(path) ? path : "")
+            }, Qt.size(1920, 1080))
+            if (!started)
+                window.thumbComplete("")
+        }
+        function saveImage(path) {
+            videoPlayerContainer.grabToImage(function(result) { result.saveToFile(path) }, Qt.size(1920, 1080))
+        }
+
         Rectangle {
             id: videoPlayerContainer
             objectName: "videoPlayerContainer"

@@ -2,6 +2,7 @@
 
 #include "AutoOff.h"
 #include "CalibrationHandler.h"
+#include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "DamageCatalog.h"
 #include "Fyldex.h"
@@ -9,23 +10,44 @@
 #include "PowerButtonMonitor.h"
 #include "QmlGenericObject.h"
 #include "StorageMonitor.h"
+#include "SWUpdateWatcher.h"
 #include "SysEnv.h"
+#include "UnitProvider.h"
+#include "ValdProcess.h"
 #include "VideoHandler.h"
 #include "dravikDbus.h"
 #include "valdSonakControllerDbus.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 using namespace PERSISTENCE;
+using MORV_TYPES::eACCESSORY_MODE;
 
 namespace {
 
-// objectNames of the scene containers, by MORV_TYPES::eSCENES.
+// objectNames of the scenes in main.qml, by MORV_TYPES::eSCENES.
 const char *const SCENE_NAMES[] = { nullptr, "homeScene", "menuScene", "deviceScene", "galleryScene",
                                     "mediaViewerScene", "engMenuScene", "licensesScene" };
 
-// Below this the card counts as full: recording stops and capture is blocked.
+// Below this much free space a recording is saved and capture is blocked.
 const qint64 LOW_MEMORY_BYTES = 31457280;
+const int USB_SPLASH_MS = 3000;
+const double FEET_PER_METRE = 3.2808;
+const int BT_LIST_TIMEOUT_MS = 500;
+const int BT_PIDOF_TIMEOUT_MS = 5000;
+const char BACKLIGHT_FILE[] = "/sys/class/backlight/backlight/brightness";
+// Picture controls of the camera module.
+const char PICTURE_CONTROLS[] = "sharpness=2,brightness=82,saturation=92,contrast=64,gain=4,hue=12,gamma=120";
+
+enum eREEL_WARNING { eWARN_5, eWARN_10, eWARN_15, eWARN_POWER_DOWN };
 
 int autoOffMinutes(int value)
 {
@@ -37,76 +59,97 @@ int autoOffMinutes(int value)
     }
 }
 
+// Backlight values by level; hardware revision 1 has its own panel curve.
+int backlightValue(int hwRevision, int level)
+{
+    static const int REV1[] = { 190, 200, 213, 214 };
+    static const int OTHER[] = { 51, 102, 153, 204 };
+    if (level < 0 || level > 3)
+        return 255;
+    return hwRevision == 1 ? REV1[level] : OTHER[level];
+}
+
+bool isMetresFeetChange(MORV_TYPES::eUNITS from, MORV_TYPES::eUNITS to)
+{
+    const auto metricOrImperial = [](MORV_TYPES::eUNITS u) {
+        return u == MORV_TYPES::eUNITS_METRIC || u == MORV_TYPES::eUNITS_IMPERIAL;
+    };
+    return from != to && metricOrImperial(from) && metricOrImperial(to);
+}
+
 }
 
 HMIMain::HMIMain(QObject *rootObject, VideoHandler *videoHandler)
     : SceneBase(QStringLiteral("parentForm"))
-    , mpDBusHandler(new DBusHandler())
+    , mpDBusHandler(nullptr)
+    , mpSWUpdateWatcher(nullptr)
     , mpCalibrationHandler(new CalibrationHandler())
-    , mpVideoHandler(videoHandler)
     , mpPowerButtonMonitor(new PowerButtonMonitor())
+    , mpUSBSplashTimer(new QTimer())
+    , mpVideoHandler(videoHandler)
 {
     qRegisterMetaType<MORV_TYPES::eAPP_STATUS>("MORV_TYPES::eAPP_STATUS");
     qRegisterMetaType<MORV_TYPES::eSCENES>("MORV_TYPES::eSCENES");
-    findQmlObject(rootObject);
+    mpDBusHandler = new DBusHandler();
+    mpSWUpdateWatcher = new SWUpdateWatcher(*this);
     connect(this, &SceneBase::showScene, this, &HMIMain::onShowScene);
-    connect(AutoOff::getInstance(), &AutoOff::requestShutdown, this, &HMIMain::requestShutdownSystem);
+    findQmlObject(rootObject);
 }
 
 HMIMain::~HMIMain()
 {
+    if (mpUpdateThread) {
+        mpSWUpdateWatcher->finish();
+        mpUpdateThread->quit();
+        mpUpdateThread->wait();
+    }
     if (mpStorageThread) {
         mpStorageMonitor->stop();
         mpStorageThread->quit();
         mpStorageThread->wait();
     }
+    closePopup();
     delete mpStorageThread;
-    delete mpStorageMonitor;
-    delete mpPowerButtonMonitor;
-    delete mpDBusHandler;
-    qDeleteAll(mScenes);
-    delete mDamageCatalog;
-    delete mPersistenceHandler;
+    delete mpUpdateThread;
     delete mpCalibrationHandler;
+    delete mPersistenceHandler;
+    delete mDamageCatalog;
+    delete mpUSBSplashTimer;
+    delete mpPopupContainer;
+    delete mpStorageMonitor;
+    qDeleteAll(mScenes);
+    delete mpSelectiveExposure;
+    delete mpDBusHandler;
+    delete mpSWUpdateWatcher;
+    delete mpPowerButtonMonitor;
 }
+
+// ---- construction and wiring ----
 
 void HMIMain::setChildQmlObject(QObject *obj)
 {
     for (const char *name : SCENE_NAMES)
         mScenes.append(name ? new QmlGenericObject(QString::fromLatin1(name), obj) : nullptr);
+    mpPopupContainer = new QmlGenericObject(QStringLiteral("poupupContainer"), obj);
 
-    // The monitor's loop never returns to an event loop; its reports queue over.
     mpStorageMonitor = new StorageMonitor();
+    mpSelectiveExposure = new QmlGenericObject(QStringLiteral("selectiveExposure"), obj);
+    // The monitor's loop never returns to an event loop; its reports queue over.
     mpStorageThread = new QThread();
     mpStorageMonitor->moveToThread(mpStorageThread);
     connect(mpStorageThread, &QThread::started, mpStorageMonitor, &StorageMonitor::init);
-    connect(mpStorageMonitor, &StorageMonitor::updateMemoryLevel, this, &HMIMain::updateMemoryLevel);
 
     mpDBusHandler->init();
     connectControllerListener();
     connectSonakListener();
+    connectMonitors();
+    connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
 void HMIMain::connectControllerListener()
 {
     dravikDbus *l = mpDBusHandler->mpDravikDbus;
-    connect(l, &dravikDbus::updateAppStatus, this, &HMIMain::updateAppStatus);
-    connect(l, &dravikDbus::updateSWVersion, this, &HMIMain::setComponentSWVer);
-    connect(l, &dravikDbus::updateHardwareRevision, this, &HMIMain::updateHardwareRevision);
-    connect(l, &dravikDbus::updateZoomStatus, this, &HMIMain::updateZoomStatus);
-    connect(l, &dravikDbus::updateBattStatus, this, &HMIMain::updateBattStatus);
-    connect(l, &dravikDbus::updateImagerStatus, this, &HMIMain::updateImagerStatus);
-    connect(l, &dravikDbus::updateChargeData, this, &HMIMain::updateChargeData);
-    connect(l, &dravikDbus::updateFwStatus, this, &HMIMain::updateFwStatus);
-    connect(l, &dravikDbus::updateLedStatus, this, &HMIMain::updateLedStatus);
-    connect(l, &dravikDbus::updateUIUStatus, this, &HMIMain::updateUIUStatus);
-    connect(l, &dravikDbus::updateUnitsStatus, this, &HMIMain::updateUnits);
-    connect(l, &dravikDbus::updateEngineeringInfo, this, &HMIMain::updateEngineeringInfo);
-    connect(l, &dravikDbus::updateEngineeringReelInfo, this, &HMIMain::updateReelEngineeringInfo);
-    connect(l, &dravikDbus::updateRotationRoll, this, &HMIMain::updateRotationRoll);
-    connect(l, &dravikDbus::updateRotationPitch, this, &HMIMain::updateRotationPitch);
-    connect(l, &dravikDbus::updateMSDCStatus, this, &HMIMain::updateMSDCConnected);
     connect(l, &dravikDbus::updateReelWifiStatus, this, &HMIMain::updateReelWifiStatus);
     connect(l, &dravikDbus::updateReelBattery, this, &HMIMain::updateReelBattery);
     connect(l, &dravikDbus::updateReelBatteryAdc, this, &HMIMain::updateReelBatteryAdc);
@@ -115,15 +158,31 @@ void HMIMain::connectControllerListener()
     connect(l, &dravikDbus::updateReelSwVersion, this, &HMIMain::updateReelSwVersion);
     connect(l, &dravikDbus::updateReelUpgradeStatus, this, &HMIMain::updateReelUpgradeStatus);
     connect(l, &dravikDbus::updateReelDisplacement, this, &HMIMain::updateReelDisplacement);
-    connect(l, &dravikDbus::updateBtDeviceConnectionStatus, this, &HMIMain::updateDeviceConnectionStatus);
+    connect(l, &dravikDbus::updateSWVersion, this, &HMIMain::setComponentSWVer);
+    connect(l, &dravikDbus::updateBattStatus, this, &HMIMain::updateBattStatus);
+    connect(l, &dravikDbus::updateChargeData, this, &HMIMain::updateChargeData);
+    connect(l, &dravikDbus::updateFwStatus, this, &HMIMain::updateFwStatus);
+    connect(l, &dravikDbus::updateImagerStatus, this, &HMIMain::updateImagerStatus);
+    connect(l, &dravikDbus::updateAppStatus, this, &HMIMain::updateAppStatus);
+    connect(l, &dravikDbus::updateHardwareRevision, this, &HMIMain::updateHardwareRevision);
+    connect(l, &dravikDbus::updateZoomStatus, this, &HMIMain::updateZoomStatus);
+    connect(l, &dravikDbus::updateLedStatus, this, &HMIMain::updateLedStatus);
+    connect(l, &dravikDbus::updateUIUStatus, this, &HMIMain::updateUIUStatus);
+    connect(l, &dravikDbus::updateRotationRoll, this, &HMIMain::updateRotationRoll);
+    connect(l, &dravikDbus::updateRotationPitch, this, &HMIMain::updateRotationPitch);
+    connect(l, &dravikDbus::updateMSDCStatus, this, &HMIMain::updateMSDCConnected);
+    connect(l, &dravikDbus::updateUnitsStatus, this, &HMIMain::updateUnits);
+    connect(l, &dravikDbus::updateEngineeringInfo, this, &HMIMain::updateEngineeringInfo);
+    connect(l, &dravikDbus::updateEngineeringReelInfo, this, &HMIMain::updateReelEngineeringInfo);
     connect(l, &dravikDbus::updateDeviceDiscoverd, this, &HMIMain::updateDeviceDiscovery);
+    connect(l, &dravikDbus::updateBtDeviceConnectionStatus, this, &HMIMain::updateDeviceConnectionStatus);
     connect(l, &dravikDbus::updateConnectedSsid, this, &HMIMain::onSSIDChanged);
     connect(l, &dravikDbus::updateImagerTempInfo, this, &HMIMain::onImagerTempInfo);
     connect(l, &dravikDbus::updateManualExposureValue, this, &HMIMain::updateManualExposureValue);
     connect(l, &dravikDbus::updateManualExposureStatus, this, &HMIMain::updateManualExposureStatus);
     connect(l, &dravikDbus::updateRTSPClientStatus, this, &HMIMain::updateRTSPClientStatus);
     // updateGstStatus (home scene) and updateDeleteFile (gallery) go to their
-    // screens, which connect them when they are built.
+    // screens, which are connected where they are built.
 }
 
 void HMIMain::connectSonakListener()
@@ -133,6 +192,23 @@ void HMIMain::connectSonakListener()
     connect(l, &valdSonakControllerDbus::sonakUpdateAppStatus, this, &HMIMain::handleSonakStatus);
     connect(l, &valdSonakControllerDbus::updateSWVersion, this, &HMIMain::setComponentSWVer);
 }
+
+void HMIMain::connectMonitors()
+{
+    connect(AutoOff::getInstance(), &AutoOff::requestShutdown, this,
+            [this](int msec, MORV_TYPES::eAPP_STATUS reason) { requestShutdownSystem(msec, reason); });
+    connect(mpStorageMonitor, &StorageMonitor::updateMemoryLevel, this, &HMIMain::updateMemoryLevel);
+    SWUpdateWatcher *w = mpSWUpdateWatcher;
+    connect(w, &SWUpdateWatcher::requestSWUpdatePopup, this, &HMIMain::showSWUpdatePopup);
+    connect(w, &SWUpdateWatcher::requestFWUpdatingInfoPopup, this, &HMIMain::showFWInfoPopup);
+    connect(w, &SWUpdateWatcher::requestSWBattFailPopup, this, &HMIMain::showMorvBattFailPopupMorvUpgrade);
+    // Issued in the thread that accepts, without a trip through an event loop.
+    connect(w, &SWUpdateWatcher::requestSWUpdate, mpDBusHandler, &DBusHandler::requestUpdateFW,
+            Qt::DirectConnection);
+    connect(mpUSBSplashTimer, &QTimer::timeout, this, &HMIMain::onUSBSplashTimerExp);
+}
+
+// ---- start-up ----
 
 void HMIMain::init()
 {
@@ -145,29 +221,32 @@ void HMIMain::init()
     else
         qWarning("could not get persistence path");
 
-    if (mpCalibrationHandler->getDmgCatalogPath(dir)) {
-        const int language = mPersistenceHandler ? mPersistenceHandler->getSetting(eSETTING_LANGUAGE) : -1;
-        mDamageCatalog = new DamageCatalog(SysEnv::path(dir), language);
-    } else {
+    if (mpCalibrationHandler->getDmgCatalogPath(dir))
+        mDamageCatalog = new DamageCatalog(SysEnv::path(dir), setting(eSETTING_LANGUAGE));
+    else
         qWarning("could not get damage catalog path");
-    }
     if (mPersistenceHandler && mDamageCatalog)
         connect(mPersistenceHandler, &PersistenceHandler::updateLanguage, mDamageCatalog,
                 &DamageCatalog::updateLanguage);
 
-    if (mPersistenceHandler) {
-        applyAutoOff();
-        requestEnableTimeStamp(mPersistenceHandler->getSetting(eSETTING_TIMESTAMP) != 0);
-    }
-    mpPowerButtonMonitor->init();
-    connect(mpPowerButtonMonitor, &PowerButtonMonitor::requestShutdown, this, &HMIMain::requestShutdownSystem,
-            Qt::UniqueConnection);
     initMediaLibrary();
     // Started once the library knows the card, so the first measurement finds it.
     if (mpStorageThread)
         mpStorageThread->start();
+    applyStoredSettings();
+    onShowScene(MORV_TYPES::eSCENE_HOME);
+    // The panel is ours alone from here on.
+    ValdProcess::startDetached(QStringLiteral("killall"), { QStringLiteral("weston") });
+    mpPowerButtonMonitor->init();
+    connect(mpPowerButtonMonitor, &PowerButtonMonitor::requestShutdown, this,
+            [this](int msec, MORV_TYPES::eAPP_STATUS reason) { requestShutdownSystem(msec, reason); },
+            Qt::UniqueConnection);
+    startUpdateWatcher();
+    mpUSBSplashTimer->setInterval(USB_SPLASH_MS);
+    mpUSBSplashTimer->setSingleShot(true);
+    readWlanAddress();
+    setBluetoothOn(false);
     mpDBusHandler->requestSetManualExposureStatus(false);
-    emit showScene(MORV_TYPES::eSCENE_HOME);
 }
 
 // The user interface works on the SD card only.
@@ -181,32 +260,190 @@ void HMIMain::initMediaLibrary()
         location.append(QLatin1Char('/'));
     if (!location.isEmpty())
         location.append(QStringLiteral("DCIM/"));
+    // The library looks the block up as /proc/partitions lists it.
+    if (block.startsWith(QLatin1String("/dev/")))
+        block.remove(0, 5);
     Fyldex::init(suffix, QString(), QString(), location, block, QString(), QString());
+}
+
+void HMIMain::applyStoredSettings()
+{
+    applyAutoOff();
+    requestEnableTimeStamp(setting(eSETTING_TIMESTAMP) != 0);
+    mUnits = static_cast<MORV_TYPES::eUNITS>(setting(eSETTING_UNITS));
+    handleUnits(mUnits);
+    handleEnableUIU(setting(eSETTING_SELF_LEVELING) != 0);
+    handleUiUClampStatus(setting(eSETTING_CLAMP_SELF_LEVELING) != 0);
+    mRequestedBrightness = setting(eSETTING_SCREEN_BRIGHTNESS);
+    handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
+    // The home scene takes the pinned capture button (setting 9) when it is built.
 }
 
 void HMIMain::applyAutoOff()
 {
-    const int value = mPersistenceHandler->getSetting(eSETTING_AUTO_OFF_VALUE);
-    const int enabled = mPersistenceHandler->getSetting(eSETTING_AUTO_OFF);
     AutoOff *autoOff = AutoOff::getInstance();
-    autoOff->setTimeoutMins(autoOffMinutes(value));
-    if (enabled == 1)
+    autoOff->setTimeoutMins(autoOffMinutes(setting(eSETTING_AUTO_OFF_VALUE)));
+    if (setting(eSETTING_AUTO_OFF) == 1)
         autoOff->start();
 }
 
-void HMIMain::onButtonClick(int)
+void HMIMain::startUpdateWatcher()
 {
+    mpUpdateThread = new QThread();
+    mpSWUpdateWatcher->moveToThread(mpUpdateThread);
+    connect(mpUpdateThread, &QThread::started, mpSWUpdateWatcher, &SWUpdateWatcher::init);
+    connect(mpUpdateThread, &QObject::destroyed, mpSWUpdateWatcher, &QObject::deleteLater);
+    // The loop has no event loop to end; it ends with the program.
+    SWUpdateWatcher *watcher = mpSWUpdateWatcher;
+    QThread *thread = mpUpdateThread;
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, thread, [watcher, thread] {
+        watcher->finish();
+        thread->quit();
+        thread->wait();
+    });
+    mpUpdateThread->start(QThread::LowestPriority);
 }
 
-void HMIMain::onShowScene(MORV_TYPES::eSCENES scene, void *)
+void HMIMain::readWlanAddress()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &nic : interfaces) {
+        if (nic.humanReadableName().contains(QLatin1String("wlan1"))) {
+            mWlanMacAddress = nic.hardwareAddress();
+            break;
+        }
+    }
+}
+
+// A setting that cannot be read, or no store at all, gives the factory value.
+int HMIMain::setting(eSETTINGS id) const
+{
+    const int value = mPersistenceHandler ? mPersistenceHandler->getSetting(id) : -1;
+    return value == -1 ? PersistenceHandler::defaultValue(id) : value;
+}
+
+void HMIMain::storeSetting(eSETTINGS id, int value)
+{
+    if (mPersistenceHandler)
+        mPersistenceHandler->updateSetting(id, value);
+}
+
+// ---- scenes and the main object's popups ----
+
+void HMIMain::onShowScene(MORV_TYPES::eSCENES scene, void *pData)
 {
     mCurrentScene = scene;
-    for (int i = 0; i < mScenes.size(); ++i) {
-        if (mScenes.at(i) && i != scene)
-            mScenes.at(i)->setVisibility(false);
+    if (scene > MORV_TYPES::eSCENE_LICENSES || scene < MORV_TYPES::eSCENE_NONE)
+        return;
+    if (scene != MORV_TYPES::eSCENE_NONE && scene != MORV_TYPES::eSCENE_DEVICE && scene < mScenes.size()) {
+        if (auto *target = dynamic_cast<SceneBase *>(mScenes.at(scene)))
+            target->setExtraData(pData);
     }
-    if (scene > MORV_TYPES::eSCENE_NONE && scene < mScenes.size() && mScenes.at(scene))
-        mScenes.at(scene)->setVisibility(true);
+    // The menu and the device panel slide in over the live view.
+    const bool overLiveView = scene == MORV_TYPES::eSCENE_MENU || scene == MORV_TYPES::eSCENE_DEVICE;
+    for (int i = 1; i < mScenes.size(); ++i) {
+        const bool visible = i == scene || (overLiveView && i == MORV_TYPES::eSCENE_HOME);
+        if (mScenes.at(i))
+            mScenes.at(i)->setVisibility(visible);
+    }
+}
+
+void HMIMain::onButtonClick(int btnID)
+{
+    if (btnID != 0 && btnID != 1)
+        return;
+    const bool right = btnID == 1;
+    const int type = MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->popupType() : POPUP::NONE;
+    switch (type) {
+    case POPUP::UPDATE_SW:
+        if (right) {
+            closePopup();
+            mpSWUpdateWatcher->acceptSWUpdate(true);
+        } else {
+            mpSWUpdateWatcher->acceptSWUpdate(false);
+            closePopup();
+        }
+        break;
+    case POPUP::REEL_UPDATE_PROMPT:
+        mpDBusHandler->requestReelSetUpgradeEvent(right ? MORV_TYPES::REEL::eREEL_UPDATE_SUCCESS
+                                                        : MORV_TYPES::REEL::eREEL_UPDATE_FAIL);
+        closePopup();
+        break;
+    case POPUP::REEL_FWBATT_CHECK_REEL_FAIL:
+        if (right)
+            std::fill(std::begin(mReelWarnings), std::end(mReelWarnings), false);
+        closePopup();
+        break;
+    default:
+        closePopup();
+        break;
+    }
+}
+
+// ---- device actions ----
+
+void HMIMain::handleSetScreenBrightness(SETTINGS::eSCREEN_PCT level)
+{
+    const bool limited = mbNoExternalBattery || mbRTSPClient;
+    if (!limited)
+        mRequestedBrightness = level;
+    int used = level;
+    if (limited && level > SETTINGS::eSCREEN_40)
+        used = SETTINGS::eSCREEN_40;
+    storeSetting(eSETTING_SCREEN_BRIGHTNESS, used);
+    // The settings menu's slider follows when that screen is built.
+    writeBacklight(used);
+}
+
+void HMIMain::writeBacklight(int level)
+{
+    QFile file(SysEnv::path(QString::fromLatin1(BACKLIGHT_FILE)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCritical("[ERROR] - problem opening brightness driver");
+        return;
+    }
+    file.write(QByteArray::number(backlightValue(mHwRevision, level)));
+}
+
+void HMIMain::handleSetTime(int hour, int minute)
+{
+    qDebug("t=%02d:%02d", hour, minute);
+    mpDBusHandler->requestSetTime(hour, minute);
+}
+
+void HMIMain::handleSetDate(int day, int month, int year)
+{
+    qDebug("date=%04d/%02d/%02d", year, month, day);
+    mpDBusHandler->requestSetDate(day, month, year);
+}
+
+void HMIMain::handleSetZoomLvl(double lvl)
+{
+    qDebug("zooom=%0.2f", lvl);
+    mpDBusHandler->requestSetZoom(lvl);
+}
+
+void HMIMain::handleSetLedLvl(int lvl)
+{
+    qDebug("LED=%d", lvl);
+    mpDBusHandler->requestSetLedLvl(lvl);
+}
+
+void HMIMain::handleEnableUIU(bool enabled)
+{
+    mpDBusHandler->requestEnableUIU(enabled);
+}
+
+void HMIMain::handleUiUClampStatus(bool enabled)
+{
+    mbClamp = enabled;
+    mpDBusHandler->requestSetUIUClampStatus(enabled);
+    handleQmlZoom(mZoomLvl);
+}
+
+void HMIMain::handleUnits(MORV_TYPES::eUNITS units)
+{
+    mpDBusHandler->requestSetUnits(units);
 }
 
 void HMIMain::requestEnableTimeStamp(bool enable)
@@ -215,26 +452,681 @@ void HMIMain::requestEnableTimeStamp(bool enable)
     QmlObjectBase::setProperty("hasTimeStamp", enable);
 }
 
-void HMIMain::requestShutdownSystem(int msec, MORV_TYPES::eAPP_STATUS reason)
+void HMIMain::handleSetExposureValue(int value)
 {
-    QmlObjectBase::setProperty("showShutdownSplash", true);
-    mpDBusHandler->requestShutdown(msec, reason);
+    mPendingExposure.append(value);
+    mpDBusHandler->requestSetExposureValue(value);
 }
 
+// Each request is answered by one echo: only an echo without a request moves
+// the slider, so it never jumps back while the user is still moving it.
+void HMIMain::updateManualExposureValue(int value)
+{
+    if (!mPendingExposure.isEmpty()) {
+        qWarning().noquote() << "refusing exposure slider adjustment callback, previous values are still in queue "
+                             << mPendingExposure.size();
+        mPendingExposure.removeFirst();
+        return;
+    }
+    if (isSonakMode())
+        return;
+    // The home scene's slider and the tap-to-expose handler take the value
+    // when those screens are built.
+    Q_UNUSED(value)
+}
+
+void HMIMain::handleSonakSetVolume(int position)
+{
+    int volume = 0;
+    if (position == 2)
+        volume = 1;
+    else if (position == 3)
+        volume = 2;
+    mpDBusHandler->sonakSetVolume(static_cast<SONAK::eLINEFINDER_VOLUME>(volume));
+}
+
+void HMIMain::handleSonakSetFrequency(SONAK::eSONAK_FREQUENCY freq)
+{
+    mpDBusHandler->sonakSetFrequency(freq);
+}
+
+void HMIMain::handleSonakSetMode()
+{
+    const SONAK::eSONAK_MODE mode = isSonakMode() ? SONAK::eSONAK_MODE_DEPTH : SONAK::eSONAK_MODE_DISCONNECTED;
+    qDebug("mode=%d", mode);
+    mpDBusHandler->sonakSetMode(mode);
+}
+
+void HMIMain::handleReelSetFrequency(SETTINGS::eREEL_FREQUENCY_VALUES freq)
+{
+    mpDBusHandler->requestReelSetFrequency(freq);
+}
+
+void HMIMain::requestWifiChangeToHotspot(bool isHotspot)
+{
+    if (isHotspot)
+        mpDBusHandler->requestEnableHotspot();
+    else
+        mpDBusHandler->requestDisableHotspot();
+}
+
+void HMIMain::handleBtDeviceScanRequst()
+{
+    mpDBusHandler->requestBtDeviceStartDiscovery();
+}
+
+void HMIMain::handleBtConnectToDevice(const QString &address)
+{
+    mpDBusHandler->requestConnectToDevice(address);
+}
+
+void HMIMain::handleBtDisconnectFromDevice(const QString &address)
+{
+    mpDBusHandler->requestBtDisconnectDevice(address);
+}
+
+// The status bar's icons follow these when it is built.
+void HMIMain::setBluetoothOn(bool on)
+{
+    mbBluetoothOn = on;
+}
+
+// Only the icon: the Wi-Fi itself is the controller's.
+void HMIMain::setWifiOn(bool on)
+{
+    mbWifiOn = on;
+}
+
+// The settings menu runs this on a pool thread: each store resets on its own
+// thread, the controller is asked from the main thread.
 void HMIMain::handleResetToDefaults()
 {
-    // Either store moves its own reset to the thread that owns its connection.
     if (mPersistenceHandler)
         mPersistenceHandler->resetToDefaults();
-    mpDBusHandler->requestResetToDefaults();
+    QMetaObject::invokeMethod(mpDBusHandler, "requestResetToDefaults", Qt::AutoConnection);
     if (mDamageCatalog)
         mDamageCatalog->resetDmgDB();
+    clearPairedBluetoothDevices();
 }
 
-void HMIMain::performShutdownTasks()
+// Only the address of each "Device <address> <name>" line is taken, and it
+// goes to bluetoothctl as an argument of its own: a device's name runs nothing.
+void HMIMain::clearPairedBluetoothDevices()
 {
-    QmlObjectBase::setProperty("showShutdownSplash", true);
+    const ValdProcess::tResult daemon =
+            ValdProcess::run(QStringLiteral("pidof"), { QStringLiteral("bluetoothd") }, BT_PIDOF_TIMEOUT_MS);
+    if (daemon.output.trimmed().isEmpty()) {
+        qWarning("bluetoothd IS NOT running, not removing paired devices");
+        return;
+    }
+    const ValdProcess::tResult listing = ValdProcess::run(
+            QStringLiteral("bluetoothctl"), { QStringLiteral("paired-devices") }, BT_LIST_TIMEOUT_MS);
+    if (!listing.finished) {
+        qWarning("qprocess timed out");
+        return;
+    }
+    static const QRegularExpression device(QStringLiteral("^Device ((?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2})\\s"),
+                                           QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = device.globalMatch(QString::fromLatin1(listing.output));
+    while (it.hasNext())
+        ValdProcess::startDetached(QStringLiteral("bluetoothctl"), { QStringLiteral("remove"), it.next().captured(1) });
 }
+
+QByteArray HMIMain::execCmdLine(const QString &cmd, const QStringList &args, QByteArray &err)
+{
+    ValdProcess process;
+    process.start(cmd, args);
+    process.waitForFinished(-1);
+    err = process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+void HMIMain::sync()
+{
+    QByteArray err;
+    execCmdLine(QStringLiteral("sync"), QStringList(), err);
+}
+
+// ---- batteries ----
+
+void HMIMain::updateBattStatus(MORV_TYPES::tBatteryInformation info)
+{
+    if (info.pct == 0 && !mbPluginPopupShown) {
+        mbPluginPopupShown = true;
+        showPluginBatteryPopup();
+    }
+    const bool noExternal = info.pct == -2;
+    if (noExternal != mbNoExternalBattery) {
+        mbNoExternalBattery = noExternal;
+        if (noExternal)
+            showMetaboPopup();
+        handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
+    }
+    mBattLevel = info.pct;
+    mBattReading = info.adc;
+    // The status bar, the engineering screen and the capture button show
+    // these when they are built.
+}
+
+bool HMIMain::isBattOkForUpdate() const
+{
+    return mBattLevel > 49;
+}
+
+bool HMIMain::isBattValidForReading() const
+{
+    return mBattLevel != -2;
+}
+
+void HMIMain::updateChargeData(MORV_TYPES::tDbusChargeData)
+{
+}
+
+// ---- reel ----
+
+void HMIMain::updateReelBattery(int percent)
+{
+    mReelBattery = percent;
+    if (percent < 5) {
+        if (!mReelWarnings[eWARN_POWER_DOWN]) {
+            showReelPowerDownBatteryPopup();
+            mReelWarnings[eWARN_POWER_DOWN] = true;
+        }
+    } else if (percent == 5 || percent == 10 || percent == 15) {
+        bool &shown = mReelWarnings[percent == 5 ? eWARN_5 : percent == 10 ? eWARN_10 : eWARN_15];
+        if (!shown) {
+            showReelWarningPopup();
+            shown = true;
+        }
+    } else {
+        std::fill(std::begin(mReelWarnings), std::end(mReelWarnings), false);
+    }
+}
+
+void HMIMain::updateReelBatteryAdc(int adc)
+{
+    mReelBatteryAdc = adc;
+}
+
+void HMIMain::updateReelBatteryShared(bool isShared)
+{
+    mbReelBatteryShared = isShared;
+}
+
+void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES)
+{
+    // Shown by the home scene's status bar and the device panel.
+}
+
+void HMIMain::updateReelSwVersion(const QString &version)
+{
+    mReelSwVersion = version;
+}
+
+void HMIMain::updateReelDisplacement(double displacement)
+{
+    mReelDisplacement = displacement;
+    // The home scene's meter shows displacementText() when it is built.
+}
+
+QString HMIMain::displacementText() const
+{
+    const QString unit = mUnits == MORV_TYPES::eUNITS_IMPERIAL ? QStringLiteral("ft") : QStringLiteral("m");
+    return QString::number(mReelDisplacement, 'f', 2) + unit;
+}
+
+QString HMIMain::getCurrentDisplacementString() const
+{
+    return displacementText();
+}
+
+void HMIMain::updateReelWifiStatus(int status)
+{
+    switch (status) {
+    case 0:
+        mbReelWifi = false;
+        if (mDin9Device == MORV_TYPES::eDIN9_NONE)
+            updateUIUStatus(false);
+        break;
+    case 1:
+    case 3:
+        break;
+    case 2:
+        if (mAccessoryMode != MORV_TYPES::eACCESSORY_REEL_DIN9)
+            createPopup(POPUP::REEL_CONNECTING);
+        return;
+    case 4:
+        mbReelWifi = true;
+        break;
+    default:
+        qWarning().noquote() << "Unhandled reel status " << status;
+        break;
+    }
+    updateDin9Device(mDin9Device);
+}
+
+void HMIMain::updateReelUpgradeStatus(MORV_TYPES::REEL::eSTATUS_REEL_UPDATE status,
+                                      MORV_TYPES::REEL::eEVENT_REEL_UPDATE event)
+{
+    const bool entry = event == MORV_TYPES::REEL::eREEL_UPDATE_ENTRY;
+    switch (status) {
+    case 1:
+        if (entry)
+            createPopup(POPUP::REEL_UPDATE_CHECK);
+        break;
+    case 3: processReelUpdateTorvaBatteryCheck(event); break;
+    case 4: processReelUpdateReelBatteryCheck(event); break;
+    case 5:
+        if (entry)
+            createPopup(POPUP::REEL_UPDATE_PROMPT);
+        break;
+    case 6: processReelUpdateDownloading(event); break;
+    case 7: processReelUpdateInstalling(event); break;
+    case 8:
+        if (entry)
+            createPopup(POPUP::REEL_UPDATE_NONE);
+        break;
+    default:
+        break;
+    }
+}
+
+void HMIMain::processReelUpdateTorvaBatteryCheck(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event)
+{
+    if (event == MORV_TYPES::REEL::eREEL_UPDATE_CHECK_BATTERY)
+        createPopup(POPUP::REEL_UPDATE_BATT_CHECK);
+    else if (event == MORV_TYPES::REEL::eREEL_UPDATE_FAIL)
+        showMorvBattFailPopupReelUpgrade();
+}
+
+void HMIMain::processReelUpdateReelBatteryCheck(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event)
+{
+    if (event == MORV_TYPES::REEL::eREEL_UPDATE_ENTRY)
+        createPopup(POPUP::REEL_UPDATE_BATT_CHECK);
+    else if (event == MORV_TYPES::REEL::eREEL_UPDATE_FAIL)
+        showReelBattFailPopupReelUpgrade();
+}
+
+void HMIMain::processReelUpdateDownloading(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event)
+{
+    if (event == MORV_TYPES::REEL::eREEL_UPDATE_ENTRY)
+        createPopup(POPUP::REEL_UPDATE_DOWNLOAD);
+    else if (event == MORV_TYPES::REEL::eREEL_UPDATE_FAIL)
+        createPopup(POPUP::REEL_UPDATE_FAIL);
+}
+
+void HMIMain::processReelUpdateInstalling(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event)
+{
+    if (event == MORV_TYPES::REEL::eREEL_UPDATE_ENTRY)
+        createPopup(POPUP::REEL_UPDATE_INSTALL);
+    else if (event == MORV_TYPES::REEL::eREEL_UPDATE_SUCCESS)
+        createPopup(POPUP::REEL_UPDATE_SUCCESS);
+    else if (event == MORV_TYPES::REEL::eREEL_UPDATE_FAIL)
+        createPopup(POPUP::REEL_UPDATE_FAIL);
+}
+
+// ---- accessory and camera ----
+
+MORV_TYPES::eACCESSORY_MODE HMIMain::din9DeviceToAccessory(MORV_TYPES::eDIN9_DEVICE device) const
+{
+    switch (device) {
+    case MORV_TYPES::eDIN9_NONE:
+        return mbReelWifi ? MORV_TYPES::eACCESSORY_REEL_WIFI : MORV_TYPES::eACCESSORY_NONE;
+    case MORV_TYPES::eDIN9_QUELL:
+        return MORV_TYPES::eACCESSORY_QUELL;
+    case MORV_TYPES::eDIN9_SONAK:
+        return mbReelWifi ? MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI : MORV_TYPES::eACCESSORY_SONAK;
+    case MORV_TYPES::eDIN9_REEL:
+        return MORV_TYPES::eACCESSORY_REEL_DIN9;
+    default:
+        qWarning().noquote() << "Unhandled din9 device " << device << " , setting to NONE";
+        return MORV_TYPES::eACCESSORY_NONE;
+    }
+}
+
+bool HMIMain::isSonakMode() const
+{
+    return mAccessoryMode == MORV_TYPES::eACCESSORY_SONAK || mAccessoryMode == MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI;
+}
+
+void HMIMain::updateDin9Device(MORV_TYPES::eDIN9_DEVICE device)
+{
+    mDin9Device = device;
+    const eACCESSORY_MODE mode = din9DeviceToAccessory(device);
+    if (mode == mAccessoryMode)
+        return;
+    mAccessoryMode = mode;
+    updateManualExposureStatus(false);
+    handleQmlZoom(mode == MORV_TYPES::eACCESSORY_QUELL ? mZoomLvl : 1.0);
+    if (mCurrentScene == MORV_TYPES::eSCENE_DEVICE)
+        onShowScene(MORV_TYPES::eSCENE_HOME);
+    if (mPopupType == POPUP::REEL_CONNECTING)
+        closePopup();
+    if (mode == MORV_TYPES::eACCESSORY_QUELL)
+        handleSetLedLvl(1);
+    else if (mode == MORV_TYPES::eACCESSORY_NONE)
+        handleSetLedLvl(0);
+    QmlObjectBase::setProperty("accessoryMode", static_cast<int>(mode));
+    if (isSonakMode())
+        closePopup();
+    // The toolbar, the settings menu and the engineering screen follow the
+    // mode when they are built.
+}
+
+void HMIMain::updateImagerStatus(MORV_TYPES::tDBusImagerData data)
+{
+    if (data.numCam <= 0) {
+        mbPictureControlsSet = false;
+    } else if (!mbPictureControlsSet) {
+        mbPictureControlsSet = true;
+        const ValdProcess::tResult result = ValdProcess::run(
+                QStringLiteral("v4l2-ctl"), { QStringLiteral("-c"), QString::fromLatin1(PICTURE_CONTROLS) }, -1);
+        if (!result.output.isEmpty())
+            qWarning().noquote() << result.output;
+        if (!result.errors.isEmpty())
+            qCritical().noquote() << result.errors;
+    }
+    updateDin9Device(static_cast<MORV_TYPES::eDIN9_DEVICE>(data.currCam));
+}
+
+void HMIMain::onImagerTempInfo(int temp, MORV_TYPES::eIMAGER_TEMP_STATUS status)
+{
+    mAccessoryTemp = temp;
+    if (status == MORV_TYPES::eIMAGER_TEMP_OVER) {
+        if (!mbTempPopupShown) {
+            mbTempPopupShown = true;
+            mTempStatus = 1;
+            createPopup(POPUP::MAX_IMAGER_TEMP_REACHED);
+        }
+    } else {
+        mbTempPopupShown = false;
+        mTempStatus = 0;
+    }
+}
+
+void HMIMain::updateManualExposureStatus(bool on)
+{
+    if (isSonakMode())
+        return;
+    if (!on && mpSelectiveExposure)
+        mpSelectiveExposure->setVisibility(false);
+    // The home scene's exposure slider follows when it is built.
+}
+
+// ---- zoom, light, self-levelling, rotation ----
+
+void HMIMain::updateZoomStatus(double lvl)
+{
+    mZoomLvl = lvl;
+    emit updateZoomLvl(lvl);
+    if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
+        handleQmlZoom(lvl);
+}
+
+// Self-levelling with the zoom clamped draws the picture twice as large, so
+// the rotated picture still fills the screen.
+void HMIMain::handleQmlZoom(double level)
+{
+    const double factor = mbUIUEnabled && mbClamp ? 2.0 : 1.0;
+    const double scale = factor * level;
+    qDebug("zoom=%0.2f --> scale factor = %0.2f", level, scale);
+    QmlObjectBase::setProperty("videoScaleFactor", scale);
+}
+
+void HMIMain::updateLedStatus(int lvl)
+{
+    qDebug("LED=%d", lvl);
+    emit updateLEDLvl(lvl);
+}
+
+void HMIMain::updateUIUStatus(bool enabled)
+{
+    mbUIUEnabled = enabled;
+    emit updateUIUEnable(enabled);
+    updateZoomStatus(mZoomLvl);
+    if (!enabled)
+        updateRotationRoll(0);
+}
+
+void HMIMain::updateRotationRoll(int angle)
+{
+    QmlObjectBase::setProperty("rotationRoll", angle);
+}
+
+void HMIMain::updateRotationPitch(int angle)
+{
+    QmlObjectBase::setProperty("rotationPitch", angle);
+}
+
+// ---- locator ----
+
+void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE mode, SONAK::eSONAK_FREQUENCY, int level,
+                                          double depth, SONAK::eLINEFINDER_ARROW, bool present)
+{
+    if (!present)
+        return;
+    mSonakMode = mode;
+    switch (mode) {
+    case SONAK::eSONAK_MODE_SIGNAL_STRENGTH:
+        // The home scene shows 100 * min(level, 240) / 240 and the arrow.
+        break;
+    case SONAK::eSONAK_MODE_DEPTH:
+        mSonakDepth = depth;
+        break;
+    case SONAK::eSONAK_MODE_CALIBRATE:
+    case SONAK::eSONAK_MODE_BALANCE:
+        break;
+    default:
+        qWarning("unsupported mode");
+        break;
+    }
+}
+
+void HMIMain::handleSonakStatus(SONAK::eLINEFINDER_STATUS)
+{
+    // The engineering screen shows isSonakMode() ? mSonakMode : 0.
+}
+
+// ---- units, versions, engineering data ----
+
+void HMIMain::updateUnits(MORV_TYPES::eUNITS units)
+{
+    // The reel's length is kept in the unit it was reported in.
+    if (isMetresFeetChange(mUnits, units))
+        mReelDisplacement = units == MORV_TYPES::eUNITS_IMPERIAL ? mReelDisplacement * FEET_PER_METRE
+                                                                 : mReelDisplacement / FEET_PER_METRE;
+    mUnits = units;
+    UnitProvider::getInstance()->setUnits(units);
+    updateReelDisplacement(mReelDisplacement);
+    qDebug().noquote() << "set units to: " << UnitProvider::getInstance()->toString();
+}
+
+void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS, const QString &)
+{
+    // Shown by the engineering screen.
+}
+
+// Entries are read only where the list has them.
+void HMIMain::updateEngineeringInfo(const QStringList &list)
+{
+    if (list.size() == 13 && mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
+        mAccessoryTemp = list.at(2).toInt();
+}
+
+void HMIMain::updateReelEngineeringInfo(const QStringList &list)
+{
+    const bool reel = mAccessoryMode == MORV_TYPES::eACCESSORY_REEL_DIN9
+                      || mAccessoryMode == MORV_TYPES::eACCESSORY_REEL_WIFI
+                      || mAccessoryMode == MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI;
+    if (list.size() == 17 && reel)
+        mAccessoryTemp = list.at(2).toInt();
+}
+
+void HMIMain::updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION hwRev)
+{
+    mHwRevision = hwRev;
+    handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(setting(eSETTING_SCREEN_BRIGHTNESS)));
+}
+
+// ---- storage and USB ----
+
+// Decided by free bytes: a big card reads 0 % with hundreds of MB free. Only a
+// card that is gone aborts the recording.
+void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
+{
+    Q_UNUSED(percent)
+    if (!Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD)) {
+        mMemoryState = 0;
+        mbUpdateBattPopupAllowed = true;
+        mbMemoryPopupShown = false;
+        // The home scene aborts a running recording when it is built.
+    } else if (freeBytes < LOW_MEMORY_BYTES) {
+        mMemoryState = 1;
+        if (!mbMemoryPopupShown) {
+            // The home scene saves a running recording first, when it is built.
+            createPopup(POPUP::SD_CARD_MEMORY_FULL);
+            mbMemoryPopupShown = true;
+        }
+    } else {
+        mMemoryState = 2;
+        mbMemoryPopupShown = false;
+    }
+}
+
+void HMIMain::updateMSDCConnected(bool connected)
+{
+    if (!CmdOptions::mbUseMSDC || connected == mbMassStorage)
+        return;
+    if (connected)
+        QmlObjectBase::setProperty("isUSBConnected", true);
+    else
+        mpUSBSplashTimer->start(USB_SPLASH_MS);
+    mbMassStorage = connected;
+}
+
+void HMIMain::onUSBSplashTimerExp()
+{
+    QmlObjectBase::setProperty("isUSBConnected", false);
+}
+
+// ---- network and Bluetooth ----
+
+void HMIMain::updateRTSPClientStatus(bool isConnected)
+{
+    mbRTSPClient = isConnected;
+    handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
+}
+
+void HMIMain::onSSIDChanged(const QString &, int)
+{
+    // Shown by the status bar.
+}
+
+void HMIMain::updateDeviceDiscovery(const QString &)
+{
+    // The settings menu lists the text when it is built.
+    emit finishedScanningDevices();
+}
+
+void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &)
+{
+    setBluetoothOn(connected);
+}
+
+void HMIMain::updateFwStatus(bool isOk)
+{
+    if (!isOk)
+        showMorvFwUpdateFailPopup();
+}
+
+// ---- capture ----
+
+// Each grab goes to a file of its own in a private folder, so a second
+// capture started before the first completes cannot take the first's picture.
+void HMIMain::captureThumbnail(const QString &path)
+{
+    if (!mpGrabDir)
+        mpGrabDir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/pomelux-grab-XXXXXX")));
+    const QString grab = mpGrabDir->filePath(QStringLiteral("thumb-%1.jpg").arg(++mThumbCount));
+    mThumbGrabs.append(grab);
+    mThumbDestinations.insert(grab, path);
+    QMetaObject::invokeMethod(mpQmlObject, "captureThumb", Q_ARG(QVariant, grab));
+}
+
+void HMIMain::onThumbnailCaptured(const QString &thumbPath)
+{
+    // A failed grab reports no path: grabs complete in the order they began.
+    const QString grab = thumbPath.isEmpty() || !mThumbDestinations.contains(thumbPath)
+                                 ? mThumbGrabs.value(0)
+                                 : thumbPath;
+    mThumbGrabs.removeOne(grab);
+    const QString destination = mThumbDestinations.take(grab);
+    if (thumbPath.isEmpty()) {
+        qCritical().noquote() << "thumbnail of " << destination << "could not be captured";
+    } else if (QFileInfo::exists(thumbPath)) {
+        QFile::copy(thumbPath, destination);
+        QFile::remove(thumbPath);
+    } else {
+        qCritical().noquote() << "thumbnail " << thumbPath << "doesnt exist";
+    }
+}
+
+void HMIMain::requestTakePicture(const QString &imgPath)
+{
+    QMetaObject::invokeMethod(mpQmlObject, "saveImage", Q_ARG(QVariant, QVariant(imgPath)));
+}
+
+// ---- popups ----
+
+void HMIMain::createPopup(POPUP::ePOPUP_TYPE type)
+{
+    closePopup();
+    qDebug().noquote() << "create popup in the container, type -> " << type;
+    mPopupType = type;
+    MorvPopup *popup = MorvPopup::getInstance(mpPopupContainer);
+    popup->setPopupType(0, 1, type, QString());
+    if (popup->qmlObject())
+        connect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
+}
+
+void HMIMain::closePopup()
+{
+    mPopupType = POPUP::NONE;
+    MorvPopup *popup = MorvPopup::pMorvPopupInstance;
+    if (!popup)
+        return;
+    if (popup->qmlObject())
+        disconnect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
+    MorvPopup::closePopup();
+}
+
+void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }
+void HMIMain::showReelPowerDownBatteryPopup() { createPopup(POPUP::REEL_POWER_DOWN); }
+void HMIMain::showSWUpdatePopup() { createPopup(POPUP::UPDATE_SW); }
+void HMIMain::showFWInfoPopup() { createPopup(POPUP::UPDATE_FW_INFO); }
+void HMIMain::showMorvFwUpdateFailPopup() { createPopup(POPUP::UPDATE_FW_FAIL); }
+void HMIMain::showMorvBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORV_FAIL); }
+void HMIMain::showMorvReelBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORVREEL_FAIL); }
+void HMIMain::showMetaboPopup() { createPopup(POPUP::METABO); }
+void HMIMain::showReelWarningPopup() { createPopup(POPUP::REEL_BATT); }
+
+// Once per card insertion: removing the card arms it again.
+void HMIMain::showMorvBattFailPopupMorvUpgrade()
+{
+    if (!mbUpdateBattPopupAllowed)
+        return;
+    mbUpdateBattPopupAllowed = false;
+    createPopup(POPUP::MORV_FWBATT_CHECK_FAIL);
+}
+
+// The reel's own warnings stay quiet behind this one.
+void HMIMain::showReelBattFailPopupReelUpgrade()
+{
+    mReelWarnings[eWARN_5] = mReelWarnings[eWARN_10] = mReelWarnings[eWARN_15] = true;
+    createPopup(POPUP::REEL_FWBATT_CHECK_REEL_FAIL);
+}
+
+// ---- application status and the way down ----
 
 void HMIMain::updateAppStatus(MORV_TYPES::eAPP_STATUS status)
 {
@@ -250,78 +1142,44 @@ void HMIMain::updateAppStatus(MORV_TYPES::eAPP_STATUS status)
     case MORV_TYPES::eAPP_SHUTDOWN_AUTO_OFF:
         performShutdownTasks();
         break;
+    case MORV_TYPES::eAPP_UPDATE_IN_PROGRESS:
+    case MORV_TYPES::eAPP_DOWNLOAD_IN_PROGRESS:
+    case MORV_TYPES::eAPP_DOWNLOAD_SUCCESS:
+        showFWInfoPopup();
+        break;
+    case MORV_TYPES::eAPP_UPDATE_FAILURE:
+    case MORV_TYPES::eAPP_UPDATE_TIMEOUT:
+    case MORV_TYPES::eAPP_DOWNLOAD_FAILURE:
+        showMorvFwUpdateFailPopup();
+        mpSWUpdateWatcher->start();
+        break;
+    case MORV_TYPES::eAPP_BATT_CHECK_IN_PROGRESS:
+        mpSWUpdateWatcher->stop();
+        break;
+    case MORV_TYPES::eAPP_BATT_CHECK_FAILURE:
+        showMorvBattFailPopupMorvUpgrade();
+        mpSWUpdateWatcher->start();
+        break;
     default:
         break;
     }
 }
 
-void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
+void HMIMain::requestShutdownSystem(int msec, MORV_TYPES::eAPP_STATUS reason)
 {
-    if (percent == 0)
-        mMemoryState = 0;
-    else if (freeBytes < LOW_MEMORY_BYTES)
-        mMemoryState = 1;
-    else
-        mMemoryState = 2;
+    QmlObjectBase::setProperty("showShutdownSplash", true);
+    mpDBusHandler->requestShutdown(msec, reason);
 }
 
-void HMIMain::updateZoomStatus(double lvl)
+void HMIMain::requestRebootSystem()
 {
-    emit updateZoomLvl(lvl);
+    QmlObjectBase::setProperty("showShutdownSplash", true);
+    mpDBusHandler->requestSystemReboot();
 }
 
-void HMIMain::updateLedStatus(int lvl)
+void HMIMain::performShutdownTasks()
 {
-    qDebug("LED=%d", lvl);
-    emit updateLEDLvl(lvl);
+    qInfo("shutdown tasks: saving open work, showing the splash");
+    // The media viewer saves an open annotation first, when it is built.
+    QmlObjectBase::setProperty("showShutdownSplash", true);
 }
-
-void HMIMain::updateUIUStatus(bool enabled)
-{
-    mUIUEnabled = enabled;
-    emit updateUIUEnable(enabled);
-}
-
-void HMIMain::updateBattStatus(MORV_TYPES::tBatteryInformation info)
-{
-    mBattLevel = info.pct;
-}
-
-void HMIMain::updateReelDisplacement(double displacement)
-{
-    mReelDisplacement = displacement;
-}
-
-void HMIMain::updateReelSwVersion(const QString &version)
-{
-    mReelSwVersion = version;
-}
-
-// The screens these reports are for are connected here as they are built.
-void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS, const QString &) {}
-void HMIMain::updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION) {}
-void HMIMain::updateImagerStatus(MORV_TYPES::tDBusImagerData) {}
-void HMIMain::updateChargeData(MORV_TYPES::tDbusChargeData) {}
-void HMIMain::updateFwStatus(bool) {}
-void HMIMain::updateUnits(MORV_TYPES::eUNITS) {}
-void HMIMain::updateEngineeringInfo(const QStringList &) {}
-void HMIMain::updateReelEngineeringInfo(const QStringList &) {}
-void HMIMain::updateRotationRoll(int) {}
-void HMIMain::updateRotationPitch(int) {}
-void HMIMain::updateMSDCConnected(bool) {}
-void HMIMain::updateReelWifiStatus(int) {}
-void HMIMain::updateReelBattery(int) {}
-void HMIMain::updateReelBatteryAdc(int) {}
-void HMIMain::updateReelBatteryShared(bool) {}
-void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES) {}
-void HMIMain::updateReelUpgradeStatus(MORV_TYPES::REEL::eSTATUS_REEL_UPDATE, MORV_TYPES::REEL::eEVENT_REEL_UPDATE) {}
-void HMIMain::updateDeviceConnectionStatus(bool, const QString &) {}
-void HMIMain::updateDeviceDiscovery(const QString &) {}
-void HMIMain::onSSIDChanged(const QString &, int) {}
-void HMIMain::onImagerTempInfo(int, MORV_TYPES::eIMAGER_TEMP_STATUS) {}
-void HMIMain::updateManualExposureValue(int) {}
-void HMIMain::updateManualExposureStatus(bool) {}
-void HMIMain::updateRTSPClientStatus(bool) {}
-void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE, SONAK::eSONAK_FREQUENCY, int, double,
-                                          SONAK::eLINEFINDER_ARROW, bool) {}
-void HMIMain::handleSonakStatus(SONAK::eLINEFINDER_STATUS) {}

@@ -1,10 +1,17 @@
 #ifndef HMIMAIN_H
 #define HMIMAIN_H
 
+#include "MorvPopup.h"
 #include "MorvTypes.h"
+#include "PersistenceTypes.h"
 #include "SceneBase.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QVector>
+
+#include <atomic>
+#include <memory>
 
 class CalibrationHandler;
 class DamageCatalog;
@@ -12,12 +19,17 @@ class DBusHandler;
 class PersistenceHandler;
 class PowerButtonMonitor;
 class QmlGenericObject;
+class QTemporaryDir;
 class QThread;
+class QTimer;
 class StorageMonitor;
+class SWUpdateWatcher;
 class VideoHandler;
 
 // The root controller of pomelux, bound to the main window "parentForm": it
-// owns the stores, binds the scenes and makes the connections between them.
+// owns the stores, binds the scenes, makes the connections between scenes,
+// the controller link and the monitors, and turns the controller's reports
+// into what the window shows.
 class HMIMain : public SceneBase
 {
     Q_OBJECT
@@ -26,36 +38,70 @@ public:
     ~HMIMain() override;
 
     // Second half of the start-up: settings file, stores, stored settings,
-    // then the live view.
+    // then the live view and the background monitors.
     void init();
+
+    bool isBattOkForUpdate() const;
+    bool isBattValidForReading() const;
+    QString getCurrentDisplacementString() const;
+    MORV_TYPES::eACCESSORY_MODE din9DeviceToAccessory(MORV_TYPES::eDIN9_DEVICE device) const;
+    QByteArray execCmdLine(const QString &cmd, const QStringList &args, QByteArray &err);
 
     PersistenceHandler *mPersistenceHandler = nullptr;
     DamageCatalog *mDamageCatalog = nullptr;
     DBusHandler *mpDBusHandler;
-    // 0 no card (the value before the first report), 1 low, 2 ok.
-    int mMemoryState = 0;
+    SWUpdateWatcher *mpSWUpdateWatcher;
+    QString mWlanMacAddress;
+    QString mReelSwVersion;
+    MORV_TYPES::eACCESSORY_MODE mAccessoryMode = MORV_TYPES::eACCESSORY_NONE;
+    // 0 no card (the value before the first report), 1 low, 2 ok; read by
+    // the update watcher's thread.
+    std::atomic<int> mMemoryState { 0 };
 
 signals:
     void updateZoomLvl(double lvl);
     void updateLEDLvl(int lvl);
     void updateUIUEnable(bool enabled);
+    void finishedScanningDevices();
 
 public slots:
     void onButtonClick(int btnID) override;
     void onShowScene(MORV_TYPES::eSCENES scene, void *pData = nullptr);
-    void requestEnableTimeStamp(bool enable);
-    void requestShutdownSystem(int msec, MORV_TYPES::eAPP_STATUS reason);
+    void sync();
     void handleResetToDefaults();
-    void performShutdownTasks();
+    void clearPairedBluetoothDevices();
 
-    // Reports of the controller and the locator; the screens that show them
-    // are connected here as they come.
+    // Device actions of the scenes.
+    void handleSetScreenBrightness(SETTINGS::eSCREEN_PCT level);
+    void handleSetTime(int hour, int minute);
+    void handleSetDate(int day, int month, int year);
+    void handleSetZoomLvl(double lvl);
+    void handleSetLedLvl(int lvl);
+    void handleEnableUIU(bool enabled);
+    void handleUiUClampStatus(bool enabled);
+    void handleUnits(MORV_TYPES::eUNITS units);
+    void requestEnableTimeStamp(bool enable);
+    void handleSetExposureValue(int value);
+    void handleSonakSetVolume(int position);
+    void handleSonakSetFrequency(SONAK::eSONAK_FREQUENCY freq);
+    void handleSonakSetMode();
+    void handleReelSetFrequency(SETTINGS::eREEL_FREQUENCY_VALUES freq);
+    void requestWifiChangeToHotspot(bool isHotspot);
+    void handleBtDeviceScanRequst();
+    void handleBtConnectToDevice(const QString &address);
+    void handleBtDisconnectFromDevice(const QString &address);
+    void setBluetoothOn(bool on);
+    void setWifiOn(bool on);
+
+    // Reports of the controller and the locator.
     void updateAppStatus(MORV_TYPES::eAPP_STATUS status);
     void setComponentSWVer(MORV_TYPES::eSW_VERSIONS component, const QString &version);
     void updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION hwRev);
     void updateZoomStatus(double lvl);
+    void handleQmlZoom(double level);
     void updateBattStatus(MORV_TYPES::tBatteryInformation info);
     void updateImagerStatus(MORV_TYPES::tDBusImagerData data);
+    void updateDin9Device(MORV_TYPES::eDIN9_DEVICE device);
     void updateChargeData(MORV_TYPES::tDbusChargeData data);
     void updateFwStatus(bool isOk);
     void updateLedStatus(int lvl);
@@ -66,6 +112,7 @@ public slots:
     void updateRotationRoll(int angle);
     void updateRotationPitch(int angle);
     void updateMSDCConnected(bool connected);
+    void onUSBSplashTimerExp();
     void updateReelWifiStatus(int status);
     void updateReelBattery(int percent);
     void updateReelBatteryAdc(int adc);
@@ -87,29 +134,104 @@ public slots:
     void handleSonakStatus(SONAK::eLINEFINDER_STATUS status);
     void updateMemoryLevel(int percent, qint64 freeBytes);
 
+    // Capture, popups and the way down.
+    void captureThumbnail(const QString &path);
+    void onThumbnailCaptured(const QString &thumbPath);
+    void requestTakePicture(const QString &imgPath);
+    void showPluginBatteryPopup();
+    void showReelPowerDownBatteryPopup();
+    void showSWUpdatePopup();
+    void showFWInfoPopup();
+    void showMorvFwUpdateFailPopup();
+    void showMorvBattFailPopupMorvUpgrade();
+    void showMorvBattFailPopupReelUpgrade();
+    void showReelBattFailPopupReelUpgrade();
+    void showMorvReelBattFailPopupReelUpgrade();
+    void showMetaboPopup();
+    void showReelWarningPopup();
+    void requestShutdownSystem(int msec = 0,
+                               MORV_TYPES::eAPP_STATUS reason = MORV_TYPES::eAPP_SHUTDOWN);
+    void requestRebootSystem();
+    void performShutdownTasks();
+
 protected:
     void setChildQmlObject(QObject *obj) override;
     void setChildVisibility(bool) override {}
 
+private slots:
+    void createPopup(POPUP::ePOPUP_TYPE type);
+    void closePopup();
+
 private:
-    void applyAutoOff();
-    void initMediaLibrary();
     void connectControllerListener();
     void connectSonakListener();
+    void connectMonitors();
+    void initMediaLibrary();
+    void applyStoredSettings();
+    void applyAutoOff();
+    void startUpdateWatcher();
+    void readWlanAddress();
+    int setting(PERSISTENCE::eSETTINGS id) const;
+    void storeSetting(PERSISTENCE::eSETTINGS id, int value);
+    void writeBacklight(int level);
+    void processReelUpdateTorvaBatteryCheck(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event);
+    void processReelUpdateReelBatteryCheck(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event);
+    void processReelUpdateDownloading(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event);
+    void processReelUpdateInstalling(MORV_TYPES::REEL::eEVENT_REEL_UPDATE event);
+    QString displacementText() const;
+    bool isSonakMode() const;
 
     CalibrationHandler *mpCalibrationHandler;
-    // Containers of the scenes in main.qml, by MORV_TYPES::eSCENES.
-    QVector<QmlGenericObject *> mScenes;
+    double mZoomLvl = 1.0;
+    double mSonakDepth = 0.0;
+    bool mbUIUEnabled = false;
+    bool mbClamp = false;
+    bool mbPictureControlsSet = false;
+    bool mbMassStorage = false;
+    // Pending thumbnails: the grab's private file and where it goes, in order.
+    QStringList mThumbGrabs;
+    QHash<QString, QString> mThumbDestinations;
+    std::unique_ptr<QTemporaryDir> mpGrabDir;
+    int mThumbCount = 0;
+    QVector<int> mPendingExposure;
+    bool mbRTSPClient = false;
+    int mRequestedBrightness = SETTINGS::eSCREEN_100;
     MORV_TYPES::eSCENES mCurrentScene = MORV_TYPES::eSCENE_NONE;
-    VideoHandler *mpVideoHandler;
-    PowerButtonMonitor *mpPowerButtonMonitor;
+    bool mbMemoryPopupShown = false;
+    bool mbNoExternalBattery = false;
+    bool mbUpdateBattPopupAllowed = true;
+    bool mbPluginPopupShown = false;
+    std::atomic<int> mBattLevel { -2 };
+    int mBattReading = -1;
+    // Reel battery warnings shown at 5 %, 10 %, 15 %, and the power-down popup.
+    bool mReelWarnings[4] = { false, false, false, false };
+    int mReelBattery = 0;
+    int mReelBatteryAdc = 0;
+    bool mbReelBatteryShared = false;
+    int mAccessoryTemp = -1;
+    bool mbTempPopupShown = false;
+    int mTempStatus = 0;
+    int mSonakMode = SONAK::eSONAK_MODE_DISCONNECTED;
+    double mReelDisplacement = 0.0;
+    MORV_TYPES::eUNITS mUnits = MORV_TYPES::eUNITS_METRIC;
+    MORV_TYPES::eDIN9_DEVICE mDin9Device = MORV_TYPES::eDIN9_NONE;
+    bool mbReelWifi = false;
+    MORV_TYPES::eHARDWARE_REVISION mHwRevision = MORV_TYPES::eHARDWARE_REVISION(0);
+    int mPopupType = POPUP::NONE;
+    MORV_TYPES::eAPP_STATUS mAppStatus = MORV_TYPES::eAPP_INITIALISING;
+    bool mbBluetoothOn = false;
+    bool mbWifiOn = false;
+
+    QmlGenericObject *mpPopupContainer = nullptr;
+    // The scenes in main.qml, by MORV_TYPES::eSCENES (none at 0).
+    QVector<QmlObjectBase *> mScenes;
+    QmlGenericObject *mpSelectiveExposure = nullptr;
     StorageMonitor *mpStorageMonitor = nullptr;
     QThread *mpStorageThread = nullptr;
-    int mAppStatus = -1;
-    int mBattLevel = -2;
-    bool mUIUEnabled = false;
-    double mReelDisplacement = 0.0;
-    QString mReelSwVersion;
+    PowerButtonMonitor *mpPowerButtonMonitor;
+    QTimer *mpUSBSplashTimer;
+    VideoHandler *mpVideoHandler;
+    QThread *mpUpdateThread = nullptr;
 };
 
 #endif // HMIMAIN_H

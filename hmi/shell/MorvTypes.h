@@ -68,6 +68,15 @@ enum eSW_VERSIONS {
 // Plain integer enumerations with the controller's numbers; values it does
 // not name pass through unchanged.
 enum eHARDWARE_REVISION : int {};
+// The device on the DIN9 connector, as the controller reports it in the
+// current-camera field; other values pass through.
+enum eDIN9_DEVICE : int {
+    eDIN9_NONE = -1,
+    eDIN9_QUELL = 6,
+    eDIN9_SONAK = 7,
+    eDIN9_REEL = 8
+};
+
 enum eIMAGER_TEMP_STATUS {
     eIMAGER_TEMP_NORMAL = 0,
     eIMAGER_TEMP_OVER = 1

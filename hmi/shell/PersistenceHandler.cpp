@@ -149,6 +149,11 @@ void PersistenceHandler::createSettingsTable()
     }
 }
 
+int PersistenceHandler::defaultValue(PERSISTENCE::eSETTINGS id)
+{
+    return id >= 0 && id < SettingsList::SETTINGS_COUNT ? DEFAULTS[id].value : -1;
+}
+
 void PersistenceHandler::dropTables()
 {
     dropTable(QLatin1String(TABLE));

@@ -19,6 +19,9 @@ public:
 
     explicit PersistenceHandler(QString directory);
 
+    // The factory value of a setting (also what to use when it cannot be read).
+    static int defaultValue(PERSISTENCE::eSETTINGS id);
+
     void updateSetting(PERSISTENCE::eSETTINGS id, int value);
     int getSetting(PERSISTENCE::eSETTINGS id);
     QVector<int> getSettings();

@@ -1,0 +1,205 @@
+#include "SWUpdateWatcher.h"
+
+#include "Fyldex.h"
+#include "HMIMain.h"
+#include "SysEnv.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QThreadPool>
+
+using namespace UPDATE_WATCHER;
+
+namespace {
+
+const QString CARD_ROOT = QStringLiteral("/mnt/sdcard");
+const int SCAN_PAUSE_MS = 1000;
+const int IDLE_PAUSE_MS = 2000;
+const int BATTERY_RETRY_MS = 1000;
+
+}
+
+const char *UPDATE_WATCHER::stateName(int state)
+{
+    switch (state) {
+    case eSTATE_CHECK_FILE: return "CHECK FILE";
+    case eSTATE_BATT_CHECK_VALIDITY: return "BATT CHECK VALIDITY";
+    case eSTATE_BATT_CHECK_ACCEPTANCE: return "BATT CHECK ACCEPTANCE";
+    case eSTATE_ASK_UPDATE: return "ASK UPDATE";
+    case eSTATE_UPDATE_IN_PROG: return "UPDATE IN PROG";
+    default: return "???";
+    }
+}
+
+const char *UPDATE_WATCHER::eventName(int event)
+{
+    switch (event) {
+    case eEVENT_FOUND: return "FOUND";
+    case eEVENT_IGNORED: return "IGNORED";
+    case eEVENT_ACCEPTED: return "ACCEPTED";
+    case eEVENT_BATT_FAIL: return "BATT FAIL";
+    case eEVENT_BATT_SUCCESS: return "BATT SUCCESS";
+    case eEVENT_BATT_VALID: return "BATT VALID";
+    case eEVENT_BATT_INVALID: return "BATT INVALID";
+    default: return "???";
+    }
+}
+
+SWUpdateWatcher::SWUpdateWatcher(HMIMain &main)
+    : QObject(nullptr)
+    , mMain(main)
+{
+    qRegisterMetaType<UPDATE_WATCHER::eEVENT>("UPDATE_WATCHER::eEVENT");
+    // Every event is handled at once, in the thread that raises it.
+    connect(this, &SWUpdateWatcher::updateEvent, this, &SWUpdateWatcher::updateParser, Qt::DirectConnection);
+}
+
+// A battery retry still sleeping on the pool must not outlive the watcher.
+SWUpdateWatcher::~SWUpdateWatcher()
+{
+    finish();
+    while (mRetriesInFlight > 0)
+        QThread::msleep(10);
+}
+
+int SWUpdateWatcher::state() const
+{
+    QMutexLocker lock(&mLock);
+    return mState;
+}
+
+QStringList SWUpdateWatcher::ignoreList() const
+{
+    QMutexLocker lock(&mLock);
+    return mIgnoreList;
+}
+
+void SWUpdateWatcher::finish()
+{
+    QMutexLocker lock(&mPauseLock);
+    mFinishing = true;
+    mWake.wakeAll();
+}
+
+void SWUpdateWatcher::init()
+{
+    while (pause(SCAN_PAUSE_MS)) {
+        if (!mRunning)
+            continue;
+        if (mMain.mMemoryState == 0) {
+            setState(eSTATE_CHECK_FILE);
+            pause(IDLE_PAUSE_MS);
+            continue;
+        }
+        if (state() != eSTATE_CHECK_FILE) {
+            pause(IDLE_PAUSE_MS);
+            continue;
+        }
+        scanOnce();
+    }
+}
+
+bool SWUpdateWatcher::pause(int msec)
+{
+    QMutexLocker lock(&mPauseLock);
+    if (!mFinishing)
+        mWake.wait(&mPauseLock, static_cast<unsigned long>(msec));
+    return !mFinishing;
+}
+
+// Regular files directly in the card's root, the oldest first.
+void SWUpdateWatcher::scanOnce()
+{
+    const QFileInfoList found = Fyldex::getDirectoryContents(SysEnv::path(CARD_ROOT), { QStringLiteral("*.tar") },
+                                                             QDir::Time | QDir::Reversed);
+    if (!found.isEmpty())
+        handleFoundFile(found.first());
+}
+
+void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
+{
+    // The controller takes the unit's own path, whatever root this runs under.
+    const QString unitPath = CARD_ROOT + QLatin1Char('/') + file.fileName();
+    qWarning().noquote() << "update file should be" << unitPath;
+    QMutexLocker lock(&mLock);
+    if (mIgnoreList.contains(unitPath, Qt::CaseSensitive)) {
+        qWarning("this file is in the ignorelist");
+        return;
+    }
+    mUpdateFile = file;
+    mUpdateUnitPath = unitPath;
+    emit updateEvent(eEVENT_FOUND);
+}
+
+void SWUpdateWatcher::start()
+{
+    mRunning = true;
+}
+
+void SWUpdateWatcher::stop()
+{
+    mRunning = false;
+}
+
+void SWUpdateWatcher::acceptSWUpdate(bool update)
+{
+    emit updateEvent(update ? eEVENT_ACCEPTED : eEVENT_IGNORED);
+}
+
+void SWUpdateWatcher::setState(eSTATE state)
+{
+    QMutexLocker lock(&mLock);
+    mState = state;
+}
+
+void SWUpdateWatcher::retryBatteryLater()
+{
+    ++mRetriesInFlight;
+    QThreadPool::globalInstance()->start([this] {
+        QThread::msleep(BATTERY_RETRY_MS);
+        if (!mFinishing)
+            emit updateEvent(mMain.isBattValidForReading() ? eEVENT_BATT_VALID : eEVENT_BATT_INVALID);
+        --mRetriesInFlight;
+    });
+}
+
+void SWUpdateWatcher::updateParser(eEVENT event)
+{
+    QMutexLocker lock(&mLock);
+    qDebug().noquote() << "got event" << eventName(event) << "in state " << stateName(mState);
+    switch (mState) {
+    case eSTATE_CHECK_FILE:
+        if (event == eEVENT_FOUND) {
+            mState = eSTATE_BATT_CHECK_VALIDITY;
+            emit updateEvent(mMain.isBattValidForReading() ? eEVENT_BATT_VALID : eEVENT_BATT_INVALID);
+        }
+        break;
+    case eSTATE_BATT_CHECK_VALIDITY:
+        if (event == eEVENT_BATT_VALID) {
+            mState = eSTATE_BATT_CHECK_ACCEPTANCE;
+            emit updateEvent(mMain.isBattOkForUpdate() ? eEVENT_BATT_SUCCESS : eEVENT_BATT_FAIL);
+        } else if (event == eEVENT_BATT_INVALID) {
+            retryBatteryLater();
+        }
+        break;
+    case eSTATE_BATT_CHECK_ACCEPTANCE:
+        if (event == eEVENT_BATT_FAIL) {
+            emit requestSWBattFailPopup();
+        } else if (event == eEVENT_BATT_SUCCESS) {
+            mState = eSTATE_ASK_UPDATE;
+            emit requestSWUpdatePopup();
+        }
+        break;
+    case eSTATE_ASK_UPDATE:
+        if (event == eEVENT_IGNORED) {
+            mIgnoreList.append(mUpdateUnitPath);
+        } else if (event == eEVENT_ACCEPTED) {
+            emit requestFWUpdatingInfoPopup();
+            emit requestSWUpdate(mUpdateUnitPath);
+            mState = eSTATE_UPDATE_IN_PROG;
+        }
+        break;
+    default:
+        break;
+    }
+}

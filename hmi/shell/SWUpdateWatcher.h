@@ -1,0 +1,98 @@
+#ifndef SWUPDATEWATCHER_H
+#define SWUPDATEWATCHER_H
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class HMIMain;
+
+namespace UPDATE_WATCHER {
+
+enum eSTATE {
+    eSTATE_CHECK_FILE = 0,
+    eSTATE_BATT_CHECK_VALIDITY = 1,
+    eSTATE_BATT_CHECK_ACCEPTANCE = 2,
+    eSTATE_ASK_UPDATE = 3,
+    eSTATE_UPDATE_IN_PROG = 4
+};
+
+enum eEVENT {
+    eEVENT_FOUND = 0,
+    eEVENT_IGNORED = 1,
+    eEVENT_ACCEPTED = 2,
+    eEVENT_BATT_FAIL = 3,
+    eEVENT_BATT_SUCCESS = 4,
+    eEVENT_BATT_VALID = 5,
+    eEVENT_BATT_INVALID = 6
+};
+
+const char *stateName(int state);
+const char *eventName(int event);
+
+}
+
+Q_DECLARE_METATYPE(UPDATE_WATCHER::eEVENT)
+
+// Looks for a system-update archive ("*.tar") in the SD card's root, on a
+// thread of its own at the lowest priority, and leads the user from the find
+// to the controller's install request: battery known, battery high enough,
+// the user's answer. It only finds, locks and hands over the unit path; the
+// controller checks the package itself.
+class SWUpdateWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SWUpdateWatcher(HMIMain &main);
+    ~SWUpdateWatcher() override;
+
+    int state() const;
+    QStringList ignoreList() const;
+    // Ends the scanning loop for good (the program is going down).
+    void finish();
+
+signals:
+    void updateEvent(UPDATE_WATCHER::eEVENT event);
+    void requestSWUpdatePopup();
+    void requestSWBattFailPopup();
+    void requestFWUpdatingInfoPopup();
+    void requestSWUpdate(QString path);
+
+public slots:
+    // The scanning loop; returns only after finish().
+    void init();
+    void start();
+    void stop();
+    void acceptSWUpdate(bool update);
+
+private slots:
+    void updateParser(UPDATE_WATCHER::eEVENT event);
+
+private:
+    void scanOnce();
+    void handleFoundFile(const QFileInfo &file);
+    void setState(UPDATE_WATCHER::eSTATE state);
+    void retryBatteryLater();
+    // Sleeps, or less when finish() wakes it; false once finishing.
+    bool pause(int msec);
+
+    HMIMain &mMain;
+    // Events come from the scan, the battery retry and the user's answer; a
+    // handler raises the next event itself, so the same thread takes it again.
+    mutable QRecursiveMutex mLock;
+    int mState = UPDATE_WATCHER::eSTATE_CHECK_FILE;
+    QFileInfo mUpdateFile;
+    QString mUpdateUnitPath;
+    QStringList mIgnoreList;
+    std::atomic<bool> mRunning { true };
+    std::atomic<bool> mFinishing { false };
+    std::atomic<int> mRetriesInFlight { 0 };
+    QMutex mPauseLock;
+    QWaitCondition mWake;
+};
+
+#endif // SWUPDATEWATCHER_H

@@ -1,0 +1,185 @@
+#ifndef HMIUNIT_H
+#define HMIUNIT_H
+
+#include "FakeDBusService.h"
+#include "HMIMain.h"
+#include "HmiLinkHelpers.h"
+#include "MorvPopup.h"
+#include "MorvTranslator.h"
+#include "TestSim.h"
+#include "VideoHandler.h"
+#include "VideoItem.h"
+#include "VideoSurface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace HmiTest {
+
+inline QString serviceXml(const char *name)
+{
+    return QStringLiteral(VALD_SOURCE_DIR "/common/dbus/") + QLatin1String(name);
+}
+
+// The card in the simulated unit: its block listed or not, and what df says.
+inline void insertCard(const TestSim &sim, bool present)
+{
+    sim.writeFile(QStringLiteral("/proc/partitions"),
+                  present ? "major minor  #blocks  name\n 179 1 62333952 mmcblk1p1\n" : "major minor  #blocks  name\n");
+}
+
+inline void setCardSpace(const TestSim &sim, qint64 totalKiB, qint64 freeKiB)
+{
+    const QByteArray df = "Filesystem     1K-blocks      Used Available Use% Mounted on\n/dev/mmcblk1p1 "
+                          + QByteArray::number(totalKiB) + " " + QByteArray::number(totalKiB - freeKiB) + " "
+                          + QByteArray::number(freeKiB) + " 50% /mnt/sdcard\n";
+    sim.setStandInOutput(QStringLiteral("df"), df);
+}
+
+// pomelux's main object on the real main.qml in a real window, against a
+// recording controller and locator on the test's bus, in a simulated unit.
+class HmiUnit
+{
+public:
+    HmiUnit()
+        : controller(serviceXml("com.valdrix.Dravik.xml"))
+        , locator(serviceXml("com.valdrix.valdSONAKcontroller.xml"))
+    {
+        QDir().mkpath(sim.path(QStringLiteral("/sys/class/backlight/backlight")));
+        insertCard(sim, true);
+        setCardSpace(sim, 62333952, 31166976);
+    }
+
+    ~HmiUnit()
+    {
+        delete hmi;
+        MorvPopup::closePopup();
+    }
+
+    // withController false: a real controller owns the name on the bus.
+    // withVideo: the live picture is drawn. The video sink keeps to the GL
+    // context of the first window that draws it, so one test of a run may.
+    bool start(bool withController = true, bool withVideo = false)
+    {
+        if ((withController && !controller.start()) || !locator.start())
+            return fail("the fake services could not take their names");
+        static const bool registered = (VideoItem::registerType(), true);
+        Q_UNUSED(registered)
+        VideoHandler *video = VideoHandler::getInstance();
+        QQmlContext *context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
+        context->setContextProperty(QStringLiteral("videoSurface"),
+                                    withVideo ? video->mpVideoSurface : static_cast<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("bezelOffset"), 5);
+        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        if (engine.rootObjects().isEmpty())
+            return fail("main.qml did not load");
+        window = engine.rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+        hmi = new HMIMain(engine.rootObjects().first(), video);
+        hmi->init();
+        if (!window)
+            return fail("no window parentForm");
+        return QTest::qWaitForWindowExposed(window, 20000) || fail("the window was not exposed");
+    }
+
+    bool fail(const char *why)
+    {
+        fprintf(stderr, "HmiUnit: %s\n", why);
+        return false;
+    }
+
+    bool report(const QString &name, const QVariantList &args) { return controller.emitSignal(name, args); }
+
+    // Reports travel in order: once this one is shown, those before it were handled.
+    bool settle()
+    {
+        const int mark = ++mSentinel + 1000;
+        if (!report(QStringLiteral("rotationPitch"), { mark }))
+            return false;
+        return QTest::qWaitFor([&] { return window->property("rotationPitch").toInt() == mark; }, 30000);
+    }
+
+    QStringList callsOf(const QString &member) const
+    {
+        QStringList out;
+        for (const FakeDBusService::tCall &call : controller.calls()) {
+            if (call.member != member)
+                continue;
+            QStringList args;
+            for (const QVariant &arg : call.args)
+                args << arg.toString();
+            out << args.join(QLatin1Char(','));
+        }
+        return out;
+    }
+
+    // The popup types opened so far, in order, as the main object logs them.
+    QVector<int> popupsOpened() const
+    {
+        static const QRegularExpression line(QStringLiteral("create popup in the container, type ->  (\\d+)"));
+        QVector<int> types;
+        for (const QString &l : log.lines()) {
+            const QRegularExpressionMatch m = line.match(l);
+            if (m.hasMatch())
+                types << m.captured(1).toInt();
+        }
+        return types;
+    }
+
+    int popupType() const
+    {
+        return MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->popupType() : -1;
+    }
+
+    int logCount(const QString &text) const
+    {
+        int n = 0;
+        for (const QString &l : log.lines())
+            n += l.contains(text) ? 1 : 0;
+        return n;
+    }
+
+    // Presses a button of the open popup with the X server's pointer.
+    bool clickPopupButton(const char *objectName) const
+    {
+        if (!MorvPopup::pMorvPopupInstance)
+            return false;
+        auto *button = MorvPopup::pMorvPopupInstance->qmlObject()->findChild<QQuickItem *>(QLatin1String(objectName));
+        if (!button || !button->isVisible())
+            return false;
+        const QPoint at = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                   QStringLiteral("click"), QStringLiteral("1") })
+               == 0;
+    }
+
+    QByteArray backlight() const
+    {
+        return sim.readFile(QStringLiteral("/sys/class/backlight/backlight/brightness"));
+    }
+
+    LogRecorder log;
+    TestSim sim;
+    FakeDBusService controller;
+    FakeDBusService locator;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    HMIMain *hmi = nullptr;
+
+private:
+    int mSentinel = 0;
+};
+
+}
+
+#endif // HMIUNIT_H

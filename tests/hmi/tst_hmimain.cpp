@@ -1,0 +1,609 @@
+#include "CmdOptions.h"
+#include "HmiTestHelpers.h"
+#include "HmiUnit.h"
+#include "Fyldex.h"
+#include "PersistenceHandler.h"
+#include "SWUpdateWatcher.h"
+#include "TestBroker.h"
+#include "TestBus.h"
+
+#include <gst/gst.h>
+
+#include <QImage>
+#include <QScreen>
+#include <QtDBus>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+using HmiTest::HmiUnit;
+
+namespace {
+
+struct tReport {
+    QString name;
+    QVariantList args;
+};
+using tReports = QVector<tReport>;
+
+QVariantList appStatus(int status)
+{
+    return { status, QStringLiteral("1.0"), QStringLiteral("2.0") };
+}
+
+QVariantList imager(int numCam, int din9)
+{
+    return { 1, 1, 0, false, numCam, din9, 255, 0, 4, 1280, 720, 0 };
+}
+
+QVariantList battery(int pct)
+{
+    return { 3000, pct, false };
+}
+
+void setAge(const QString &file, int secondsAgo)
+{
+    struct timeval times[2];
+    gettimeofday(&times[0], nullptr);
+    times[0].tv_sec -= secondsAgo;
+    times[1] = times[0];
+    lutimes(QFile::encodeName(file).constData(), times);
+}
+
+// Pixels of one colour (a popup's button, a splash) in the picture.
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 24;
+        }
+    }
+    return count;
+}
+
+QString docsImage(const char *name)
+{
+    return QStringLiteral(VALD_SOURCE_DIR "/docs/images/") + QLatin1String(name);
+}
+
+}
+
+Q_DECLARE_METATYPE(tReports)
+
+// The main object on the real main.qml in a window of the test's X display,
+// fed by a recording controller on a private bus: reports in, window,
+// popups, requests, backlight and outside programs out.
+class TestHmiMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void reportSequences_data();
+    void reportSequences();
+    void scenesShown_data();
+    void scenesShown();
+    void startUpWithUnreadableSettings();
+    void exposureEchoes();
+    void unitsConvertTheReelLength();
+    void usbSplashOutlastsTheLink();
+    void storageByFreeBytes();
+    void updateOfferedDeclinedAndAccepted();
+    void updateWaitsForAKnownBattery();
+    void lowBatteryOncePerCard();
+    void linksAndSubFoldersAreNotTaken();
+    void batteryCheckPausesScanning();
+    void hostileDeviceNameRunsNothing();
+    void factoryResetFromAPoolThread();
+    void thumbnailsKeepTheirDestinations();
+    void shutdownSplash();
+    void realControllerTakesTheCardRequest();
+
+private:
+    TestBus mBus;
+};
+
+void TestHmiMain::initTestCase()
+{
+    qRegisterMetaType<tReports>();
+    QVERIFY(mBus.start());
+    gst_init(nullptr, nullptr);
+    qputenv("VALD_UI_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    CmdOptions::mbUseMSDC = true;
+}
+
+void TestHmiMain::cleanupTestCase()
+{
+}
+
+void TestHmiMain::reportSequences_data()
+{
+    QTest::addColumn<tReports>("reports");
+    QTest::addColumn<QVector<int>>("popups");
+    QTest::addColumn<int>("openPopup");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QByteArray>("backlight");
+
+    auto reel = [](std::initializer_list<int> levels) {
+        tReports r;
+        for (int level : levels)
+            r.append({ "reelBattery", { level } });
+        return r;
+    };
+    QTest::newRow("reel battery steps down") << reel({ 16, 15, 14, 10, 10, 5, 4, 3 }) << QVector<int>{ 19, 19, 19, 8 }
+                                             << 8 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("reel battery back above a step warns again")
+            << reel({ 15, 16, 15 }) << QVector<int>{ 19, 19 } << 19 << QString() << QVariant() << QStringList()
+            << QByteArray("255");
+    QTest::newRow("locator on reel wifi, then the link drops")
+            << tReports{ { "reelWifiStatus", { 2 } }, { "reelWifiStatus", { 4 } }, { "imagerStatus", imager(1, 7) },
+                         { "reelWifiStatus", { 0 } } }
+            << QVector<int>{ 20 } << -1 << "accessoryMode" << QVariant(2) << QStringList() << QByteArray("255");
+    QTest::newRow("reel over wifi alone")
+            << tReports{ { "reelWifiStatus", { 4 } } } << QVector<int>() << -1 << "accessoryMode" << QVariant(4)
+            << QStringList() << QByteArray("255");
+    QTest::newRow("camera module: light on, zoom scales the picture")
+            << tReports{ { "imagerStatus", imager(1, 6) }, { "zoomStatus", { 2.0 } } } << QVector<int>() << -1
+            << "videoScaleFactor" << QVariant(2.0) << QStringList{ "requestSetLEDIntensity:1" } << QByteArray("255");
+    QTest::newRow("camera gone: light off")
+            << tReports{ { "imagerStatus", imager(1, 6) }, { "imagerStatus", imager(0, -1) } } << QVector<int>() << -1
+            << "accessoryMode" << QVariant(0) << QStringList{ "requestSetLEDIntensity:1", "requestSetLEDIntensity:0" }
+            << QByteArray("255");
+    QTest::newRow("unknown DIN9 device counts as none")
+            << tReports{ { "imagerStatus", imager(1, 6) }, { "imagerStatus", imager(1, 3) } } << QVector<int>() << -1
+            << "accessoryMode" << QVariant(0) << QStringList() << QByteArray("255");
+    QTest::newRow("no external pack limits the brightness")
+            << tReports{ { "battStatus", battery(-2) } } << QVector<int>{ 18 } << 18 << QString() << QVariant()
+            << QStringList() << QByteArray("102");
+    QTest::newRow("pack back restores the brightness")
+            << tReports{ { "battStatus", battery(-2) }, { "battStatus", battery(80) } } << QVector<int>{ 18 } << 18
+            << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("revision 1 panel, limited")
+            << tReports{ { "hardwareRevision", { 1 } }, { "battStatus", battery(-2) } } << QVector<int>{ 18 } << 18
+            << QString() << QVariant() << QStringList() << QByteArray("200");
+    QTest::newRow("rtsp viewer limits, leaving restores")
+            << tReports{ { "rtspClientStatus", { true } }, { "rtspClientStatus", { false } } } << QVector<int>() << -1
+            << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("rtsp viewer connected")
+            << tReports{ { "rtspClientStatus", { true } } } << QVector<int>() << -1 << QString() << QVariant()
+            << QStringList() << QByteArray("102");
+    QTest::newRow("empty battery asks once for the charger")
+            << tReports{ { "battStatus", battery(0) }, { "battStatus", battery(40) }, { "battStatus", battery(0) } }
+            << QVector<int>{ 7 } << 7 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("shutdown status twice")
+            << tReports{ { "appStatus", appStatus(13) }, { "appStatus", appStatus(13) } } << QVector<int>() << -1
+            << "showShutdownSplash" << QVariant(true) << QStringList() << QByteArray("255");
+    QTest::newRow("battery check 8, 9, 8")
+            << tReports{ { "appStatus", appStatus(8) }, { "appStatus", appStatus(9) }, { "appStatus", appStatus(8) } }
+            << QVector<int>{ 14 } << 14 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("update runs, then fails")
+            << tReports{ { "appStatus", appStatus(3) }, { "appStatus", appStatus(5) } } << QVector<int>{ 12, 13 } << 13
+            << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("firmware status not ok")
+            << tReports{ { "fWStatus", { false } }, { "fWStatus", { true } } } << QVector<int>{ 13 } << 13 << QString()
+            << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("over temperature once until it cools")
+            << tReports{ { "currentTemp", { 80, 1 } }, { "currentTemp", { 81, 1 } }, { "currentTemp", { 60, 0 } },
+                         { "currentTemp", { 80, 1 } } }
+            << QVector<int>{ 43, 43 } << 43 << QString() << QVariant() << QStringList() << QByteArray("255");
+    tReports reelUpdate;
+    for (const QPair<int, int> &step : QVector<QPair<int, int>>{ { 1, 0 }, { 3, 3 }, { 4, 0 }, { 5, 0 }, { 6, 0 },
+                                                                 { 7, 0 }, { 7, 4 }, { 7, 3 }, { 2, 0 }, { 8, 0 } })
+        reelUpdate.append({ "reelUpgradeStatus", { step.first, step.second } });
+    QTest::newRow("reel update steps") << reelUpdate << QVector<int>{ 23, 24, 24, 25, 26, 27, 28, 30 } << 30
+                                       << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("reel update failures")
+            << tReports{ { "reelUpgradeStatus", { 3, 5 } }, { "reelUpgradeStatus", { 6, 5 } },
+                         { "reelUpgradeStatus", { 4, 5 } } }
+            << QVector<int>{ 15, 29, 16 } << 16 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("reel battery quiet behind the reel update's battery popup")
+            << tReports{ { "reelUpgradeStatus", { 4, 5 } }, { "reelBattery", { 15 } }, { "reelBattery", { 5 } } }
+            << QVector<int>{ 16 } << 16 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("rotation") << tReports{ { "UIUStatus", { true } }, { "rotationRoll", { 30 } } } << QVector<int>()
+                              << -1 << "rotationRoll" << QVariant(30.0) << QStringList() << QByteArray("255");
+    QTest::newRow("self-levelling off turns the picture back")
+            << tReports{ { "rotationRoll", { 30 } }, { "UIUStatus", { false } } } << QVector<int>() << -1
+            << "rotationRoll" << QVariant(0.0) << QStringList() << QByteArray("255");
+}
+
+void TestHmiMain::reportSequences()
+{
+    QFETCH(tReports, reports);
+    QFETCH(QVector<int>, popups);
+    QFETCH(int, openPopup);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, requests);
+    QFETCH(QByteArray, backlight);
+
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.settle());
+    unit.log.clear();
+    for (const tReport &r : reports)
+        QVERIFY(unit.report(r.name, r.args));
+    QVERIFY(unit.settle());
+
+    QCOMPARE(unit.popupsOpened(), popups);
+    QCOMPARE(unit.popupType(), openPopup);
+    if (!property.isEmpty())
+        QCOMPARE(unit.window->property(property.toLatin1().constData()), value);
+    for (const QString &request : requests) {
+        const QString member = request.section(QLatin1Char(':'), 0, 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(unit.callsOf(member).contains(request.section(QLatin1Char(':'), 1)),
+                                  qPrintable(member + ": " + unit.callsOf(member).join(QLatin1Char(' '))), 10000);
+    }
+    QCOMPARE(unit.backlight(), backlight);
+    if (QTest::currentDataTag() == QLatin1String("shutdown status twice"))
+        QCOMPARE(unit.logCount(QStringLiteral("shutdown tasks")), 1);
+}
+
+void TestHmiMain::scenesShown_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<QStringList>("visible");
+    QTest::newRow("none") << 0 << QStringList();
+    QTest::newRow("home") << 1 << QStringList{ "homeScene" };
+    QTest::newRow("menu over the live view") << 2 << QStringList{ "homeScene", "menuScene" };
+    QTest::newRow("device panel over the live view") << 3 << QStringList{ "homeScene", "deviceScene" };
+    QTest::newRow("gallery") << 4 << QStringList{ "galleryScene" };
+    QTest::newRow("media viewer") << 5 << QStringList{ "mediaViewerScene" };
+    QTest::newRow("engineering") << 6 << QStringList{ "engMenuScene" };
+    QTest::newRow("licences") << 7 << QStringList{ "licensesScene" };
+    QTest::newRow("out of range changes nothing") << 9 << QStringList{ "homeScene", "menuScene" };
+}
+
+void TestHmiMain::scenesShown()
+{
+    QFETCH(int, scene);
+    QFETCH(QStringList, visible);
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    unit.hmi->onShowScene(MORV_TYPES::eSCENE_MENU);
+    unit.hmi->onShowScene(static_cast<MORV_TYPES::eSCENES>(scene));
+    const QStringList names{ "homeScene", "menuScene", "deviceScene", "galleryScene", "mediaViewerScene",
+                             "engMenuScene", "licensesScene" };
+    for (const QString &name : names) {
+        auto *item = unit.window->findChild<QQuickItem *>(name);
+        QVERIFY(item);
+        QCOMPARE(item->isVisible(), visible.contains(name));
+    }
+}
+
+// A store without rows answers -1: every setting then takes its factory value.
+void TestHmiMain::startUpWithUnreadableSettings()
+{
+    HmiUnit unit;
+    {
+        PersistenceHandler store(unit.sim.path(QStringLiteral("/mnt/appdata/")));
+        store.updateSetting(PERSISTENCE::eSETTING_UNITS, 1);
+    }
+    QVERIFY(HmiTest::runSql(unit.sim.path(QStringLiteral("/mnt/appdata/Morvt5100.db")),
+                            { QStringLiteral("DELETE FROM SETTINGS") }));
+    QVERIFY(unit.start());
+    QVERIFY(unit.settle());
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestSetManualExposureStatus"), QStringList{ "false" }, 10000);
+    QCOMPARE(unit.callsOf("requestSetUnits"), QStringList{ "0" });
+    QCOMPARE(unit.callsOf("requestEnableUIU"), QStringList{ "false" });
+    QCOMPARE(unit.callsOf("requestSetUIUClampStatus"), QStringList{ "false" });
+    QCOMPARE(unit.callsOf("gstRequest"), QStringList{ "10," });
+    QCOMPARE(unit.window->property("hasTimeStamp").toBool(), false);
+    QCOMPARE(unit.backlight(), QByteArray("255"));
+    // The compositor is stopped once the main object draws.
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("killall")).contains(QStringList{ "killall", "weston" }),
+                             10000);
+}
+
+void TestHmiMain::exposureEchoes()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.settle());
+    unit.hmi->handleSetExposureValue(40);
+    unit.hmi->handleSetExposureValue(45);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestSetExposureValue"), (QStringList{ "40", "45" }), 10000);
+    for (int echo : { 40, 45, 12 })
+        QVERIFY(unit.report("manualExposureValue", { echo }));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.logCount("refusing exposure slider adjustment callback, previous values are still in queue"), 2);
+}
+
+// The reel's length follows a change between metres and feet; the label is
+// "ft" for feet only.
+void TestHmiMain::unitsConvertTheReelLength()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("unitsStatus", { 0 }));
+    QVERIFY(unit.report("reelDisplacement", { 10.0 }));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.hmi->getCurrentDisplacementString(), QStringLiteral("10.00m"));
+    QVERIFY(unit.report("unitsStatus", { 1 }));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.hmi->getCurrentDisplacementString(), QStringLiteral("32.81ft"));
+    QVERIFY(unit.report("reelDisplacement", { 33.0 }));
+    QVERIFY(unit.report("unitsStatus", { 0 }));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.hmi->getCurrentDisplacementString(), QStringLiteral("10.06m"));
+    QVERIFY(unit.report("unitsStatus", { 2 }));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.hmi->getCurrentDisplacementString(), QStringLiteral("10.06m"));
+}
+
+void TestHmiMain::usbSplashOutlastsTheLink()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("msdcStatus", { true }));
+    QVERIFY(unit.report("msdcStatus", { false }));
+    QVERIFY(unit.settle());
+    QElapsedTimer shown;
+    shown.start();
+    QCOMPARE(unit.window->property("isUSBConnected").toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.window->property("isUSBConnected").toBool(), false, 15000);
+    QVERIFY(shown.elapsed() >= 2500);
+}
+
+// A big card with hundreds of MB free reads 0 %: it is present and ok. Below
+// 30 MiB the full-card popup shows once; removing the card resets the state.
+void TestHmiMain::storageByFreeBytes()
+{
+    HmiUnit unit;
+    HmiTest::setCardSpace(unit.sim, 1000000000, 500000);
+    QVERIFY(unit.start());
+    QVERIFY2(Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD), qPrintable(Fyldex::typeToMmcBlk(VALD_FILE_HANDLER::SD_CARD)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 2, 15000);
+    QVERIFY(!unit.popupsOpened().contains(44));
+
+    HmiTest::setCardSpace(unit.sim, 1000000000, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 1, 15000);
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.popupsOpened().count(44), 1);
+
+    HmiTest::insertCard(unit.sim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 0, 15000);
+    HmiTest::insertCard(unit.sim, true);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(44), 2, 15000);
+}
+
+// The card's archive is offered; declining puts it on the ignore list, a
+// newer one waits behind it; accepting hands the controller the unit path.
+void TestHmiMain::updateOfferedDeclinedAndAccepted()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    setAge(unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar")), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 1);
+    // Let the live picture and the popup reach the screen.
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), pixelsOf(shot, QColor("#0097ff")) > 500), 15000);
+    QVERIFY(shot.save(docsImage("update-offer.png")));
+
+    QVERIFY(unit.clickPopupButton("btnLeft"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 10000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->ignoreList(), QStringList{ "/mnt/sdcard/update.tar" });
+
+    // A newer archive is not offered while the declined one lies there, not
+    // even after the card came back.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/newer.tar"), "archive 2"));
+    HmiTest::insertCard(unit.sim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
+    HmiTest::insertCard(unit.sim, true);
+    QTRY_VERIFY_WITH_TIMEOUT(unit.logCount(QStringLiteral("this file is in the ignorelist")) >= 2, 15000);
+    QCOMPARE(unit.popupType(), -1);
+
+    QVERIFY(QFile::remove(unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"))));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestUpdateFW"), QStringList{ "/mnt/sdcard/newer.tar" }, 10000);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_UPDATE_IN_PROG));
+
+    // The controller refuses or fails: the failure replaces the buttonless popup.
+    QVERIFY(unit.report("appStatus", appStatus(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 10000);
+}
+
+void TestHmiMain::updateWaitsForAKnownBattery()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    QTRY_VERIFY_WITH_TIMEOUT(unit.logCount(QStringLiteral("got event BATT INVALID")) >= 3, 20000);
+    QCOMPARE(unit.popupType(), -1);
+    QVERIFY(unit.report("battStatus", battery(75)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+}
+
+// Too little battery: the popup once for this card, again after the card
+// was taken out and put back.
+void TestHmiMain::lowBatteryOncePerCard()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(30)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::MORV_FWBATT_CHECK_FAIL), 15000);
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 10000);
+    QVERIFY(unit.report("appStatus", appStatus(8)));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.popupsOpened().count(14), 1);
+
+    HmiTest::insertCard(unit.sim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
+    HmiTest::insertCard(unit.sim, true);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(14), 2, 15000);
+}
+
+void TestHmiMain::linksAndSubFoldersAreNotTaken()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(90)));
+    QVERIFY(unit.settle());
+    const QString card = unit.sim.path(QStringLiteral("/mnt/sdcard"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/elsewhere.tar"), "outside"));
+    QVERIFY(QFile::link(unit.sim.path(QStringLiteral("/mnt/elsewhere.tar")), card + "/link.tar"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/sub/inner.tar"), "inner"));
+    QVERIFY(QDir().mkpath(card + "/folder.tar"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/notes.txt"), "text"));
+    for (const char *older : { "/link.tar", "/sub/inner.tar", "/folder.tar", "/notes.txt" })
+        setAge(card + older, 3600);
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/real.tar"), "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")),
+             unit.logCount(QStringLiteral("update file should be /mnt/sdcard/real.tar")));
+}
+
+// While the controller checks its battery the card is not scanned.
+void TestHmiMain::batteryCheckPausesScanning()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(90)));
+    QVERIFY(unit.report("appStatus", appStatus(7)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    // Three storage reports (two df runs each) take at least three watcher passes.
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), 0);
+
+    QVERIFY(unit.report("appStatus", appStatus(11)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QCOMPARE(unit.popupsOpened(), (QVector<int>{ 13, 11 }));
+}
+
+// Only the address of a paired device reaches bluetoothctl, as an argument of
+// its own; a device's name runs nothing.
+void TestHmiMain::hostileDeviceNameRunsNothing()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    const QString marker = unit.sim.path(QStringLiteral("/tmp/ran"));
+    unit.hmi->clearPairedBluetoothDevices();
+    QCOMPARE(unit.logCount(QStringLiteral("bluetoothd IS NOT running, not removing paired devices")), 1);
+    QVERIFY(unit.sim.callsOf(QStringLiteral("bluetoothctl")).isEmpty());
+
+    unit.sim.setStandInOutput(QStringLiteral("pidof"), "412\n");
+    unit.sim.setStandInOutput(QStringLiteral("bluetoothctl"),
+                              "Device AA:BB:CC:DD:EE:01 Headset\n"
+                              "Device $(touch " + marker.toLocal8Bit() + ") Evil\n"
+                              "Device `touch " + marker.toLocal8Bit() + "` Evil\n"
+                              "[NEW] Device 11:22:33:44:55:66 Speaker\n"
+                              "Device 11:22:33:44:55:66 $(touch " + marker.toLocal8Bit() + ")\n");
+    unit.hmi->clearPairedBluetoothDevices();
+    const QVector<QStringList> expected{ { "bluetoothctl", "paired-devices" },
+                                         { "bluetoothctl", "remove", "AA:BB:CC:DD:EE:01" },
+                                         { "bluetoothctl", "remove", "11:22:33:44:55:66" } };
+    QTRY_COMPARE_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("bluetoothctl")).size(), 3, 10000);
+    QVector<QStringList> calls = unit.sim.callsOf(QStringLiteral("bluetoothctl"));
+    std::sort(calls.begin() + 1, calls.end());
+    QVector<QStringList> sortedExpected = expected;
+    std::sort(sortedExpected.begin() + 1, sortedExpected.end());
+    QCOMPARE(calls, sortedExpected);
+    QVERIFY(!QFile::exists(marker));
+}
+
+// Run as the settings menu runs it: each store resets on its own thread and
+// the controller is asked from the main thread.
+void TestHmiMain::factoryResetFromAPoolThread()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.settle());
+    HMIMain *hmi = unit.hmi;
+    hmi->mPersistenceHandler->updateSetting(PERSISTENCE::eSETTING_AUTO_OFF, 1);
+    HmiTest::WarningRecorder warnings;
+    QVERIFY(HmiTest::runOnPoolThread([hmi] { hmi->handleResetToDefaults(); }));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestResetToDefaults").size(), 1, 10000);
+    QCOMPARE(hmi->mPersistenceHandler->getSetting(PERSISTENCE::eSETTING_AUTO_OFF), 0);
+    for (const QString &line : warnings.lines())
+        QVERIFY2(!line.contains(QLatin1String("thread")), qPrintable(line));
+}
+
+// Two captures begun before the first completes: each grab goes to its own
+// destination; a photo is saved where asked.
+void TestHmiMain::thumbnailsKeepTheirDestinations()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    const QString first = unit.sim.path(QStringLiteral("/mnt/sdcard/first.thumb"));
+    const QString second = unit.sim.path(QStringLiteral("/mnt/sdcard/second.thumb"));
+    unit.hmi->captureThumbnail(first);
+    unit.hmi->captureThumbnail(second);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first) && QFile::exists(second), 15000);
+    QCOMPARE(QImage(first, "JPG").size(), QSize(1920, 1080));
+    QCOMPARE(QImage(second, "JPG").size(), QSize(1920, 1080));
+    QCOMPARE(unit.logCount(QStringLiteral("could not be captured")), 0);
+
+    const QString photo = unit.sim.path(QStringLiteral("/mnt/sdcard/photo.jpg"));
+    unit.hmi->requestTakePicture(photo);
+    QTRY_COMPARE_WITH_TIMEOUT(QImage(photo).size(), QSize(1920, 1080), 15000);
+}
+
+void TestHmiMain::shutdownSplash()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.settle());
+    unit.hmi->requestShutdownSystem(2500, MORV_TYPES::eAPP_SHUTDOWN_POWER_BUTTON);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestShutdown"), QStringList{ "2500,16" }, 10000);
+    QCOMPARE(unit.window->property("showShutdownSplash").toBool(), true);
+    // The red splash covers the scene.
+    QImage shot;
+    const QPoint centre(unit.window->width() / 2, unit.window->height() / 4);
+    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), shot.pixelColor(centre) == QColor("#e60000")
+                              && pixelsOf(shot, QColor("#e60000")) > shot.width() * shot.height() / 2),
+                             15000);
+    QVERIFY(shot.save(docsImage("shutdown-splash.png")));
+
+    unit.hmi->requestRebootSystem();
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestSystemReboot").size(), 1, 10000);
+}
+
+// The real controller on the same bus: its battery report lets the offer
+// through, and "Update" reaches it with the card-root path.
+void TestHmiMain::realControllerTakesTheCardRequest()
+{
+    HmiUnit unit;
+    qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    QProcess dravik;
+    dravik.setProcessChannelMode(QProcess::MergedChannels);
+    dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
+    QVERIFY(dravik.waitForStarted());
+    QVERIFY(QTest::qWaitFor([] {
+        return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
+    }, 20000));
+    QVERIFY(unit.start(false));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "not a signed package"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(dravik.readAll()), unit.popupType() == POPUP::UPDATE_FW_FAIL
+                              || log.contains(QLatin1String("update refused: not in a storage or update folder"))),
+                             30000);
+    HmiTest::stopProcess(dravik);
+    if (unit.popupType() != POPUP::UPDATE_FW_FAIL)
+        QSKIP("dravik on this branch drops update paths in the card root without a status; admitting *.tar "
+              "there and answering a refusal with status 5 comes with the controller's update path");
+    QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
+}
+
+QTEST_MAIN(TestHmiMain)
+#include "tst_hmimain.moc"

@@ -4,16 +4,24 @@
 #include "CalibrationHandler.h"
 #include "DBusHandler.h"
 #include "DamageCatalog.h"
+#include "EngMenuscene.h"
 #include "Fyldex.h"
+#include "LicensesScene.h"
+#include "MenuScene.h"
 #include "PersistenceHandler.h"
 #include "PowerButtonMonitor.h"
 #include "QmlGenericObject.h"
 #include "StorageMonitor.h"
 #include "SysEnv.h"
+#include "UnitProvider.h"
+#include "ValdProcess.h"
 #include "VideoHandler.h"
 #include "dravikDbus.h"
 #include "valdSonakControllerDbus.h"
 
+#include <QFile>
+#include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QThread>
 
 using namespace PERSISTENCE;
@@ -74,6 +82,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
 {
     for (const char *name : SCENE_NAMES)
         mScenes.append(name ? new QmlGenericObject(QString::fromLatin1(name), obj) : nullptr);
+    initSettingsScenes(obj);
 
     // The monitor's loop never returns to an event loop; its reports queue over.
     mpStorageMonitor = new StorageMonitor();
@@ -85,6 +94,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     mpDBusHandler->init();
     connectControllerListener();
     connectSonakListener();
+    connectSettingsScenes();
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -138,6 +148,9 @@ void HMIMain::init()
 {
     const bool calsOk = mpCalibrationHandler->init();
     qDebug().noquote() << "cals ok = " << (calsOk ? "true" : "false");
+    if (mpEngMenuScene)
+        mpEngMenuScene->setAccessCode(mpCalibrationHandler->getEngAccessCode());
+    readHardwareSerial();
 
     QString dir;
     if (mpCalibrationHandler->getPersistencePath(dir))
@@ -198,9 +211,17 @@ void HMIMain::onButtonClick(int)
 {
 }
 
-void HMIMain::onShowScene(MORV_TYPES::eSCENES scene, void *)
+void HMIMain::onShowScene(MORV_TYPES::eSCENES scene, void *pData)
 {
+    if (scene > MORV_TYPES::eSCENE_LICENSES)
+        return;
     mCurrentScene = scene;
+    const bool takesData = scene == MORV_TYPES::eSCENE_HOME || scene == MORV_TYPES::eSCENE_MENU
+                           || scene == MORV_TYPES::eSCENE_GALLERY || scene == MORV_TYPES::eSCENE_MEDIA_VIEWER;
+    if (takesData && scene < mScenes.size()) {
+        if (auto *target = dynamic_cast<SceneBase *>(mScenes.at(scene)))
+            target->setExtraData(pData);
+    }
     for (int i = 0; i < mScenes.size(); ++i) {
         if (mScenes.at(i) && i != scene)
             mScenes.at(i)->setVisibility(false);
@@ -221,14 +242,14 @@ void HMIMain::requestShutdownSystem(int msec, MORV_TYPES::eAPP_STATUS reason)
     mpDBusHandler->requestShutdown(msec, reason);
 }
 
-void HMIMain::handleResetToDefaults()
+bool HMIMain::handleResetToDefaults()
 {
     // Either store moves its own reset to the thread that owns its connection.
-    if (mPersistenceHandler)
-        mPersistenceHandler->resetToDefaults();
+    const bool settingsOk = mPersistenceHandler && mPersistenceHandler->resetToDefaults();
     mpDBusHandler->requestResetToDefaults();
-    if (mDamageCatalog)
-        mDamageCatalog->resetDmgDB();
+    const bool catalogOk = mDamageCatalog && mDamageCatalog->resetDmgDB();
+    clearPairedBluetoothDevices();
+    return settingsOk && catalogOk;
 }
 
 void HMIMain::performShutdownTasks()
@@ -285,6 +306,8 @@ void HMIMain::updateUIUStatus(bool enabled)
 void HMIMain::updateBattStatus(MORV_TYPES::tBatteryInformation info)
 {
     mBattLevel = info.pct;
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateBattStatus(info.adc, info.pct, info.pct != -2);
 }
 
 void HMIMain::updateReelDisplacement(double displacement)
@@ -298,30 +321,286 @@ void HMIMain::updateReelSwVersion(const QString &version)
 }
 
 // The screens these reports are for are connected here as they are built.
-void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS, const QString &) {}
 void HMIMain::updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION) {}
 void HMIMain::updateImagerStatus(MORV_TYPES::tDBusImagerData) {}
 void HMIMain::updateChargeData(MORV_TYPES::tDbusChargeData) {}
 void HMIMain::updateFwStatus(bool) {}
-void HMIMain::updateUnits(MORV_TYPES::eUNITS) {}
-void HMIMain::updateEngineeringInfo(const QStringList &) {}
-void HMIMain::updateReelEngineeringInfo(const QStringList &) {}
 void HMIMain::updateRotationRoll(int) {}
 void HMIMain::updateRotationPitch(int) {}
 void HMIMain::updateMSDCConnected(bool) {}
 void HMIMain::updateReelWifiStatus(int) {}
-void HMIMain::updateReelBattery(int) {}
-void HMIMain::updateReelBatteryAdc(int) {}
 void HMIMain::updateReelBatteryShared(bool) {}
 void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES) {}
 void HMIMain::updateReelUpgradeStatus(MORV_TYPES::REEL::eSTATUS_REEL_UPDATE, MORV_TYPES::REEL::eEVENT_REEL_UPDATE) {}
-void HMIMain::updateDeviceConnectionStatus(bool, const QString &) {}
-void HMIMain::updateDeviceDiscovery(const QString &) {}
 void HMIMain::onSSIDChanged(const QString &, int) {}
-void HMIMain::onImagerTempInfo(int, MORV_TYPES::eIMAGER_TEMP_STATUS) {}
 void HMIMain::updateManualExposureValue(int) {}
 void HMIMain::updateManualExposureStatus(bool) {}
 void HMIMain::updateRTSPClientStatus(bool) {}
-void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE, SONAK::eSONAK_FREQUENCY, int, double,
-                                          SONAK::eLINEFINDER_ARROW, bool) {}
-void HMIMain::handleSonakStatus(SONAK::eLINEFINDER_STATUS) {}
+
+
+// The settings menu, the engineering screen and the licence viewer take the
+// places of their containers' plain bindings.
+void HMIMain::initSettingsScenes(QObject *root)
+{
+    mpMenuScene = new MenuScene(QStringLiteral("menuScene"), root, this);
+    mpEngMenuScene = new EngMenuscene(QStringLiteral("engMenuScene"), root, QStringLiteral("wlan1"));
+    mpLicensesScene = new LicensesScene(QStringLiteral("licensesScene"), root);
+    const QVector<QPair<int, QmlObjectBase *>> scenes = { { MORV_TYPES::eSCENE_MENU, mpMenuScene },
+                                                          { MORV_TYPES::eSCENE_ENG_MENU, mpEngMenuScene },
+                                                          { MORV_TYPES::eSCENE_LICENSES, mpLicensesScene } };
+    for (const auto &scene : scenes) {
+        if (scene.first < mScenes.size()) {
+            delete mScenes.at(scene.first);
+            mScenes[scene.first] = scene.second;
+        }
+    }
+}
+
+void HMIMain::connectSettingsScenes()
+{
+    for (SceneBase *scene : { static_cast<SceneBase *>(mpMenuScene), static_cast<SceneBase *>(mpEngMenuScene),
+                              static_cast<SceneBase *>(mpLicensesScene) })
+        connect(scene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+
+    MenuScene *menu = mpMenuScene;
+    connect(menu, &MenuScene::handleSetTime, this, &HMIMain::handleSetTime);
+    connect(menu, &MenuScene::handleSetDate, this, &HMIMain::handleSetDate);
+    connect(menu, &MenuScene::handleTimestamp, this, &HMIMain::requestEnableTimeStamp);
+    connect(menu, &MenuScene::handleEnableUIU, this, &HMIMain::handleEnableUIU);
+    connect(menu, &MenuScene::handleUiUClampStatus, this, &HMIMain::handleUiUClampStatus);
+    connect(menu, &MenuScene::handleUnits, this, &HMIMain::handleUnits);
+    connect(menu, &MenuScene::handleBtDeviceScanRequst, this, &HMIMain::handleBtDeviceScanRequst);
+    connect(menu, &MenuScene::handleBtConnectToDevice, this, &HMIMain::handleBtConnectToDevice);
+    connect(menu, &MenuScene::handleBtDisconnectFromDevice, this, &HMIMain::handleBtDisconnectFromDevice);
+    connect(menu, &MenuScene::requestWifiChangeToHotspot, this, &HMIMain::requestWifiChangeToHotspot);
+    connect(menu, &MenuScene::requestSetScreenBrightness, this, &HMIMain::handleSetScreenBrightness);
+    connect(menu, &MenuScene::requestReelSetUpgradeEvent, mpDBusHandler, &DBusHandler::requestReelSetUpgradeEvent);
+    connect(menu, &MenuScene::requestRebootSystem, this, &HMIMain::requestRebootSystem);
+    connect(this, &HMIMain::updateUIUEnable, menu, &MenuScene::updateUIUEnable);
+    // handlePinCaptureButtonStatus and requestRefreshFrequencyTexts go to the
+    // home scene, which connects them when it is built.
+
+    EngMenuscene *eng = mpEngMenuScene;
+    connect(eng, &EngMenuscene::requestCalibrate, mpDBusHandler, &DBusHandler::sonakCalibrate);
+    connect(eng, &EngMenuscene::requestBalance, mpDBusHandler, &DBusHandler::sonakBalance);
+    connect(eng, &EngMenuscene::requestDepthMeas, mpDBusHandler, &DBusHandler::sonakDepthMeas);
+    connect(eng, &EngMenuscene::requestEngineeringInfo, mpDBusHandler, &DBusHandler::requestEngineeringInfo);
+    connect(eng, &EngMenuscene::requestSetDataLogging, mpDBusHandler, &DBusHandler::requestSetDataLogging);
+}
+
+void HMIMain::readHardwareSerial()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        if (iface.name().contains(QLatin1String("wlan1")))
+            mHardwareSerial = iface.hardwareAddress();
+    }
+}
+
+void HMIMain::handleSetTime(int hour, int minute)
+{
+    qDebug("t=%02d:%02d", hour, minute);
+    mpDBusHandler->requestSetTime(hour, minute);
+}
+
+void HMIMain::handleSetDate(int day, int month, int year)
+{
+    qDebug("date=%04d/%02d/%02d", year, month, day);
+    mpDBusHandler->requestSetDate(day, month, year);
+}
+
+void HMIMain::handleEnableUIU(bool enable)
+{
+    mpDBusHandler->requestEnableUIU(enable);
+}
+
+void HMIMain::handleUiUClampStatus(bool enable)
+{
+    mUIUClamped = enable;
+    mpDBusHandler->requestSetUIUClampStatus(enable);
+}
+
+void HMIMain::handleUnits(MORV_TYPES::eUNITS units)
+{
+    mpDBusHandler->requestSetUnits(units);
+}
+
+void HMIMain::handleBtDeviceScanRequst()
+{
+    mpDBusHandler->requestBtDeviceStartDiscovery();
+}
+
+void HMIMain::handleBtConnectToDevice(const QString &address)
+{
+    mpDBusHandler->requestConnectToDevice(address);
+}
+
+void HMIMain::handleBtDisconnectFromDevice(const QString &address)
+{
+    mpDBusHandler->requestBtDisconnectDevice(address);
+}
+
+void HMIMain::requestWifiChangeToHotspot(bool on)
+{
+    if (on)
+        mpDBusHandler->requestEnableHotspot();
+    else
+        mpDBusHandler->requestDisableHotspot();
+}
+
+void HMIMain::handleSetScreenBrightness(SETTINGS::eSCREEN_PCT level)
+{
+    static const int BACKLIGHT[] = { 51, 102, 153, 204, 255 };
+    int value = qBound(0, int(level), 4);
+    // Without the external battery the panel stays dim.
+    if (mBattLevel == -2 && value > SETTINGS::eSCREEN_40)
+        value = SETTINGS::eSCREEN_40;
+    if (mPersistenceHandler)
+        mPersistenceHandler->updateSetting(PERSISTENCE::eSETTING_SCREEN_BRIGHTNESS, value);
+    if (mpMenuScene)
+        mpMenuScene->updateScreenBrightnessSlider(SETTINGS::eSCREEN_PCT(value));
+    QFile file(SysEnv::path(QStringLiteral("/sys/class/backlight/backlight/brightness")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCritical("[ERROR] - problem opening brightness driver");
+        return;
+    }
+    file.write(QByteArray::number(BACKLIGHT[value]));
+}
+
+void HMIMain::requestRebootSystem()
+{
+    QmlObjectBase::setProperty("showShutdownSplash", true);
+    mpDBusHandler->requestSystemReboot();
+}
+
+void HMIMain::clearPairedBluetoothDevices()
+{
+    const int timeoutMs = 5000;
+    const ValdProcess::tResult daemon = ValdProcess::run(QStringLiteral("pidof"), { QStringLiteral("bluetoothd") },
+                                                         timeoutMs);
+    if (!daemon.finished) {
+        qWarning("qprocess timed out");
+        return;
+    }
+    if (daemon.output.trimmed().isEmpty()) {
+        qWarning("bluetoothd IS NOT running, not removing paired devices");
+        return;
+    }
+    const ValdProcess::tResult paired = ValdProcess::run(QStringLiteral("bluetoothctl"),
+                                                         { QStringLiteral("paired-devices") }, timeoutMs);
+    if (!paired.finished) {
+        qWarning("qprocess timed out");
+        return;
+    }
+    static const QRegularExpression device(QStringLiteral("Device\\s(\\S*)\\s"));
+    auto it = device.globalMatch(QString::fromUtf8(paired.output));
+    while (it.hasNext())
+        ValdProcess::startDetached(QStringLiteral("bluetoothctl"), { QStringLiteral("remove"), it.next().captured(1) });
+}
+
+void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS component, const QString &version)
+{
+    if (mpEngMenuScene)
+        mpEngMenuScene->setComponentSWVer(component, version);
+}
+
+void HMIMain::updateUnits(MORV_TYPES::eUNITS units)
+{
+    UnitProvider::getInstance()->setUnits(units);
+    if (mpMenuScene)
+        mpMenuScene->updateUnits(units);
+    qDebug().noquote() << "set units to: " << UnitProvider::toString();
+}
+
+void HMIMain::updateEngineeringInfo(const QStringList &list)
+{
+    if (!mpEngMenuScene || list.size() != 13)
+        return;
+    EngMenuscene *eng = mpEngMenuScene;
+    if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL) {
+        eng->updateVideoNode(list.at(9));
+        eng->updateReelTemp(list.at(2).toInt());
+        eng->updateTempSensorExist(list.at(10).toInt() != 0);
+        eng->updateUiuControllerStatus(list.at(11).toInt() != 0);
+    }
+    eng->updateTotalPowerCycleCount(list.at(4).toInt());
+    eng->updateTotalRuntime(list.at(5).toInt());
+    eng->updateTemperature(list.at(6).toDouble(), list.at(7).toDouble(), list.at(8).toInt());
+    eng->updateIsDataLogging(list.at(12).toInt() != 0);
+}
+
+void HMIMain::updateReelEngineeringInfo(const QStringList &list)
+{
+    if (!mpEngMenuScene || list.size() != 17 || mAccessoryMode < MORV_TYPES::eACCESSORY_REEL_DIN9)
+        return;
+    EngMenuscene *eng = mpEngMenuScene;
+    eng->updateVideoNode(list.at(9));
+    eng->updateReelTemp(list.at(2).toInt());
+    eng->updateTempSensorExist(list.at(10).toInt() != 0);
+    eng->updateUiuControllerStatus(list.at(11).toInt() != 0);
+    eng->updateDacControllerExist(MORV_TYPES::eDAC_CTRL_1, list.at(12).toInt() != 0);
+    eng->updateDacControllerExist(MORV_TYPES::eDAC_CTRL_2, list.at(13).toInt() != 0);
+    eng->updateOstrelExist(list.at(14).toInt() != 0);
+    eng->updateProCpuTemp(list.at(6).toDouble());
+    eng->updateProGpuTemp(list.at(7).toDouble());
+    eng->updateMeterCount(list.at(15).toInt());
+    eng->updateBridgeChipExist(list.at(16).toInt() != 0);
+}
+
+void HMIMain::updateReelBattery(int percent)
+{
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateReelBattPct(percent);
+}
+
+void HMIMain::updateReelBatteryAdc(int adc)
+{
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateReelBattAdc(adc);
+}
+
+void HMIMain::onImagerTempInfo(int temp, MORV_TYPES::eIMAGER_TEMP_STATUS)
+{
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateReelTemp(temp);
+}
+
+void HMIMain::updateDeviceDiscovery(const QString &text)
+{
+    if (mpMenuScene)
+        mpMenuScene->mDiscoveredDevices = text;
+    emit finishedScanningDevices();
+}
+
+void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &name)
+{
+    if (!mpMenuScene)
+        return;
+    if (connected)
+        mpMenuScene->updateConnectedBluetoothDeviceName(name);
+    else
+        mpMenuScene->clearConnectedBluetoothDevices();
+}
+
+void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE mode, SONAK::eSONAK_FREQUENCY, int level, double depth,
+                                          SONAK::eLINEFINDER_ARROW, bool present)
+{
+    if (!present)
+        return;
+    mSonakMode = mode;
+    if (!mpEngMenuScene)
+        return;
+    if (mode == SONAK::eSONAK_MODE_SIGNAL_STRENGTH)
+        mpEngMenuScene->setSONAKSignStren(qMin(level, 240));
+    else if (mode == SONAK::eSONAK_MODE_CALIBRATE || mode == SONAK::eSONAK_MODE_BALANCE)
+        mpEngMenuScene->setSONAKDepth(depth);
+}
+
+void HMIMain::handleSonakStatus(SONAK::eLINEFINDER_STATUS)
+{
+    if (!mpEngMenuScene)
+        return;
+    const bool locator = mAccessoryMode == MORV_TYPES::eACCESSORY_SONAK
+                         || mAccessoryMode == MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI;
+    mpEngMenuScene->setSONAKStatus(locator ? mSonakMode : SONAK::eSONAK_MODE_DISCONNECTED);
+}

@@ -9,6 +9,9 @@
 class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
+class EngMenuscene;
+class LicensesScene;
+class MenuScene;
 class PersistenceHandler;
 class PowerButtonMonitor;
 class QmlGenericObject;
@@ -34,18 +37,43 @@ public:
     DBusHandler *mpDBusHandler;
     // 0 no card (the value before the first report), 1 low, 2 ok.
     int mMemoryState = 0;
+    MORV_TYPES::eACCESSORY_MODE mAccessoryMode = MORV_TYPES::eACCESSORY_NONE;
+    // Hardware address of the Wi-Fi interface, and the reel's software version.
+    QString mHardwareSerial;
+    QString mReelSwVersion;
+
+    // The settings menu, the engineering screen and the licence viewer.
+    MenuScene *mpMenuScene = nullptr;
+    EngMenuscene *mpEngMenuScene = nullptr;
+    LicensesScene *mpLicensesScene = nullptr;
 
 signals:
     void updateZoomLvl(double lvl);
     void updateLEDLvl(int lvl);
     void updateUIUEnable(bool enabled);
+    void finishedScanningDevices();
 
 public slots:
     void onButtonClick(int btnID) override;
     void onShowScene(MORV_TYPES::eSCENES scene, void *pData = nullptr);
     void requestEnableTimeStamp(bool enable);
     void requestShutdownSystem(int msec, MORV_TYPES::eAPP_STATUS reason);
-    void handleResetToDefaults();
+    // The factory reset, from a pool thread; false when a store could not be reset.
+    bool handleResetToDefaults();
+    void clearPairedBluetoothDevices();
+
+    // Requests of the settings screens.
+    void handleSetTime(int hour, int minute);
+    void handleSetDate(int day, int month, int year);
+    void handleEnableUIU(bool enable);
+    void handleUiUClampStatus(bool enable);
+    void handleUnits(MORV_TYPES::eUNITS units);
+    void handleBtDeviceScanRequst();
+    void handleBtConnectToDevice(const QString &address);
+    void handleBtDisconnectFromDevice(const QString &address);
+    void requestWifiChangeToHotspot(bool on);
+    void handleSetScreenBrightness(SETTINGS::eSCREEN_PCT level);
+    void requestRebootSystem();
     void performShutdownTasks();
 
     // Reports of the controller and the locator; the screens that show them
@@ -96,10 +124,13 @@ private:
     void initMediaLibrary();
     void connectControllerListener();
     void connectSonakListener();
+    void initSettingsScenes(QObject *root);
+    void connectSettingsScenes();
+    void readHardwareSerial();
 
     CalibrationHandler *mpCalibrationHandler;
     // Containers of the scenes in main.qml, by MORV_TYPES::eSCENES.
-    QVector<QmlGenericObject *> mScenes;
+    QVector<QmlObjectBase *> mScenes;
     MORV_TYPES::eSCENES mCurrentScene = MORV_TYPES::eSCENE_NONE;
     VideoHandler *mpVideoHandler;
     PowerButtonMonitor *mpPowerButtonMonitor;
@@ -108,8 +139,9 @@ private:
     int mAppStatus = -1;
     int mBattLevel = -2;
     bool mUIUEnabled = false;
+    bool mUIUClamped = false;
     double mReelDisplacement = 0.0;
-    QString mReelSwVersion;
+    SONAK::eSONAK_MODE mSonakMode = SONAK::eSONAK_MODE_DISCONNECTED;
 };
 
 #endif // HMIMAIN_H

@@ -41,10 +41,7 @@ MenuRowSetting::MenuRowSetting(int id, QmlGenericObject *parent, bool isLast)
 
 MenuRowSetting::~MenuRowSetting()
 {
-    if (mObjId >= 0)
-        --mObjId;
-    else
-        mObjId = 0;
+    MENU_ROW::releaseObjId(mObjId);
     if (mpQmlObject)
         mpQmlObject->deleteLater();
 }

@@ -37,10 +37,7 @@ MenuRowSlider::MenuRowSlider(QmlGenericObject *parent)
 
 MenuRowSlider::~MenuRowSlider()
 {
-    if (mObjId >= 0)
-        --mObjId;
-    else
-        mObjId = 0;
+    MENU_ROW::releaseObjId(mObjId);
     if (mpQmlObject)
         mpQmlObject->deleteLater();
 }

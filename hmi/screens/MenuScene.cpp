@@ -220,6 +220,12 @@ void MenuScene::setTitleBar(const QString &title, eBACK_EXIT_BUTTON button)
     QmlObjectBase::setProperty("titleBarActionBtn", action);
 }
 
+void MenuScene::setPageHeader(const QString &title, eBACK_EXIT_BUTTON button, bool paging)
+{
+    setTitleBar(title, button);
+    setPagingButtons(paging);
+}
+
 void MenuScene::setPagingButtons(bool on)
 {
     QmlObjectBase::setProperty("hasPagingButtons", on);
@@ -306,8 +312,7 @@ void MenuScene::loadMainPage(int row)
                                 ? mpShell->mDamageCatalog->getCurrentLanguageDamages().size() : 0;
     mpMenuColumn->loadMainSettings(eBASE_MAIN, damages, mConnectedDevice,
                                    hotspotTitle(mpMenuColumn->getIsHotspotActivated()));
-    setTitleBar(QObject::tr("Settings"), eBUTTON_EXIT);
-    setPagingButtons(true);
+    setPageHeader(QObject::tr("Settings"), eBUTTON_EXIT, true);
     mpMenuColumn->jumpToRow(row < 0 ? 0 : row);
     QmlObjectBase::setProperty("enableEngMenuButtons", false);
 }
@@ -406,8 +411,7 @@ void MenuScene::stateBrightness(eEVENT event, int arg)
     switch (event) {
     case eEVENT_LOAD:
         mpMenuColumn->loadBrightness(0, settingValue(eSETTING_SCREEN_BRIGHTNESS));
-        setTitleBar(QObject::tr("Screen Brightness"), eBUTTON_BACK);
-        setPagingButtons(false);
+        setPageHeader(QObject::tr("Screen Brightness"), eBUTTON_BACK, false);
         if (MenuRowSlider *slider = mpMenuColumn->getSlider(0)) {
             if (slider->qmlObject())
                 connect(slider->qmlObject(), SIGNAL(sliderUpdate(int,int)), this, SLOT(onSliderUpdate(int,int)));
@@ -430,8 +434,7 @@ void MenuScene::stateUnits(eEVENT event, int arg)
     switch (event) {
     case eEVENT_LOAD:
         mpMenuColumn->loadUnits(eBASE_UNITS, settingValue(eSETTING_UNITS));
-        setTitleBar(QObject::tr("Units"), eBUTTON_BACK);
-        setPagingButtons(false);
+        setPageHeader(QObject::tr("Units"), eBUTTON_BACK, false);
         return;
     case eEVENT_ROW_CLICK:
         // Stored when the controller reports the new units back.
@@ -451,8 +454,7 @@ void MenuScene::stateTime(eEVENT event, int)
     case eEVENT_LOAD: {
         const QTime now = QTime::currentTime();
         mpMenuColumn->loadTime(now.hour(), now.minute());
-        setTitleBar(QObject::tr("Time"), eBUTTON_BACK);
-        setPagingButtons(false);
+        setPageHeader(QObject::tr("Time"), eBUTTON_BACK, false);
         return;
     }
     case eEVENT_BACK_BTN:
@@ -467,14 +469,21 @@ void MenuScene::stateTime(eEVENT event, int)
         }
         transitionToState(eSTATE_MAIN, eROW_BRIGHTNESS);
         emit handleSetTime(hour, minute);
-        mpRefreshTimer->start();
-        if (event == eEVENT_EXIT_MENU)
-            emit showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+        leaveClockPage(event);
         return;
     }
     default:
         unhandledEvent(event);
     }
+}
+
+// After a time or date change the main page's rows follow the controller's
+// clock for a while; a tap on the live view goes on home.
+void MenuScene::leaveClockPage(eEVENT event)
+{
+    mpRefreshTimer->start();
+    if (event == eEVENT_EXIT_MENU)
+        emit showScene(MORV_TYPES::eSCENE_HOME, nullptr);
 }
 
 void MenuScene::stateDate(eEVENT event, int)
@@ -483,8 +492,7 @@ void MenuScene::stateDate(eEVENT event, int)
     case eEVENT_LOAD: {
         const QDate today = QDate::currentDate();
         mpMenuColumn->loadDate(today.day(), today.month(), today.year());
-        setTitleBar(QObject::tr("Date"), eBUTTON_BACK);
-        setPagingButtons(false);
+        setPageHeader(QObject::tr("Date"), eBUTTON_BACK, false);
         return;
     }
     case eEVENT_BACK_BTN:
@@ -502,9 +510,7 @@ void MenuScene::stateDate(eEVENT event, int)
         qDebug().noquote() << "processDateSetting DATE = " << day << "-" << month << "-" << year;
         transitionToState(eSTATE_MAIN, eROW_BRIGHTNESS);
         emit handleSetDate(day, month, year);
-        mpRefreshTimer->start();
-        if (event == eEVENT_EXIT_MENU)
-            emit showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+        leaveClockPage(event);
         return;
     }
     default:
@@ -517,8 +523,7 @@ void MenuScene::stateLanguage(eEVENT event, int arg)
     switch (event) {
     case eEVENT_LOAD:
         mpMenuColumn->loadLanguages(eBASE_LANGUAGES, settingValue(eSETTING_LANGUAGE));
-        setTitleBar(QObject::tr("Language"), eBUTTON_BACK);
-        setPagingButtons(true);
+        setPageHeader(QObject::tr("Language"), eBUTTON_BACK, true);
         return;
     case eEVENT_ROW_CLICK: {
         const int language = arg - eBASE_LANGUAGES;
@@ -543,8 +548,7 @@ void MenuScene::stateAutoOff(eEVENT event, int arg)
     case eEVENT_LOAD:
         mpMenuColumn->loadAutoOff(eBASE_AUTO_OFF, settingValue(eSETTING_AUTO_OFF) == 1,
                                   settingValue(eSETTING_AUTO_OFF_VALUE));
-        setTitleBar(QObject::tr("Auto-Off"), eBUTTON_BACK);
-        setPagingButtons(false);
+        setPageHeader(QObject::tr("Auto-Off"), eBUTTON_BACK, false);
         return;
     case eEVENT_ROW_CLICK:
         if (arg == eBASE_AUTO_OFF) {
@@ -579,8 +583,7 @@ void MenuScene::stateInfo(eEVENT event, int arg)
     case eEVENT_LOAD: {
         mpMenuColumn->loadInfo(eBASE_INFO, mpShell ? mpShell->mHardwareSerial : QString(),
                                mpShell ? mpShell->mReelSwVersion : QString());
-        setTitleBar(QObject::tr("Device Information"), eBUTTON_BACK);
-        setPagingButtons(false);
+        setPageHeader(QObject::tr("Device Information"), eBUTTON_BACK, false);
         QmlObjectBase::setProperty("enableEngMenuButtons", true);
         const int mode = mpShell ? mpShell->mAccessoryMode : 0;
         if (MenuRowSetting *row = mpMenuColumn->getRow(INFO_KELDA_ROW))
@@ -776,8 +779,7 @@ void MenuScene::stateDamageCatalog(eEVENT event, int arg)
     case eEVENT_LOAD:
         *mpDamages = catalog ? catalog->getCurrentLanguageDamages() : QVector<DAMAGE_CATALOG::tDamage>();
         mpMenuColumn->loadDmgCat(eBASE_LISTS, *mpDamages, MENU_COLUMN::eDMG_CAT_MINUS);
-        setTitleBar(QObject::tr("Damage Catalog"), eBUTTON_BACK);
-        setPagingButtons(true);
+        setPageHeader(QObject::tr("Damage Catalog"), eBUTTON_BACK, true);
         return;
     case eEVENT_ROW_CLICK:
         mSelectedValue = arg;

@@ -85,6 +85,8 @@ private:
     void unhandledEvent(MENU::eEVENT event);
     void setTitleBar(const QString &title, MENU::eBACK_EXIT_BUTTON button);
     void setPagingButtons(bool on);
+    void setPageHeader(const QString &title, MENU::eBACK_EXIT_BUTTON button, bool paging);
+    void leaveClockPage(MENU::eEVENT event);
     void showPopup(int type);
     void closePopup();
     bool mainRowsOnScreen() const;

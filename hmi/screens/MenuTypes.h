@@ -27,6 +27,16 @@ enum eBLT_CON_STAT_TYPE {
 // Separator of a dark menu row, written when the row is built.
 constexpr const char SEPARATOR_COLOR[] = "#434343";
 
+// A row wrapper's class-wide counter when a wrapper goes: one less, and back
+// to 0 once it went below.
+inline void releaseObjId(int &counter)
+{
+    if (counter >= 0)
+        --counter;
+    else
+        counter = 0;
+}
+
 }
 
 namespace MENU_COLUMN {

@@ -55,6 +55,8 @@ void TestLicenses::initTestCase()
 
 void TestLicenses::init()
 {
+    // An earlier case may have hidden the scene.
+    mView->rootObject()->findChild<QObject *>(QStringLiteral("licensesScene"))->setProperty("visible", true);
     mScene.reset(new LicensesScene(QStringLiteral("licensesScene"), mView->rootObject()));
     QVERIFY(mScene->isValid());
 }
@@ -67,9 +69,21 @@ QString TestLicenses::expectedPage(int n) const
     return page;
 }
 
+// Repeater delegates are child items only, so search the item tree.
+static QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 void TestLicenses::press(const char *name)
 {
-    auto *item = mView->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+    auto *item = findItem(mView->rootObject(), QLatin1String(name));
     QVERIFY(item);
     QTest::mouseClick(mView.data(), Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
@@ -183,7 +197,9 @@ void TestLicenses::closeOpensInformationPage()
 void TestLicenses::buttonsOfTheDocument()
 {
     QSignalSpy spy(mScene.data(), &SceneBase::showScene);
+    QSignalSpy clicks(mView->rootObject()->findChild<QObject *>(QStringLiteral("licensesScene")), SIGNAL(buttonClick(int)));
     press("btnPageDown");
+    QVERIFY2(clicks.count() == 1, qPrintable(QString::number(clicks.count())));
     QCOMPARE(shown(), expectedPage(1));
     press("btnPageUp");
     QCOMPARE(shown(), expectedPage(0));

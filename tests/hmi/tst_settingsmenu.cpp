@@ -115,6 +115,7 @@ void TestSettingsMenu::init()
 void TestSettingsMenu::cleanupTestCase()
 {
     delete mMain;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     mEngine.reset();
 }
 
@@ -152,8 +153,11 @@ void TestSettingsMenu::tapRow(int index)
 {
     QQuickItem *row = rowItem(index);
     QVERIFY(row);
-    const qreal rowHt = row->height();
-    QTRY_COMPARE(row->y(), index * rowHt);
+    // Laid out: below the rows before it that are shown.
+    int shownBefore = 0;
+    for (int i = 0; i < index; ++i)
+        shownBefore += rowItem(i)->isVisible() ? 1 : 0;
+    QTRY_COMPARE(row->y(), shownBefore * row->height());
     find("colMenuSettings")->setProperty("idxInView", index - index % 4);
     tap(row);
 }
@@ -229,7 +233,11 @@ void TestSettingsMenu::backTargets()
     QFETCH(int, row);
     QFETCH(int, page);
     QFETCH(int, backTo);
+    // With the locator the units row can be changed too.
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_SONAK;
     showMenu();
+    if (row == 3)
+        shoot(QStringLiteral("settings-main.png"));
     tapRow(row);
     QCOMPARE(int(menu()->state()), page);
     if (row == 6)
@@ -239,7 +247,6 @@ void TestSettingsMenu::backTargets()
     QCOMPARE(find("colMenuSettings")->property("idxInView").toInt(), backTo);
     QCOMPARE(find("menuScene")->property("enableEngMenuButtons").toBool(), false);
     if (row == 13) {
-        shoot(QStringLiteral("settings-main.png"));
         tapBack();   // the main page's own button: home
         QCOMPARE(menu()->state(), MENU::eSTATE_OFF);
         QCOMPARE(find("menuScene")->property("enableMenu").toBool(), false);
@@ -534,6 +541,12 @@ void TestSettingsMenu::hungIwgetidLeavesScreenResponding()
     QVERIFY(shown.elapsed() < 1000);
     QVERIFY(eng->isWifiQueryRunning());
     // The screen answers while the child hangs.
+    QQuickItem *keypad = find("securityScreen");
+    if (keypad->isVisible()) {
+        for (const char *key : { "key5", "key0", "key3", "key1", "key>>" })
+            tap(find(QLatin1String(key), keypad));
+        QTRY_VERIFY(!keypad->isVisible());
+    }
     tap(find("btnPageNext"));
     QCOMPARE(find("engMenuScene")->property("pageNumber").toInt(), 2);
     tap(find("btnPagePrev"));

@@ -26,7 +26,7 @@ MenuRowBase {
     readonly property bool hasIcon: iconSrc !== "" && (type === 0 || type === 1)
     readonly property real titleX: hasIcon ? contentHt : 25
     readonly property real controlMargin: 25
-    readonly property real titleRoom: width - titleX - controlMargin - controlBox.width - 10
+    readonly property real titleRoom: width - titleX - controlMargin - (type === 0 ? toggleTrack.width + 10 : 0)
 
     Item {
         id: iconBox
@@ -42,21 +42,17 @@ MenuRowBase {
         }
     }
 
-    TextMetrics {
-        id: titleMetrics
-        font: titleText.font
-        text: row.title
-    }
-
     Text {
         id: titleText
         objectName: "rowTitle"
         x: row.titleX
+        // The natural width, unless the room is short: then at most two
+        // thirds of it beside a value, all of it beside a toggle.
         width: {
             var room = Math.max(0, row.titleRoom)
-            if (row.type !== 0 && titleMetrics.width > 0.7 * room)
+            if (row.type !== 0 && implicitWidth > 0.7 * room)
                 return room * 2 / 3
-            return Math.min(titleMetrics.width + 2, room)
+            return Math.min(Math.ceil(implicitWidth) + 1, room)
         }
         anchors.verticalCenter: iconBox.verticalCenter
         text: row.title
@@ -136,6 +132,10 @@ MenuRowBase {
             anchors.right: caret.visible ? caret.left : parent.right
             anchors.rightMargin: caret.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
+            // Whatever the title leaves, the end elided.
+            width: Math.max(0, Math.min(Math.ceil(implicitWidth) + 1, row.width - row.controlMargin
+                                        - (caret.visible ? caret.width + 8 : 0) - titleText.x - titleText.width - 16))
+            elide: Text.ElideRight
             text: row.value
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight

@@ -34,15 +34,10 @@ MenuRowBase {
         width: row.width - 2 * row.sideMargin
         height: row.height - 2 * row.topBottomMargin
 
-        TextMetrics {
-            id: titleMetrics
-            font: titleText.font
-            text: row.title
-        }
         Text {
             id: titleText
-            width: titleMetrics.width > 0.7 * content.width ? content.width * 2 / 3
-                                                             : Math.min(titleMetrics.width + 2, content.width)
+            width: implicitWidth > 0.7 * content.width ? content.width * 2 / 3
+                                                        : Math.min(Math.ceil(implicitWidth) + 1, content.width)
             text: row.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

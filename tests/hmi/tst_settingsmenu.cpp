@@ -4,7 +4,9 @@
 #include "HmiLinkHelpers.h"
 #include "HmiTestHelpers.h"
 #include "LicensesScene.h"
+#include "AutoOff.h"
 #include "MenuRowSetting.h"
+#include "MenuRowSlider.h"
 #include "MenuScene.h"
 #include "MenuSettingColumn.h"
 #include "ClockNumberWheel.h"
@@ -41,6 +43,8 @@ private slots:
     void hotspotAsksOnlyWithReelOnWifi_data();
     void hotspotAsksOnlyWithReelOnWifi();
     void leavingDateAndTimeSendsThem();
+    void pagesReachStoresAndController();
+    void controllerReportsRefreshMainRows();
     void factoryResetKeepsLanguageAndReboots();
     void factoryResetWithFailedStoreDoesNotReboot();
     void bluetoothScanLoopAndVanishedDevice();
@@ -65,6 +69,11 @@ private:
     int stored(eSETTINGS id) const { return mMain->mPersistenceHandler->getSetting(id); }
     void store(eSETTINGS id, int value) { mMain->mPersistenceHandler->updateSetting(id, value); }
     QVector<QVariantList> callsOf(const FakeDBusService &service, const QString &member) const;
+    QVariantList lastCallOf(const QString &member) const
+    {
+        const QVector<QVariantList> calls = callsOf(*mController, member);
+        return calls.isEmpty() ? QVariantList() : calls.last();
+    }
     int popupType() const;
     void shoot(const QString &name);
 
@@ -321,6 +330,97 @@ void TestSettingsMenu::leavingDateAndTimeSendsThem()
     QCOMPARE(menu()->state(), MENU::eSTATE_OFF);
     QCOMPARE(find("menuScene")->property("enableMenu").toBool(), false);
     QVERIFY(!column()->mClockWheel);
+}
+
+void TestSettingsMenu::pagesReachStoresAndController()
+{
+    QDir().mkpath(mSim->path(QStringLiteral("/sys/class/backlight/backlight")));
+    const QString backlight = QStringLiteral("/sys/class/backlight/backlight/brightness");
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_SONAK;
+    store(eSETTING_UNITS, 0);
+    showMenu();
+
+    // Brightness: without the external battery the panel stays at 40 %.
+    tapRow(4);
+    MenuRowSlider *slider = column()->getSlider(0);
+    QVERIFY(slider);
+    auto *smooth = find(QStringLiteral("smoothSlider"), qobject_cast<QQuickItem *>(slider->qmlObject()));
+    QTRY_VERIFY(smooth->width() > 0);
+    tap(smooth);   // the middle: step 3 of 5
+    QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 1);
+    QCOMPARE(mSim->readFile(backlight), QByteArray("102"));
+    QCOMPARE(slider->position(), 2);
+    QVERIFY(mController->emitSignal(QStringLiteral("battStatus"), { 900, 80, false }));
+    QTRY_COMPARE(mMain->mpEngMenuScene->getProperty("battPct").toInt(), 80);
+    tap(smooth);
+    QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 2);
+    QCOMPARE(mSim->readFile(backlight), QByteArray("153"));
+    tapBack();
+
+    // Units: asked for, stored when the controller reports them.
+    tapRow(5);
+    tapRow(1);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("requestSetUnits")), QVariantList({ 1 }));
+    QCOMPARE(stored(eSETTING_UNITS), 0);
+    QVERIFY(mController->emitSignal(QStringLiteral("unitsStatus"), { 1 }));
+    QTRY_COMPARE(stored(eSETTING_UNITS), 1);
+    QVERIFY(column()->isActivated(1) && !column()->isActivated(0));
+    tapBack();
+    QCOMPARE(column()->getRow(5)->value(), QStringLiteral("imperial"));
+
+    // Auto-off: the toggle frees the durations and starts the timer.
+    store(eSETTING_AUTO_OFF, 0);
+    tapRow(9);
+    QVERIFY(!column()->getRow(3)->isEnabled());
+    tapRow(0);
+    QVERIFY(column()->getRow(3)->isEnabled());
+    QCOMPARE(stored(eSETTING_AUTO_OFF), 1);
+    QVERIFY(AutoOff::getInstance()->isRunning());
+    tapRow(3);
+    QCOMPARE(stored(eSETTING_AUTO_OFF_VALUE), 2);
+    QCOMPARE(AutoOff::getInstance()->timeoutMins(), 30);
+    QVERIFY(tapRowUntil(0, [] { return !AutoOff::getInstance()->isRunning(); }));
+    QCOMPARE(stored(eSETTING_AUTO_OFF), 0);
+    tapBack();
+
+    // Time stamp: stored and asked for.
+    store(eSETTING_TIMESTAMP, 0);
+    showMenu();
+    tapRow(10);
+    QCOMPARE(stored(eSETTING_TIMESTAMP), 1);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("gstRequest")), QVariantList({ 9, QString() }));
+    QCOMPARE(mWindow->property("hasTimeStamp").toBool(), true);
+}
+
+void TestSettingsMenu::controllerReportsRefreshMainRows()
+{
+    store(eSETTING_SELF_LEVELING, 0);
+    showMenu();
+    QVERIFY(!column()->getRow(0)->isEnabled());
+    // The Quell module arrives: self-levelling can be switched.
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_QUELL;
+    menu()->refreshSettings();
+    QVERIFY(column()->getRow(0)->isEnabled());
+    tapRow(0);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("requestEnableUIU")), QVariantList({ true }));
+    QVERIFY(!column()->isActivated(0));   // only the report changes it
+    QVERIFY(mController->emitSignal(QStringLiteral("UIUStatus"), { true }));
+    QTRY_VERIFY(column()->isActivated(0));
+    QCOMPARE(stored(eSETTING_SELF_LEVELING), 1);
+    // A reel: the row is shown on and fixed.
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_REEL_WIFI;
+    menu()->refreshSettings();
+    QVERIFY(!column()->getRow(0)->isEnabled());
+    QVERIFY(!column()->getRow(1)->isEnabled() && column()->isActivated(1));
+    // The shell switching the hotspot on.
+    store(eSETTING_WIFI, 0);
+    const int requests = callsOf(*mController, QStringLiteral("requestEnableHotspot")).size();
+    menu()->updateHotspotEnable(true);
+    QCOMPARE(stored(eSETTING_WIFI), 1);
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestEnableHotspot")).size(), requests + 1);
+    menu()->updateHotspotEnable(true);   // no change: nothing asked
+    QCOMPARE(stored(eSETTING_WIFI), 1);
+    store(eSETTING_SELF_LEVELING, 0);
 }
 
 void TestSettingsMenu::factoryResetKeepsLanguageAndReboots()

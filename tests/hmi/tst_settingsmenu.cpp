@@ -51,6 +51,7 @@ private slots:
     void damageTextIsShownPlain();
     void engineeringScreen();
     void hungIwgetidLeavesScreenResponding();
+    void engineeringUpdates();
     void licenceViewerComesBackToInformation();
 
 private:
@@ -658,6 +659,72 @@ void TestSettingsMenu::hungIwgetidLeavesScreenResponding()
     QCOMPARE(find("engMenuScene")->property("wifiSSID").toString(), QString());
     QFile::remove(iwgetid);
     QVERIFY(QFile::link(QStringLiteral("standin"), iwgetid));
+}
+
+// What the shell feeds the engineering screen, and its own buttons.
+void TestSettingsMenu::engineeringUpdates()
+{
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    auto prop = [eng](const char *name) { return eng->getProperty(name); };
+    HmiTest::LogRecorder log;
+    eng->updateReelTemp(-1);
+    QCOMPARE(prop("reelTemp").toString(), QStringLiteral("???"));
+    eng->updateReelTemp(41);
+    QCOMPARE(prop("reelTemp").toString(), QStringLiteral("41.00 \u00b0C"));
+    eng->updateProCpuTemp(-1.0);
+    QCOMPARE(prop("accessoryThermZone0Temp").toString(), QStringLiteral("???"));
+    eng->updateProGpuTemp(55.5);
+    QCOMPARE(prop("accessoryThermZone1Temp").toString(), QStringLiteral("55.50 \u00b0C"));
+    eng->setSONAKDepth(1.0);
+    QCOMPARE(prop("sonakDepth").toString(), QStringLiteral("39.37"));
+    eng->updateDacControllerExist(MORV_TYPES::eDAC_CTRL(3), true);
+    QVERIFY(log.text().contains(QStringLiteral("Invalid dac controller!!")));
+    QCOMPARE(prop("dacControllerOneExist").toBool(), false);
+    eng->setComponentSWVer(MORV_TYPES::eSW_VERSION_CONTROLLER, QStringLiteral("3.1"));
+    eng->setComponentSWVer(MORV_TYPES::eSW_VERSIONS(7), QStringLiteral("x"));
+    QCOMPARE(prop("dravikVersion").toString(), QStringLiteral("3.1"));
+    QCOMPARE(prop("uiVersion").toString(), QStringLiteral("02.11.26"));
+    eng->updateBattStatus(700, 12, false);
+    QCOMPARE(prop("isBattExt").toBool(), false);
+    QCOMPARE(prop("battADC").toInt(), 700);
+
+    // The reel's list reaches the screen only with a reel attached.
+    QStringList reel{ "0", "0", "38", "0", "0", "0", "61.5", "60.0", "0", "/dev/video2", "1", "0", "1", "0", "1",
+                      "4242", "1" };
+    QVERIFY(mController->emitSignal(QStringLiteral("engineeringReelInfo"), { reel }));
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_REEL_DIN9;
+    reel[15] = QStringLiteral("4343");
+    QVERIFY(mController->emitSignal(QStringLiteral("engineeringReelInfo"), { reel }));
+    QTRY_COMPARE(prop("meterCounts").toInt(), 4343);
+    QCOMPARE(prop("dacControllerOneExist").toBool(), true);
+    QCOMPARE(prop("dacControllerTwoExist").toBool(), false);
+    QCOMPARE(prop("videoNode").toString(), QStringLiteral("/dev/video2"));
+    QCOMPARE(prop("accessoryThermZone0Temp").toString(), QStringLiteral("61.50 \u00b0C"));
+    eng->resetAllAccessoryValues();
+    QCOMPARE(prop("meterCounts").toInt(), 0);
+    QCOMPARE(prop("reelBattPct").toInt(), -1);
+    QCOMPARE(prop("videoNode").toString(), QStringLiteral("???"));
+    QCOMPARE(prop("accessoryThermZone0Temp").toString(), QStringLiteral("???"));
+    QCOMPARE(prop("dacControllerOneExist").toBool(), false);
+
+    // Data logging flips at once and is asked for.
+    const bool logging = prop("isDataLogging").toBool();
+    eng->onButtonClick(0x405);
+    QCOMPARE(prop("isDataLogging").toBool(), !logging);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("requestSetDataLogging")), QVariantList({ !logging }));
+
+    QCOMPARE(EngMenuscene::getNextFreq(SONAK::eSONAK_33KHZ_PASSIVE), SONAK::eSONAK_50HZ);
+    QCOMPARE(EngMenuscene::getPrevFreq(SONAK::eSONAK_50HZ), SONAK::eSONAK_33KHZ_PASSIVE);
+    QCOMPARE(EngMenuscene::frequencyText(9), QStringLiteral("???"));
+
+    // Force Hotspot runs the unit's script, then reads the Wi-Fi data again.
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    mSim->clearCalls();
+    eng->onButtonClick(0x200);
+    QVERIFY(written.wait(20000));
+    QVERIFY(!mSim->callsOf(QStringLiteral("sh")).isEmpty());
+    QCOMPARE(mSim->callsOf(QStringLiteral("sh")).first(),
+             QStringList({ QStringLiteral("sh"), mSim->path(QStringLiteral("/mnt/appdata/starthostapd.sh")) }));
 }
 
 void TestSettingsMenu::licenceViewerComesBackToInformation()

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.2
 import VideoItem 1.0
+import "."
 
 Item {
     // A window declared under an Item waits to be shown until that Item is in
@@ -176,9 +177,8 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        MenuScene {
             objectName: "menuScene"
-            signal buttonClick(int btnId)
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent
@@ -192,9 +192,8 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        LicensesScene {
             objectName: "licensesScene"
-            signal buttonClick(int btnId)
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent
@@ -216,9 +215,9 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        EngMenuScene {
             objectName: "engMenuScene"
-            signal buttonClick(int btnId)
+            homeSceneItem: homeScene
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent

@@ -67,6 +67,13 @@ bool CalibrationHandler::checkVersion()
     return false;
 }
 
+QString CalibrationHandler::getEngAccessCode() const
+{
+    const QJsonValue code = top().value(QLatin1String(JSON_KEYS::ENG_ACCESS_CODE));
+    return code.isString() && !code.toString().isEmpty() ? code.toString()
+                                                         : QLatin1String(JSON_KEYS::DEFAULT_ENG_ACCESS_CODE);
+}
+
 QJsonObject CalibrationHandler::top() const
 {
     return mpJsonObject ? *mpJsonObject : QJsonObject();

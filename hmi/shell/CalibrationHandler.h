@@ -20,6 +20,9 @@ constexpr const char *SD_LOCATION = "sd";
 constexpr const char *USB_LOCATION = "usb";
 constexpr const char *PATH = "path";
 constexpr const char *MMCBLK = "mmcblk";
+// Optional: the engineering screen's access code.
+constexpr const char *ENG_ACCESS_CODE = "engineeringAccessCode";
+constexpr const char *DEFAULT_ENG_ACCESS_CODE = "5031";
 
 constexpr const char *GERMAN = "german";
 constexpr const char *FRENCH = "french";
@@ -73,6 +76,7 @@ public:
     bool getFileHandler_getSD_Blk(QString &blk);
     bool getFileHandler_MMC_Blk(QString &blk);
     bool getFileHandler_getUSB_Blk(QString &blk);
+    QString getEngAccessCode() const;
     bool getTranslations(QMap<QString, QString> &files);
 
     static QString getDirectory(const QJsonObject &obj);

@@ -88,15 +88,15 @@ QVector<tDamage> DamageCatalog::getAllDamages()
     return damages;
 }
 
-void DamageCatalog::resetDmgDB()
+bool DamageCatalog::resetDmgDB()
 {
-    StoreThread::runOnOwnThread(this, "resetOnOwnThread");
+    return StoreThread::runOnOwnThreadWithResult(this, "resetOnOwnThread");
 }
 
-void DamageCatalog::resetOnOwnThread()
+bool DamageCatalog::resetOnOwnThread()
 {
     dropTables();
-    createTables();
+    return createDamageTable();
 }
 
 void DamageCatalog::updateLanguage(int lang)
@@ -106,15 +106,21 @@ void DamageCatalog::updateLanguage(int lang)
 
 void DamageCatalog::createTables()
 {
+    createDamageTable();
+}
+
+bool DamageCatalog::createDamageTable()
+{
     const int result = execQuery(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS DMGCAT(id INTEGER PRIMARY KEY AUTOINCREMENT, lang INTEGER, damage TEXT)"));
     if (result != 0) {
         qDebug().noquote() << " problem creating dmgcat table" << DATABASE_HDLR::resultText(result);
-        return;
+        return false;
     }
     // During a migration the kept entries take the place of the defaults.
     if (mStoredDamages.isEmpty())
         insertBuiltIns();
+    return true;
 }
 
 void DamageCatalog::insertBuiltIns()

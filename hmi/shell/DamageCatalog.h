@@ -37,7 +37,7 @@ public:
     QVector<DAMAGE_CATALOG::tDamage> getAllDamages();
     // The built-in catalogue again. Runs on the thread that owns the
     // connection, whichever thread calls it.
-    void resetDmgDB();
+    bool resetDmgDB();
 
     int language() const { return mLanguage; }
 
@@ -45,12 +45,13 @@ public slots:
     void updateLanguage(int lang);
 
     void createTables() override;
+    bool createDamageTable();
     void dropTables() override;
     void storeTables() override;
     void copyStoredDataToTables() override;
 
 private slots:
-    void resetOnOwnThread();
+    bool resetOnOwnThread();
 
 private:
     void insertBuiltIns();

@@ -5,7 +5,10 @@
 #include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "DamageCatalog.h"
+#include "EngMenuscene.h"
 #include "Fyldex.h"
+#include "LicensesScene.h"
+#include "MenuScene.h"
 #include "PersistenceHandler.h"
 #include "PowerButtonMonitor.h"
 #include "QmlGenericObject.h"
@@ -131,6 +134,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     for (const char *name : SCENE_NAMES)
         mScenes.append(name ? new QmlGenericObject(QString::fromLatin1(name), obj) : nullptr);
     mpPopupContainer = new QmlGenericObject(QStringLiteral("poupupContainer"), obj);
+    initSettingsScenes(obj);
 
     mpStorageMonitor = new StorageMonitor();
     mpSelectiveExposure = new QmlGenericObject(QStringLiteral("selectiveExposure"), obj);
@@ -144,6 +148,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectSonakListener();
     connectMonitors();
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
+    connectSettingsScenes();
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -214,6 +219,8 @@ void HMIMain::init()
 {
     const bool calsOk = mpCalibrationHandler->init();
     qDebug().noquote() << "cals ok = " << (calsOk ? "true" : "false");
+    if (mpEngMenuScene)
+        mpEngMenuScene->setAccessCode(mpCalibrationHandler->getEngAccessCode());
 
     QString dir;
     if (mpCalibrationHandler->getPersistencePath(dir))
@@ -391,7 +398,8 @@ void HMIMain::handleSetScreenBrightness(SETTINGS::eSCREEN_PCT level)
     if (limited && level > SETTINGS::eSCREEN_40)
         used = SETTINGS::eSCREEN_40;
     storeSetting(eSETTING_SCREEN_BRIGHTNESS, used);
-    // The settings menu's slider follows when that screen is built.
+    if (mpMenuScene)
+        mpMenuScene->updateScreenBrightnessSlider(static_cast<SETTINGS::eSCREEN_PCT>(used));
     writeBacklight(used);
 }
 
@@ -538,15 +546,15 @@ void HMIMain::setWifiOn(bool on)
 }
 
 // The settings menu runs this on a pool thread: each store resets on its own
-// thread, the controller is asked from the main thread.
-void HMIMain::handleResetToDefaults()
+// thread, the controller is asked from the main thread. False when a store
+// could not be reset.
+bool HMIMain::handleResetToDefaults()
 {
-    if (mPersistenceHandler)
-        mPersistenceHandler->resetToDefaults();
+    const bool settingsOk = mPersistenceHandler && mPersistenceHandler->resetToDefaults();
     QMetaObject::invokeMethod(mpDBusHandler, "requestResetToDefaults", Qt::AutoConnection);
-    if (mDamageCatalog)
-        mDamageCatalog->resetDmgDB();
+    const bool catalogOk = mDamageCatalog && mDamageCatalog->resetDmgDB();
     clearPairedBluetoothDevices();
+    return settingsOk && catalogOk;
 }
 
 // Only the address of each "Device <address> <name>" line is taken, and it
@@ -604,8 +612,9 @@ void HMIMain::updateBattStatus(MORV_TYPES::tBatteryInformation info)
     }
     mBattLevel = info.pct;
     mBattReading = info.adc;
-    // The status bar, the engineering screen and the capture button show
-    // these when they are built.
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateBattStatus(info.adc, info.pct, !noExternal);
+    // The status bar and the capture button show these when they are built.
 }
 
 bool HMIMain::isBattOkForUpdate() const
@@ -627,6 +636,8 @@ void HMIMain::updateChargeData(MORV_TYPES::tDbusChargeData)
 void HMIMain::updateReelBattery(int percent)
 {
     mReelBattery = percent;
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateReelBattPct(percent);
     if (percent < 5) {
         if (!mReelWarnings[eWARN_POWER_DOWN]) {
             showReelPowerDownBatteryPopup();
@@ -646,6 +657,8 @@ void HMIMain::updateReelBattery(int percent)
 void HMIMain::updateReelBatteryAdc(int adc)
 {
     mReelBatteryAdc = adc;
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateReelBattAdc(adc);
 }
 
 void HMIMain::updateReelBatteryShared(bool isShared)
@@ -832,6 +845,8 @@ void HMIMain::updateImagerStatus(MORV_TYPES::tDBusImagerData data)
 void HMIMain::onImagerTempInfo(int temp, MORV_TYPES::eIMAGER_TEMP_STATUS status)
 {
     mAccessoryTemp = temp;
+    if (mpEngMenuScene)
+        mpEngMenuScene->updateReelTemp(temp);
     if (status == MORV_TYPES::eIMAGER_TEMP_OVER) {
         if (!mbTempPopupShown) {
             mbTempPopupShown = true;
@@ -909,12 +924,16 @@ void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE mode, SONAK::eSONAK
     switch (mode) {
     case SONAK::eSONAK_MODE_SIGNAL_STRENGTH:
         // The home scene shows 100 * min(level, 240) / 240 and the arrow.
+        if (mpEngMenuScene)
+            mpEngMenuScene->setSONAKSignStren(qMin(level, 240));
         break;
     case SONAK::eSONAK_MODE_DEPTH:
         mSonakDepth = depth;
         break;
     case SONAK::eSONAK_MODE_CALIBRATE:
     case SONAK::eSONAK_MODE_BALANCE:
+        if (mpEngMenuScene)
+            mpEngMenuScene->setSONAKDepth(depth);
         break;
     default:
         qWarning("unsupported mode");
@@ -924,7 +943,9 @@ void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE mode, SONAK::eSONAK
 
 void HMIMain::handleSonakStatus(SONAK::eLINEFINDER_STATUS)
 {
-    // The engineering screen shows isSonakMode() ? mSonakMode : 0.
+    if (mpEngMenuScene)
+        mpEngMenuScene->setSONAKStatus(isSonakMode() ? static_cast<SONAK::eSONAK_MODE>(mSonakMode)
+                                                     : SONAK::eSONAK_MODE_DISCONNECTED);
 }
 
 // ---- units, versions, engineering data ----
@@ -937,20 +958,38 @@ void HMIMain::updateUnits(MORV_TYPES::eUNITS units)
                                                                  : mReelDisplacement / FEET_PER_METRE;
     mUnits = units;
     UnitProvider::getInstance()->setUnits(units);
+    if (mpMenuScene)
+        mpMenuScene->updateUnits(units);
     updateReelDisplacement(mReelDisplacement);
     qDebug().noquote() << "set units to: " << UnitProvider::getInstance()->toString();
 }
 
-void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS, const QString &)
+void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS component, const QString &version)
 {
-    // Shown by the engineering screen.
+    if (mpEngMenuScene)
+        mpEngMenuScene->setComponentSWVer(component, version);
 }
 
 // Entries are read only where the list has them.
 void HMIMain::updateEngineeringInfo(const QStringList &list)
 {
-    if (list.size() == 13 && mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
+    if (list.size() != 13)
+        return;
+    if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
         mAccessoryTemp = list.at(2).toInt();
+    EngMenuscene *eng = mpEngMenuScene;
+    if (!eng)
+        return;
+    if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL) {
+        eng->updateVideoNode(list.at(9));
+        eng->updateReelTemp(list.at(2).toInt());
+        eng->updateTempSensorExist(list.at(10).toInt() != 0);
+        eng->updateUiuControllerStatus(list.at(11).toInt() != 0);
+    }
+    eng->updateTotalPowerCycleCount(list.at(4).toInt());
+    eng->updateTotalRuntime(list.at(5).toInt());
+    eng->updateTemperature(list.at(6).toDouble(), list.at(7).toDouble(), list.at(8).toInt());
+    eng->updateIsDataLogging(list.at(12).toInt() != 0);
 }
 
 void HMIMain::updateReelEngineeringInfo(const QStringList &list)
@@ -958,8 +997,23 @@ void HMIMain::updateReelEngineeringInfo(const QStringList &list)
     const bool reel = mAccessoryMode == MORV_TYPES::eACCESSORY_REEL_DIN9
                       || mAccessoryMode == MORV_TYPES::eACCESSORY_REEL_WIFI
                       || mAccessoryMode == MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI;
-    if (list.size() == 17 && reel)
-        mAccessoryTemp = list.at(2).toInt();
+    if (list.size() != 17 || !reel)
+        return;
+    mAccessoryTemp = list.at(2).toInt();
+    EngMenuscene *eng = mpEngMenuScene;
+    if (!eng)
+        return;
+    eng->updateVideoNode(list.at(9));
+    eng->updateReelTemp(list.at(2).toInt());
+    eng->updateTempSensorExist(list.at(10).toInt() != 0);
+    eng->updateUiuControllerStatus(list.at(11).toInt() != 0);
+    eng->updateDacControllerExist(MORV_TYPES::eDAC_CTRL_1, list.at(12).toInt() != 0);
+    eng->updateDacControllerExist(MORV_TYPES::eDAC_CTRL_2, list.at(13).toInt() != 0);
+    eng->updateOstrelExist(list.at(14).toInt() != 0);
+    eng->updateProCpuTemp(list.at(6).toDouble());
+    eng->updateProGpuTemp(list.at(7).toDouble());
+    eng->updateMeterCount(list.at(15).toInt());
+    eng->updateBridgeChipExist(list.at(16).toInt() != 0);
 }
 
 void HMIMain::updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION hwRev)
@@ -1022,15 +1076,22 @@ void HMIMain::onSSIDChanged(const QString &, int)
     // Shown by the status bar.
 }
 
-void HMIMain::updateDeviceDiscovery(const QString &)
+void HMIMain::updateDeviceDiscovery(const QString &text)
 {
-    // The settings menu lists the text when it is built.
+    if (mpMenuScene)
+        mpMenuScene->mDiscoveredDevices = text;
     emit finishedScanningDevices();
 }
 
-void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &)
+void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &name)
 {
     setBluetoothOn(connected);
+    if (!mpMenuScene)
+        return;
+    if (connected)
+        mpMenuScene->updateConnectedBluetoothDeviceName(name);
+    else
+        mpMenuScene->clearConnectedBluetoothDevices();
 }
 
 void HMIMain::updateFwStatus(bool isOk)
@@ -1182,4 +1243,54 @@ void HMIMain::performShutdownTasks()
     qInfo("shutdown tasks: saving open work, showing the splash");
     // The media viewer saves an open annotation first, when it is built.
     QmlObjectBase::setProperty("showShutdownSplash", true);
+}
+
+// The settings menu, the engineering screen and the licence viewer take the
+// places of their containers' plain bindings.
+void HMIMain::initSettingsScenes(QObject *root)
+{
+    mpMenuScene = new MenuScene(QStringLiteral("menuScene"), root, this);
+    mpEngMenuScene = new EngMenuscene(QStringLiteral("engMenuScene"), root, QStringLiteral("wlan1"));
+    mpLicensesScene = new LicensesScene(QStringLiteral("licensesScene"), root);
+    const QVector<QPair<int, QmlObjectBase *>> scenes = { { MORV_TYPES::eSCENE_MENU, mpMenuScene },
+                                                          { MORV_TYPES::eSCENE_ENG_MENU, mpEngMenuScene },
+                                                          { MORV_TYPES::eSCENE_LICENSES, mpLicensesScene } };
+    for (const auto &scene : scenes) {
+        if (scene.first < mScenes.size()) {
+            delete mScenes.at(scene.first);
+            mScenes[scene.first] = scene.second;
+        }
+    }
+}
+
+void HMIMain::connectSettingsScenes()
+{
+    for (SceneBase *scene : { static_cast<SceneBase *>(mpMenuScene), static_cast<SceneBase *>(mpEngMenuScene),
+                              static_cast<SceneBase *>(mpLicensesScene) })
+        connect(scene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+
+    MenuScene *menu = mpMenuScene;
+    connect(menu, &MenuScene::handleSetTime, this, &HMIMain::handleSetTime);
+    connect(menu, &MenuScene::handleSetDate, this, &HMIMain::handleSetDate);
+    connect(menu, &MenuScene::handleTimestamp, this, &HMIMain::requestEnableTimeStamp);
+    connect(menu, &MenuScene::handleEnableUIU, this, &HMIMain::handleEnableUIU);
+    connect(menu, &MenuScene::handleUiUClampStatus, this, &HMIMain::handleUiUClampStatus);
+    connect(menu, &MenuScene::handleUnits, this, &HMIMain::handleUnits);
+    connect(menu, &MenuScene::handleBtDeviceScanRequst, this, &HMIMain::handleBtDeviceScanRequst);
+    connect(menu, &MenuScene::handleBtConnectToDevice, this, &HMIMain::handleBtConnectToDevice);
+    connect(menu, &MenuScene::handleBtDisconnectFromDevice, this, &HMIMain::handleBtDisconnectFromDevice);
+    connect(menu, &MenuScene::requestWifiChangeToHotspot, this, &HMIMain::requestWifiChangeToHotspot);
+    connect(menu, &MenuScene::requestSetScreenBrightness, this, &HMIMain::handleSetScreenBrightness);
+    connect(menu, &MenuScene::requestReelSetUpgradeEvent, mpDBusHandler, &DBusHandler::requestReelSetUpgradeEvent);
+    connect(menu, &MenuScene::requestRebootSystem, this, &HMIMain::requestRebootSystem);
+    connect(this, &HMIMain::updateUIUEnable, menu, &MenuScene::updateUIUEnable);
+    // handlePinCaptureButtonStatus and requestRefreshFrequencyTexts go to the
+    // home scene, which connects them when it is built.
+
+    EngMenuscene *eng = mpEngMenuScene;
+    connect(eng, &EngMenuscene::requestCalibrate, mpDBusHandler, &DBusHandler::sonakCalibrate);
+    connect(eng, &EngMenuscene::requestBalance, mpDBusHandler, &DBusHandler::sonakBalance);
+    connect(eng, &EngMenuscene::requestDepthMeas, mpDBusHandler, &DBusHandler::sonakDepthMeas);
+    connect(eng, &EngMenuscene::requestEngineeringInfo, mpDBusHandler, &DBusHandler::requestEngineeringInfo);
+    connect(eng, &EngMenuscene::requestSetDataLogging, mpDBusHandler, &DBusHandler::requestSetDataLogging);
 }

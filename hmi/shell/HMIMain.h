@@ -16,6 +16,9 @@
 class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
+class EngMenuscene;
+class LicensesScene;
+class MenuScene;
 class PersistenceHandler;
 class PowerButtonMonitor;
 class QmlGenericObject;
@@ -58,6 +61,11 @@ public:
     // the update watcher's thread.
     std::atomic<int> mMemoryState { 0 };
 
+    // The settings menu, the engineering screen and the licence viewer.
+    MenuScene *mpMenuScene = nullptr;
+    EngMenuscene *mpEngMenuScene = nullptr;
+    LicensesScene *mpLicensesScene = nullptr;
+
 signals:
     void updateZoomLvl(double lvl);
     void updateLEDLvl(int lvl);
@@ -68,7 +76,8 @@ public slots:
     void onButtonClick(int btnID) override;
     void onShowScene(MORV_TYPES::eSCENES scene, void *pData = nullptr);
     void sync();
-    void handleResetToDefaults();
+    // The factory reset, from a pool thread; false when a store could not be reset.
+    bool handleResetToDefaults();
     void clearPairedBluetoothDevices();
 
     // Device actions of the scenes.
@@ -171,6 +180,8 @@ private:
     void applyAutoOff();
     void startUpdateWatcher();
     void readWlanAddress();
+    void initSettingsScenes(QObject *root);
+    void connectSettingsScenes();
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);

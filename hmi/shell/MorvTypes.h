@@ -10,6 +10,20 @@ namespace MORV_TYPES {
 
 constexpr const char SOFTWARE_VERSION[] = "02.11.26";
 
+// Colours of menu rows, sliders and icon buttons.
+constexpr const char MENU_ROW_LT_THEME_BG_COLOR[] = "#ffffff";
+constexpr const char MENU_ROW_LT_THEME_DK_GREY[] = "#2b2b2b";
+constexpr const char MENU_ROW_LT_THEME_LT_GREY[] = "#9a9a9a";
+constexpr const char MENU_ROW_LT_THEME_SEP_COLOR[] = "#dadada";
+constexpr const char MENU_ROW_DK_THEME_BG_COLOR[] = "#000000";
+constexpr const char MENU_ROW_DK_THEME_TITLE_COLOR[] = "#ffffff";
+constexpr const char MENU_ROW_DK_THEME_VALUE_COLOR[] = "#696969";
+constexpr const char MENU_ROW_DK_THEME_SEP_COLOR[] = "#434343";
+constexpr const char MENU_SLIDER_DK_THEME_SLIDER_EN_COLOR[] = "#ffffff";
+constexpr const char MENU_SLIDER_DK_THEME_SLIDER_DIS_COLOR[] = "#3e3e3e";
+constexpr const char MORV_ICON_LT_THEME_BG_COLOR[] = "#ffffff";
+constexpr const char MORV_ICON_DK_THEME_BG_COLOR[] = "transparent";
+
 enum eSCENES {
     eSCENE_NONE = 0,
     eSCENE_HOME = 1,
@@ -56,6 +70,11 @@ enum eAPP_STATUS {
     eAPP_SHUTDOWN_BATT_TEMP = 15,
     eAPP_SHUTDOWN_POWER_BUTTON = 16,
     eAPP_SHUTDOWN_AUTO_OFF = 17
+};
+
+enum eDAC_CTRL {
+    eDAC_CTRL_1 = 1,
+    eDAC_CTRL_2 = 2
 };
 
 enum eSW_VERSIONS {

@@ -100,18 +100,21 @@ SettingsList PersistenceHandler::getSettingsList()
     return list;
 }
 
-void PersistenceHandler::resetToDefaults()
+bool PersistenceHandler::resetToDefaults()
 {
-    StoreThread::runOnOwnThread(this, "resetOnOwnThread");
+    return StoreThread::runOnOwnThreadWithResult(this, "resetOnOwnThread");
 }
 
-void PersistenceHandler::resetOnOwnThread()
+bool PersistenceHandler::resetOnOwnThread()
 {
     qDebug("resetting to factory settings");
     const int language = getSetting(eSETTING_LANGUAGE);
-    if (execQuery(QStringLiteral("UPDATE SETTINGS SET val=defVal;")) != 0)
+    if (execQuery(QStringLiteral("UPDATE SETTINGS SET val=defVal;")) != 0) {
         qCritical("couldnt set SETTINGS back to defaults");
+        return false;
+    }
     updateSetting(eSETTING_LANGUAGE, language);
+    return true;
 }
 
 void PersistenceHandler::updateDravikWifiStatus()

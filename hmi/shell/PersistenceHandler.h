@@ -28,7 +28,7 @@ public:
     SettingsList getSettingsList();
     // Factory settings, the language kept. Runs on the thread that owns the
     // connection, whichever thread calls it.
-    void resetToDefaults();
+    bool resetToDefaults();
     void updateDravikWifiStatus();
 
 signals:
@@ -41,7 +41,7 @@ public slots:
     void copyStoredDataToTables() override;
 
 private slots:
-    void resetOnOwnThread();
+    bool resetOnOwnThread();
 
 private:
     void createSettingsTable();

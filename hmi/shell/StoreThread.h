@@ -18,6 +18,17 @@ inline void runOnOwnThread(QObject *store, const char *slot)
         QMetaObject::invokeMethod(store, slot, Qt::BlockingQueuedConnection);
 }
 
+// The same for work that reports whether it succeeded.
+inline bool runOnOwnThreadWithResult(QObject *store, const char *slot)
+{
+    bool ok = false;
+    const Qt::ConnectionType type = QThread::currentThread() == store->thread() ? Qt::DirectConnection
+                                                                               : Qt::BlockingQueuedConnection;
+    if (!QMetaObject::invokeMethod(store, slot, type, Q_RETURN_ARG(bool, ok)))
+        return false;
+    return ok;
+}
+
 }
 
 #endif // STORETHREAD_H

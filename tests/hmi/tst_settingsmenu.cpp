@@ -1,0 +1,752 @@
+#include "EngMenuscene.h"
+#include "FakeDBusService.h"
+#include "HMIMain.h"
+#include "HmiLinkHelpers.h"
+#include "HmiTestHelpers.h"
+#include "LicensesScene.h"
+#include "AutoOff.h"
+#include "MenuRowSetting.h"
+#include "MenuRowSlider.h"
+#include "MenuScene.h"
+#include "MenuSettingColumn.h"
+#include "ClockNumberWheel.h"
+#include "MorvPopup.h"
+#include "MorvTranslator.h"
+#include "PersistenceHandler.h"
+#include "TestBus.h"
+#include "TestSim.h"
+#include "VideoItem.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <functional>
+
+using namespace PERSISTENCE;
+
+// The settings menu, the engineering screen and the licence viewer on the
+// real main window and shell, against a fake controller and locator on a
+// private bus, pressed in a real window on the X display of the test run.
+class TestSettingsMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void backTargets_data();
+    void backTargets();
+    void hotspotAsksOnlyWithReelOnWifi_data();
+    void hotspotAsksOnlyWithReelOnWifi();
+    void leavingDateAndTimeSendsThem();
+    void pagesReachStoresAndController();
+    void controllerReportsRefreshMainRows();
+    void factoryResetKeepsLanguageAndReboots();
+    void factoryResetWithFailedStoreDoesNotReboot();
+    void bluetoothScanLoopAndVanishedDevice();
+    void damageTextIsShownPlain();
+    void engineeringScreen();
+    void hungIwgetidLeavesScreenResponding();
+    void engineeringUpdates();
+    void licenceViewerComesBackToInformation();
+
+private:
+    MenuScene *menu() const { return mMain->mpMenuScene; }
+    MenuSettingColumn *column() const { return menu()->column(); }
+    QQuickItem *find(const QString &name, QQuickItem *from = nullptr) const;
+    QQuickItem *find(const char *name) const { return find(QLatin1String(name)); }
+    QQuickItem *rowItem(int index) const;
+    void tap(QQuickItem *item);
+    void tapRow(int index);
+    // Taps again until the row takes it (a row ignores presses for 250 ms).
+    bool tapRowUntil(int index, const std::function<bool()> &taken);
+    void tapBack() { tap(find(QLatin1String("titleButton"), find("titleRow"))); }
+    void tapPopup(const char *button);
+    void showMenu();
+    int stored(eSETTINGS id) const { return mMain->mPersistenceHandler->getSetting(id); }
+    void store(eSETTINGS id, int value) { mMain->mPersistenceHandler->updateSetting(id, value); }
+    QVector<QVariantList> callsOf(const FakeDBusService &service, const QString &member) const;
+    QVariantList lastCallOf(const QString &member) const
+    {
+        const QVector<QVariantList> calls = callsOf(*mController, member);
+        return calls.isEmpty() ? QVariantList() : calls.last();
+    }
+    int popupType() const;
+    void shoot(const QString &name);
+
+    TestBus mBus;
+    QScopedPointer<TestSim> mSim;
+    QScopedPointer<FakeDBusService> mController;
+    QScopedPointer<FakeDBusService> mLocator;
+    QScopedPointer<QQmlApplicationEngine> mEngine;
+    QQuickWindow *mWindow = nullptr;
+    HMIMain *mMain = nullptr;
+};
+
+void TestSettingsMenu::initTestCase()
+{
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QVERIFY(mBus.start());
+    mSim.reset(new TestSim);
+    QVERIFY(HmiTest::installTranslations(mSim->root()) == 25);
+    mController.reset(new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Dravik.xml")));
+    QVERIFY(mController->start());
+    mLocator.reset(
+            new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.valdSONAKcontroller.xml")));
+    QVERIFY(mLocator->start());
+
+    VideoItem::registerType();
+    mEngine.reset(new QQmlApplicationEngine);
+    QQmlContext *context = mEngine->rootContext();
+    context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
+    context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("bezelOffset"), 0);
+    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    QVERIFY(!mEngine->rootObjects().isEmpty());
+    mWindow = mEngine->rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+    QVERIFY(mWindow);
+    mMain = new HMIMain(mEngine->rootObjects().first(), nullptr);
+    mMain->init();
+    QVERIFY(mMain->mpMenuScene && mMain->mpEngMenuScene && mMain->mpLicensesScene);
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+}
+
+void TestSettingsMenu::init()
+{
+    MorvPopup::closePopup();
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_NONE;
+    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+}
+
+void TestSettingsMenu::cleanupTestCase()
+{
+    delete mMain;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mEngine.reset();
+}
+
+QQuickItem *TestSettingsMenu::find(const QString &name, QQuickItem *from) const
+{
+    if (!from)
+        from = mWindow->contentItem();
+    const QList<QQuickItem *> children = from->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+    }
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = find(name, child))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *TestSettingsMenu::rowItem(int index) const
+{
+    MenuRowSetting *row = column()->getRow(index);
+    return row ? qobject_cast<QQuickItem *>(row->qmlObject()) : nullptr;
+}
+
+void TestSettingsMenu::tap(QQuickItem *item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// Pages the column so that the row is in view, as the paging buttons would.
+void TestSettingsMenu::tapRow(int index)
+{
+    QQuickItem *row = rowItem(index);
+    QVERIFY(row);
+    // Laid out: below the rows before it that are shown.
+    int shownBefore = 0;
+    for (int i = 0; i < index; ++i)
+        shownBefore += rowItem(i)->isVisible() ? 1 : 0;
+    QTRY_COMPARE(row->y(), shownBefore * row->height());
+    find("colMenuSettings")->setProperty("idxInView", index - index % 4);
+    tap(row);
+}
+
+bool TestSettingsMenu::tapRowUntil(int index, const std::function<bool()> &taken)
+{
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        tapRow(index);
+        if (QTest::qWaitFor(taken, 100))
+            return true;
+    }
+    return false;
+}
+
+void TestSettingsMenu::tapPopup(const char *button)
+{
+    QVERIFY(MorvPopup::pMorvPopupInstance);
+    auto *popup = qobject_cast<QQuickItem *>(MorvPopup::pMorvPopupInstance->qmlObject());
+    tap(find(QLatin1String(button), popup));
+}
+
+int TestSettingsMenu::popupType() const
+{
+    return MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->popupType() : -1;
+}
+
+void TestSettingsMenu::showMenu()
+{
+    mMain->onShowScene(MORV_TYPES::eSCENE_MENU, nullptr);
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+    QTRY_COMPARE(find("menuPanel")->x(), 535.0);
+    QTRY_COMPARE(rowItem(14)->y(), 14 * rowItem(14)->height());
+}
+
+QVector<QVariantList> TestSettingsMenu::callsOf(const FakeDBusService &service, const QString &member) const
+{
+    QVector<QVariantList> args;
+    for (const FakeDBusService::tCall &call : service.calls()) {
+        if (call.member == member)
+            args.append(call.args);
+    }
+    return args;
+}
+
+void TestSettingsMenu::shoot(const QString &name)
+{
+    const QImage shot = mWindow->grabWindow();
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QLatin1Char('/') + name));
+}
+
+// Every page's back button returns to the main page scrolled to the rows of
+// the page it was opened from; the main page's button leaves the menu.
+void TestSettingsMenu::backTargets_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("backTo");
+    QTest::newRow("bluetooth") << 3 << int(MENU::eSTATE_BLUETOOTH) << 0;
+    QTest::newRow("brightness") << 4 << int(MENU::eSTATE_SCR_BRTNSS) << 4;
+    QTest::newRow("units") << 5 << int(MENU::eSTATE_UNITS) << 4;
+    QTest::newRow("time") << 6 << int(MENU::eSTATE_TIME) << 4;
+    QTest::newRow("date") << 7 << int(MENU::eSTATE_DATE) << 4;
+    QTest::newRow("language") << 8 << int(MENU::eSTATE_LANG) << 8;
+    QTest::newRow("auto-off") << 9 << int(MENU::eSTATE_AUTO_OFF) << 8;
+    QTest::newRow("damage catalogue") << 12 << int(MENU::eSTATE_DMG_CAT) << 12;
+    QTest::newRow("information") << 13 << int(MENU::eSTATE_INFO) << 12;
+}
+
+void TestSettingsMenu::backTargets()
+{
+    QFETCH(int, row);
+    QFETCH(int, page);
+    QFETCH(int, backTo);
+    // With the locator the units row can be changed too.
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_SONAK;
+    showMenu();
+    if (row == 3)
+        shoot(QStringLiteral("settings-main.png"));
+    tapRow(row);
+    QCOMPARE(int(menu()->state()), page);
+    if (row == 6)
+        shoot(QStringLiteral("settings-time-wheels.png"));
+    tapBack();
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+    QCOMPARE(find("colMenuSettings")->property("idxInView").toInt(), backTo);
+    QCOMPARE(find("menuScene")->property("enableEngMenuButtons").toBool(), false);
+    if (row == 13) {
+        tapBack();   // the main page's own button: home
+        QCOMPARE(menu()->state(), MENU::eSTATE_OFF);
+        QCOMPARE(find("menuScene")->property("enableMenu").toBool(), false);
+    }
+}
+
+void TestSettingsMenu::hotspotAsksOnlyWithReelOnWifi_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("asks");
+    for (int mode = 0; mode <= 5; ++mode)
+        QTest::newRow(qPrintable(QString::number(mode))) << mode << (mode == 4 || mode == 5);
+}
+
+void TestSettingsMenu::hotspotAsksOnlyWithReelOnWifi()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, asks);
+    QVERIFY(mSim->writeFile(QStringLiteral("/etc/hostapd.conf"),
+                            "interface=wlan1\nignore_broadcast_ssid=0\nssid=valdap:00:11\nchannel=6\n"));
+    store(eSETTING_WIFI, 0);
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_MODE(mode);
+    showMenu();
+    QCOMPARE(column()->getRow(2)->getProperty("title").toString(), QStringLiteral("Hotspot"));
+    const int requestsBefore = callsOf(*mController, QStringLiteral("requestEnableHotspot")).size();
+    tapRow(2);
+    if (asks) {
+        QCOMPARE(popupType(), 33);
+        tapPopup("btnLeft");   // Abort
+        QCOMPARE(popupType(), -1);
+        QCOMPARE(stored(eSETTING_WIFI), 0);
+        QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+        QVERIFY(tapRowUntil(2, [this] { return popupType() == 33; }));
+        tapPopup("btnRight");   // Yes
+    }
+    QCOMPARE(popupType(), -1);
+    QCOMPARE(stored(eSETTING_WIFI), 1);
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestEnableHotspot")).size(), requestsBefore + 1);
+    QVERIFY(column()->isActivated(2));
+    // The network's name, not the line that only mentions "ssid".
+    QCOMPARE(column()->getRow(2)->getProperty("title").toString(), QStringLiteral("valdap:00:11"));
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+}
+
+void TestSettingsMenu::leavingDateAndTimeSendsThem()
+{
+    showMenu();
+    const int datesBefore = callsOf(*mController, QStringLiteral("requestSetDate")).size();
+    tapRow(7);
+    QVERIFY(column()->mDateWheel);
+    const QDate today = QDate::currentDate();
+    tapBack();
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestSetDate")).size(), datesBefore + 1);
+    QCOMPARE(callsOf(*mController, QStringLiteral("requestSetDate")).last(),
+             QVariantList({ today.day(), today.month(), today.year() }));
+
+    // A moved wheel, then a tap on the live view: the wheel's time, then home.
+    tapRow(6);
+    ClockNumberWheel *wheel = column()->mClockWheel;
+    QVERIFY(wheel);
+    auto *wheelItem = qobject_cast<QQuickItem *>(wheel->qmlObject());
+    QQuickItem *hours = find(QStringLiteral("hourWheel"), wheelItem);
+    QTRY_VERIFY(find(QStringLiteral("minuteWheel"), wheelItem)->x() > hours->x() + hours->width());
+    tap(find(QStringLiteral("wheelDown"), hours));
+    QTRY_COMPARE(wheel->time()->isSet, 1);
+    const tWheelTime chosen = *wheel->time();
+    const int timesBefore = callsOf(*mController, QStringLiteral("requestSetTime")).size();
+    tap(find("exitArea"));
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestSetTime")).size(), timesBefore + 1);
+    QCOMPARE(callsOf(*mController, QStringLiteral("requestSetTime")).last(),
+             QVariantList({ chosen.hour, chosen.minute }));
+    QCOMPARE(menu()->state(), MENU::eSTATE_OFF);
+    QCOMPARE(find("menuScene")->property("enableMenu").toBool(), false);
+    QVERIFY(!column()->mClockWheel);
+}
+
+void TestSettingsMenu::pagesReachStoresAndController()
+{
+    QDir().mkpath(mSim->path(QStringLiteral("/sys/class/backlight/backlight")));
+    const QString backlight = QStringLiteral("/sys/class/backlight/backlight/brightness");
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_SONAK;
+    store(eSETTING_UNITS, 0);
+    showMenu();
+
+    // Brightness: without the external battery the panel stays at 40 %.
+    tapRow(4);
+    MenuRowSlider *slider = column()->getSlider(0);
+    QVERIFY(slider);
+    auto *smooth = find(QStringLiteral("smoothSlider"), qobject_cast<QQuickItem *>(slider->qmlObject()));
+    QTRY_VERIFY(smooth->width() > 0);
+    tap(smooth);   // the middle: step 3 of 5
+    QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 1);
+    QCOMPARE(mSim->readFile(backlight), QByteArray("102"));
+    QCOMPARE(slider->position(), 2);
+    QVERIFY(mController->emitSignal(QStringLiteral("battStatus"), { 900, 80, false }));
+    QTRY_COMPARE(mMain->mpEngMenuScene->getProperty("battPct").toInt(), 80);
+    tap(smooth);
+    QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 2);
+    QCOMPARE(mSim->readFile(backlight), QByteArray("153"));
+    tapBack();
+
+    // Units: asked for, stored when the controller reports them.
+    tapRow(5);
+    tapRow(1);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("requestSetUnits")), QVariantList({ 1 }));
+    QCOMPARE(stored(eSETTING_UNITS), 0);
+    QVERIFY(mController->emitSignal(QStringLiteral("unitsStatus"), { 1 }));
+    QTRY_COMPARE(stored(eSETTING_UNITS), 1);
+    QVERIFY(column()->isActivated(1) && !column()->isActivated(0));
+    tapBack();
+    QCOMPARE(column()->getRow(5)->value(), QStringLiteral("imperial"));
+
+    // Auto-off: the toggle frees the durations and starts the timer.
+    store(eSETTING_AUTO_OFF, 0);
+    tapRow(9);
+    QVERIFY(!column()->getRow(3)->isEnabled());
+    tapRow(0);
+    QVERIFY(column()->getRow(3)->isEnabled());
+    QCOMPARE(stored(eSETTING_AUTO_OFF), 1);
+    QVERIFY(AutoOff::getInstance()->isRunning());
+    tapRow(3);
+    QCOMPARE(stored(eSETTING_AUTO_OFF_VALUE), 2);
+    QCOMPARE(AutoOff::getInstance()->timeoutMins(), 30);
+    QVERIFY(tapRowUntil(0, [] { return !AutoOff::getInstance()->isRunning(); }));
+    QCOMPARE(stored(eSETTING_AUTO_OFF), 0);
+    tapBack();
+
+    // Time stamp: stored and asked for.
+    store(eSETTING_TIMESTAMP, 0);
+    showMenu();
+    tapRow(10);
+    QCOMPARE(stored(eSETTING_TIMESTAMP), 1);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("gstRequest")), QVariantList({ 9, QString() }));
+    QCOMPARE(mWindow->property("hasTimeStamp").toBool(), true);
+}
+
+void TestSettingsMenu::controllerReportsRefreshMainRows()
+{
+    store(eSETTING_SELF_LEVELING, 0);
+    showMenu();
+    QVERIFY(!column()->getRow(0)->isEnabled());
+    // The Quell module arrives: self-levelling can be switched.
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_QUELL;
+    menu()->refreshSettings();
+    QVERIFY(column()->getRow(0)->isEnabled());
+    tapRow(0);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("requestEnableUIU")), QVariantList({ true }));
+    QVERIFY(!column()->isActivated(0));   // only the report changes it
+    QVERIFY(mController->emitSignal(QStringLiteral("UIUStatus"), { true }));
+    QTRY_VERIFY(column()->isActivated(0));
+    QCOMPARE(stored(eSETTING_SELF_LEVELING), 1);
+    // A reel: the row is shown on and fixed.
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_REEL_WIFI;
+    menu()->refreshSettings();
+    QVERIFY(!column()->getRow(0)->isEnabled());
+    QVERIFY(!column()->getRow(1)->isEnabled() && column()->isActivated(1));
+    // The shell switching the hotspot on.
+    store(eSETTING_WIFI, 0);
+    const int requests = callsOf(*mController, QStringLiteral("requestEnableHotspot")).size();
+    menu()->updateHotspotEnable(true);
+    QCOMPARE(stored(eSETTING_WIFI), 1);
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestEnableHotspot")).size(), requests + 1);
+    menu()->updateHotspotEnable(true);   // no change: nothing asked
+    QCOMPARE(stored(eSETTING_WIFI), 1);
+    store(eSETTING_SELF_LEVELING, 0);
+}
+
+void TestSettingsMenu::factoryResetKeepsLanguageAndReboots()
+{
+    store(eSETTING_LANGUAGE, 3);
+    store(eSETTING_TIMESTAMP, 1);
+    store(eSETTING_AUTO_OFF_VALUE, 2);
+    showMenu();
+    // Abort first: back to the main page at its last rows.
+    tapRow(14);
+    QCOMPARE(popupType(), 9);
+    tapPopup("btnLeft");
+    QCOMPARE(popupType(), -1);
+    QCOMPARE(find("colMenuSettings")->property("idxInView").toInt(), 12);
+    const int reboots = callsOf(*mController, QStringLiteral("requestSystemReboot")).size();
+    tapRow(14);
+    tapPopup("btnRight");
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(*mController, QStringLiteral("requestSystemReboot")).size(), reboots + 1,
+                              20000);
+    QVERIFY(!callsOf(*mController, QStringLiteral("requestResetToDefaults")).isEmpty());
+    QCOMPARE(popupType(), -1);
+    QCOMPARE(stored(eSETTING_LANGUAGE), 3);
+    QCOMPARE(stored(eSETTING_TIMESTAMP), 0);
+    QCOMPARE(stored(eSETTING_AUTO_OFF_VALUE), 0);
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+    mWindow->setProperty("showShutdownSplash", false);
+    store(eSETTING_LANGUAGE, 1);
+}
+
+void TestSettingsMenu::factoryResetWithFailedStoreDoesNotReboot()
+{
+    const QString dbFile = mSim->path(QStringLiteral("/mnt/appdata/Morvt5100.db"));
+    showMenu();
+    const int reboots = callsOf(*mController, QStringLiteral("requestSystemReboot")).size();
+    QVERIFY(HmiTest::runSql(dbFile, { QStringLiteral("ALTER TABLE SETTINGS RENAME TO SETTINGS_AWAY") }));
+    tapRow(14);
+    tapPopup("btnRight");
+    QTRY_COMPARE_WITH_TIMEOUT(popupType(), -1, 20000);
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+    QVERIFY(HmiTest::runSql(dbFile, { QStringLiteral("ALTER TABLE SETTINGS_AWAY RENAME TO SETTINGS") }));
+    QCOMPARE(callsOf(*mController, QStringLiteral("requestSystemReboot")).size(), reboots);
+    QCOMPARE(mWindow->property("showShutdownSplash").toBool(), false);
+}
+
+void TestSettingsMenu::bluetoothScanLoopAndVanishedDevice()
+{
+    const QString scan = QStringLiteral("requestBtDeviceStartDiscovery");
+    const QString two = QStringLiteral(
+            R"([{"DeviceName":"Box","DeviceAddress":"AA:01","PairedStatus":1},)"
+            R"({"DeviceName":"Ear <i>pods</i>","DeviceAddress":"AA:02","PairedStatus":0}])");
+    const QString one = QStringLiteral(R"([{"DeviceName":"Box","DeviceAddress":"AA:01","PairedStatus":1}])");
+    showMenu();
+    const int scans = callsOf(*mController, scan).size();
+    tapRow(3);
+    QCOMPARE(menu()->state(), MENU::eSTATE_BLUETOOTH);
+    QTRY_COMPARE(callsOf(*mController, scan).size(), scans + 1);
+    QCOMPARE(column()->getRowCnt(), 0);
+    QCOMPARE(find("menuScene")->property("titleBarActionBtn").toInt(), 3);
+
+    // Each result reloads the rows and starts the next scan.
+    QVERIFY(mController->emitSignal(QStringLiteral("btDevicesDiscovered"), { two }));
+    QTRY_COMPARE(column()->getRowCnt(), 2);
+    QTRY_COMPARE(callsOf(*mController, scan).size(), scans + 2);
+    QCOMPARE(column()->getRow(1)->getProperty("title").toString(), QStringLiteral("Ear <i>pods</i>"));
+    shoot(QStringLiteral("settings-bluetooth.png"));
+
+    // The tapped device vanishes before the answer: nothing is sent.
+    tapRow(1);
+    QCOMPARE(popupType(), 36);
+    QVERIFY(mController->emitSignal(QStringLiteral("btDevicesDiscovered"), { one }));
+    QTRY_COMPARE(column()->getRowCnt(), 1);
+    tapPopup("btnRight");
+    QCOMPARE(popupType(), -1);
+    QVERIFY(callsOf(*mController, QStringLiteral("requestConnectToDevice")).isEmpty());
+
+    // A listed device is asked for; the loading popup waits for the report.
+    QTRY_COMPARE(rowItem(0)->y(), 0.0);
+    tapRow(0);
+    QCOMPARE(popupType(), 36);
+    tapPopup("btnRight");
+    QCOMPARE(popupType(), 6);
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestConnectToDevice")),
+                 QVector<QVariantList>({ { QStringLiteral("AA:01") } }));
+    QVERIFY(mController->emitSignal(QStringLiteral("BtDeviceConnectionStatus"), { true, QStringLiteral("Box") }));
+    QTRY_COMPARE(popupType(), -1);
+
+    // The connected device's row asks to disconnect; Abort sends nothing.
+    QVERIFY(tapRowUntil(0, [this] { return popupType() == 37; }));
+    tapPopup("btnLeft");
+    QVERIFY(callsOf(*mController, QStringLiteral("requestBtDisconnectDevice")).isEmpty());
+    tap(find("btnTitleBarAction"));
+    QCOMPARE(popupType(), 39);
+    tapPopup("btnRight");
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestBtDisconnectDevice")),
+                 QVector<QVariantList>({ { QStringLiteral("DD:DD:DD:DD:DD") } }));
+    QVERIFY(mController->emitSignal(QStringLiteral("BtDeviceConnectionStatus"), { false, QString() }));
+    QTRY_COMPARE(popupType(), -1);
+    tapBack();
+    QCOMPARE(column()->getRow(3)->value(), QStringLiteral("No Device Connected"));
+}
+
+void TestSettingsMenu::damageTextIsShownPlain()
+{
+    const QString text = QStringLiteral("Joint \"offset\" <b>wide</b>");
+    showMenu();
+    tapRow(12);
+    QCOMPARE(menu()->state(), MENU::eSTATE_DMG_CAT);
+    const int entries = column()->getRowCnt();
+    QVERIFY(entries > 0);
+    tap(find("btnTitleBarAction"));
+    QCOMPARE(popupType(), 0);
+    auto *popup = qobject_cast<QQuickItem *>(MorvPopup::pMorvPopupInstance->qmlObject());
+    find(QStringLiteral("popupTextInput"), popup)->setProperty("text", text);
+    tapPopup("btnRight");
+    QTRY_COMPARE(column()->getRowCnt(), entries + 1);
+    QTRY_COMPARE(popupType(), -1);
+    const int last = column()->getRowCnt() - 1;
+    QQuickItem *title = find(QStringLiteral("rowTitle"), rowItem(last));
+    QCOMPARE(title->property("text").toString(), text);
+    QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
+
+    // Deleting it again.
+    tapRow(last);
+    QCOMPARE(popupType(), 1);
+    tapPopup("btnRight");
+    QCOMPARE(column()->getRowCnt(), entries);
+    QTRY_COMPARE(popupType(), -1);
+}
+
+void TestSettingsMenu::engineeringScreen()
+{
+    showMenu();
+    tapRow(13);
+    QCOMPARE(menu()->state(), MENU::eSTATE_INFO);
+    QQuickItem *hold = find("engHoldArea");
+    QCOMPARE(find("menuScene")->property("enableEngMenuButtons").toBool(), true);
+    // Held for three seconds.
+    const QPoint at = hold->mapToScene(QPointF(hold->width() / 2, hold->height() / 2)).toPoint();
+    QTest::mousePress(mWindow, Qt::LeftButton, Qt::NoModifier, at);
+    QQuickItem *eng = find("engMenuScene");
+    QTRY_VERIFY_WITH_TIMEOUT(eng->isVisible(), 10000);
+    QTest::mouseRelease(mWindow, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(menu()->state(), MENU::eSTATE_OFF);
+
+    // The keypad: a wrong code, backspace, the right code.
+    QQuickItem *keypad = find("securityScreen");
+    QVERIFY(keypad->isVisible());
+    for (const char *key : { "key1", "key2", "key3", "key4", "key>>" })
+        tap(find(QLatin1String(key), keypad));
+    QVERIFY(keypad->isVisible());
+    QCOMPARE(find(QStringLiteral("typedCode"), keypad)->property("text").toString(), QStringLiteral("1234"));
+    for (int i = 0; i < 5; ++i)
+        tap(find(QStringLiteral("key<<"), keypad));
+    for (const char *key : { "key5", "key0", "key3", "key1", "key>>" })
+        tap(find(QLatin1String(key), keypad));
+    QTRY_VERIFY(!keypad->isVisible());
+    QVERIFY(!eng->property("morvPin").isValid());   // the code is never in the document
+
+    // Asked once a second while shown.
+    const int asked = callsOf(*mController, QStringLiteral("requestEngineeringInfo")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(callsOf(*mController, QStringLiteral("requestEngineeringInfo")).size() >= asked + 2, 10000);
+
+    // Runtime in whole minutes, from the controller's list.
+    auto info = [](int runtime) {
+        return QStringList{ "812", "77", "41", "0", "12", QString::number(runtime), "48.5", "47.25", "1900",
+                            "/dev/video0", "1", "1", "0" };
+    };
+    QVERIFY(mController->emitSignal(QStringLiteral("engineeringInfo"), { info(59) }));
+    QTRY_COMPARE(eng->property("totalPwrCycleCnt").toInt(), 12);
+    QCOMPARE(eng->property("totalRuntime").toInt(), 0);
+    QCOMPARE(eng->property("thermZone0Temp").toString(), QStringLiteral("48.50 \u00b0C"));
+    QVERIFY(mController->emitSignal(QStringLiteral("engineeringInfo"), { info(60) }));
+    QTRY_COMPARE(eng->property("totalRuntime").toInt(), 1);
+    shoot(QStringLiteral("engineering-main.png"));
+
+    // Page 2: the locator's buttons act only while it reports signal strength.
+    tap(find("btnPageNext"));
+    QCOMPARE(eng->property("pageNumber").toInt(), 2);
+    tap(find("btnSonak1024"));   // Calibrate
+    QVERIFY(callsOf(*mLocator, QStringLiteral("sonakCalibrate")).isEmpty());
+    tap(find("btnFreqPrev"));
+    QCOMPARE(eng->property("sonakFreq").toString(), QStringLiteral("33 kHz\npassive"));
+    tap(find("btnFreqNext"));
+    QCOMPARE(eng->property("sonakFreq").toString(), QStringLiteral("50 Hz"));
+    tap(find("btnFreqNext"));
+    QCOMPARE(eng->property("sonakFreq").toString(), QStringLiteral("60 Hz"));
+    QVERIFY(mLocator->emitSignal(QStringLiteral("sonakUpdateDataReport"), { 1, 1, 300, 0.0, 0, true }));
+    QTRY_COMPARE(eng->property("sonakStatus").toInt(), 1);
+    QCOMPARE(eng->property("sonakSigStren").toString(), QStringLiteral("240"));
+    tap(find("btnSonak1024"));
+    QTRY_COMPARE(callsOf(*mLocator, QStringLiteral("sonakCalibrate")), QVector<QVariantList>({ { 1 } }));
+    QCOMPARE(find("sonakStatusText")->property("text").toString(), QStringLiteral("calibrating..."));
+    tap(find("btnSonak1025"));   // inert again until the next report
+    QVERIFY(callsOf(*mLocator, QStringLiteral("sonakBalance")).isEmpty());
+    tap(find("btnPagePrev"));
+
+    // Exit: the settings menu; the poll stops.
+    tap(find("btnExit"));
+    QTRY_VERIFY(!eng->isVisible());
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+}
+
+void TestSettingsMenu::hungIwgetidLeavesScreenResponding()
+{
+    const QString iwgetid = mSim->binDir() + QStringLiteral("/iwgetid");
+    QFile::remove(iwgetid);
+    QFile script(iwgetid);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 600\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    QElapsedTimer shown;
+    shown.start();
+    mMain->onShowScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
+    QVERIFY(shown.elapsed() < 1000);
+    QVERIFY(eng->isWifiQueryRunning());
+    // The screen answers while the child hangs.
+    QQuickItem *keypad = find("securityScreen");
+    if (keypad->isVisible()) {
+        for (const char *key : { "key5", "key0", "key3", "key1", "key>>" })
+            tap(find(QLatin1String(key), keypad));
+        QTRY_VERIFY(!keypad->isVisible());
+    }
+    tap(find("btnPageNext"));
+    QCOMPARE(find("engMenuScene")->property("pageNumber").toInt(), 2);
+    tap(find("btnPagePrev"));
+    QVERIFY(eng->isWifiQueryRunning());
+    // The query is given up: no network name, offline.
+    QVERIFY(written.wait(15000));
+    QVERIFY(!eng->isWifiQueryRunning());
+    QCOMPARE(find("engMenuScene")->property("wifiMode").toString(), QStringLiteral("offline"));
+    QCOMPARE(find("engMenuScene")->property("wifiSSID").toString(), QString());
+    QFile::remove(iwgetid);
+    QVERIFY(QFile::link(QStringLiteral("standin"), iwgetid));
+}
+
+// What the shell feeds the engineering screen, and its own buttons.
+void TestSettingsMenu::engineeringUpdates()
+{
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    auto prop = [eng](const char *name) { return eng->getProperty(name); };
+    HmiTest::LogRecorder log;
+    eng->updateReelTemp(-1);
+    QCOMPARE(prop("reelTemp").toString(), QStringLiteral("???"));
+    eng->updateReelTemp(41);
+    QCOMPARE(prop("reelTemp").toString(), QStringLiteral("41.00 \u00b0C"));
+    eng->updateProCpuTemp(-1.0);
+    QCOMPARE(prop("accessoryThermZone0Temp").toString(), QStringLiteral("???"));
+    eng->updateProGpuTemp(55.5);
+    QCOMPARE(prop("accessoryThermZone1Temp").toString(), QStringLiteral("55.50 \u00b0C"));
+    eng->setSONAKDepth(1.0);
+    QCOMPARE(prop("sonakDepth").toString(), QStringLiteral("39.37"));
+    eng->updateDacControllerExist(MORV_TYPES::eDAC_CTRL(3), true);
+    QVERIFY(log.text().contains(QStringLiteral("Invalid dac controller!!")));
+    QCOMPARE(prop("dacControllerOneExist").toBool(), false);
+    eng->setComponentSWVer(MORV_TYPES::eSW_VERSION_CONTROLLER, QStringLiteral("3.1"));
+    eng->setComponentSWVer(MORV_TYPES::eSW_VERSIONS(7), QStringLiteral("x"));
+    QCOMPARE(prop("dravikVersion").toString(), QStringLiteral("3.1"));
+    QCOMPARE(prop("uiVersion").toString(), QStringLiteral("02.11.26"));
+    eng->updateBattStatus(700, 12, false);
+    QCOMPARE(prop("isBattExt").toBool(), false);
+    QCOMPARE(prop("battADC").toInt(), 700);
+
+    // The reel's list reaches the screen only with a reel attached.
+    QStringList reel{ "0", "0", "38", "0", "0", "0", "61.5", "60.0", "0", "/dev/video2", "1", "0", "1", "0", "1",
+                      "4242", "1" };
+    QVERIFY(mController->emitSignal(QStringLiteral("engineeringReelInfo"), { reel }));
+    mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_REEL_DIN9;
+    reel[15] = QStringLiteral("4343");
+    QVERIFY(mController->emitSignal(QStringLiteral("engineeringReelInfo"), { reel }));
+    QTRY_COMPARE(prop("meterCounts").toInt(), 4343);
+    QCOMPARE(prop("dacControllerOneExist").toBool(), true);
+    QCOMPARE(prop("dacControllerTwoExist").toBool(), false);
+    QCOMPARE(prop("videoNode").toString(), QStringLiteral("/dev/video2"));
+    QCOMPARE(prop("accessoryThermZone0Temp").toString(), QStringLiteral("61.50 \u00b0C"));
+    eng->resetAllAccessoryValues();
+    QCOMPARE(prop("meterCounts").toInt(), 0);
+    QCOMPARE(prop("reelBattPct").toInt(), -1);
+    QCOMPARE(prop("videoNode").toString(), QStringLiteral("???"));
+    QCOMPARE(prop("accessoryThermZone0Temp").toString(), QStringLiteral("???"));
+    QCOMPARE(prop("dacControllerOneExist").toBool(), false);
+
+    // Data logging flips at once and is asked for.
+    const bool logging = prop("isDataLogging").toBool();
+    eng->onButtonClick(0x405);
+    QCOMPARE(prop("isDataLogging").toBool(), !logging);
+    QTRY_COMPARE(lastCallOf(QStringLiteral("requestSetDataLogging")), QVariantList({ !logging }));
+
+    QCOMPARE(EngMenuscene::getNextFreq(SONAK::eSONAK_33KHZ_PASSIVE), SONAK::eSONAK_50HZ);
+    QCOMPARE(EngMenuscene::getPrevFreq(SONAK::eSONAK_50HZ), SONAK::eSONAK_33KHZ_PASSIVE);
+    QCOMPARE(EngMenuscene::frequencyText(9), QStringLiteral("???"));
+
+    // Force Hotspot runs the unit's script, then reads the Wi-Fi data again.
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    mSim->clearCalls();
+    eng->onButtonClick(0x200);
+    QVERIFY(written.wait(20000));
+    QVERIFY(!mSim->callsOf(QStringLiteral("sh")).isEmpty());
+    QCOMPARE(mSim->callsOf(QStringLiteral("sh")).first(),
+             QStringList({ QStringLiteral("sh"), mSim->path(QStringLiteral("/mnt/appdata/starthostapd.sh")) }));
+}
+
+void TestSettingsMenu::licenceViewerComesBackToInformation()
+{
+    showMenu();
+    tapRow(13);
+    tapRow(3);   // Licenses
+    QQuickItem *viewer = find("licensesScene");
+    QTRY_VERIFY(viewer->isVisible());
+    QVERIFY(viewer->property("licText").toString().startsWith(QStringLiteral("THIRD-PARTY SOFTWARE")));
+    tap(find(QStringLiteral("btnPageDown"), viewer));
+    const QString second = viewer->property("licText").toString();
+    shoot(QStringLiteral("licences-viewer.png"));
+    tap(find(QStringLiteral("titleButton"), viewer));
+    QTRY_VERIFY(!viewer->isVisible());
+    QCOMPARE(menu()->state(), MENU::eSTATE_INFO);
+    QCOMPARE(find("menuScene")->property("enableEngMenuButtons").toBool(), true);
+    // Reopened on the page it was left on.
+    tapRow(3);
+    QTRY_VERIFY(viewer->isVisible());
+    QCOMPARE(viewer->property("licText").toString(), second);
+}
+
+QTEST_MAIN(TestSettingsMenu)
+#include "tst_settingsmenu.moc"

@@ -271,7 +271,11 @@ void TestHmiMain::scenesShown()
     for (const QString &name : names) {
         auto *item = unit.window->findChild<QQuickItem *>(name);
         QVERIFY(item);
-        QCOMPARE(item->isVisible(), visible.contains(name));
+        // The settings menu slides in and out: it stays visible, "enableMenu" moves it.
+        if (name == QLatin1String("menuScene"))
+            QCOMPARE(item->property("enableMenu").toBool(), visible.contains(name));
+        else
+            QCOMPARE(item->isVisible(), visible.contains(name));
     }
 }
 

@@ -1174,9 +1174,6 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
         g_object_set(mPictureCaps, ValdGstTypes::CAPS, caps, nullptr);
         gst_caps_unref(caps);
     }
-    if (encode)
-        // One picture: the encoder ends its stream after the first frame.
-        g_object_set(mPictureEncoder, "snapshot", TRUE, nullptr);
     if (mPictureClock) {
         g_object_set(mPictureClock, ValdGstTypes::TIME_FORMAT, getTimeStampFormat().toUtf8().constData(),
                      "shaded-background", TRUE, "font-desc", "Vera, 12", "valignment", 1, "halignment", 1, "ypad", 100,

@@ -1165,7 +1165,8 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
         }
         return;
     }
-    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, nullptr);
+    // One picture is taken: the encoder is never handed more than one frame to wait on.
+    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, "max-size-buffers", 1, nullptr);
     g_object_set(mPictureSink, ValdGstTypes::LOCATION, SysEnv::path(file).toUtf8().constData(), nullptr);
     if (encoder == VALD_GST_TYPES::PICTURE_PNG) {
         // No frame rate: one picture has none, and the sources run at 15/1.

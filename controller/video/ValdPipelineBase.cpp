@@ -1165,7 +1165,8 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
         }
         return;
     }
-    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, nullptr);
+    // One picture is taken: the encoder is never handed more than one frame to wait on.
+    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, "max-size-buffers", 1, nullptr);
     g_object_set(mPictureSink, ValdGstTypes::LOCATION, SysEnv::path(file).toUtf8().constData(), nullptr);
     if (encoder == VALD_GST_TYPES::PICTURE_PNG) {
         // No frame rate: one picture has none, and the sources run at 15/1.
@@ -1174,9 +1175,6 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
         g_object_set(mPictureCaps, ValdGstTypes::CAPS, caps, nullptr);
         gst_caps_unref(caps);
     }
-    if (encode)
-        // One picture: the encoder ends its stream after the first frame.
-        g_object_set(mPictureEncoder, "snapshot", TRUE, nullptr);
     if (mPictureClock) {
         g_object_set(mPictureClock, ValdGstTypes::TIME_FORMAT, getTimeStampFormat().toUtf8().constData(),
                      "shaded-background", TRUE, "font-desc", "Vera, 12", "valignment", 1, "halignment", 1, "ypad", 100,

@@ -27,7 +27,7 @@ namespace {
 // A silent peer must not hold a registration, an upload or the queue forever.
 int requestTimeoutMs()
 {
-    return SysEnv::setting("VALD_CLOUD_REQUEST_TIMEOUT_MS", QStringLiteral("60000")).toInt();
+    return SysEnv::setting("CLOUD_REQUEST_TIMEOUT_MS", QStringLiteral("60000")).toInt();
 }
 
 }
@@ -297,11 +297,11 @@ QJsonObject RESTHandler::getJsonObject(QNetworkReply *reply)
 QString RESTHandler::getAuthURL() const
 {
     const QString host = SysEnv::setting(
-            "VALD_CLOUD_AUTH_HOST", QStringLiteral("iot.%1.%2").arg(mEnvironment, mBaseUrl));
+            "CLOUD_AUTH_HOST", QStringLiteral("iot.%1.%2").arg(mEnvironment, mBaseUrl));
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setHost(host);
-    const int port = SysEnv::port("VALD_CLOUD_AUTH_PORT", 443);
+    const int port = SysEnv::port("CLOUD_AUTH_PORT", 443);
     if (port != 443)
         url.setPort(port);
     url.setPath(QStringLiteral("/api/auth"));

@@ -126,9 +126,10 @@ void TestRESTHandler::track()
 
 bool TestRESTHandler::waitForReplies(int count)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(mFinished->count(), count, kWait);
+    const bool ended = QTest::qWaitFor([this, count] { return mFinished->count() >= count; }, kWait);
+    // The handler runs on the reply's own end, which follows the manager's.
     QCoreApplication::processEvents();
-    return true;
+    return ended;
 }
 
 void TestRESTHandler::installsCertificates()

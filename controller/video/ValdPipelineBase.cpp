@@ -52,6 +52,27 @@ void dropUnused(GstElement *element)
         gst_object_unref(gst_object_ref_sink(element));
 }
 
+// True when every element of a branch was made.
+template <size_t N>
+bool allMade(GstElement **(&branch)[N])
+{
+    for (GstElement **e : branch) {
+        if (!*e)
+            return false;
+    }
+    return true;
+}
+
+// Releases a branch that could not be made whole and clears its members.
+template <size_t N>
+void dropBranch(GstElement **(&branch)[N])
+{
+    for (GstElement **e : branch) {
+        dropUnused(*e);
+        *e = nullptr;
+    }
+}
+
 }
 
 ValdPipelineBase::ValdPipelineBase(DravikMain &main)
@@ -729,15 +750,9 @@ void ValdPipelineBase::linkAudio(GstElement *bin)
 
     GstElement **branch[] = { &mAudioSource, &mAudioCaps, &mRecordQueue, &mAudioConvert,
                               &mAudioResample, &mAudioEncoder, &mAudioQueue };
-    bool complete = bin && mMux;
-    for (GstElement **e : branch)
-        complete = complete && *e;
-    if (!complete) {
+    if (!(bin && mMux && allMade(branch))) {
         qCritical() << "failed to create the audio pipeline elements";
-        for (GstElement **e : branch) {
-            dropUnused(*e);
-            *e = nullptr;
-        }
+        dropBranch(branch);
         return;
     }
 
@@ -949,15 +964,9 @@ void ValdPipelineBase::linkVideoPipeline()
     mMuxQueue = gst_element_factory_make(ValdGstTypes::QUEUE, nullptr);
     mVideoSink = gst_element_factory_make(ValdGstTypes::FILESINK, ValdGstTypes::VIDEOSINK_NAME);
     GstElement **branch[] = { &mVideoQueue, &mVideoParser, &mMux, &mMuxQueue, &mVideoSink };
-    bool complete = mEncoderTee && mPipeline;
-    for (GstElement **e : branch)
-        complete = complete && *e;
-    if (!complete) {
+    if (!(mEncoderTee && mPipeline && allMade(branch))) {
         qCritical() << "Could not make all videosink elements";
-        for (GstElement **e : branch) {
-            dropUnused(*e);
-            *e = nullptr;
-        }
+        dropBranch(branch);
         return;
     }
     g_object_set(mVideoSink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
@@ -1159,10 +1168,7 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
             && (!encode || (mPictureDecoder && mPictureConvert && mPictureEncoder && (!mbTimeStamp || mPictureClock)));
     if (!complete) {
         qCritical() << "failed to create the picture pipeline elements";
-        for (GstElement **e : branch) {
-            dropUnused(*e);
-            *e = nullptr;
-        }
+        dropBranch(branch);
         return;
     }
     // One picture is taken: the encoder is never handed more than one frame to wait on.

@@ -52,6 +52,27 @@ void dropUnused(GstElement *element)
         gst_object_unref(gst_object_ref_sink(element));
 }
 
+// True when every element of a branch was made.
+template <size_t N>
+bool allMade(GstElement **(&branch)[N])
+{
+    for (GstElement **e : branch) {
+        if (!*e)
+            return false;
+    }
+    return true;
+}
+
+// Releases a branch that could not be made whole and clears its members.
+template <size_t N>
+void dropBranch(GstElement **(&branch)[N])
+{
+    for (GstElement **e : branch) {
+        dropUnused(*e);
+        *e = nullptr;
+    }
+}
+
 }
 
 ValdPipelineBase::ValdPipelineBase(DravikMain &main)
@@ -729,15 +750,9 @@ void ValdPipelineBase::linkAudio(GstElement *bin)
 
     GstElement **branch[] = { &mAudioSource, &mAudioCaps, &mRecordQueue, &mAudioConvert,
                               &mAudioResample, &mAudioEncoder, &mAudioQueue };
-    bool complete = bin && mMux;
-    for (GstElement **e : branch)
-        complete = complete && *e;
-    if (!complete) {
+    if (!(bin && mMux && allMade(branch))) {
         qCritical() << "failed to create the audio pipeline elements";
-        for (GstElement **e : branch) {
-            dropUnused(*e);
-            *e = nullptr;
-        }
+        dropBranch(branch);
         return;
     }
 
@@ -949,15 +964,9 @@ void ValdPipelineBase::linkVideoPipeline()
     mMuxQueue = gst_element_factory_make(ValdGstTypes::QUEUE, nullptr);
     mVideoSink = gst_element_factory_make(ValdGstTypes::FILESINK, ValdGstTypes::VIDEOSINK_NAME);
     GstElement **branch[] = { &mVideoQueue, &mVideoParser, &mMux, &mMuxQueue, &mVideoSink };
-    bool complete = mEncoderTee && mPipeline;
-    for (GstElement **e : branch)
-        complete = complete && *e;
-    if (!complete) {
+    if (!(mEncoderTee && mPipeline && allMade(branch))) {
         qCritical() << "Could not make all videosink elements";
-        for (GstElement **e : branch) {
-            dropUnused(*e);
-            *e = nullptr;
-        }
+        dropBranch(branch);
         return;
     }
     g_object_set(mVideoSink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
@@ -1159,13 +1168,11 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
             && (!encode || (mPictureDecoder && mPictureConvert && mPictureEncoder && (!mbTimeStamp || mPictureClock)));
     if (!complete) {
         qCritical() << "failed to create the picture pipeline elements";
-        for (GstElement **e : branch) {
-            dropUnused(*e);
-            *e = nullptr;
-        }
+        dropBranch(branch);
         return;
     }
-    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, nullptr);
+    // One picture is taken: the encoder is never handed more than one frame to wait on.
+    g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, "max-size-buffers", 1, nullptr);
     g_object_set(mPictureSink, ValdGstTypes::LOCATION, SysEnv::path(file).toUtf8().constData(), nullptr);
     if (encoder == VALD_GST_TYPES::PICTURE_PNG) {
         // No frame rate: one picture has none, and the sources run at 15/1.
@@ -1174,9 +1181,6 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
         g_object_set(mPictureCaps, ValdGstTypes::CAPS, caps, nullptr);
         gst_caps_unref(caps);
     }
-    if (encode)
-        // One picture: the encoder ends its stream after the first frame.
-        g_object_set(mPictureEncoder, "snapshot", TRUE, nullptr);
     if (mPictureClock) {
         g_object_set(mPictureClock, ValdGstTypes::TIME_FORMAT, getTimeStampFormat().toUtf8().constData(),
                      "shaded-background", TRUE, "font-desc", "Vera, 12", "valignment", 1, "halignment", 1, "ypad", 100,

@@ -1,5 +1,6 @@
 #include "ValdMqttClient.h"
 #include "TestBroker.h"
+#include "TestPki.h"
 
 #include <QtTest>
 
@@ -10,64 +11,6 @@ namespace {
 
 const int kWait = 20000;
 const char *const kHost = "127.0.0.1";
-
-// A small certificate authority made with openssl in a temporary folder.
-class TestPki
-{
-public:
-    bool make()
-    {
-        return authority("ca") && authority("other-ca")
-                && leaf("server", "ca", "subjectAltName=IP:127.0.0.1")
-                && leaf("server-wrong-ip", "ca", "subjectAltName=IP:127.0.0.2")
-                && leaf("client", "ca", "extendedKeyUsage=clientAuth")
-                && leaf("client-other", "other-ca", "extendedKeyUsage=clientAuth");
-    }
-    QString file(const QString &name) const { return mDir.filePath(name); }
-    QByteArray pem(const QString &name) const
-    {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QByteArray listener(int port, const QString &server) const
-    {
-        return QStringLiteral("listener %1 127.0.0.1\ncafile %2\ncertfile %3\nkeyfile %4\nrequire_certificate true\n")
-                .arg(port).arg(file("ca.crt"), file(server + ".crt"), file(server + ".key")).toUtf8();
-    }
-
-private:
-    bool openssl(const QStringList &args)
-    {
-        QProcess p;
-        p.setWorkingDirectory(mDir.path());
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("openssl"), args);
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            qWarning() << "openssl" << args << p.readAll();
-            return false;
-        }
-        return true;
-    }
-    bool authority(const QString &name)
-    {
-        return openssl({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out",
-                         name + ".crt", "-days", "30", "-subj", "/CN=" + name });
-    }
-    bool leaf(const QString &name, const QString &ca, const QByteArray &ext)
-    {
-        QFile e(file(name + ".ext"));
-        if (!e.open(QIODevice::WriteOnly) || e.write(ext + '\n') < 0)
-            return false;
-        e.close();
-        return openssl({ "req", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out", name + ".csr",
-                         "-subj", "/CN=" + name })
-                && openssl({ "x509", "-req", "-in", name + ".csr", "-CA", ca + ".crt", "-CAkey", ca + ".key",
-                             "-CAcreateserial", "-out", name + ".crt", "-days", "30", "-extfile", name + ".ext" });
-    }
-
-    QTemporaryDir mTemp;
-    QDir mDir { mTemp.path() };
-};
 
 std::unique_ptr<ValdMqttClient> newClient(int port, const QString &id)
 {

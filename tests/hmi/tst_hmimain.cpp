@@ -581,6 +581,16 @@ void TestHmiMain::shutdownSplash()
 
 // The real controller on the same bus: its battery report lets the offer
 // through, and "Update" reaches it with the card-root path.
+// The controller's battery reports, as the user interface receives them.
+class BatteryReports : public QObject
+{
+    Q_OBJECT
+public:
+    int lastPct = -1;
+public slots:
+    void battStatus(int, int pct, bool) { lastPct = pct; }
+};
+
 void TestHmiMain::realControllerTakesTheCardRequest()
 {
     HmiUnit unit;
@@ -593,7 +603,14 @@ void TestHmiMain::realControllerTakesTheCardRequest()
     QVERIFY(QTest::qWaitFor([] {
         return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
     }, 20000));
+    BatteryReports battery;
+    QVERIFY(QDBusConnection::systemBus().connect(QString(), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
+                                                 QStringLiteral("battStatus"), &battery,
+                                                 SLOT(battStatus(int,int,bool))));
     QVERIFY(unit.start(false));
+    // An update is offered only on a battery known to be good enough: the
+    // link's first readings settle after it starts.
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 30000);
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "not a signed package"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
     QVERIFY(unit.clickPopupButton("btnRight"));

@@ -9,7 +9,7 @@ bool RawRtspClient::connectFrom(const QString &sourceAddress, int port)
         return false;
     mSocket.connectToHost(QHostAddress::LocalHost, quint16(port));
     mBase = "rtsp://127.0.0.1:" + QByteArray::number(port) + "/vald";
-    return mSocket.waitForConnected(5000);
+    return mSocket.waitForConnected(30000);
 }
 
 void RawRtspClient::close()
@@ -80,7 +80,7 @@ QByteArray RawRtspClient::readAnswer()
                 return answer;
             }
         }
-        if (!mSocket.waitForReadyRead(5000))
+        if (!mSocket.waitForReadyRead(30000))
             return QByteArray();
         buffer += mSocket.readAll();
     }

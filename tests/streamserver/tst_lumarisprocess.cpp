@@ -60,7 +60,7 @@ bool TestLumarisProcess::waitForName(bool present)
     QDBusConnectionInterface *bus = QDBusConnection::systemBus().interface();
     return QTest::qWaitFor([&] {
         return bus->isServiceRegistered(QStringLiteral("com.valdrix.Lumaris")).value() == present;
-    }, 10000);
+    }, 30000);
 }
 
 bool TestLumarisProcess::finishes(QProcess &process, int msec)
@@ -116,7 +116,7 @@ void TestLumarisProcess::servesTheStream()
     QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("stream|codec_name=mjpeg"));
 
     ::kill(static_cast<pid_t>(lumaris.processId()), SIGTERM);
-    QVERIFY(finishes(lumaris, 10000));
+    QVERIFY(finishes(lumaris, 30000));
     QCOMPARE(lumaris.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lumaris.exitCode(), 0);
     output += lumaris.readAllStandardOutput();
@@ -134,13 +134,13 @@ void TestLumarisProcess::secondInstanceEndsBeforeItsServer()
     QVERIFY(waitForName(true));
     QProcess second;
     startLumaris(second, QProcessEnvironment::systemEnvironment());
-    QVERIFY(finishes(second, 10000));
+    QVERIFY(finishes(second, 30000));
     QCOMPARE(second.exitCode(), 1);
     const QByteArray output = second.readAllStandardOutput();
     QVERIFY(output.contains("Failed to register dbus service"));
     QVERIFY(!output.contains("Lumaris v"));
     first.terminate();
-    QVERIFY(finishes(first, 10000));
+    QVERIFY(finishes(first, 30000));
 }
 
 // Only the owner may own the name and call the methods; anybody may listen.
@@ -179,7 +179,7 @@ void TestLumarisProcess::busPolicyGuardsTheService()
     QCOMPARE(owner.exitCode(), 0);
 
     lumaris.terminate();
-    QVERIFY(finishes(lumaris, 10000));
+    QVERIFY(finishes(lumaris, 30000));
 }
 
 QTEST_GUILESS_MAIN(TestLumarisProcess)

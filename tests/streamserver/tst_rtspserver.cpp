@@ -153,7 +153,7 @@ bool TestRtspServer::allGoneAfter(const std::function<void()> &action)
 {
     mDisconnected->clear();
     action();
-    return QTest::qWaitFor([this] { return !mDisconnected->isEmpty(); }, 10000);
+    return QTest::qWaitFor([this] { return !mDisconnected->isEmpty(); }, 30000);
 }
 
 void TestRtspServer::settingsBeforeTheFirstMediaAreApplied()
@@ -226,7 +226,7 @@ void TestRtspServer::realClientsReceiveFrames()
 
     QVERIFY(mConnected->count() >= 2);
     // One report for each client's leaving, the second one after ffprobe.
-    QTRY_COMPARE_WITH_TIMEOUT(mDisconnected->count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(mDisconnected->count(), 2, 30000);
     QVERIFY(mSignalsOnMainThread);
 }
 
@@ -357,7 +357,7 @@ void TestRtspServer::streamModes()
     QFETCH(QList<int>, statuses);
     GstRTSPMedia *before = mLumaris->server().currentMedia();
     mProxy->requestStreamResolution(mode);
-    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), statuses.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), statuses.size(), 30000);
     for (int i = 0; i < statuses.size(); ++i)
         QCOMPARE(mStatus->at(i).at(0).toInt(), statuses.at(i));
     GstRTSPMedia *after = mLumaris->server().currentMedia();

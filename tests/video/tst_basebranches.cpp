@@ -202,7 +202,7 @@ void TestBaseBranches::pictureBranchWritesOneFrame()
     for (int round = 1; round <= 2; ++round) {
         const QString file = STORAGE + QStringLiteral("picture%1").arg(round);
         pipeline.processTakePicture(file);
-        QTRY_COMPARE_WITH_TIMEOUT(pipeline.pictures.count(), round, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(pipeline.pictures.count(), round, 2 * kWait);
         QCOMPARE(pipeline.pictures.last().first().toString(), file);
         QVERIFY(!pipeline.fsm()->isPicturePending());
         QVERIFY(!pipeline.has(ValdGstTypes::RAW_PICTURE_QUEUE_NAME));

@@ -1,0 +1,27 @@
+#ifndef MEDIAUPLOADRESPTOKEN_H
+#define MEDIAUPLOADRESPTOKEN_H
+
+#include <QJsonObject>
+#include <QMetaType>
+#include <QString>
+
+// The cloud's answer to an upload request: where to put the file, or why not.
+class MediaUploadRespToken
+{
+public:
+    void set(const QJsonObject &reply);
+    bool isError() const { return !errorCode.isEmpty(); }
+
+    QString version;
+    QString sessionID;
+    QString success;
+    QString uploadUrl;
+    QString method;
+    QJsonObject headers;
+    QString errorCode;
+    QString errorMessage;
+};
+
+Q_DECLARE_METATYPE(MediaUploadRespToken)
+
+#endif // MEDIAUPLOADRESPTOKEN_H

@@ -1,0 +1,316 @@
+#include "RESTHandler.h"
+#include "AethraPersistence.h"
+#include "JsonHelper.h"
+#include "SysEnv.h"
+#include "ValdQRCode.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUrl>
+
+const QString RESTHandler::CA_CERTIFICATE = QStringLiteral("root-CA.crt");
+const QString RESTHandler::S3_CERTIFICATE = QStringLiteral("Baltimore_CyberTrust_Root.crt");
+const QString RESTHandler::FILE_ASSETS_CA_CERTIFICATE = QStringLiteral(":/file_assets/aethra/root-CA.crt");
+const QString RESTHandler::FILE_ASSETS_S3_CERTIFICATE =
+        QStringLiteral(":/file_assets/aethra/Baltimore_CyberTrust_Root.crt");
+const QString RESTHandler::UPDATE_PACKAGE = QStringLiteral("/mnt/appdata/update.tar");
+
+namespace {
+
+// A silent peer must not hold a registration, an upload or the queue forever.
+int requestTimeoutMs()
+{
+    return SysEnv::setting("CLOUD_REQUEST_TIMEOUT_MS", QStringLiteral("60000")).toInt();
+}
+
+}
+
+RESTHandler::RESTHandler(AethraPersistence &store, QObject *parent)
+    : QObject(parent)
+    , mStore(store)
+    , mManager(new QNetworkAccessManager(this))
+    , mRegRequest(new AethraReqRegistrationToken)
+    , mRegResponse(new AethraRespRegistrationToken)
+{
+    Q_INIT_RESOURCE(aethra_certificates);
+    connect(this, &RESTHandler::internalRequestRegister, this, &RESTHandler::registerDevice);
+    connect(mManager, &QNetworkAccessManager::sslErrors, this, &RESTHandler::sslErrors);
+}
+
+RESTHandler::~RESTHandler()
+{
+    if (mUploadFile)
+        mUploadFile->close();
+    if (mDownloadFile)
+        mDownloadFile->cancelWriting();
+}
+
+void RESTHandler::init(const QString &environment, const QString &baseUrl, const QString &certificatePath,
+                       const QString &certSymLink, const QString &s3SymLink, const QString &module,
+                       const QString &apiVersion)
+{
+    mEnvironment = environment;
+    mBaseUrl = baseUrl;
+    mCertificatePath = certificatePath;
+    mCertSymLink = certSymLink;
+    mS3SymLink = s3SymLink;
+    mModule = module;
+    mApiVersion = apiVersion;
+    loadCACertificates();
+
+    const QString custID = mStore.getAethraCredential(PERSISTENCE::CUST_ID);
+    if (custID.isEmpty())
+        return;
+    mRegistered = true;
+    mCustID = custID;
+    AethraSSL ssl(mStore.getAethraCredential(PERSISTENCE::PRIVATE_KEY),
+                  mStore.getAethraCredential(PERSISTENCE::CERTIFICATE_PEM), QString::fromUtf8(mCACertificate));
+    updateRegistrationData(ssl, mStore.getAethraCredential(PERSISTENCE::DATA_ENDPOINT));
+}
+
+void RESTHandler::loadCACertificates()
+{
+    const QString dir = SysEnv::path(mCertificatePath);
+    QFile ca(FILE_ASSETS_CA_CERTIFICATE);
+    if (ca.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        mCACertificate = ca.readAll();
+        ca.close();
+        copyAndCreateSymlink(FILE_ASSETS_CA_CERTIFICATE, QStringLiteral("%1/%2").arg(dir, CA_CERTIFICATE),
+                             QStringLiteral("%1/%2").arg(dir, mCertSymLink));
+    } else {
+        qCritical() << "cannot open ca certificate";
+    }
+    copyAndCreateSymlink(FILE_ASSETS_S3_CERTIFICATE, QStringLiteral("%1/%2").arg(dir, S3_CERTIFICATE),
+                         QStringLiteral("%1/%2").arg(dir, mS3SymLink));
+}
+
+void RESTHandler::copyAndCreateSymlink(const QString &source, const QString &destination, const QString &link)
+{
+    if (QFileInfo::exists(link))
+        return;
+    // A link left pointing at a removed certificate would block the new one.
+    if (QFileInfo(link).isSymLink())
+        QFile::remove(link);
+    QFile::copy(source, destination);
+    QFile::link(destination, link);
+}
+
+bool RESTHandler::processRegistrationQRCode(ValdQRCode &code, const QString &thingName)
+{
+    mRegRequest->setDeviceID(thingName);
+    mRegRequest->setQRRegistrationData(code.registration());
+    if (!mRegRequest->isValid())
+        return false;
+    mCustID = mRegRequest->custID();
+    emit internalRequestRegister();
+    return true;
+}
+
+void RESTHandler::registerDevice()
+{
+    if (!mStore.getAethraCredential(PERSISTENCE::CUST_ID).isEmpty()) {
+        qWarning() << "already registered";
+        return;
+    }
+    qWarning() << "not registered. register the device";
+    QJsonObject body = mRegRequest->toJson();
+    httpPost(getAuthURL(), body, &RESTHandler::onRegistrationComplete);
+}
+
+void RESTHandler::onRegistrationComplete(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        logReplyError(reply);
+        return;
+    }
+    mRegResponse->processRegData(getJsonObject(reply));
+    if (!mRegResponse->isValid()) {
+        qCritical() << "response token is not valid";
+        return;
+    }
+    qDebug() << "registration data rcd & is valid. add to db";
+    storeCredentials();
+    mRegistered = true;
+    AethraSSL ssl(mRegResponse->privateKey, mRegResponse->certificate, QString::fromUtf8(mCACertificate));
+    updateRegistrationData(ssl, mRegResponse->dataEndpoint);
+}
+
+void RESTHandler::storeCredentials()
+{
+    // All six or none: a customer id without its key would mark the unit
+    // registered while it can never connect.
+    const bool stored = mStore.storeCloudCredentials({ { PERSISTENCE::CUST_ID, mCustID },
+                                                      { PERSISTENCE::CERTIFICATE_PEM, mRegResponse->certificate },
+                                                      { PERSISTENCE::PRIVATE_KEY, mRegResponse->privateKey },
+                                                      { PERSISTENCE::PUBLIC_KEY, mRegResponse->publicKey },
+                                                      { PERSISTENCE::DATA_ENDPOINT, mRegResponse->dataEndpoint },
+                                                      { PERSISTENCE::CREDENTIAL_ENDPOINT,
+                                                        mRegResponse->credentialEndpoint } });
+    if (!stored)
+        qCritical() << "registration credentials not stored";
+}
+
+void RESTHandler::updateRegistrationData(AethraSSL &sslConfig, const QString &mqttUrl)
+{
+    emit registrationComplete(sslConfig, mCustID, mqttUrl);
+}
+
+void RESTHandler::uploadMedia(const QString &path, const QString &url)
+{
+    mUploadFile.reset(new QFile(path));
+    if (!mUploadFile->open(QIODevice::ReadOnly)) {
+        qCritical().noquote() << "couldnt open the file " + path;
+        mUploadFile.reset();
+        emit uploadComplete(false);
+        return;
+    }
+    httpPut(url, mUploadFile.get(), &RESTHandler::onUploadComplete);
+}
+
+void RESTHandler::onUploadComplete(QNetworkReply *reply)
+{
+    const bool success = reply->error() == QNetworkReply::NoError;
+    if (!success)
+        logReplyError(reply);
+    if (mUploadFile)
+        mUploadFile->close();
+    mUploadFile.reset();
+    emit uploadComplete(success);
+}
+
+void RESTHandler::onFirmwareUpdateAvailable(const QString &s3url)
+{
+    // Never cut a package that is arriving or already handed on for installing.
+    if (mDownloadFile) {
+        qWarning() << "firmware download already running, offer ignored";
+        return;
+    }
+    if (mFirmwareReady) {
+        qWarning() << "firmware package already ready, offer ignored";
+        return;
+    }
+    const QString path = SysEnv::path(UPDATE_PACKAGE);
+    mDownloadFile.reset(new QSaveFile(path));
+    if (!mDownloadFile->open(QIODevice::WriteOnly)) {
+        qCritical().noquote() << "could not open " + path;
+        mDownloadFile.reset();
+        return;
+    }
+    httpGetLargeFile(s3url, &RESTHandler::updateFileDownloadComplete, mDownloadFile.get());
+}
+
+void RESTHandler::updateFileDownloadComplete(QNetworkReply *reply)
+{
+    const QByteArray rest = reply->readAll();
+    qDebug() << "writing the rest of the file " << rest.size();
+    mDownloadFile->write(rest);
+    qDebug() << "close the file";
+    if (reply->error() != QNetworkReply::NoError) {
+        logReplyError(reply);
+        mDownloadFile->cancelWriting();
+        mDownloadFile.reset();
+        return;
+    }
+    const bool committed = mDownloadFile->commit();
+    mDownloadFile.reset();
+    if (!committed) {
+        qCritical() << "could not write" << UPDATE_PACKAGE;
+        return;
+    }
+    qDebug() << "fileDownload complete";
+    mFirmwareReady = true;
+    emit FWUpdateReady(UPDATE_PACKAGE);
+}
+
+void RESTHandler::sslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+{
+    qCritical() << "-------------------------";
+    qCritical() << "reply = " << reply->errorString();
+    qCritical() << "reply = " << reply->peek(reply->bytesAvailable());
+    for (const QSslError &e : errors)
+        qCritical() << e.errorString();
+    qCritical() << "-------------------------";
+}
+
+QNetworkRequest RESTHandler::request(const QUrl &url) const
+{
+    QNetworkRequest req(url);
+    req.setTransferTimeout(requestTimeoutMs());
+    // The system's trust plus the certificate directory (the system's own on
+    // the unit, the simulation's elsewhere).
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    const QString dir = SysEnv::path(mCertificatePath);
+    if (!mCertificatePath.isEmpty())
+        tls.addCaCertificates(dir + QStringLiteral("/*"), QSsl::Pem, QSslCertificate::PatternSyntax::Wildcard);
+    req.setSslConfiguration(tls);
+    return req;
+}
+
+void RESTHandler::bind(QNetworkReply *reply, tHandler handler)
+{
+    connect(reply, &QNetworkReply::finished, this, [this, reply, handler] {
+        (this->*handler)(reply);
+        reply->deleteLater();
+    });
+}
+
+void RESTHandler::httpPost(const QString &url, QJsonObject &body, tHandler handler)
+{
+    QNetworkRequest req = request(QUrl(url, QUrl::TolerantMode));
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    bind(mManager->post(req, JsonHelper::getBytes(body)), handler);
+}
+
+void RESTHandler::httpPut(const QString &url, QIODevice *body, tHandler handler)
+{
+    bind(mManager->put(request(QUrl(url)), body), handler);
+}
+
+void RESTHandler::httpGetLargeFile(const QString &url, tHandler handler, QIODevice *sink)
+{
+    QNetworkReply *reply = mManager->get(request(QUrl(url)));
+    connect(reply, &QNetworkReply::readyRead, this, [reply, sink] {
+        const QByteArray part = reply->readAll();
+        qWarning() << "writing part of the file" << part.size() << "bytes";
+        sink->write(part);
+    });
+    bind(reply, handler);
+}
+
+QJsonObject RESTHandler::getJsonObject(QNetworkReply *reply)
+{
+    QByteArray body = reply->readAll();
+    if (!JsonHelper::isJSONObject(body)) {
+        qDebug() << "unexpected result !!! " << body;
+        return QJsonObject();
+    }
+    return JsonHelper::getJSONObject(body);
+}
+
+QString RESTHandler::getAuthURL() const
+{
+    const QString host = SysEnv::setting(
+            "CLOUD_AUTH_HOST", QStringLiteral("iot.%1.%2").arg(mEnvironment, mBaseUrl));
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host);
+    const int port = SysEnv::port("CLOUD_AUTH_PORT", 443);
+    if (port != 443)
+        url.setPort(port);
+    url.setPath(QStringLiteral("/api/auth"));
+    qDebug() << "auth url: " << url;
+    return url.toString();
+}
+
+void RESTHandler::logReplyError(QNetworkReply *reply)
+{
+    qCritical() << "error =" << reply->errorString();
+    qCritical() << "data =" << reply->readAll();
+}

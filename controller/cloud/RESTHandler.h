@@ -1,0 +1,103 @@
+#ifndef RESTHANDLER_H
+#define RESTHANDLER_H
+
+#include "AethraReqRegistrationToken.h"
+#include "AethraRespRegistrationToken.h"
+#include "AethraSSL.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSaveFile>
+#include <QSslError>
+#include <QString>
+
+#include <memory>
+
+class AethraPersistence;
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class ValdQRCode;
+
+// The cloud's HTTPS client: registers the unit from a registration code and
+// stores what comes back, installs the cloud's root certificates, uploads
+// media to the URLs the cloud hands out and downloads offered firmware.
+// Lives in the main thread; every request is asynchronous and times out.
+class RESTHandler : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString CA_CERTIFICATE;
+    static const QString S3_CERTIFICATE;
+    static const QString FILE_ASSETS_CA_CERTIFICATE;
+    static const QString FILE_ASSETS_S3_CERTIFICATE;
+    static const QString UPDATE_PACKAGE;
+
+    explicit RESTHandler(AethraPersistence &store, QObject *parent = nullptr);
+    ~RESTHandler() override;
+
+    void init(const QString &environment, const QString &baseUrl, const QString &certificatePath,
+              const QString &certSymLink, const QString &s3SymLink, const QString &module, const QString &apiVersion);
+    bool processRegistrationQRCode(ValdQRCode &code, const QString &thingName);
+
+    bool isRegistered() const { return mRegistered; }
+    QString custID() const { return mCustID; }
+    QByteArray caCertificate() const { return mCACertificate; }
+    QString getAuthURL() const;
+
+    void loadCACertificates();
+    static void copyAndCreateSymlink(const QString &source, const QString &destination, const QString &link);
+    static QJsonObject getJsonObject(QNetworkReply *reply);
+
+signals:
+    void internalRequestRegister();
+    void registrationComplete(AethraSSL &sslConfig, QString custID, QString mqttURL);
+    void uploadComplete(bool isSuccess);
+    void FWUpdateReady(QString path);
+
+public slots:
+    void uploadMedia(const QString &path, const QString &url);
+    void onFirmwareUpdateAvailable(const QString &s3url);
+
+private slots:
+    void registerDevice();
+    void onRegistrationComplete(QNetworkReply *reply);
+    void updateRegistrationData(AethraSSL &sslConfig, const QString &mqttUrl);
+    void onUploadComplete(QNetworkReply *reply);
+    void updateFileDownloadComplete(QNetworkReply *reply);
+    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    using tHandler = void (RESTHandler::*)(QNetworkReply *);
+
+    void httpPost(const QString &url, QJsonObject &body, tHandler handler);
+    void httpPut(const QString &url, QIODevice *body, tHandler handler);
+    void httpGetLargeFile(const QString &url, tHandler handler, QIODevice *sink);
+    QNetworkRequest request(const QUrl &url) const;
+    void bind(QNetworkReply *reply, tHandler handler);
+    void storeCredentials();
+    static void logReplyError(QNetworkReply *reply);
+
+    bool mRegistered = false;
+    QString mEnvironment;
+    QString mBaseUrl;
+    QString mCertificatePath;
+    QString mCertSymLink;
+    QString mS3SymLink;
+    QString mModule;
+    QString mApiVersion;
+    QByteArray mCACertificate;
+    QString mCustID;
+    AethraPersistence &mStore;
+    QNetworkAccessManager *mManager;
+    std::unique_ptr<AethraReqRegistrationToken> mRegRequest;
+    std::unique_ptr<AethraRespRegistrationToken> mRegResponse;
+    std::unique_ptr<QFile> mUploadFile;
+    std::unique_ptr<QSaveFile> mDownloadFile;
+    bool mFirmwareReady = false;
+};
+
+#endif // RESTHANDLER_H

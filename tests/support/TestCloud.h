@@ -1,0 +1,90 @@
+#ifndef TESTCLOUD_H
+#define TESTCLOUD_H
+
+#include "TestBroker.h"
+#include "TestPki.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSslSocket>
+#include <QString>
+#include <QTcpServer>
+
+// A cloud service on loopback for one test: an HTTPS server with the
+// registration endpoint POST /api/auth (it hands out the client certificate
+// "client" of its own test authority), a file store that keeps what is PUT
+// and serves what the test offers by GET, and an MQTT broker on TLS that
+// requires a client certificate of that authority.
+class TestCloud : public QTcpServer
+{
+    Q_OBJECT
+public:
+    struct tRequest {
+        QByteArray method;
+        QByteArray path;
+        QHash<QByteArray, QByteArray> headers;
+        QByteArray body;
+    };
+    enum eMode { ANSWER, NEVER_ANSWER };
+
+    TestCloud();
+    ~TestCloud() override;
+
+    // Makes the authority and listens on 127.0.0.1. serverCert names the
+    // certificate the server shows ("server", or "server-other" of an
+    // authority nobody trusts).
+    bool start(const QString &serverCert = QStringLiteral("server"));
+    bool startBroker();
+    void useServerCertificate(const QString &name) { mServerCert = name; }
+
+    int httpsPort() const { return serverPort(); }
+    int brokerPort() const { return mBroker.port(); }
+    QString url(const QString &path) const;
+    TestPki &pki() { return mPki; }
+
+    // The registration reply; members can be taken out to make it incomplete.
+    QJsonObject registrationReply();
+    void setRegistrationReply(const QJsonObject &reply) { mRegistrationReply = reply; mCustomReply = true; }
+    void resetRegistrationReply() { mCustomReply = false; }
+    void setStatus(int status) { mStatus = status; }
+    void setMode(eMode mode) { mMode = mode; }
+    // What GET serves at a path; with holdAfter >= 0 only that many bytes go
+    // out until releaseHeld().
+    void offerFile(const QString &path, const QByteArray &content, int holdAfter = -1);
+    void releaseHeld();
+
+    QList<tRequest> requests() const { return mRequests; }
+    QByteArray stored(const QString &path) const { return mStored.value(path.toUtf8()); }
+
+signals:
+    void requestReceived(const QByteArray &method, const QByteArray &path);
+    void partSent();
+
+protected:
+    void incomingConnection(qintptr handle) override;
+
+private:
+    void readRequest(QSslSocket *socket);
+    void answer(QSslSocket *socket, const tRequest &request);
+    void reply(QSslSocket *socket, int status, const QByteArray &body, qint64 length = -1);
+
+    TestPki mPki;
+    TestBroker mBroker;
+    QString mServerCert;
+    QHash<QSslSocket *, QByteArray> mBuffers;
+    QList<tRequest> mRequests;
+    QHash<QByteArray, QByteArray> mStored;
+    QHash<QByteArray, QByteArray> mOffered;
+    int mHoldAfter = -1;
+    QPointer<QSslSocket> mHeldSocket;
+    QByteArray mHeldRest;
+    QJsonObject mRegistrationReply;
+    bool mCustomReply = false;
+    int mStatus = 200;
+    eMode mMode = ANSWER;
+};
+
+#endif // TESTCLOUD_H

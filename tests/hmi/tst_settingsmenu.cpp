@@ -342,6 +342,10 @@ void TestSettingsMenu::pagesReachStoresAndController()
     showMenu();
 
     // Brightness: without the external battery the panel stays at 40 %.
+    QVERIFY(mController->emitSignal(QStringLiteral("battStatus"), { 0, -2, false }));
+    QTRY_COMPARE(popupType(), 18);   // plug in the external battery
+    tapPopup("btnRight");
+    QTRY_COMPARE(popupType(), -1);
     tapRow(4);
     MenuRowSlider *slider = column()->getSlider(0);
     QVERIFY(slider);
@@ -351,8 +355,10 @@ void TestSettingsMenu::pagesReachStoresAndController()
     QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 1);
     QCOMPARE(mSim->readFile(backlight), QByteArray("102"));
     QCOMPARE(slider->position(), 2);
+    // The pack plugged back in: the level chosen before the limit comes back.
     QVERIFY(mController->emitSignal(QStringLiteral("battStatus"), { 900, 80, false }));
-    QTRY_COMPARE(mMain->mpEngMenuScene->getProperty("battPct").toInt(), 80);
+    QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 4);
+    QCOMPARE(mSim->readFile(backlight), QByteArray("255"));
     tap(smooth);
     QTRY_COMPARE(stored(eSETTING_SCREEN_BRIGHTNESS), 2);
     QCOMPARE(mSim->readFile(backlight), QByteArray("153"));

@@ -1029,7 +1029,7 @@ void HMIMain::updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION hwRev)
 void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
 {
     Q_UNUSED(percent)
-    if (!Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD)) {
+    if (freeBytes < 0 || !Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD)) {
         mMemoryState = 0;
         mbUpdateBattPopupAllowed = true;
         mbMemoryPopupShown = false;

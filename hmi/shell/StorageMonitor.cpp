@@ -21,8 +21,11 @@ void StorageMonitor::init()
         QThread::msleep(1000);
         if (!mRunning || !mMonitoring)
             continue;
-        mPercent = Fyldex::getRemainingPercent(VALD_FILE_HANDLER::SD_CARD);
-        mRemainingBytes = Fyldex::getRemainingBytes(VALD_FILE_HANDLER::SD_CARD);
+        // -1: no card when measured. The report is handled later on the main
+        // thread, when a card put back meanwhile must not read as full.
+        const bool mounted = Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD);
+        mPercent = mounted ? Fyldex::getRemainingPercent(VALD_FILE_HANDLER::SD_CARD) : 0;
+        mRemainingBytes = mounted ? Fyldex::getRemainingBytes(VALD_FILE_HANDLER::SD_CARD) : -1;
         emit updateMemoryLevel(static_cast<int>(mPercent), mRemainingBytes);
     }
 }

@@ -363,6 +363,10 @@ void TestHmiMain::storageByFreeBytes()
     QVERIFY2(Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD), qPrintable(Fyldex::typeToMmcBlk(VALD_FILE_HANDLER::SD_CARD)));
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 2, 15000);
     QVERIFY(!unit.popupsOpened().contains(44));
+    // A report measured while the card was out, handled once it is back in.
+    unit.hmi->updateMemoryLevel(0, -1);
+    QCOMPARE(unit.hmi->mMemoryState.load(), 0);
+    QVERIFY(!unit.popupsOpened().contains(44));
 
     HmiTest::setCardSpace(unit.sim, 1000000000, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 1, 15000);

@@ -113,8 +113,8 @@ void TestHmiMonitors::storageFiguresOfACard()
     unmountCard(sim);
 }
 
-// Without the card the reports are (0, 0); the first report after the card
-// shows up carries its figures.
+// Without the card the reports are (0, -1), never mistaken for a full card;
+// the first report after the card shows up carries its figures.
 void TestHmiMonitors::cardInsertedShowsAtTheNextReport()
 {
     TestSim sim;
@@ -126,9 +126,9 @@ void TestHmiMonitors::cardInsertedShowsAtTheNextReport()
     QSignalSpy spy(&running.monitor, &StorageMonitor::updateMemoryLevel);
     running.thread.start();
     QVERIFY(spy.wait(10000));
-    QCOMPARE(spy.last(), QVariantList({ 0, 0LL }));
+    QCOMPARE(spy.last(), QVariantList({ 0, -1LL }));
     QVERIFY(spy.wait(10000));
-    QCOMPARE(spy.last(), QVariantList({ 0, 0LL }));
+    QCOMPARE(spy.last(), QVariantList({ 0, -1LL }));
     sim.writeFile(QStringLiteral("/proc/partitions"), "major minor  #blocks  name\n 179 1 4000 mmcblk0p1\n");
     // The report being measured may still be the old one; the one after is new.
     QTRY_COMPARE_WITH_TIMEOUT(spy.last(), QVariantList({ 25, 1000 * 1024LL }), 10000);

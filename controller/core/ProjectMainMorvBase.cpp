@@ -102,11 +102,17 @@ void ProjectMainMorvBase::connectAccessoryHandler()
 
 void ProjectMainMorvBase::startAccessoryThread()
 {
-    mDeviceThread = new QThread;
-    mDeviceThread->setObjectName(QStringLiteral("deviceHandler"));
-    mDeviceHandler->moveToThread(mDeviceThread);
-    connect(mDeviceThread, SIGNAL(started()), mDeviceHandler, SLOT(start()));
-    mDeviceThread->start(QThread::LowPriority);
+    mDeviceThread = startWorkerThread(mDeviceHandler, QStringLiteral("deviceHandler"), QThread::LowPriority);
+}
+
+QThread *ProjectMainMorvBase::startWorkerThread(QObject *worker, const QString &name, QThread::Priority priority)
+{
+    QThread *thread = new QThread;
+    thread->setObjectName(name);
+    worker->moveToThread(thread);
+    connect(thread, SIGNAL(started()), worker, SLOT(start()));
+    thread->start(priority);
+    return thread;
 }
 
 // ---- the reel link ----
@@ -183,11 +189,7 @@ void ProjectMainMorvBase::connectReelRequests()
 
 void ProjectMainMorvBase::startRNDISThread()
 {
-    mRNDISThread = new QThread;
-    mRNDISThread->setObjectName(QStringLiteral("rndisMonitor"));
-    mRNDISMonitor->moveToThread(mRNDISThread);
-    connect(mRNDISThread, SIGNAL(started()), mRNDISMonitor, SLOT(start()));
-    mRNDISThread->start(QThread::InheritPriority);
+    mRNDISThread = startWorkerThread(mRNDISMonitor, QStringLiteral("rndisMonitor"), QThread::InheritPriority);
 }
 
 int ProjectMainMorvBase::reelWifiState() const

@@ -4,10 +4,11 @@
 #include "MorvReel.h"
 #include "ProjectMainBase.h"
 
+#include <QThread>
+
 class DataLogger;
 class DeviceHandler;
 class HDMIMonitor;
-class QThread;
 class RNDISMonitor;
 class ReelHandler;
 
@@ -84,6 +85,8 @@ private slots:
 private:
     void connectAccessoryHandler();
     void startAccessoryThread();
+    // A thread of its own for a worker whose start() slot runs when it starts.
+    QThread *startWorkerThread(QObject *worker, const QString &name, QThread::Priority priority);
     // The reel link: its reports, the requests to it, its start and the
     // wired-link monitor's thread.
     void initReel();

@@ -30,6 +30,16 @@ struct Link {
     explicit Link(DravikMain &main) : handler(main) { handler.init(); }
 
     int state() const { return handler.getReelWifiState(); }
+    // The wired link up with the reel's side on its broker; true once the
+    // client has asked for the first values, the address last of them.
+    bool wiredTo(ReelPeer &reel)
+    {
+        if (!reel.start())
+            return false;
+        handler.handleReelDin9Status(true);
+        return QTest::qWaitFor([this] { return brokerUp(); }, WAIT_MS)
+                && reel.waitFor(QStringLiteral("reel/ipv4/request/set"));
+    }
     bool brokerUp() const { return handler.getReelMqttClient()->linkState() == ReelMQTTClient::LINK_CONNECTED; }
     bool firstReport() { return QTest::qWaitFor([this] { return ssid.count() > 0; }, WAIT_MS); }
     bool reportedSsid(const QString &name)
@@ -195,9 +205,10 @@ void tst_ReelHandler::hotspotWhileConnected()
     link.status.clear();
     link.video.clear();
 
+    // The disconnected step runs for the mode, then again on entering 0.
     link.handler.handleSwitchToHotspot();
     QCOMPARE(spyTexts(link.status), QStringList({ "0" }));
-    QCOMPARE(spyTexts(link.video), QStringList({ "false" }));
+    QCOMPARE(spyTexts(link.video), QStringList({ "false", "false" }));
     QCOMPARE(leave.count(), 1);
     QVERIFY(!link.brokerUp());
     QCOMPARE(link.handler.wifiMode(), int(DK_TYPES::WIFI_MODE_HOTSPOT));
@@ -307,7 +318,7 @@ void tst_ReelHandler::reports_data()
                                                   << "reel/zoom/request/set" << "1";
     QTest::newRow("units asked before any report") << "reel/unit/update/get" << QByteArray()
                                                    << "reel/unit/request/set" << "0";
-    QTest::newRow("Up-Is-Up asked") << "reel/uiu/update/get" << QByteArray() << "reel/uiu/request/set" << "0";
+    QTest::newRow("Up-Is-Up asked") << "reel/uiu/update/get" << QByteArray("1") << "reel/uiu/request/set" << "0";
     QTest::newRow("address asked on the wired link") << "reel/ipv4/update/get" << QByteArray()
                                                      << "reel/ipv4/request/set" << "127.0.0.1";
 }
@@ -321,12 +332,7 @@ void tst_ReelHandler::reports()
 
     Link link(*mUnit.main);
     ReelPeer reel(mBrokerPort);
-    QVERIFY(reel.start());
-    link.handler.handleReelDin9Status(true);
-    QTRY_VERIFY_WITH_TIMEOUT(link.brokerUp(), WAIT_MS);
-    // The client asks for the first values as its subscriptions come back;
-    // the address comes last.
-    QVERIFY(reel.waitFor(QStringLiteral("reel/ipv4/request/set")));
+    QVERIFY(link.wiredTo(reel));
     const int before = reel.payloadsOf(what).size();
 
     if (what.startsWith(QLatin1String("reel/"))) {
@@ -352,9 +358,7 @@ void tst_ReelHandler::batteryReachesTheUpdaterFirst()
             });
     connect(&link.handler, &ReelHandler::reelBattery, this, [&](int pct) { order << QStringLiteral("battery %1").arg(pct); });
     ReelPeer reel(mBrokerPort);
-    QVERIFY(reel.start());
-    link.handler.handleReelDin9Status(true);
-    QTRY_VERIFY_WITH_TIMEOUT(link.brokerUp(), WAIT_MS);
+    QVERIFY(link.wiredTo(reel));
 
     reel.publish(QStringLiteral("reel/battery/update/percent"), "37");
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, WAIT_MS);
@@ -427,10 +431,9 @@ void tst_ReelHandler::requests()
 
     Link link(*mUnit.main);
     ReelPeer reel(mBrokerPort);
-    QVERIFY(reel.start());
-    link.handler.handleReelDin9Status(true);
-    QTRY_VERIFY_WITH_TIMEOUT(link.brokerUp(), WAIT_MS);
-    QVERIFY(reel.waitFor(QStringLiteral("reel/ipv4/request/set")));
+    QVERIFY(link.wiredTo(reel));
+    // The clock's status also answers the reel's subscription.
+    const int before = reel.payloadsOf(topic).size();
     QSignalSpy sonde(&link.handler, &ReelHandler::reelSondeFrequency);
     QSignalSpy units(&link.handler, &ReelHandler::reelUnits);
 
@@ -450,7 +453,7 @@ void tst_ReelHandler::requests()
     else if (word == QLatin1String("clock")) h.requestSetReelDateTime(QStringLiteral("14-12-26 15:00:00"));
     else if (word == QLatin1String("engineering")) h.requestGetReelEngineeringInfo();
 
-    QVERIFY(reel.waitFor(topic));
+    QVERIFY(reel.waitFor(topic, before + 1));
     QCOMPARE(QString::fromUtf8(reel.payloadsOf(topic).last()), payload);
     // Frequency and units reach D-Bus at once, without the reel's answer.
     QCOMPARE(spyTexts(sonde), word == QLatin1String("frequency") ? QStringList({ "3" }) : QStringList());

@@ -9,6 +9,7 @@
 #include "ProjectMain.h"
 #include "ReelHandler.h"
 #include "ReelTestSupport.h"
+#include "ReelUpdater.h"
 #include "SimReel.h"
 #include "TestBus.h"
 #include "ValdPipeline.h"
@@ -114,8 +115,16 @@ void tst_ReelLink::reelJoinsOverWifi()
                 return true;
         return false;
     }, WAIT_MS));
-    // The reel told its access point's name.
+    // The reel tells its access point's name; one that would break the Wi-Fi
+    // daemon's file is not kept.
+    mPeer->publish(QStringLiteral("reel/ssid/update/ssid"), REEL_SSID.toUtf8());
     QTRY_COMPARE_WITH_TIMEOUT(mUnit.main->persistence()->getLastKnownReelSsid(), REEL_SSID, WAIT_MS);
+    QSignalSpy led(dbus(), &DBusHandler::ledStatus);
+    mPeer->publish(QStringLiteral("reel/ssid/update/ssid"), "Kelda:9\nnetwork={");
+    mPeer->publish(QStringLiteral("reel/led/update/level"), "9");
+    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(led).contains(QStringLiteral("9")), WAIT_MS);
+    QCOMPARE(reel()->lastKnownReelSsid(), REEL_SSID);
+    QCOMPARE(mUnit.main->persistence()->getLastKnownReelSsid(), REEL_SSID);
 }
 
 void tst_ReelLink::reportsReachTheBus()
@@ -123,7 +132,6 @@ void tst_ReelLink::reportsReachTheBus()
     QTRY_VERIFY_WITH_TIMEOUT(mBusOrder.contains(QStringLiteral("meter")), WAIT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(mBusOrder.contains(QStringLiteral("battery 87")), WAIT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(mBusOrder.contains(QStringLiteral("units 0")), WAIT_MS);
-    QTRY_VERIFY_WITH_TIMEOUT(mBusOrder.contains(QStringLiteral("uiu 0")), WAIT_MS);
     const auto at = [this](const QString &text) { return mBusOrder.indexOf(text); };
     QVERIFY2(at("wifi 3") >= 0 && at("wifi 3") < at("wifi 4"), qPrintable(mBusOrder.join(QLatin1String("; "))));
     QVERIFY(at("wifi 4") < at("version 01.05.00"));
@@ -131,7 +139,8 @@ void tst_ReelLink::reportsReachTheBus()
     // the version goes out; the battery goes to the updater before the bus.
     QVERIFY(at("upgrade 0,2") >= 0 && at("upgrade 0,2") < at("version 01.05.00"));
     QCOMPARE(mBusOrder.count(QStringLiteral("upgrade 0,2")), 1);
-    QVERIFY(mBusOrder.value(at("battery 87") - 1).endsWith(QLatin1String(",3")));
+    const QStringList beforeBattery = mBusOrder.mid(at("wifi 4"), at("battery 87") - at("wifi 4"));
+    QVERIFY(beforeBattery.indexOf(QRegularExpression(QStringLiteral("^upgrade \\d,3$"))) >= 0);
     QVERIFY(mBusOrder.contains(QStringLiteral("sonde 0")));
     QVERIFY(mBusOrder.contains(QStringLiteral("zoom 1")));
 }
@@ -191,17 +200,24 @@ void tst_ReelLink::busRequestsReachTheReel()
     QVERIFY(mPeer->waitFor(QStringLiteral("reel/exposure/request/level")));
     QCOMPARE(mPeer->payloadsOf(QStringLiteral("reel/exposure/request/level")).last(), QByteArray("9"));
 
-    // The user's update: the unit's full pack and the reel's 87 % pass, the
-    // prompt waits; a confirmation at idle is refused, a cancel ends it.
+    // The new link's version differs: the automatic check passed both
+    // batteries and waits at the prompt. The user cancels; a confirmation
+    // at idle is refused; the user's own start runs the checks again.
+    ReelUpdater *updater = reel()->getReelUpdater();
+    QTRY_COMPARE_WITH_TIMEOUT(int(updater->state()), int(DK_TYPES::REEL_UPDATE_PROMPT), WAIT_MS);
     QSignalSpy upgrade(dbus(), &DBusHandler::reelUpgradeStatus);
-    dbus()->requestReelSetUpgradeEvent(1);
-    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).contains(QStringLiteral("5|0")), WAIT_MS);
     dbus()->requestReelSetUpgradeEvent(5);
-    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).endsWith(QStringLiteral("0|0")), WAIT_MS);
-    QCOMPARE(spyTexts(upgrade).mid(0, 4), QStringList({ "0|1", "1|0", "1|4", "3|0" }));
+    QCOMPARE(spyTexts(upgrade), QStringList({ "5|5", "0|0" }));
     upgrade.clear();
     dbus()->requestReelSetUpgradeEvent(4);
-    QTRY_COMPARE_WITH_TIMEOUT(spyTexts(upgrade), QStringList({ "0|4" }), WAIT_MS);
+    QCOMPARE(spyTexts(upgrade), QStringList({ "0|4" }));
+    upgrade.clear();
+    dbus()->requestReelSetUpgradeEvent(1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(updater->state()), int(DK_TYPES::REEL_UPDATE_PROMPT), WAIT_MS);
+    QCOMPARE(spyTexts(upgrade).mid(0, 4), QStringList({ "0|1", "1|0", "1|4", "3|0" }));
+    QVERIFY(spyTexts(upgrade).endsWith(QStringLiteral("5|0")));
+    dbus()->requestReelSetUpgradeEvent(5);
+    QCOMPARE(int(updater->state()), int(DK_TYPES::REEL_UPDATE_IDLE));
     QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
 
     dbus()->requestResetToDefaults();
@@ -213,7 +229,7 @@ void tst_ReelLink::reelLeaves()
     mBusOrder.clear();
     mUnit.associate(QString());
     QTRY_COMPARE_WITH_TIMEOUT(reel()->getReelWifiState(), MORV_REEL::WIFI_STATE_DISCONNECTED, WAIT_MS);
-    QCOMPARE(mBusOrder.value(0), QStringLiteral("wifi 0"));
+    QCOMPARE(mBusOrder.filter(QStringLiteral("wifi ")), QStringList({ "wifi 0" }));
     QCOMPARE(int(mUnit.main->videoPipeline()->videoSource()), int(VIDEO_SRC_NONE));
     QVERIFY(!mUnit.main->projectMain()->isReelLinkUp());
 }

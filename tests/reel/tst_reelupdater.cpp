@@ -130,6 +130,7 @@ void tst_ReelUpdater::goodUpdateWithTheReel()
 
     u.updater->handleMorvBatteryUpdate(700, 80);
     QCOMPARE(u.taken(), QStringList({ "3,4", "4,0", "4,4", "5,0" }));
+    u.reports.clear();
     u.user(REEL_EVENT_SUCCESS);
     QTRY_COMPARE_WITH_TIMEOUT(u.state(), int(REEL_UPDATE_IDLE), WAIT_MS);
     QCOMPARE(u.taken(), QStringList({ "5,4", "6,0", "6,4", "7,0", "7,4", "0,0" }));

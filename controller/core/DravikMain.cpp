@@ -25,6 +25,10 @@
 #include "ValdUpdateCreator.h"
 #include "linuxUpdater.h"
 #include "wifiController.h"
+#include "BluetoothHandler.h"
+#include "InternetCheck.h"
+#include "UdpBroadcaster.h"
+#include "WifiInfoMonitor.h"
 
 #include <QDebug>
 #include <QFile>
@@ -69,12 +73,15 @@ DravikMain::DravikMain()
     mCalibration->getFileHandler_getUserdataPart(userdata);
     mMSDCMonitor = new MSDCMonitor(userdata);
     mEngMenuHandler = new EngMenuHandler;
+    mUdpBroadcaster = new UdpBroadcaster(this);
+    mBluetooth = new BluetoothHandler(nullptr, this);
 
     DK_TYPES::registerMetaTypes();
 }
 
 DravikMain::~DravikMain()
 {
+    stopNetworkMonitors();
     if (mWifiThread) {
         // Ends a running Wi-Fi child at once rather than at its time limit.
         mWifiController->requestStop();
@@ -138,6 +145,8 @@ void DravikMain::init()
 
     mHMIHandler->init();
     initWifi();
+    initNetworkMonitors();
+    initBluetooth();
     mProjectMain->init();
     initMqtt();
 
@@ -891,6 +900,63 @@ void DravikMain::initWifi()
     connect(wifi, &wifiController::setWifiSsid, this, &DravikMain::setWifiSsid, queued);
 
     mWifiThread->start(QThread::HighestPriority);
+}
+
+// ---- address announcement, link and internet monitors ----
+
+void DravikMain::initNetworkMonitors()
+{
+    UdpBroadcaster *udp = mUdpBroadcaster;
+    connect(this, &DravikMain::startIpBroadcast, udp, &UdpBroadcaster::startIpBroadcast);
+    connect(this, &DravikMain::stopIpBroadcast, udp, &UdpBroadcaster::stopIpBroadcast);
+    connect(this, &DravikMain::pauseIpBroadcast, udp, &UdpBroadcaster::stopIpBroadcast);
+    connect(this, &DravikMain::resumeIpBroadcast, udp,
+            [this, udp] { udp->startIpBroadcast(mWifiController->readIPAddress(), mWifiController->readMacAddress()); });
+
+    WifiInfoMonitor::getInstance()->init();
+    connect(WifiInfoMonitor::getInstance(), &WifiInfoMonitor::updateInfraSSID, this, &DravikMain::updateWifiStats,
+            Qt::QueuedConnection);
+    WifiInfoMonitor::getInstance()->init();
+
+    mInternetCheck = new InternetCheck;
+    mInternetThread = new QThread;
+    mInternetThread->setObjectName(QStringLiteral("internet"));
+    mInternetCheck->moveToThread(mInternetThread);
+    connect(mInternetCheck, &InternetCheck::internetConnected, this, &DravikMain::updateInternetStatus,
+            Qt::QueuedConnection);
+    connect(mInternetThread, &QThread::started, mInternetCheck, &InternetCheck::start);
+    connect(mInternetThread, &QThread::finished, mInternetCheck, &QObject::deleteLater);
+    mInternetThread->start(QThread::InheritPriority);
+}
+
+void DravikMain::stopNetworkMonitors()
+{
+    WifiInfoMonitor::shutdown();
+    if (mInternetThread) {
+        // The check deletes itself as its thread ends.
+        mInternetCheck->stop();
+        mInternetThread->quit();
+        mInternetThread->wait();
+        delete mInternetThread;
+        mInternetThread = nullptr;
+        mInternetCheck = nullptr;
+    }
+}
+
+// ---- Bluetooth ----
+
+void DravikMain::initBluetooth()
+{
+    BluetoothHandler *bt = mBluetooth;
+    connect(mDBusHandler, &DBusHandler::handleBtDeviceStartDiscoveryRequest, bt,
+            &BluetoothHandler::startBluetoothDiscovery);
+    connect(mDBusHandler, &DBusHandler::handleBtDeviceConnectRequest, bt, &BluetoothHandler::pairBluetoothDevice);
+    connect(mDBusHandler, &DBusHandler::handleBtDeviceDisconnectDeviceRequest, bt,
+            &BluetoothHandler::disconnectBluetoothDevice);
+    connect(bt, &BluetoothHandler::bluetoothFinishedScanning, this, &DravikMain::updateBluetoothFoundDevices);
+    connect(bt, &BluetoothHandler::bluetoothConnectionStatus, this, &DravikMain::updateBtDeviceConnectionStatus);
+    mPipeline->setBluetoothSourceLookup(
+            [bt] { return bt->connectedDevices().isEmpty() ? QString() : bt->getBluetoothSrc(); });
 }
 
 // ---- device MQTT interface ----

@@ -22,6 +22,9 @@ class EngMenuHandler;
 class QTimer;
 class ValdQRCode;
 class wifiController;
+class BluetoothHandler;
+class InternetCheck;
+class UdpBroadcaster;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -51,6 +54,9 @@ public:
     wifiController *wifi() const { return mWifiController; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     MQTTHandler *mqttHandler() const { return mMqttHandler; }
+    BluetoothHandler *bluetooth() const { return mBluetooth; }
+    UdpBroadcaster *udpBroadcaster() const { return mUdpBroadcaster; }
+    InternetCheck *internetCheck() const { return mInternetCheck; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
@@ -219,6 +225,12 @@ private:
     void powerOff();
     // The device MQTT interface: its feeds, its requests, then its connection.
     void initMqtt();
+    // The address announcement, the Wi-Fi link monitor and the internet check.
+    void initNetworkMonitors();
+    void stopNetworkMonitors();
+    // Bluetooth requests and reports of the D-Bus service; the headset's
+    // microphone for the recordings.
+    void initBluetooth();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -249,6 +261,10 @@ private:
     // successful one ends in the reboot.
     bool mUpdateRunning = false;
     QString mWifiSsid;
+    UdpBroadcaster *mUdpBroadcaster = nullptr;
+    InternetCheck *mInternetCheck = nullptr;
+    QThread *mInternetThread = nullptr;
+    BluetoothHandler *mBluetooth = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

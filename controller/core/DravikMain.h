@@ -219,6 +219,7 @@ private:
     void powerOff();
     // The device MQTT interface: its feeds, its requests, then its connection.
     void initMqtt();
+    void connectMqttRequests();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;

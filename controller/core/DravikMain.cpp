@@ -10,6 +10,7 @@
 #include "ImagerHandler.h"
 #include "MQTTHandler.h"
 #include "MSDCMonitor.h"
+#include "OtaUpdateHandler.h"
 #include "ProjectMain.h"
 #include "TempSensorMonitor.h"
 #include "ledctrl.h"
@@ -987,7 +988,25 @@ void DravikMain::initMqtt()
     connect(m, SIGNAL(UIUAction(int,bool)), this, SLOT(handleUIUAction(int,bool)));
     connect(m, SIGNAL(hdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
     connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateLinuxFW(QString)));
+    connect(m, &MQTTHandler::deleteFile, this, &DravikMain::handleDeleteFile);
+    connectMqttRequests();
 
     const tStorage storage = readStorageLocations();
     m->init(!storage.mmcLocation.isEmpty(), !storage.sdLocation.isEmpty(), !storage.usbLocation.isEmpty());
+}
+
+// The device MQTT requests that go to the Wi-Fi thread and to the update road.
+void DravikMain::connectMqttRequests()
+{
+    MQTTHandler *m = mMqttHandler;
+    wifiController *wifi = mWifiController;
+    const Qt::ConnectionType queued = Qt::QueuedConnection;
+    connect(m, &MQTTHandler::setSSID, wifi, &wifiBaseClass::setSSID, queued);
+    connect(m, &MQTTHandler::setPassphrase, wifi, &wifiBaseClass::setPassphrase, queued);
+    connect(m, &MQTTHandler::setHotspot, wifi, &wifiBaseClass::setHotspot, queued);
+    connect(m, &MQTTHandler::stopWifi, wifi, &wifiBaseClass::stopWifi, queued);
+
+    OtaUpdateHandler *ota = mProjectMain->otaUpdateHandler();
+    ota->connectUpgradeEvents(m);
+    m->setInstallGate([ota] { return ota->isInstallAllowed(); });
 }

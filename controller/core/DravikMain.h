@@ -231,6 +231,7 @@ private:
     // Bluetooth requests and reports of the D-Bus service; the headset's
     // microphone for the recordings.
     void initBluetooth();
+    void connectMqttRequests();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;

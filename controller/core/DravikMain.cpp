@@ -1,4 +1,5 @@
 #include "DravikMain.h"
+#include "AethraBase.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "ButtonHandler.h"
@@ -56,6 +57,7 @@ DravikMain::DravikMain()
     mPersistence = new Persistence(*this);
     mWifiController = new wifiController;
     mClockHandler = new ClockHandler;
+    mAethra = new AethraBase(*this);
 
     // Nothing may read a calibration value before this point.
     mProjectMain = new ProjectMain(*this);
@@ -75,6 +77,8 @@ DravikMain::DravikMain()
 
 DravikMain::~DravikMain()
 {
+    // Waits for the upload queue's thread.
+    delete mAethra;
     if (mWifiThread) {
         // Ends a running Wi-Fi child at once rather than at its time limit.
         mWifiController->requestStop();
@@ -117,6 +121,7 @@ void DravikMain::init()
 
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
+    initAethra();
 
     ZoomHandler::getInstance()->init(*mCalibration);
 
@@ -924,4 +929,20 @@ void DravikMain::initMqtt()
 
     const tStorage storage = readStorageLocations();
     m->init(!storage.mmcLocation.isEmpty(), !storage.sdLocation.isEmpty(), !storage.usbLocation.isEmpty());
+}
+
+// ---- cloud ----
+
+void DravikMain::initAethra()
+{
+    AethraBase *cloud = mAethra;
+    connect(this, &DravikMain::processQRCode, cloud, &AethraBase::processQRCode);
+    connect(this, &DravikMain::processInternetStatus, cloud, &AethraBase::processInternetStatus);
+    connect(this, &DravikMain::processMediaCaptured, cloud, &AethraBase::processMediaCaptured);
+    connect(this, &DravikMain::updateCloudCharging, cloud, &AethraBase::updateChargeStatus);
+    connect(cloud, &AethraBase::updateLinuxFW, this, &DravikMain::updateLinuxFW);
+
+    const tStorage storage = readStorageLocations();
+    cloud->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
+    cloud->init(mWifiController->readMacAddress());
 }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+class AethraBase;
 class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
@@ -51,6 +52,7 @@ public:
     wifiController *wifi() const { return mWifiController; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     MQTTHandler *mqttHandler() const { return mMqttHandler; }
+    AethraBase *aethra() const { return mAethra; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
@@ -219,6 +221,8 @@ private:
     void powerOff();
     // The device MQTT interface: its feeds, its requests, then its connection.
     void initMqtt();
+    // The cloud: its feeds and the update hand-off, then its start.
+    void initAethra();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -243,6 +247,7 @@ private:
     wifiController *mWifiController = nullptr;
     QThread *mWifiThread = nullptr;
     MQTTHandler *mMqttHandler = nullptr;
+    AethraBase *mAethra = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a

@@ -46,6 +46,7 @@ private slots:
     void lostAndRefusedUploadReplies();
     void lateUploadReplyChangesNothing();
     void brokerRestart();
+    void offlineHandsTheFileBackAndGoneFilesAreDropped();
     void onlyStorageMediaIsQueued();
 
 private:
@@ -279,6 +280,31 @@ void TestAethraCloud::brokerRestart()
     QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->mqttClient()->isConnectedToBroker(), kWait);
     const QString photo = capture("after the restart");
     QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("after the restart"), kWait);
+}
+
+void TestAethraCloud::offlineHandsTheFileBackAndGoneFilesAreDropped()
+{
+    goOnline();
+    mService->setUploadMode(TestCloudService::SILENT);
+    QSignalSpy requests(mService.get(), &TestCloudService::uploadRequested);
+    const QString a = capture("photo a");
+    QVERIFY(!nextUploadRequest(requests).isEmpty());
+    // Offline while its address is awaited: the file goes back, first in line.
+    mCloudPart->processInternetStatus(false);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloudPart->mediaQueue()->queued(), QStringList { a }, kWait);
+    const QString b = capture("photo b");
+    QCOMPARE(mCloudPart->mediaQueue()->queued(), QStringList({ a, b }));
+
+    // A is removed from the unit meanwhile: dropped, B goes on.
+    QVERIFY(QFile::remove(mSim->path(a)));
+    mService->setUploadMode(TestCloudService::ANSWER);
+    mCloudPart->processInternetStatus(true);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(b)), QByteArray("photo b"), kWait);
+    QVERIFY(mCloudPart->mediaQueue()->queued().isEmpty());
+    int forA = 0;
+    for (const QVariantList &args : qAsConst(requests))
+        forA += args.first().toJsonObject().value("actionProps").toObject().value("fileName") == QFileInfo(a).fileName();
+    QCOMPARE(forA, 1);
 }
 
 void TestAethraCloud::onlyStorageMediaIsQueued()

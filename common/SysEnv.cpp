@@ -34,6 +34,15 @@ QString SysEnv::path(const QString &unitPath)
     return base + unitPath;
 }
 
+QString SysEnv::unitPath(const QString &hostPath)
+{
+    QString base = path(QStringLiteral("/"));
+    if (base == QLatin1String("/") || !hostPath.startsWith(base))
+        return hostPath;
+    base.chop(1);
+    return hostPath.mid(base.size());
+}
+
 QString SysEnv::standInDir()
 {
     return envValue("VALD_SIM_BIN");

@@ -17,6 +17,9 @@ class SysEnv
 public:
     // "/mnt/appdata/persistence.db" under the simulation root.
     static QString path(const QString &unitPath);
+    // The unit path of a path resolved under the simulation root (the media
+    // library answers with those); other paths come back unchanged.
+    static QString unitPath(const QString &hostPath);
     static QString root();
     static bool isSimulated();
 

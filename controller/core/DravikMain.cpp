@@ -1,4 +1,5 @@
 #include "DravikMain.h"
+#include "AethraBase.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "ButtonHandler.h"
@@ -61,6 +62,7 @@ DravikMain::DravikMain()
     mPersistence = new Persistence(*this);
     mWifiController = new wifiController;
     mClockHandler = new ClockHandler;
+    mAethra = new AethraBase(*this);
 
     // Nothing may read a calibration value before this point.
     mProjectMain = new ProjectMain(*this);
@@ -83,6 +85,8 @@ DravikMain::DravikMain()
 DravikMain::~DravikMain()
 {
     stopNetworkMonitors();
+    // Waits for the upload queue's thread.
+    delete mAethra;
     if (mWifiThread) {
         // Ends a running Wi-Fi child at once rather than at its time limit.
         mWifiController->requestStop();
@@ -125,6 +129,7 @@ void DravikMain::init()
 
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
+    initAethra();
 
     ZoomHandler::getInstance()->init(*mCalibration);
 
@@ -1009,4 +1014,20 @@ void DravikMain::connectMqttRequests()
     OtaUpdateHandler *ota = mProjectMain->otaUpdateHandler();
     ota->connectUpgradeEvents(m);
     m->setInstallGate([ota] { return ota->isInstallAllowed(); });
+}
+
+// ---- cloud ----
+
+void DravikMain::initAethra()
+{
+    AethraBase *cloud = mAethra;
+    connect(this, &DravikMain::processQRCode, cloud, &AethraBase::processQRCode);
+    connect(this, &DravikMain::processInternetStatus, cloud, &AethraBase::processInternetStatus);
+    connect(this, &DravikMain::processMediaCaptured, cloud, &AethraBase::processMediaCaptured);
+    connect(this, &DravikMain::updateCloudCharging, cloud, &AethraBase::updateChargeStatus);
+    connect(cloud, &AethraBase::updateLinuxFW, this, &DravikMain::updateLinuxFW);
+
+    const tStorage storage = readStorageLocations();
+    cloud->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
+    cloud->init(mWifiController->readMacAddress());
 }

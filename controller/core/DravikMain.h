@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+class AethraBase;
 class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
@@ -57,6 +58,7 @@ public:
     BluetoothHandler *bluetooth() const { return mBluetooth; }
     UdpBroadcaster *udpBroadcaster() const { return mUdpBroadcaster; }
     InternetCheck *internetCheck() const { return mInternetCheck; }
+    AethraBase *aethra() const { return mAethra; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
@@ -232,6 +234,8 @@ private:
     // microphone for the recordings.
     void initBluetooth();
     void connectMqttRequests();
+    // The cloud: its feeds and the update hand-off, then its start.
+    void initAethra();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -256,6 +260,7 @@ private:
     wifiController *mWifiController = nullptr;
     QThread *mWifiThread = nullptr;
     MQTTHandler *mMqttHandler = nullptr;
+    AethraBase *mAethra = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a

@@ -43,17 +43,6 @@ GstElement *findElement(GstElement *bin, const char *name)
     return bin ? gst_bin_get_by_name(GST_BIN(bin), name) : nullptr;
 }
 
-// The media library answers with resolved paths; the pipeline keeps unit
-// paths, as requests give them, and resolves them where a file is opened.
-QString unitPathOf(const QString &resolved)
-{
-    QString base = SysEnv::path(QStringLiteral("/"));
-    if (base == QLatin1String("/") || !resolved.startsWith(base))
-        return resolved;
-    base.chop(1);
-    return resolved.mid(base.size());
-}
-
 void setCaps(GstElement *capsFilter, GstCaps *caps)
 {
     g_object_set(capsFilter, ValdGstTypes::CAPS, caps, nullptr);
@@ -785,12 +774,13 @@ void ValdPipeline::processUpdatePitchAngle(int angle)
 
 QString ValdPipeline::getCustomPicFilePath()
 {
-    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
+    // Unit paths, as requests give them; resolved where a file is opened.
+    return SysEnv::unitPath(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
 }
 
 QString ValdPipeline::getCustomVidFilePath()
 {
-    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::RECORDING));
+    return SysEnv::unitPath(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::RECORDING));
 }
 
 // ---- picture request ----

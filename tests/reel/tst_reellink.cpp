@@ -117,6 +117,7 @@ void tst_ReelLink::reelJoinsOverWifi()
     }, WAIT_MS));
     // The reel tells its access point's name; one that would break the Wi-Fi
     // daemon's file is not kept.
+    QVERIFY(mPeer->waitFor(QStringLiteral("reel/ipv4/request/set")));
     mPeer->publish(QStringLiteral("reel/ssid/update/ssid"), REEL_SSID.toUtf8());
     QTRY_COMPARE_WITH_TIMEOUT(mUnit.main->persistence()->getLastKnownReelSsid(), REEL_SSID, WAIT_MS);
     QSignalSpy led(dbus(), &DBusHandler::ledStatus);

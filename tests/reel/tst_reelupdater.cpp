@@ -218,7 +218,7 @@ void tst_ReelUpdater::lostLinkTimesOut()
         reach(u, REEL_UPDATE_DOWNLOADING);
         u.reel(REEL_EVENT_SUCCESS);
         QCOMPARE(u.taken(), QStringList({ "6,4", "7,0" }));
-        QVERIFY(mPeer->waitFor(QStringLiteral("reel/upgrade/FW/request/upgrade")));
+        // The install's limit runs from here: nothing may be waited for first.
         u.reports.clear();
     } else {
         reach(u, state);

@@ -386,8 +386,7 @@ void MQTTClient::processVersion(const QString &topic, const QByteArray &payload)
     QString leaf;
     if (!updateLeaf(topic, TOPIC_STATUS_VERSION, leaf))
         return;
-    const int nul = payload.indexOf('\0');
-    const QString version = QString::fromUtf8(nul < 0 ? payload : payload.left(nul));
+    const QString version = MQTTBase::textUpToNul(payload);
     qDebug().noquote() << "Got version status: " << version;
     if (leaf == QLatin1String(SUBTOPIC_SW)) {
         emit pubHandleIPAddress();

@@ -140,12 +140,6 @@ VALD_FILE_HANDLER::eStorageType storageOf(eFILE_SYSTEM_TYPES card)
     return static_cast<VALD_FILE_HANDLER::eStorageType>(-1);
 }
 
-QString nameOf(const QByteArray &payload)
-{
-    const int nul = payload.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? payload : payload.left(nul));
-}
-
 }
 
 void MQTTHandler::invalidTopic()
@@ -397,15 +391,15 @@ void MQTTHandler::files_filesystem(eFILE_SYSTEM_TYPES card, QString leaf, QStrin
 void MQTTHandler::files_files(eFILE_SYSTEM_TYPES card, QString leaf, QString handle, QByteArray payload)
 {
     if (is(leaf, SUBTOPIC_GET))
-        processDownloadFile(card, nameOf(payload), handle);
+        processDownloadFile(card, textUpToNul(payload), handle);
     else if (is(leaf, SUBTOPIC_CREATE))
-        processCreateFile(card, nameOf(payload), handle);
+        processCreateFile(card, textUpToNul(payload), handle);
     else if (is(leaf, SUBTOPIC_UPLOAD))
         processUploadFile(card, payload, handle);
     else if (is(leaf, SUBTOPIC_UPDATE))
-        processUpdateFile(card, nameOf(payload), handle);
+        processUpdateFile(card, textUpToNul(payload), handle);
     else if (is(leaf, SUBTOPIC_DELETE))
-        processDeleteFile(card, nameOf(payload));
+        processDeleteFile(card, textUpToNul(payload));
     else
         invalidTopic();
 }

@@ -34,6 +34,7 @@ private slots:
     void updatesFromTheHandle();
     void versionAsksForTheAddressFirst();
     void nothingIsSentWithoutAConnection();
+    void clientIdAndForgottenClient();
     void retriesEveryFiveSecondsWhileTheBrokerIsAway();
 
 private:
@@ -256,6 +257,25 @@ void TestHandleClient::nothingIsSentWithoutAConnection()
     fresh.sendHandlePing();
     QVERIFY(mHandle->waitFor("config/network/update/ping"));
     QCOMPARE(mHandle->messages(), QList<tMessage>({ tMessage("config/network/update/ping", "1") }));
+}
+
+void TestHandleClient::clientIdAndForgottenClient()
+{
+    QVERIFY(QRegularExpression(QStringLiteral("^vald-\\d{1,5}$")).match(MQTTClient::getClientID()).hasMatch());
+
+    MQTTClient other;
+    QVERIFY(connectClient(other));
+    const ValdMqttClient *first = other.client();
+    // Connected: a second init keeps the client it has.
+    other.init(QStringLiteral("127.0.0.1"), mBroker.port());
+    QCOMPARE(other.client(), first);
+
+    // Forgotten, the client is neither ended nor deleted; nothing goes out through it any more.
+    std::unique_ptr<const ValdMqttClient> forgotten(first);
+    other.updateMqttClient(true);
+    QCOMPARE(other.client(), nullptr);
+    QVERIFY(forgotten->isConnectedToHost());
+    QCOMPARE(sent([&] { other.sendHandlePing(); }), QList<tMessage>());
 }
 
 void TestHandleClient::retriesEveryFiveSecondsWhileTheBrokerIsAway()

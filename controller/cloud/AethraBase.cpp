@@ -208,14 +208,8 @@ void AethraBase::stateIdle(AETHRA::eEVENT event, const QString &arg)
     case AETHRA::REGISTERED:
         qWarning() << "registered, but no internet yet";
         break;
-    case AETHRA::UPDATE_FW:
-        transitionToState(AETHRA::FWUPD);
-        break;
-    case AETHRA::MEDIA_CAPTURED:
-        queueMedia(arg);
-        break;
     default:
-        notHandled(event);
+        handleInAnyState(event, arg);
         break;
     }
 }
@@ -231,14 +225,8 @@ void AethraBase::stateRegister(AETHRA::eEVENT event, const QString &arg)
         goOffline();
         transitionToState(AETHRA::IDLE);
         break;
-    case AETHRA::UPDATE_FW:
-        transitionToState(AETHRA::FWUPD);
-        break;
-    case AETHRA::MEDIA_CAPTURED:
-        queueMedia(arg);
-        break;
     default:
-        notHandled(event);
+        handleInAnyState(event, arg);
         break;
     }
 }
@@ -253,6 +241,17 @@ void AethraBase::stateMedia(AETHRA::eEVENT event, const QString &arg)
     case AETHRA::NO_INTERNET:
         goOffline();
         break;
+    default:
+        handleInAnyState(event, arg);
+        break;
+    }
+}
+
+// What IDLE, REGISTER and MEDIA do alike. A capture is kept for later in
+// every state, so nothing taken before registration is lost.
+void AethraBase::handleInAnyState(AETHRA::eEVENT event, const QString &arg)
+{
+    switch (event) {
     case AETHRA::MEDIA_CAPTURED:
         queueMedia(arg);
         break;

@@ -74,6 +74,7 @@ private:
     void stateRegister(AETHRA::eEVENT event, const QString &arg);
     void stateMedia(AETHRA::eEVENT event, const QString &arg);
     void stateFWUpdate(AETHRA::eEVENT event, const QString &arg);
+    void handleInAnyState(AETHRA::eEVENT event, const QString &arg);
     void goOnline();
     void goOffline();
     void queueMedia(const QString &path);

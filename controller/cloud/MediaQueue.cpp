@@ -93,22 +93,19 @@ void MediaQueue::start()
 {
     RESTHandler *rest = mCloud.restHandler();
     AethraMQTTClient *mqtt = mCloud.mqttClient();
-    connect(this, &MediaQueue::requestUploadMedia, rest, &RESTHandler::uploadMedia);
-    connect(rest, &RESTHandler::uploadComplete, this, &MediaQueue::uploadSuccess);
-    connect(this, &MediaQueue::requestMediaS3URL, mqtt, &AethraMQTTClient::requestMediaUpload);
-    connect(mqtt, &AethraMQTTClient::uploadMedia, this, &MediaQueue::updateMediaS3URL);
+    mConnections = { connect(this, &MediaQueue::requestUploadMedia, rest, &RESTHandler::uploadMedia),
+                     connect(rest, &RESTHandler::uploadComplete, this, &MediaQueue::uploadSuccess),
+                     connect(this, &MediaQueue::requestMediaS3URL, mqtt, &AethraMQTTClient::requestMediaUpload),
+                     connect(mqtt, &AethraMQTTClient::uploadMedia, this, &MediaQueue::updateMediaS3URL) };
     mbRunning = true;
     schedule(PASS_MSEC);
 }
 
 void MediaQueue::stop()
 {
-    RESTHandler *rest = mCloud.restHandler();
-    AethraMQTTClient *mqtt = mCloud.mqttClient();
-    disconnect(this, &MediaQueue::requestUploadMedia, rest, &RESTHandler::uploadMedia);
-    disconnect(rest, &RESTHandler::uploadComplete, this, &MediaQueue::uploadSuccess);
-    disconnect(this, &MediaQueue::requestMediaS3URL, mqtt, &AethraMQTTClient::requestMediaUpload);
-    disconnect(mqtt, &AethraMQTTClient::uploadMedia, this, &MediaQueue::updateMediaS3URL);
+    for (const QMetaObject::Connection &c : qAsConst(mConnections))
+        disconnect(c);
+    mConnections.clear();
     mbRunning = false;
     mPassTimer->stop();
     if (mPhase == IDLE)

@@ -4,6 +4,7 @@
 #include "MediaUploadRespToken.h"
 #include "Metadata.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,7 @@ private:
     ePhase mPhase = IDLE;
     QString mAwaitingDeletion;
     bool mbRunning = false;
+    QList<QMetaObject::Connection> mConnections;
     QTimer *mPassTimer = nullptr;
     QTimer *mReplyTimer = nullptr;
 };

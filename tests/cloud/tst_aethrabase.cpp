@@ -3,6 +3,7 @@
 #include "AethraPersistence.h"
 #include "CmdOptions.h"
 #include "DravikMain.h"
+#include "Fyldex.h"
 #include "MediaQueue.h"
 #include "RESTHandler.h"
 #include "TestSim.h"
@@ -43,6 +44,7 @@ private slots:
     void qrCodes();
     void firmwareIsHandedOverOnceWhileCharging();
     void linkChangeDuringTheUpdateStillCounts();
+    void startupScanQueuesTheInternalMemory();
 
 private:
     void start(bool registered);
@@ -233,6 +235,26 @@ void TestAethraBase::linkChangeDuringTheUpdateStillCounts()
     QCOMPARE(mCloud->state(), AETHRA::MEDIA);
     QTRY_VERIFY(!mCloud->mediaQueue()->thread()->isRunning());
     QVERIFY(!mCloud->mqttClient()->isConnectedToBroker());
+}
+
+// The internal memory's numbered folders, every file oldest first; nothing
+// of the SD card, nothing outside the numbered folders.
+void TestAethraBase::startupScanQueuesTheInternalMemory()
+{
+    const QString second = QStringLiteral("/mnt/mmc/DCIM/101VALDC/DCF_0002.mkv");
+    QVERIFY(mSim->writeFile(second, "video"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/mmc/DCIM/Album/DCF_0003.jpg"), "album"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/sdcard/DCIM/100VALDC/DCF_0004.jpg"), "card"));
+    Fyldex::init(QStringLiteral("VALDC"), QStringLiteral("/mnt/mmc/DCIM/"), QStringLiteral("mmcblk1p7"),
+                 QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("mmcblk0p1"), QString(), QString());
+    start(false);
+    QCOMPARE(mCloud->mediaQueue()->queued(), QStringList({ kPhoto, second }));
+    Fyldex::init(QString(), QString(), QString(), QString(), QString(), QString(), QString());
+
+    // Nothing there: an empty queue.
+    mMain.reset();
+    start(false);
+    QVERIFY(mCloud->mediaQueue()->queued().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAethraBase)

@@ -124,7 +124,9 @@ void TestAethraMQTTClient::connectClient()
 
 QList<QJsonObject> TestAethraMQTTClient::newFirmwareRequests(int before, int count)
 {
-    QTest::qWaitFor([this, before, count] { return mService->firmwareRequests().size() >= before + count; }, kWait);
+    const bool arrived = QTest::qWaitFor(
+            [this, before, count] { return mService->firmwareRequests().size() >= before + count; }, kWait);
+    Q_UNUSED(arrived) // the callers compare what came
     return mService->firmwareRequests().mid(before);
 }
 

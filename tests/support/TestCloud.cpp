@@ -115,6 +115,8 @@ void TestCloud::answer(QSslSocket *socket, const tRequest &request)
     if (request.method == "POST" && path == "/api/auth") {
         reply(socket, 200, QJsonDocument(registrationReply()).toJson(QJsonDocument::Compact));
     } else if (request.method == "PUT") {
+        // Found by the whole address and by its path alone.
+        mStored.insert(request.path, request.body);
         mStored.insert(path, request.body);
         reply(socket, 200, QByteArray());
     } else if (request.method == "GET" && mOffered.contains(path)) {

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <atomic>
 
 class DravikMain;
 class GstFSM;
@@ -222,7 +223,11 @@ protected:
         ValdPipelineBase *pipeline;
         int segments = 0;
         int segmentLimit = 1;
-        bool done = false;
+        std::atomic<bool> done { false };
+        // The branch's end is under way: the tee pad drops all until it goes.
+        std::atomic<bool> ending { false };
+        // Probes that still hold the record; the last one frees it.
+        std::atomic<int> holders { 0 };
     };
 
     GstElement *mPipeline = nullptr;

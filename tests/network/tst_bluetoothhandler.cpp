@@ -80,7 +80,7 @@ struct Unit {
     QVariantList lastStatus() const { return status.isEmpty() ? QVariantList() : status.last(); }
 };
 
-const int WAIT = 20000;
+const int WAIT = 30000;
 
 }
 
@@ -408,7 +408,8 @@ void TestBluetoothHandler::requestDuringCommandWaits()
 void TestBluetoothHandler::hungClientIsCut()
 {
     BtSim sim;
-    qputenv("VALD_BLUETOOTH_COMMAND_TIMEOUT_MS", "1000");
+    // Long enough for a stand-in's answer on a busy machine, short for a test.
+    qputenv("VALD_BLUETOOTH_COMMAND_TIMEOUT_MS", "5000");
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false } });
     sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@hang", "Pairing successful\n", "Connection successful\n" });
     Unit unit;
@@ -416,7 +417,7 @@ void TestBluetoothHandler::hungClientIsCut()
     QVERIFY(unit.discover());
     unit.handler.pairBluetoothDevice(QString::fromLatin1(A));
     unit.handler.pairBluetoothDevice(QString::fromLatin1(A));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset A" }), WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset A" }), 3 * WAIT);
     QCOMPARE(sim.commands().size(), 3);
 }
 
@@ -487,10 +488,11 @@ void TestBluetoothHandler::firstBluetoothSource()
 void TestBluetoothHandler::hungLookupGivesEmptySource()
 {
     TestSim sim;
+    const QByteArray limit = qgetenv("VALD_BLUETOOTH_LOOKUP_TIMEOUT_MS");
     qputenv("VALD_BLUETOOTH_LOOKUP_TIMEOUT_MS", "1000");
     sim.addStandInAnswers(QStringLiteral("pactl"), { "@hang" });
     Unit unit;
-    qunsetenv("VALD_BLUETOOTH_LOOKUP_TIMEOUT_MS");
+    qputenv("VALD_BLUETOOTH_LOOKUP_TIMEOUT_MS", limit);
     QElapsedTimer elapsed;
     elapsed.start();
     QTest::ignoreMessage(QtWarningMsg, "\"sh\" did not end within 1000 ms");

@@ -6,6 +6,7 @@
 #include "MorvPopup.h"
 #include "MorvTranslator.h"
 #include "PersistenceHandler.h"
+#include "PrivateXServer.h"
 #include "TestBus.h"
 
 #include <gst/gst.h>
@@ -49,7 +50,7 @@ Q_DECLARE_METATYPE(tPresses)
 
 // The device panel on the real main window and shell, against a stand-in
 // controller and locator on a private bus; presses are X input (xdotool) in a
-// real window on the test run's display.
+// real window on an X server of the test's own.
 class TestDeviceScene : public QObject
 {
     Q_OBJECT
@@ -789,5 +790,18 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
 }
 
-QTEST_MAIN(TestDeviceScene)
+// On an X server of its own: the tests beside it show windows and press too.
+int main(int argc, char **argv)
+{
+    HmiTest::PrivateXServer xServer;
+    if (!xServer.start()) {
+        fprintf(stderr, "no X server of the test's own (Xvfb)\n");
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDeviceScene test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_devicescene.moc"

@@ -5,6 +5,7 @@
 #include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "DamageCatalog.h"
+#include "DeviceScene.h"
 #include "EngMenuscene.h"
 #include "Fyldex.h"
 #include "LicensesScene.h"
@@ -135,6 +136,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
         mScenes.append(name ? new QmlGenericObject(QString::fromLatin1(name), obj) : nullptr);
     mpPopupContainer = new QmlGenericObject(QStringLiteral("poupupContainer"), obj);
     initSettingsScenes(obj);
+    initDeviceScene(obj);
 
     mpStorageMonitor = new StorageMonitor();
     mpSelectiveExposure = new QmlGenericObject(QStringLiteral("selectiveExposure"), obj);
@@ -149,6 +151,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectMonitors();
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     connectSettingsScenes();
+    connectDeviceScene();
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -666,9 +669,11 @@ void HMIMain::updateReelBatteryShared(bool isShared)
     mbReelBatteryShared = isShared;
 }
 
-void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES)
+void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES freq)
 {
     // Shown by the home scene's status bar and the device panel.
+    if (mpDeviceScene)
+        mpDeviceScene->updateReelSondeFrequency(freq);
 }
 
 void HMIMain::updateReelSwVersion(const QString &version)
@@ -873,6 +878,8 @@ void HMIMain::updateManualExposureStatus(bool on)
 void HMIMain::updateZoomStatus(double lvl)
 {
     mZoomLvl = lvl;
+    if (mpDeviceScene)
+        mpDeviceScene->updateZoomSlider(lvl);
     emit updateZoomLvl(lvl);
     if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
         handleQmlZoom(lvl);
@@ -892,6 +899,8 @@ void HMIMain::updateLedStatus(int lvl)
 {
     qDebug("LED=%d", lvl);
     emit updateLEDLvl(lvl);
+    if (mpDeviceScene)
+        mpDeviceScene->updateLedSlider(lvl);
 }
 
 void HMIMain::updateUIUStatus(bool enabled)
@@ -961,6 +970,8 @@ void HMIMain::updateUnits(MORV_TYPES::eUNITS units)
     if (mpMenuScene)
         mpMenuScene->updateUnits(units);
     updateReelDisplacement(mReelDisplacement);
+    if (mpDeviceScene)
+        mpDeviceScene->refreshLaps();
     qDebug().noquote() << "set units to: " << UnitProvider::getInstance()->toString();
 }
 
@@ -1293,4 +1304,27 @@ void HMIMain::connectSettingsScenes()
     connect(eng, &EngMenuscene::requestDepthMeas, mpDBusHandler, &DBusHandler::sonakDepthMeas);
     connect(eng, &EngMenuscene::requestEngineeringInfo, mpDBusHandler, &DBusHandler::requestEngineeringInfo);
     connect(eng, &EngMenuscene::requestSetDataLogging, mpDBusHandler, &DBusHandler::requestSetDataLogging);
+}
+
+// The device panel takes the place of its container's plain binding.
+void HMIMain::initDeviceScene(QObject *root)
+{
+    mpDeviceScene = new DeviceScene(QStringLiteral("deviceScene"), root, this);
+    if (MORV_TYPES::eSCENE_DEVICE < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_DEVICE);
+        mScenes[MORV_TYPES::eSCENE_DEVICE] = mpDeviceScene;
+    }
+}
+
+void HMIMain::connectDeviceScene()
+{
+    DeviceScene *device = mpDeviceScene;
+    connect(device, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(device, &DeviceScene::handleSetZoomLvl, this, &HMIMain::handleSetZoomLvl);
+    connect(device, &DeviceScene::handleSetLedLvl, this, &HMIMain::handleSetLedLvl);
+    connect(device, &DeviceScene::reelSetFrequency, this, &HMIMain::handleReelSetFrequency);
+    connect(device, &DeviceScene::sonakSetVolume, this, &HMIMain::handleSonakSetVolume);
+    connect(device, &DeviceScene::sonakSetFrequency, this, &HMIMain::handleSonakSetFrequency);
+    connect(device, &DeviceScene::requestSetManualExposureStatus, mpDBusHandler,
+            &DBusHandler::requestSetManualExposureStatus);
 }

@@ -16,6 +16,7 @@
 class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
+class DeviceScene;
 class EngMenuscene;
 class LicensesScene;
 class MenuScene;
@@ -65,6 +66,11 @@ public:
     MenuScene *mpMenuScene = nullptr;
     EngMenuscene *mpEngMenuScene = nullptr;
     LicensesScene *mpLicensesScene = nullptr;
+
+    // The device panel; the last reel length it takes for a lap, in the
+    // unit of the units setting.
+    DeviceScene *mpDeviceScene = nullptr;
+    double reelDisplacement() const { return mReelDisplacement; }
 
 signals:
     void updateZoomLvl(double lvl);
@@ -182,6 +188,8 @@ private:
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
+    void initDeviceScene(QObject *root);
+    void connectDeviceScene();
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);

@@ -384,10 +384,6 @@ void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipeli
         return;
     }
     g_object_set(mEncoderCaps, ValdGstTypes::CAPS, mEncoderCapsValue, nullptr);
-    // An encoder that falls behind loses its oldest frames (the frame rate
-    // stage fills the gaps) instead of holding up the raw tee, and with it
-    // the display and every branch's taking down.
-    g_object_set(mEncoderQueue, ValdGstTypes::LEAKY, LEAKY_DOWNSTREAM, nullptr);
 
     for (GstElement *e : branch)
         gst_bin_add(GST_BIN(mPipeline), e);

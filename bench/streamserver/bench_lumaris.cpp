@@ -1,6 +1,8 @@
 // Streaming-server benchmark: CPU per served frame of lumaris with one and two
 // clients, against a minimal gst-rtsp-server serving the same launch line, and
 // the latency that lumaris adds between its RTP input and an RTSP client.
+// Both are measured in pairs (the two servers back to back, or watching the
+// same change at once), so that a busy machine weighs on both alike.
 //
 //   xvfb-run -a build/bench/streamserver/bench_lumaris
 #include <gst/app/gstappsink.h>
@@ -14,6 +16,8 @@
 #include "ValdGst.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
@@ -25,12 +29,26 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int WARM_UP_MS = 2000;
-constexpr int MEASURE_MS = 6000;
-constexpr int LATENCY_ROUNDS = 10;
+constexpr int MEASURE_MS = 5000;
+// The machine is shared: each round measures both servers back to back (the
+// first of them alternating), and the ratio of the pair is what counts.
+constexpr int CPU_ROUNDS = 5;
+constexpr int LATENCY_ROUNDS = 15;
+constexpr double FRAME_MS = 1000.0 / 30;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
 
 int freeUdpPort()
 {
@@ -108,10 +126,71 @@ tServed cpuPerFrame(qint64 pid, const QString &url, int clients)
     return served;
 }
 
-void printServed(const char *name, int clients, const tServed &served)
+struct tServer {
+    const char *name;
+    qint64 pid;
+    QString url;
+};
+
+void printRow(const char *name, int clients, const std::vector<double> &cpu, const std::vector<double> &fps)
 {
-    std::printf("%-10s %8d %16.2f %12.1f\n", name, clients, served.cpuMsPerFrame, served.framesPerSecond);
+    std::printf("%-10s %8d %16.2f %12.1f\n", name, clients, median(cpu), median(fps));
+}
+
+// Each server's median CPU per frame and frames per second with `clients`
+// viewers, and the median of the rounds' ratios of lumaris to the minimal server.
+void comparePaired(const tServer &lumaris, const tServer &minimal, int clients)
+{
+    const tServer *servers[2] = { &lumaris, &minimal };
+    std::vector<double> cpu[2], fps[2], ratios;
+    for (int round = 0; round < CPU_ROUNDS; ++round) {
+        tServed served[2];
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (round + turn) % 2;
+            served[which] = cpuPerFrame(servers[which]->pid, servers[which]->url, clients);
+        }
+        for (int which = 0; which < 2; ++which) {
+            if (served[which].cpuMsPerFrame > 0)
+                cpu[which].push_back(served[which].cpuMsPerFrame);
+            fps[which].push_back(served[which].framesPerSecond);
+        }
+        if (served[0].cpuMsPerFrame > 0 && served[1].cpuMsPerFrame > 0)
+            ratios.push_back(served[0].cpuMsPerFrame / served[1].cpuMsPerFrame);
+    }
+    printRow(lumaris.name, clients, cpu[0], fps[0]);
+    printRow(minimal.name, clients, cpu[1], fps[1]);
+    std::printf("%-10s %8d %16.2f   (median of %zu paired rounds, from %.2f to %.2f)\n", "ratio", clients,
+                median(ratios), ratios.size(), ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end()),
+                ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end()));
     std::fflush(stdout);
+}
+
+bool callLumaris(const char *method, const QVariant &argument)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("com.valdrix.Lumaris"), QStringLiteral("/"),
+                                                      QStringLiteral("com.valdrix.Lumaris"), QLatin1String(method));
+    call << argument;
+    return QDBusConnection::systemBus().call(call).type() == QDBusMessage::ReplyMessage;
+}
+
+// What lumaris's own settings cost over the plain line: a zoomed and turned
+// picture is drawn again in GL, the time stamp and angle text are blended in.
+void compareSettings(const tServer &lumaris, const tServer &minimal)
+{
+    const bool set = callLumaris("requestUpdateZoom", 2.0) && callLumaris("requestUpdateUiuAngle", 90)
+        && callLumaris("requestUpdateTextOverlay", QStringLiteral("90"))
+        && callLumaris("requestUpdateTimeStampEnabled", true);
+    if (!set) {
+        std::printf("lumaris refused a setting: no row with zoom, angle and time stamp\n");
+        return;
+    }
+    std::printf("lumaris zoomed 2x, turned 90 degrees, angle text and time stamp on:\n");
+    tServer zoomed = lumaris;
+    zoomed.name = "lumaris+";
+    comparePaired(zoomed, minimal, 1);
+    callLumaris("requestUpdateZoom", 1.0);
+    callLumaris("requestUpdateUiuAngle", 0);
+    callLumaris("requestUpdateTimeStampEnabled", false);
 }
 
 // A client that reports when the centre of its picture turns light or dark.
@@ -158,23 +237,53 @@ private:
     GstElement *mPipeline = nullptr;
 };
 
-double medianLatencyMs(GstElement *source, LumaWatcher &watcher)
+// Turns the picture light or dark and gives, for each watcher, the time until
+// it saw the change (-1 when it did not within 10 s: a machine run flat out
+// fills the line's leaky queues, a second each).
+std::vector<double> latencyRound(GstElement *source, const std::vector<LumaWatcher *> &watchers)
 {
-    std::vector<double> samples;
+    const bool toLight = !watchers.front()->light.load();
+    const gint64 start = g_get_monotonic_time();
+    gst_util_set_object_arg(G_OBJECT(source), "pattern", toLight ? "white" : "black");
+    const auto allSaw = [&] {
+        return std::all_of(watchers.begin(), watchers.end(), [&](LumaWatcher *w) { return w->light.load() == toLight; });
+    };
+    for (int i = 0; i < 5000 && !allSaw(); ++i)
+        QThread::msleep(2);
+    std::vector<double> latencies;
+    for (LumaWatcher *watcher : watchers) {
+        const gint64 changedAt = watcher->changedAt.load();
+        const bool saw = watcher->light.load() == toLight && changedAt >= start;
+        latencies.push_back(saw ? (changedAt - start) / 1000.0 : -1);
+    }
+    return latencies;
+}
+
+// The three clients watch the same change at once: straight from the RTP
+// port, through lumaris and through the minimal server.
+void compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumaris, LumaWatcher &minimal)
+{
+    QThread::msleep(WARM_UP_MS);
+    std::vector<double> straight, throughLumaris, throughMinimal, added;
     for (int round = 0; round < LATENCY_ROUNDS; ++round) {
-        const bool toLight = !watcher.light.load();
-        const gint64 start = g_get_monotonic_time();
-        gst_util_set_object_arg(G_OBJECT(source), "pattern", toLight ? "white" : "black");
-        for (int i = 0; i < 500 && watcher.light.load() != toLight; ++i)
-            QThread::msleep(2);
-        if (watcher.light.load() == toLight)
-            samples.push_back((watcher.changedAt.load() - start) / 1000.0);
+        const std::vector<double> l = latencyRound(source, { &direct, &lumaris, &minimal });
+        if (l[0] >= 0)
+            straight.push_back(l[0]);
+        if (l[1] >= 0)
+            throughLumaris.push_back(l[1]);
+        if (l[2] >= 0)
+            throughMinimal.push_back(l[2]);
+        if (l[1] >= 0 && l[2] >= 0)
+            added.push_back(l[1] - l[2]);
         QThread::msleep(300);
     }
-    if (samples.empty())
-        return -1;
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    const double addedMs = median(added);
+    std::printf("latency, medians of %d rounds: straight from the RTP port %.1f ms, through the minimal server %.1f ms, "
+                "through lumaris %.1f ms\n",
+                LATENCY_ROUNDS, median(straight), median(throughMinimal), median(throughLumaris));
+    std::printf("lumaris over the minimal server, paired in %zu rounds: %.1f ms (%.2f frames at 30 fps)\n",
+                added.size(), addedMs, addedMs / FRAME_MS);
+    std::fflush(stdout);
 }
 
 }
@@ -227,33 +336,24 @@ int main(int argc, char **argv)
 
     const QString lumarisUrl = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(lumarisPort);
     const QString minimalUrl = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(minimalPort);
+    const tServer lumarisServer { "lumaris", lumaris.processId(), lumarisUrl };
+    const tServer minimalServer { "minimal", minimal.processId(), minimalUrl };
     std::printf("1280x720 at 30 fps, GL %s\n", ValdGst::glAvailable() ? "on" : "off");
     std::printf("%-10s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
-    for (int clients = 1; clients <= 2; ++clients) {
-        printServed("lumaris", clients, cpuPerFrame(lumaris.processId(), lumarisUrl, clients));
-        printServed("minimal", clients, cpuPerFrame(minimal.processId(), minimalUrl, clients));
-    }
+    for (int clients = 1; clients <= 2; ++clients)
+        comparePaired(lumarisServer, minimalServer, clients);
 
-    double direct = 0;
+    // As an RTSP client sees it: the launch line's own work (decode, GL,
+    // overlays, encode) is in both servers.
+    const QByteArray rtspSource = "rtspsrc latency=0 protocols=tcp location=";
     {
-        LumaWatcher baseline("udpsrc port=" + QByteArray::number(directRtp) + " address=127.0.0.1 caps=\"application/x-rtp,"
-                             "media=video,clock-rate=90000,encoding-name=JPEG,payload=26\"");
-        QThread::msleep(WARM_UP_MS);
-        direct = medianLatencyMs(source, baseline);
+        LumaWatcher direct("udpsrc port=" + QByteArray::number(directRtp) + " address=127.0.0.1 caps=\"application/x-rtp,"
+                           "media=video,clock-rate=90000,encoding-name=JPEG,payload=26\"");
+        LumaWatcher throughLumaris(rtspSource + lumarisUrl.toLatin1());
+        LumaWatcher throughMinimal(rtspSource + minimalUrl.toLatin1());
+        compareLatency(source, direct, throughLumaris, throughMinimal);
     }
-    // Through each server, as an RTSP client sees it: the launch line's own
-    // work (decode, GL, overlays, encode) is in both.
-    const auto servedLatency = [&](const QString &url) {
-        LumaWatcher client("rtspsrc latency=0 protocols=tcp location=" + url.toLatin1());
-        QThread::msleep(WARM_UP_MS);
-        return medianLatencyMs(source, client);
-    };
-    const double throughLumaris = servedLatency(lumarisUrl);
-    const double throughMinimal = servedLatency(minimalUrl);
-    std::printf("latency, median of %d: straight from the RTP port %.1f ms; through lumaris %.1f ms (added %.1f ms), "
-                "through the minimal server %.1f ms (added %.1f ms); lumaris over the minimal server %.1f ms\n",
-                LATENCY_ROUNDS, direct, throughLumaris, throughLumaris - direct, throughMinimal,
-                throughMinimal - direct, throughLumaris - throughMinimal);
+    compareSettings(lumarisServer, minimalServer);
 
     lumaris.terminate();
     minimal.kill();

@@ -730,7 +730,9 @@ void ValdPipeline::finishRecording()
     }
     stopVideo(true);
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
-    const GstClockTime wait = GstClockTime(SysEnv::port("RECORDING_EOS_WAIT_MS", RECORDING_EOS_WAIT_MS)) * GST_MSECOND;
+    bool set = false;
+    const int waitMs = SysEnv::setting("RECORDING_EOS_WAIT_MS", QString()).toInt(&set);
+    const GstClockTime wait = GstClockTime(set && waitMs > 0 ? waitMs : RECORDING_EOS_WAIT_MS) * GST_MSECOND;
     GstMessage *end = gst_bus_timed_pop_filtered(bus, wait,
                                                  GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_object_unref(bus);

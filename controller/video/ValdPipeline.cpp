@@ -27,10 +27,8 @@ const char STILL_PICTURE[] = "/mnt/appdata/t5100img.png";
 // How long the recording may take to finish its change to playing before
 // it counts as not playing; its own message to playing comes later anyway.
 constexpr GstClockTime RECORDING_STATE_WAIT = GST_SECOND;
-// How long a recording ended by a source switch, a shutdown or the end of
-// the program may take to write its end: its encoder keeps every frame, so
-// on a busy machine the frames still queued are encoded first.
-constexpr int RECORDING_EOS_WAIT_MS = 5000;
+// How long a recording ended by a source switch may take to write its end.
+constexpr GstClockTime RECORDING_EOS_WAIT = 5 * GST_SECOND;
 
 void dropUnused(GstElement *&element)
 {
@@ -730,10 +728,7 @@ void ValdPipeline::finishRecording()
     }
     stopVideo(true);
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
-    bool set = false;
-    const int waitMs = SysEnv::setting("RECORDING_EOS_WAIT_MS", QString()).toInt(&set);
-    const GstClockTime wait = GstClockTime(set && waitMs > 0 ? waitMs : RECORDING_EOS_WAIT_MS) * GST_MSECOND;
-    GstMessage *end = gst_bus_timed_pop_filtered(bus, wait,
+    GstMessage *end = gst_bus_timed_pop_filtered(bus, RECORDING_EOS_WAIT,
                                                  GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_object_unref(bus);
     const bool complete = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;

@@ -188,8 +188,7 @@ void TestAccessoryUnit::stopDravik()
     if (mDravik.state() == QProcess::NotRunning)
         return;
     mDravik.terminate();
-    // A recording running then is finished first (VALD_RECORDING_EOS_WAIT_MS).
-    QVERIFY(mDravik.waitForFinished(180000));
+    QVERIFY(mDravik.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 30000);
 }
 
@@ -317,7 +316,7 @@ void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
     mSim->clearCalls();
     startRecording();
     QVERIFY(simBoard({ "pack", "690" }));
-    QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty(), 180000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty(), 60000);
     // At the moment the unit powers off the file is whole and plays.
     const QString file = mSim->path(RECORDING);
     QProcess probe;

@@ -81,8 +81,7 @@ private:
     QString hostPath(const QString &unitPath) const { return mSim->path(unitPath); }
     bool waitStatus(int status) const
     {
-        // A recording's end comes once its queued frames are encoded: slow on a busy machine.
-        return QTest::qWaitFor([&] { return mCaller->statuses.contains(status); }, 120000);
+        return QTest::qWaitFor([&] { return mCaller->statuses.contains(status); }, 20000);
     }
 
     TestBus mBus;
@@ -140,7 +139,7 @@ void TestGstRequestBus::recordingOverTheBus()
     const QString file = FOLDER + QStringLiteral("VID_0001.avi");
     mCaller->gstRequest(0, file);
     QVERIFY(waitStatus(6));
-    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(hostPath(file)).size() > 200000; }, 120000));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(hostPath(file)).size() > 200000; }, 20000));
 
     mCaller->gstRequest(1);
     QVERIFY(waitStatus(1));

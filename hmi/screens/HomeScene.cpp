@@ -443,10 +443,5 @@ void HomeScene::showLoadingPopup()
 
 void HomeScene::closePopup()
 {
-    MorvPopup *popup = MorvPopup::pMorvPopupInstance;
-    if (!popup)
-        return;
-    if (popup->qmlObject())
-        disconnect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
-    MorvPopup::closePopup();
+    MorvPopup::closePopupOf(this);
 }

@@ -1064,10 +1064,12 @@ void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
     if (StatusBar *bar = statusBar())
         bar->setMemoryLevel(percent);
     if (freeBytes < 0 || !Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD)) {
+        // Once per removal: the card is reported gone every second.
+        if (mMemoryState != 0)
+            mpHomeScene->abortRecording();
         mMemoryState = 0;
         mbUpdateBattPopupAllowed = true;
         mbMemoryPopupShown = false;
-        mpHomeScene->abortRecording();
     } else if (freeBytes < LOW_MEMORY_BYTES) {
         mMemoryState = 1;
         if (!mbMemoryPopupShown) {
@@ -1193,12 +1195,7 @@ void HMIMain::createPopup(POPUP::ePOPUP_TYPE type)
 void HMIMain::closePopup()
 {
     mPopupType = POPUP::NONE;
-    MorvPopup *popup = MorvPopup::pMorvPopupInstance;
-    if (!popup)
-        return;
-    if (popup->qmlObject())
-        disconnect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
-    MorvPopup::closePopup();
+    MorvPopup::closePopupOf(this);
 }
 
 void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }

@@ -17,6 +17,10 @@ class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
 class EngMenuscene;
+class HomeScene;
+class MorvToolbar;
+class SelectiveExposureHandler;
+class StatusBar;
 class LicensesScene;
 class MenuScene;
 class PersistenceHandler;
@@ -65,6 +69,9 @@ public:
     MenuScene *mpMenuScene = nullptr;
     EngMenuscene *mpEngMenuScene = nullptr;
     LicensesScene *mpLicensesScene = nullptr;
+
+    // The live view and its tap-to-expose square.
+    HomeScene *mpHomeScene = nullptr;
 
 signals:
     void updateZoomLvl(double lvl);
@@ -146,6 +153,7 @@ public slots:
     // Capture, popups and the way down.
     void captureThumbnail(const QString &path);
     void onThumbnailCaptured(const QString &thumbPath);
+    void discardThumbnail(const QString &path);
     void requestTakePicture(const QString &imgPath);
     void showPluginBatteryPopup();
     void showReelPowerDownBatteryPopup();
@@ -182,6 +190,10 @@ private:
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
+    void initLiveView(QObject *root);
+    void connectLiveView();
+    StatusBar *statusBar() const;
+    MorvToolbar *toolbar() const;
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);
@@ -236,7 +248,7 @@ private:
     QmlGenericObject *mpPopupContainer = nullptr;
     // The scenes in main.qml, by MORV_TYPES::eSCENES (none at 0).
     QVector<QmlObjectBase *> mScenes;
-    QmlGenericObject *mpSelectiveExposure = nullptr;
+    SelectiveExposureHandler *mpSelectiveExposure = nullptr;
     StorageMonitor *mpStorageMonitor = nullptr;
     QThread *mpStorageThread = nullptr;
     PowerButtonMonitor *mpPowerButtonMonitor;

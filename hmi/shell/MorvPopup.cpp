@@ -232,6 +232,16 @@ void MorvPopup::closePopup()
     pMorvPopupInstance = nullptr;
 }
 
+void MorvPopup::closePopupOf(QObject *receiver)
+{
+    if (!pMorvPopupInstance)
+        return;
+    if (pMorvPopupInstance->qmlObject())
+        QObject::disconnect(pMorvPopupInstance->qmlObject(), SIGNAL(buttonClick(int)), receiver,
+                            SLOT(onButtonClick(int)));
+    closePopup();
+}
+
 void MorvPopup::closePopup(QObject *parent)
 {
     getInstance(parent);

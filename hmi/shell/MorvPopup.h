@@ -89,6 +89,9 @@ public:
     static void closePopup();
     static void closePopup(QObject *parent);
     static void closePopup(QmlGenericObject *parent);
+    // Closes the open popup once its buttons no longer reach the receiver's
+    // onButtonClick(int).
+    static void closePopupOf(QObject *receiver);
 
     explicit MorvPopup(QObject *parent);
     explicit MorvPopup(QmlGenericObject *parent);

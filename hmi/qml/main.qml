@@ -190,9 +190,8 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        DeviceScene {
             objectName: "deviceScene"
-            signal buttonClick(int btnId)
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent

@@ -443,5 +443,5 @@ void HomeScene::showLoadingPopup()
 
 void HomeScene::closePopup()
 {
-    MorvPopup::closePopupOf(this);
+    MorvPopup::closeFor(this);
 }

@@ -241,7 +241,7 @@ void MenuScene::showPopup(int type)
 
 void MenuScene::closePopup()
 {
-    MorvPopup::closePopupOf(this);
+    MorvPopup::closeFor(this);
 }
 
 bool MenuScene::mainRowsOnScreen() const

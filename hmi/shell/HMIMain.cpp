@@ -5,6 +5,7 @@
 #include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "DamageCatalog.h"
+#include "DeviceScene.h"
 #include "EngMenuscene.h"
 #include "HomeScene.h"
 #include "MorvToolbar.h"
@@ -140,6 +141,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     mpPopupContainer = new QmlGenericObject(QStringLiteral("poupupContainer"), obj);
     initSettingsScenes(obj);
     initLiveView(obj);
+    initDeviceScene(obj);
 
     mpStorageMonitor = new StorageMonitor();
     mpSelectiveExposure = new SelectiveExposureHandler(QStringLiteral("selectiveExposure"), obj, this);
@@ -155,6 +157,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     connectSettingsScenes();
     connectLiveView();
+    connectDeviceScene();
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -691,8 +694,10 @@ void HMIMain::updateReelBatteryShared(bool isShared)
 
 void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES freq)
 {
-    // The device panel shows it too, once it is built.
+    // Shown by the home scene's status bar and the device panel.
     mpHomeScene->updateReelFreqLvl(freq);
+    if (mpDeviceScene)
+        mpDeviceScene->updateReelSondeFrequency(freq);
 }
 
 void HMIMain::updateReelSwVersion(const QString &version)
@@ -902,6 +907,8 @@ void HMIMain::updateManualExposureStatus(bool on)
 void HMIMain::updateZoomStatus(double lvl)
 {
     mZoomLvl = lvl;
+    if (mpDeviceScene)
+        mpDeviceScene->updateZoomSlider(lvl);
     emit updateZoomLvl(lvl);
     if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
         handleQmlZoom(lvl);
@@ -921,6 +928,8 @@ void HMIMain::updateLedStatus(int lvl)
 {
     qDebug("LED=%d", lvl);
     emit updateLEDLvl(lvl);
+    if (mpDeviceScene)
+        mpDeviceScene->updateLedSlider(lvl);
 }
 
 void HMIMain::updateUIUStatus(bool enabled)
@@ -994,6 +1003,8 @@ void HMIMain::updateUnits(MORV_TYPES::eUNITS units)
     if (mpMenuScene)
         mpMenuScene->updateUnits(units);
     updateReelDisplacement(mReelDisplacement);
+    if (mpDeviceScene)
+        mpDeviceScene->refreshLaps();
     qDebug().noquote() << "set units to: " << UnitProvider::getInstance()->toString();
 }
 
@@ -1195,7 +1206,7 @@ void HMIMain::createPopup(POPUP::ePOPUP_TYPE type)
 void HMIMain::closePopup()
 {
     mPopupType = POPUP::NONE;
-    MorvPopup::closePopupOf(this);
+    MorvPopup::closeFor(this);
 }
 
 void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }
@@ -1395,4 +1406,29 @@ void HMIMain::discardThumbnail(const QString &path)
         if (it.value() == path)
             it.value().clear();
     }
+}
+
+// ---- the device panel ----
+
+// The device panel takes the place of its container's plain binding.
+void HMIMain::initDeviceScene(QObject *root)
+{
+    mpDeviceScene = new DeviceScene(QStringLiteral("deviceScene"), root, this);
+    if (MORV_TYPES::eSCENE_DEVICE < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_DEVICE);
+        mScenes[MORV_TYPES::eSCENE_DEVICE] = mpDeviceScene;
+    }
+}
+
+void HMIMain::connectDeviceScene()
+{
+    DeviceScene *device = mpDeviceScene;
+    connect(device, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(device, &DeviceScene::handleSetZoomLvl, this, &HMIMain::handleSetZoomLvl);
+    connect(device, &DeviceScene::handleSetLedLvl, this, &HMIMain::handleSetLedLvl);
+    connect(device, &DeviceScene::reelSetFrequency, this, &HMIMain::handleReelSetFrequency);
+    connect(device, &DeviceScene::sonakSetVolume, this, &HMIMain::handleSonakSetVolume);
+    connect(device, &DeviceScene::sonakSetFrequency, this, &HMIMain::handleSonakSetFrequency);
+    connect(device, &DeviceScene::requestSetManualExposureStatus, mpDBusHandler,
+            &DBusHandler::requestSetManualExposureStatus);
 }

@@ -16,6 +16,7 @@
 class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
+class DeviceScene;
 class EngMenuscene;
 class HomeScene;
 class MorvToolbar;
@@ -72,6 +73,10 @@ public:
 
     // The live view and its tap-to-expose square.
     HomeScene *mpHomeScene = nullptr;
+    // The device panel; the last reel length it takes for a lap, in the
+    // unit of the units setting.
+    DeviceScene *mpDeviceScene = nullptr;
+    double reelDisplacement() const { return mReelDisplacement; }
 
 signals:
     void updateZoomLvl(double lvl);
@@ -194,6 +199,8 @@ private:
     void connectLiveView();
     StatusBar *statusBar() const;
     MorvToolbar *toolbar() const;
+    void initDeviceScene(QObject *root);
+    void connectDeviceScene();
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);

@@ -232,7 +232,17 @@ void MorvPopup::closePopup()
     pMorvPopupInstance = nullptr;
 }
 
-void MorvPopup::closePopupOf(QObject *receiver)
+MorvPopup *MorvPopup::openFor(QObject *parent, int leftId, int rightId, POPUP::ePOPUP_TYPE type, QObject *receiver)
+{
+    MorvPopup *popup = getInstance(parent);
+    popup->setPopupType(leftId, rightId, type, QString());
+    if (popup->qmlObject())
+        QObject::connect(popup->qmlObject(), SIGNAL(buttonClick(int)), receiver, SLOT(onButtonClick(int)),
+                         Qt::UniqueConnection);
+    return popup;
+}
+
+void MorvPopup::closeFor(QObject *receiver)
 {
     if (!pMorvPopupInstance)
         return;

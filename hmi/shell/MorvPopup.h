@@ -89,9 +89,6 @@ public:
     static void closePopup();
     static void closePopup(QObject *parent);
     static void closePopup(QmlGenericObject *parent);
-    // Closes the open popup once its buttons no longer reach the receiver's
-    // onButtonClick(int).
-    static void closePopupOf(QObject *receiver);
 
     explicit MorvPopup(QObject *parent);
     explicit MorvPopup(QmlGenericObject *parent);
@@ -109,6 +106,11 @@ public:
     void setRightBtn(QString colour, QString text, int id);
 
     static MorvPopup *pMorvPopupInstance;
+
+    // A scene's own popup: shown under parent with the scene's button ids,
+    // its presses reaching receiver's onButtonClick(int) while it is open.
+    static MorvPopup *openFor(QObject *parent, int leftId, int rightId, POPUP::ePOPUP_TYPE type, QObject *receiver);
+    static void closeFor(QObject *receiver);
 
 private:
     void resetContent();

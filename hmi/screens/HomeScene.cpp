@@ -174,10 +174,16 @@ QString HomeScene::reservePhotoName()
     return path;
 }
 
-// The laps saved on the device panel join the comment once that panel is built.
+void HomeScene::setSavedLapsSource(std::function<QString()> source)
+{
+    mSavedLaps = std::move(source);
+}
+
+// The reel's displacement now, then the saved laps, newest first.
 QString HomeScene::photoComment() const
 {
-    return QStringLiteral("Displacement: ") + mpMain->getCurrentDisplacementString();
+    const QString laps = mSavedLaps ? mSavedLaps() : QString();
+    return QStringLiteral("Displacement: ") + mpMain->getCurrentDisplacementString() + laps;
 }
 
 // The comment and the flush follow the written file, however slow the grab.

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
+
 class HMIMain;
 class MorvToolbar;
 class QmlGenericObject;
@@ -48,6 +50,8 @@ public:
     void createPopup(POPUP::ePOPUP_TYPE type);
     void closePopup();
     void restartAutoHideTimer();
+    // Where a photo's comment takes the laps saved on the device panel.
+    void setSavedLapsSource(std::function<QString()> source);
 
     // Shown on the status bar; the settings menu shows them again after a
     // change of language.
@@ -127,6 +131,7 @@ private:
     // Photos whose grab is still being written, with their EXIF comment
     // (empty: none); their names stay taken until then.
     QHash<QString, QString> mPhotosInWriting;
+    std::function<QString()> mSavedLaps;
 };
 
 #endif // HOMESCENE_H

@@ -158,6 +158,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectSettingsScenes();
     connectLiveView();
     connectDeviceScene();
+    connectPhotoComment();
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -856,8 +857,8 @@ void HMIMain::updateDin9Device(MORV_TYPES::eDIN9_DEVICE device)
         if (MorvToolbar *bar = toolbar())
             bar->setCaptureMode(MORV_TYPES::eCAPTURE_PHOTO);
     }
-    // The toolbar, the settings menu and the engineering screen follow the
-    // mode when they are built.
+    // The settings menu and the engineering screen follow the mode when they
+    // are built.
 }
 
 void HMIMain::updateImagerStatus(MORV_TYPES::tDBusImagerData data)
@@ -1431,4 +1432,13 @@ void HMIMain::connectDeviceScene()
     connect(device, &DeviceScene::sonakSetFrequency, this, &HMIMain::handleSonakSetFrequency);
     connect(device, &DeviceScene::requestSetManualExposureStatus, mpDBusHandler,
             &DBusHandler::requestSetManualExposureStatus);
+}
+
+// ---- the photo comment ----
+
+// A reel photo's comment carries the laps saved on the device panel.
+void HMIMain::connectPhotoComment()
+{
+    DeviceScene *device = mpDeviceScene;
+    mpHomeScene->setSavedLapsSource([device] { return device->getSavedDisplacementString(); });
 }

@@ -201,6 +201,7 @@ private:
     MorvToolbar *toolbar() const;
     void initDeviceScene(QObject *root);
     void connectDeviceScene();
+    void connectPhotoComment();
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);

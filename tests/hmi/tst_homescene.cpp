@@ -1,6 +1,8 @@
+#include "DeviceScene.h"
 #include "HomeScene.h"
 #include "HmiUnit.h"
 #include "MorvToolbar.h"
+#include "PrivateXServer.h"
 #include "SelectiveExposureHandler.h"
 #include "StatusBar.h"
 #include "SysEnv.h"
@@ -134,6 +136,26 @@ QColor colourMeasuring(int luminance)
     return QColor();
 }
 
+// Laps saved on the device panel's laps page at these reel lengths.
+bool saveLaps(HmiUnit &unit, const QVector<double> &lengths)
+{
+    if (lengths.isEmpty())
+        return true;
+    DeviceScene *device = unit.hmi->mpDeviceScene;
+    unit.hmi->onShowScene(MORV_TYPES::eSCENE_DEVICE);
+    // The meter-laps row of the main page.
+    emit device->sendMenuEvent(DEVICE::eEVENT_ROW_CLICK, 1);
+    if (device->state() != DEVICE::eSTATE_LAPS)
+        return false;
+    for (double length : lengths) {
+        if (!unit.report(QStringLiteral("reelDisplacement"), { length }) || !unit.settle())
+            return false;
+        emit device->sendMenuEvent(DEVICE::eEVENT_TITLE_ACTN, -1);
+    }
+    unit.hmi->onShowScene(MORV_TYPES::eSCENE_HOME);
+    return device->laps().size() == lengths.size();
+}
+
 // The requests to start (0), stop (1) or abort (14) a recording.
 QStringList recordingRequests(const HmiUnit &unit)
 {
@@ -149,8 +171,8 @@ QStringList recordingRequests(const HmiUnit &unit)
 }
 
 // The live view on the real main.qml and main object in a window of the
-// test's X display, pressed with X input, against a recording controller on
-// a private bus and a simulated unit with its card.
+// test's own X server, pressed with X input, against a recording controller
+// on a private bus and a simulated unit with its card.
 class TestHomeScene : public QObject
 {
     Q_OBJECT
@@ -322,19 +344,28 @@ void TestHomeScene::reelPhotoCarriesTheDisplacement_data()
 {
     QTest::addColumn<int>("din9");
     QTest::addColumn<bool>("slowGrab");
+    QTest::addColumn<QVector<double>>("laps");
     QTest::addColumn<QString>("comment");
-    QTest::newRow("reel") << 8 << false << "charset=Unicode Displacement: 12.34m";
-    QTest::newRow("reel, grab slower than the flash") << 8 << true << "charset=Unicode Displacement: 12.34m";
-    QTest::newRow("camera module: no comment") << 6 << false << QString();
+    using L = QVector<double>;
+    QTest::newRow("reel") << 8 << false << L{} << "charset=Unicode Displacement: 12.34m";
+    QTest::newRow("reel, grab slower than the flash") << 8 << true << L{} << "charset=Unicode Displacement: 12.34m";
+    // The laps follow, newest first, each as its own length.
+    QTest::newRow("reel, two laps saved") << 8 << false << L{ 9.24, 12.34 }
+                                          << "charset=Unicode Displacement: 12.34m\nLap 2: 3.10m\nLap 1: 9.24m";
+    QTest::newRow("reel, laps, slow grab") << 8 << true << L{ 9.24, 12.34 }
+                                           << "charset=Unicode Displacement: 12.34m\nLap 2: 3.10m\nLap 1: 9.24m";
+    QTest::newRow("camera module: no comment") << 6 << false << L{} << QString();
 }
 
 void TestHomeScene::reelPhotoCarriesTheDisplacement()
 {
     QFETCH(int, din9);
     QFETCH(bool, slowGrab);
+    QFETCH(QVector<double>, laps);
     QFETCH(QString, comment);
     HmiUnit unit;
     QVERIFY(startWithCamera(unit, din9));
+    QVERIFY(saveLaps(unit, laps));
     QVERIFY(unit.report(QStringLiteral("reelDisplacement"), { 12.34 }));
     QVERIFY(unit.settle());
     const int syncsBefore = syncCalls(unit);
@@ -416,11 +447,13 @@ void TestHomeScene::toolbarModesAndLock()
 
     bar->setCaptureMode(MORV_TYPES::eCAPTURE_VIDEO);
     QVERIFY(press(unit, "btnCapture"));
+    // The controller answers the start request, not the press.
+    QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 1, 10000);
     QVERIFY(unit.report(QStringLiteral("gstStatus"), { 9 }));
     QTRY_COMPARE_WITH_TIMEOUT(bar->captureMode(), MORV_TYPES::eCAPTURE_RECORDING, 10000);
     QTRY_VERIFY(item(unit, "bottomToolbar")->property("isLocked").toBool());
     QVERIFY(!item(unit, "liveViewTouchArea")->isVisible());
-    QCOMPARE(item(unit, "btnCapture")->opacity(), 0.5);
+    QTRY_COMPARE(item(unit, "btnCapture")->opacity(), 0.5);
     // Locked: the mode button sends nothing; asked directly it refuses.
     bar->processSwitchModesClick();
     QCOMPARE(bar->captureMode(), MORV_TYPES::eCAPTURE_RECORDING);
@@ -732,5 +765,18 @@ void TestHomeScene::realControllerPhotoAndRecording()
     HmiTest::stopProcess(dravik);
 }
 
-QTEST_MAIN(TestHomeScene)
+// On an X server of its own: the tests beside it show windows and press too.
+int main(int argc, char **argv)
+{
+    HmiTest::PrivateXServer xServer;
+    if (!xServer.start()) {
+        fprintf(stderr, "no X server of the test's own (Xvfb)\n");
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestHomeScene test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_homescene.moc"

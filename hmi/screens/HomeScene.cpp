@@ -428,10 +428,7 @@ void HomeScene::handlePinCaptureButtonStatus(bool isVisible)
 
 void HomeScene::createPopup(POPUP::ePOPUP_TYPE type)
 {
-    MorvPopup *popup = MorvPopup::getInstance(mpQmlObject);
-    popup->setPopupType(eBTN_POPUP_LEFT, eBTN_POPUP_RIGHT, type, QString());
-    if (popup->qmlObject())
-        connect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)), Qt::UniqueConnection);
+    MorvPopup::openFor(mpQmlObject, eBTN_POPUP_LEFT, eBTN_POPUP_RIGHT, type, this);
 }
 
 void HomeScene::createSonakPopup(const QString &depth, SONAK::eSONAK_FREQUENCY freq)

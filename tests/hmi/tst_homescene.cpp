@@ -2,6 +2,7 @@
 #include "HomeScene.h"
 #include "HmiUnit.h"
 #include "MorvToolbar.h"
+#include "PictureDifference.h"
 #include "PrivateXServer.h"
 #include "SelectiveExposureHandler.h"
 #include "StatusBar.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using HmiTest::HmiUnit;
+using TestPictures::difference;
 
 namespace {
 
@@ -47,9 +49,8 @@ bool xdotool(const QStringList &args)
 }
 
 // A press of the X server's pointer on the middle of an item.
-bool press(HmiUnit &unit, const char *name, int holdMs = 0)
+bool press(QQuickItem *target, int holdMs = 0)
 {
-    QQuickItem *target = item(unit, name);
     if (!target || !target->isVisible())
         return false;
     const QPoint at = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2)).toPoint();
@@ -66,6 +67,17 @@ bool press(HmiUnit &unit, const char *name, int holdMs = 0)
     return QTest::qWaitFor([&] { return hold.state() == QProcess::NotRunning; }, 20000) && hold.exitCode() == 0;
 }
 
+bool press(HmiUnit &unit, const char *name, int holdMs = 0)
+{
+    return press(item(unit, name), holdMs);
+}
+
+QQuickItem *popupButton(const char *name)
+{
+    QObject *popup = MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->qmlObject() : nullptr;
+    return popup ? popup->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
 // Pixels of about one colour.
 int pixelsOf(const QImage &image, const QColor &colour)
 {
@@ -78,22 +90,6 @@ int pixelsOf(const QImage &image, const QColor &colour)
         }
     }
     return count;
-}
-
-// Mean difference per channel of two pictures brought to one small size.
-double difference(const QImage &a, const QImage &b)
-{
-    const QSize size(64, 36);
-    const QImage sa = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    const QImage sb = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * size.width() * size.height());
 }
 
 // The card's media files of one extension, by name.
@@ -187,6 +183,8 @@ private slots:
     void captureEnabling_data();
     void captureEnabling();
     void toolbarModesAndLock();
+    void meterZeroAsksFirst();
+    void accessoryModeNames();
     void statusBarIcons();
     void locatorMeasurementAndSmoothing();
     void luminance_data();
@@ -473,6 +471,47 @@ void TestHomeScene::toolbarModesAndLock()
     QTRY_COMPARE(item(unit, "bottomToolbar")->property("isShowing").toBool(), true);
 }
 
+// A tap on the reel's meter read-out asks first; only the right answer
+// zeroes the counter.
+void TestHomeScene::meterZeroAsksFirst()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, 8)));
+    QVERIFY(unit.settle());
+    QTRY_VERIFY(item(unit, "meterZeroArea")->isVisible());
+    for (const char *answer : { "btnLeft", "btnRight" }) {
+        QVERIFY(press(unit, "meterZeroArea"));
+        QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::METER_ZERO_COUNTER), 5000);
+        QVERIFY2(press(popupButton(answer)), answer);
+        QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 5000);
+    }
+    // Requests keep their order: a zero sent by the left answer would be here first.
+    QTRY_VERIFY_WITH_TIMEOUT(!unit.callsOf(QStringLiteral("requestSetReelZero")).isEmpty(), 5000);
+    QCOMPARE(unit.callsOf(QStringLiteral("requestSetReelZero")).size(), 1);
+
+    // Only a reel has a meter.
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, 6)));
+    QVERIFY(unit.settle());
+    QTRY_VERIFY(!item(unit, "meterZeroArea")->isVisible());
+}
+
+// The accessory as the engineering screen names it.
+void TestHomeScene::accessoryModeNames()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QQuickItem *home = item(unit, "homeScene");
+    const QStringList names = { "None",       "Quell Module", "SONAK", "Kelda DIN9",
+                                "Kelda Wifi", "Kelda Wifi w SONAK", "???" };
+    for (int mode = 0; mode < names.size(); ++mode) {
+        home->setProperty("accessoryMode", mode);
+        QVariant name;
+        QVERIFY(QMetaObject::invokeMethod(home, "getAccessoryModeString", Q_RETURN_ARG(QVariant, name)));
+        QCOMPARE(name.toString(), names.at(mode));
+    }
+}
+
 void TestHomeScene::statusBarIcons()
 {
     HmiUnit unit;
@@ -654,9 +693,10 @@ void TestHomeScene::exposureLoop()
     const auto asked = [&] {
         return unit.callsOf(QStringLiteral("requestSetManualExposureStatus")).contains(QStringLiteral("true"));
     };
-    for (int attempt = 0; attempt < 3 && !asked(); ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         QVERIFY(press(unit, "liveViewTouchArea", 1500));
-        QTest::qWaitFor(asked, 3000);
+        if (QTest::qWaitFor(asked, 3000))
+            break;
     }
     QVERIFY(asked());
     QTRY_VERIFY_WITH_TIMEOUT(square->isVisible(), din9 == 6 ? 2000 : 5000);
@@ -765,18 +805,5 @@ void TestHomeScene::realControllerPhotoAndRecording()
     HmiTest::stopProcess(dravik);
 }
 
-// On an X server of its own: the tests beside it show windows and press too.
-int main(int argc, char **argv)
-{
-    HmiTest::PrivateXServer xServer;
-    if (!xServer.start()) {
-        fprintf(stderr, "no X server of the test's own (Xvfb)\n");
-        return 1;
-    }
-    QGuiApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestHomeScene test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VALD_PRIVATE_X_TEST_MAIN(TestHomeScene)
 #include "tst_homescene.moc"

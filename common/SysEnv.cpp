@@ -36,10 +36,11 @@ QString SysEnv::path(const QString &unitPath)
 
 QString SysEnv::unitPath(const QString &hostPath)
 {
-    QString base = path(QStringLiteral("/"));
-    if (base == QLatin1String("/") || !hostPath.startsWith(base))
+    QString base = root();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty() || !hostPath.startsWith(base + QLatin1Char('/')))
         return hostPath;
-    base.chop(1);
     return hostPath.mid(base.size());
 }
 

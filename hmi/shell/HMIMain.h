@@ -18,6 +18,10 @@ class DamageCatalog;
 class DBusHandler;
 class DeviceScene;
 class EngMenuscene;
+class HomeScene;
+class MorvToolbar;
+class SelectiveExposureHandler;
+class StatusBar;
 class LicensesScene;
 class MenuScene;
 class PersistenceHandler;
@@ -67,6 +71,8 @@ public:
     EngMenuscene *mpEngMenuScene = nullptr;
     LicensesScene *mpLicensesScene = nullptr;
 
+    // The live view and its tap-to-expose square.
+    HomeScene *mpHomeScene = nullptr;
     // The device panel; the last reel length it takes for a lap, in the
     // unit of the units setting.
     DeviceScene *mpDeviceScene = nullptr;
@@ -152,6 +158,7 @@ public slots:
     // Capture, popups and the way down.
     void captureThumbnail(const QString &path);
     void onThumbnailCaptured(const QString &thumbPath);
+    void discardThumbnail(const QString &path);
     void requestTakePicture(const QString &imgPath);
     void showPluginBatteryPopup();
     void showReelPowerDownBatteryPopup();
@@ -188,8 +195,13 @@ private:
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
+    void initLiveView(QObject *root);
+    void connectLiveView();
+    StatusBar *statusBar() const;
+    MorvToolbar *toolbar() const;
     void initDeviceScene(QObject *root);
     void connectDeviceScene();
+    void connectPhotoComment();
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);
@@ -244,7 +256,7 @@ private:
     QmlGenericObject *mpPopupContainer = nullptr;
     // The scenes in main.qml, by MORV_TYPES::eSCENES (none at 0).
     QVector<QmlObjectBase *> mScenes;
-    QmlGenericObject *mpSelectiveExposure = nullptr;
+    SelectiveExposureHandler *mpSelectiveExposure = nullptr;
     StorageMonitor *mpStorageMonitor = nullptr;
     QThread *mpStorageThread = nullptr;
     PowerButtonMonitor *mpPowerButtonMonitor;

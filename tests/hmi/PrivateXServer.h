@@ -2,11 +2,15 @@
 #define PRIVATEXSERVER_H
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
+#include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,9 +36,20 @@ public:
         int fds[2];
         if (::pipe(fds) != 0)
             return false;
+        const pid_t test = ::getpid();
         mPid = ::fork();
         if (mPid == 0) {
             ::close(fds[0]);
+            // Gone with the test, however it ends (an exit in the test
+            // library, a crash), and holding none of its output pipes, so
+            // that no runner waits on it.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != test)
+                ::_exit(1);
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, STDIN_FILENO);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
             const QByteArray fd = QByteArray::number(fds[1]);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x800x24", "-nolisten",
                      "tcp", static_cast<char *>(nullptr));
@@ -65,5 +80,22 @@ private:
 };
 
 }
+
+// A test's main on an X server of its own: the tests beside it show windows
+// and press too.
+#define VALD_PRIVATE_X_TEST_MAIN(TestObject)                                                                          \
+    int main(int argc, char **argv)                                                                                   \
+    {                                                                                                                 \
+        HmiTest::PrivateXServer xServer;                                                                              \
+        if (!xServer.start()) {                                                                                       \
+            fprintf(stderr, "no X server of the test's own (Xvfb)\n");                                                \
+            return 1;                                                                                                 \
+        }                                                                                                             \
+        QGuiApplication app(argc, argv);                                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                      \
+        TestObject test;                                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                    \
+        return QTest::qExec(&test, argc, argv);                                                                       \
+    }
 
 #endif // PRIVATEXSERVER_H

@@ -790,18 +790,5 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
 }
 
-// On an X server of its own: the tests beside it show windows and press too.
-int main(int argc, char **argv)
-{
-    HmiTest::PrivateXServer xServer;
-    if (!xServer.start()) {
-        fprintf(stderr, "no X server of the test's own (Xvfb)\n");
-        return 1;
-    }
-    QGuiApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestDeviceScene test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VALD_PRIVATE_X_TEST_MAIN(TestDeviceScene)
 #include "tst_devicescene.moc"

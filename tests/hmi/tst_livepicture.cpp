@@ -1,4 +1,5 @@
 #include "HmiLinkHelpers.h"
+#include "PictureDifference.h"
 #include "TestBus.h"
 #include "TestSim.h"
 
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <csignal>
+
+using TestPictures::difference;
 
 // dravik on the still picture and pomelux in a real window on the X display
 // of the test, on a private bus: the picture dravik sends shows in pomelux.
@@ -23,7 +26,6 @@ private slots:
 private:
     static quint16 freeUdpPort();
     static QRect litArea(const QImage &image);
-    static double difference(const QImage &a, const QImage &b);
     TestBus mBus;
 };
 
@@ -52,23 +54,6 @@ QRect TestLivePicture::litArea(const QImage &image)
     }
     return box;
 }
-
-// Mean difference per channel of two pictures brought to one small size.
-double TestLivePicture::difference(const QImage &a, const QImage &b)
-{
-    const QSize size(64, 36);
-    const QImage sa = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    const QImage sb = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * size.width() * size.height());
-}
-
 
 void TestLivePicture::stillPictureShowsInTheVideoArea()
 {

@@ -774,11 +774,9 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     QVERIFY(mUnit->start(false));
     const bool camera = QTest::qWaitFor([this] { return shell()->mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL; },
                                         20000);
-    if (!camera) {
+    if (!camera)
         HmiTest::stopProcess(dravik);
-        QSKIP("dravik on this branch reports no camera module in the simulated unit: the light and zoom round "
-              "trip runs once it does");
-    }
+    QVERIFY2(camera, "dravik reported no camera module with the simulated camera plugged in");
     showPanel();
     QVERIFY(pressSlider(0, 4));
     QTRY_COMPARE_WITH_TIMEOUT(column()->getSlider(0)->value(), QStringLiteral("3/4"), 15000);

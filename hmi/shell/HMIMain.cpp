@@ -7,6 +7,7 @@
 #include "DamageCatalog.h"
 #include "EngMenuscene.h"
 #include "Fyldex.h"
+#include "GalleryScene.h"
 #include "LicensesScene.h"
 #include "MenuScene.h"
 #include "PersistenceHandler.h"
@@ -149,6 +150,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectMonitors();
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     connectSettingsScenes();
+    initGallery(obj);
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -1293,4 +1295,17 @@ void HMIMain::connectSettingsScenes()
     connect(eng, &EngMenuscene::requestDepthMeas, mpDBusHandler, &DBusHandler::sonakDepthMeas);
     connect(eng, &EngMenuscene::requestEngineeringInfo, mpDBusHandler, &DBusHandler::requestEngineeringInfo);
     connect(eng, &EngMenuscene::requestSetDataLogging, mpDBusHandler, &DBusHandler::requestSetDataLogging);
+}
+
+// The gallery takes the place of its container's plain binding; files the
+// controller removed leave it at once.
+void HMIMain::initGallery(QObject *root)
+{
+    mpGalleryScene = new GalleryScene(QStringLiteral("galleryScene"), root, this);
+    if (MORV_TYPES::eSCENE_GALLERY < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_GALLERY);
+        mScenes[MORV_TYPES::eSCENE_GALLERY] = mpGalleryScene;
+    }
+    connect(mpGalleryScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(mpDBusHandler->mpDravikDbus, &dravikDbus::updateDeleteFile, mpGalleryScene, &GalleryScene::deleteMedia);
 }

@@ -17,6 +17,7 @@ class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
 class EngMenuscene;
+class GalleryScene;
 class LicensesScene;
 class MenuScene;
 class PersistenceHandler;
@@ -65,6 +66,8 @@ public:
     MenuScene *mpMenuScene = nullptr;
     EngMenuscene *mpEngMenuScene = nullptr;
     LicensesScene *mpLicensesScene = nullptr;
+    // The gallery.
+    GalleryScene *mpGalleryScene = nullptr;
 
 signals:
     void updateZoomLvl(double lvl);
@@ -182,6 +185,7 @@ private:
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
+    void initGallery(QObject *root);
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);

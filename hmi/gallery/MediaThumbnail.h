@@ -31,4 +31,6 @@ private:
     void applySize();
 };
 
+Q_DECLARE_METATYPE(MediaThumbnail *)
+
 #endif // MEDIATHUMBNAIL_H

@@ -47,6 +47,8 @@ ThumbnailGrid::ThumbnailGrid(QString objectName, QObject *parentItem)
     : QObject(nullptr)
     , QmlGenericObject(std::move(objectName), parentItem)
 {
+    qRegisterMetaType<MediaThumbnail *>("MediaThumbnail*");
+    qRegisterMetaType<QFileInfo>("QFileInfo");
 }
 
 ThumbnailGrid::~ThumbnailGrid()

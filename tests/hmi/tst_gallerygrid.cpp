@@ -184,7 +184,7 @@ void TestGalleryGrid::pictureWithSpaceAndHashLoads()
     auto *image = red->qmlObject()->findChild<QQuickItem *>(QStringLiteral("thumbImage"));
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
     auto *item = qobject_cast<QQuickItem *>(red->qmlObject());
-    QTRY_VERIFY(item->width() > 50);
+    QTRY_VERIFY(item->width() > 50 && item->x() > 300); // laid out by the grid
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 3)).toPoint();
     QColor pixel;
     QTRY_VERIFY_WITH_TIMEOUT((pixel = mView->grabWindow().pixelColor(centre)).red() > 200 && pixel.green() < 60
@@ -550,7 +550,14 @@ void TestGalleryGrid::toolbarPositions()
     GalleryToolbar bar(QStringLiteral("toolbar"), mRoot);
     bar.init();
     bar.setToolbarCheck();
-    QVERIFY(QMetaObject::invokeMethod(&bar, set.toLatin1().constData()) || set.isEmpty());
+    const QHash<QString, void (GalleryToolbar::*)()> sets {
+        { "setToolbarNone", &GalleryToolbar::setToolbarNone },
+        { "setToolbarEdit", &GalleryToolbar::setToolbarEdit },
+        { "setToolbarNextDelete", &GalleryToolbar::setToolbarNextDelete },
+        { "setToolbarEditInfoDelete", &GalleryToolbar::setToolbarEditInfoDelete },
+        { "setToolbarAddDelete", &GalleryToolbar::setToolbarAddDelete },
+    };
+    (bar.*sets.value(set))();
     QList<int> gotIds, gotXs;
     for (GalleryToolbarButton *button : bar.buttons()) {
         gotIds << button->id();

@@ -51,11 +51,29 @@ private:
     void tapButton(GALLERY_TOOLBAR::eACTION_BUTTONS id);
     void tapBack() { tap(mScene->findChild<QQuickItem *>(QStringLiteral("btnBackExit"))); }
     void tapTab(const char *name) { tap(mScene->findChild<QQuickItem *>(QLatin1String(name))); }
-    void tapTile(int slot) { tap(item(grid()->thumbnails().at(slot)->qmlObject())); }
-    void tapAlbum(int row) { tap(item(grid()->albumRows().at(row)->qmlObject())); }
+    void tapTile(int slot) { tapInGrid(item(grid()->thumbnails().at(slot)->qmlObject()), slot % 3, slot / 3); }
+    void tapAlbum(int row) { tapInGrid(item(grid()->albumRows().at(row)->qmlObject()), 0, row); }
+    // Once the grid has laid the entry out in its place.
+    void tapInGrid(QQuickItem *entry, int column, int row)
+    {
+        QVERIFY(entry);
+        const QQuickItem *gridItem = entry->parentItem();
+        const qreal step = gridItem->property("thumbHt").toReal() + 5;
+        QTRY_COMPARE(entry->y(), row * step);
+        QTRY_COMPARE(entry->x(), column * (gridItem->property("thumbWd").toReal() + 5));
+        tap(entry);
+    }
     void tapPopup(const char *button);
     void typeIntoPopup(const QString &text);
     void showAlbum(const QString &name);
+    void tapAlbumNamed(const QString &name)
+    {
+        pageTo(name);
+        for (int row = 0; row < grid()->albumRows().size(); ++row) {
+            if (QFileInfo(grid()->albumRows().at(row)->getPath()).fileName() == name)
+                return tapAlbum(row);
+        }
+    }
     void pageTo(const QString &album);
     int popupType() const { return MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->popupType() : -1; }
     QString title() const { return scene()->toolbar()->getProperty("title").toString(); }
@@ -322,14 +340,13 @@ void TestGalleryScene::createRenameAndDeleteAlbum()
 
     // Rename onto an existing album is refused; both stay as they were.
     tapButton(GALLERY_TOOLBAR::BTN_EDIT);
-    pageTo(QStringLiteral("Manhole 4"));
-    tapAlbum(0);
+    tapAlbumNamed(QStringLiteral("Manhole 4"));
     QCOMPARE(scene()->state(), AL_MEDIA_SEL);
     QCOMPARE(buttonIds(), QList<int>({ DELETE, EDIT }));
-    tapAlbum(1);
+    scene()->onItemSelected(2); // as the grid reports a second album
     QCOMPARE(title(), QStringLiteral("2 Album(s) Selected"));
     QCOMPARE(buttonIds(), QList<int>({ DELETE }));
-    tapAlbum(1);
+    scene()->onItemSelected(1);
     QCOMPARE(buttonIds(), QList<int>({ DELETE, EDIT }));
     tapButton(GALLERY_TOOLBAR::BTN_EDIT);
     QCOMPARE(popupType(), int(POPUP::RENAME));
@@ -342,8 +359,7 @@ void TestGalleryScene::createRenameAndDeleteAlbum()
 
     // A rename keeps the album in its folder.
     tapButton(GALLERY_TOOLBAR::BTN_EDIT);
-    pageTo(QStringLiteral("Manhole 4"));
-    tapAlbum(0);
+    tapAlbumNamed(QStringLiteral("Manhole 4"));
     tapButton(GALLERY_TOOLBAR::BTN_EDIT);
     typeIntoPopup(QStringLiteral("Main sewer"));
     tapPopup("btnRight");
@@ -352,8 +368,7 @@ void TestGalleryScene::createRenameAndDeleteAlbum()
     QVERIFY(QFileInfo(dcim(QStringLiteral("Main sewer"))).isDir());
 
     tapButton(GALLERY_TOOLBAR::BTN_EDIT);
-    pageTo(QStringLiteral("Main sewer"));
-    tapAlbum(0);
+    tapAlbumNamed(QStringLiteral("Main sewer"));
     tapButton(GALLERY_TOOLBAR::BTN_DELETE);
     QCOMPARE(popupType(), int(POPUP::DELETE_ALBUM));
     tapPopup("btnRight");

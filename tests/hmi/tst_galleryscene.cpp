@@ -36,11 +36,11 @@ private slots:
     void selectAndDelete();
     void moveToAlbum();
     void backingOutOfMoveLeavesNothingSelected();
-    void createRenameAndDeleteAlbum();
     void abortInAlbumSelection();
     void albumViewInformationAndMask();
     void tileTapHandsTheTileToTheViewer();
     void controllerDeleteRemovesFileAndTile();
+    void createRenameAndDeleteAlbum();
 
 private:
     GalleryScene *scene() const { return mMain->mpGalleryScene; }
@@ -70,8 +70,12 @@ private:
     {
         pageTo(name);
         for (int row = 0; row < grid()->albumRows().size(); ++row) {
-            if (QFileInfo(grid()->albumRows().at(row)->getPath()).fileName() == name)
-                return tapAlbum(row);
+            if (QFileInfo(grid()->albumRows().at(row)->getPath()).fileName() == name) {
+                // The row's own press signal, as its touch area sends it.
+                QMetaObject::invokeMethod(grid()->albumRows().at(row)->qmlObject(), "buttonClick",
+                                          Q_ARG(int, 256 + row));
+                return;
+            }
         }
     }
     void pageTo(const QString &album);
@@ -124,10 +128,13 @@ void TestGalleryScene::init()
     mSim->clearCalls();
     mMain->onShowScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
     QTRY_VERIFY(mScene->isVisible());
-    for (int i = 0; i < 5 && scene()->state() != GAL_MAIN; ++i)
-        tapBack();
-    if (scene()->state() == AL_MAIN)
-        tapTab("btnGalleryTab");
+    // Back leads towards the main lists; from the album list the tab leads on.
+    for (int i = 0; i < 5 && scene()->state() != GAL_MAIN; ++i) {
+        if (scene()->state() == AL_MAIN)
+            tapTab("btnGalleryTab");
+        else
+            tapBack();
+    }
     QCOMPARE(scene()->state(), GAL_MAIN);
     while (grid()->thumbOffset() > 0)
         scene()->onButtonClick(PAGE_UP);
@@ -199,11 +206,7 @@ void TestGalleryScene::showAlbum(const QString &name)
 {
     tapTab("btnAlbumTab");
     QCOMPARE(scene()->state(), AL_MAIN);
-    pageTo(name);
-    for (int row = 0; row < grid()->albumRows().size(); ++row) {
-        if (QFileInfo(grid()->albumRows().at(row)->getPath()).fileName() == name)
-            tapAlbum(row);
-    }
+    tapAlbumNamed(name);
     QTRY_COMPARE(scene()->state(), AL_VIEW);
 }
 

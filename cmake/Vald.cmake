@@ -8,7 +8,9 @@ function(vald_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "VALD_STANDIN_SRC=${PROJECT_SOURCE_DIR}/platform/sim/bin"
             "VALD_SIM_TEMPLATE=${PROJECT_SOURCE_DIR}/platform/sim/root" "VALD_BUILD_DIR=${PROJECT_BINARY_DIR}"
-            "QT_LOGGING_RULES=qt.qpa.*=false" ${T_ENV})
+            "QT_LOGGING_RULES=qt.qpa.*=false"
+            # A wlan1 association makes the reel link try the reel's broker: on loopback in tests.
+            "VALD_REEL_MQTT_IP=127.0.0.1" ${T_ENV})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

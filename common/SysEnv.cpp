@@ -34,6 +34,16 @@ QString SysEnv::path(const QString &unitPath)
     return base + unitPath;
 }
 
+QString SysEnv::unitPath(const QString &hostPath)
+{
+    QString base = root();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty() || !hostPath.startsWith(base + QLatin1Char('/')))
+        return hostPath;
+    return hostPath.mid(base.size());
+}
+
 QString SysEnv::standInDir()
 {
     return envValue("VALD_SIM_BIN");

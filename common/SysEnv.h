@@ -17,6 +17,9 @@ class SysEnv
 public:
     // "/mnt/appdata/persistence.db" under the simulation root.
     static QString path(const QString &unitPath);
+    // The other way: a path under the simulation root as the unit names it
+    // ("/mnt/sdcard/…"), for what leaves the process; others stay as given.
+    static QString unitPath(const QString &hostPath);
     static QString root();
     static bool isSimulated();
 

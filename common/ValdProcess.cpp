@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 
 #include <cerrno>
+#include <csignal>
 #include <unistd.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -86,6 +87,8 @@ ValdProcess::tResult ValdProcess::finish(int timeoutMSec, const std::atomic<bool
     // In slices, so that a stop request can end the wait too.
     while (!waitForFinished(100) && state() != QProcess::NotRunning) {
         if ((stop && *stop) || (timeoutMSec > 0 && elapsed.elapsed() >= timeoutMSec)) {
+            if (mOwnProcessGroup && processId() > 0)
+                ::kill(static_cast<pid_t>(-processId()), SIGKILL);
             kill();
             waitForFinished(1000);
             result.timedOut = true;
@@ -104,6 +107,8 @@ ValdProcess::tResult ValdProcess::finish(int timeoutMSec, const std::atomic<bool
 void ValdProcess::setupChildProcess()
 {
     QProcess::setupChildProcess();
+    if (mOwnProcessGroup)
+        ::setpgid(0, 0);
     if (mKeepDescriptors)
         return;
     // Mark rather than close: QProcess reports a failed exec through a

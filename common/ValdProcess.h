@@ -48,6 +48,9 @@ public:
     static bool startDetached(const QString &program, const QStringList &arguments);
 
     bool mKeepDescriptors = false;
+    // The child leads a process group of its own, and a time-out kills the
+    // whole group (a shell pipeline with it).
+    bool mOwnProcessGroup = false;
 
 protected:
     void setupChildProcess() override;

@@ -14,7 +14,10 @@
 namespace {
 
 const char *const FIFO_PATH = "/tmp/msgFifo";
+// The first step after reading is switched on, and the check of a packet
+// begun and not finished.
 const int kBusyStepMSec = 25;
+// Steps on a timer alone (no notifier): after a step that found nothing.
 const int kIdleStepMSec = 2000;
 // A packet begun and not finished within this time is given up.
 const int kPartialHoldMSec = 1000;
@@ -99,6 +102,14 @@ bool FIFOHandler::openFifo()
     const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
     mMaxLength = (capacity > 0 ? capacity : PIPE_BUF) - static_cast<int>(sizeof(qint32));
     mFifoFd = fd;
+    // Through the open descriptor, not the path: the same pipe for certain.
+    mKeepOpenFd = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                         O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (mKeepOpenFd < 0)
+        qWarning() << "the fifo is read on a timer only:" << std::strerror(errno);
+    mReadNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    mReadNotifier->setEnabled(false);
+    connect(mReadNotifier.get(), &QSocketNotifier::activated, this, &FIFOHandler::readFifo);
     return true;
 }
 
@@ -106,6 +117,10 @@ void FIFOHandler::closeFifo()
 {
     if (mFifoFd < 0)
         return;
+    mReadNotifier.reset();
+    if (mKeepOpenFd >= 0)
+        ::close(mKeepOpenFd);
+    mKeepOpenFd = -1;
     ::close(mFifoFd);
     mFifoFd = -1;
     removeFifo(fifoPath());
@@ -120,6 +135,7 @@ void FIFOHandler::doPopFifo(bool isConn)
     } else {
         qDebug() << "stop the FIFO";
     }
+    updateWakeUps(false);
 }
 
 void FIFOHandler::readFifo()
@@ -130,9 +146,24 @@ void FIFOHandler::readFifo()
     takePackets();
     if (got == 0 && isHoldingPartial() && mSinceProgress.hasExpired(kPartialHoldMSec))
         dropStalledPartial();
-    const int delay = got > 0 || isHoldingPartial() ? kBusyStepMSec : kIdleStepMSec;
-    if (mbPopFifo)
-        mStepTimer.start(delay);
+    updateWakeUps(got > 0);
+}
+
+// Data wakes the reader at once, so a writer never waits on a full pipe for
+// a timer; only the rest of an unfinished packet is waited for on one (it may
+// never come). Without our own write end, a timer step takes the notifier's
+// place.
+void FIFOHandler::updateWakeUps(bool gotData)
+{
+    const bool notified = mbPopFifo && mReadNotifier && mKeepOpenFd >= 0;
+    if (mReadNotifier)
+        mReadNotifier->setEnabled(notified);
+    if (!mbPopFifo || mStepTimer.isActive())
+        return;
+    if (isHoldingPartial())
+        mStepTimer.start(kBusyStepMSec);
+    else if (!notified)
+        mStepTimer.start(gotData ? kBusyStepMSec : kIdleStepMSec);
 }
 
 qint64 FIFOHandler::readAvailable()

@@ -4,12 +4,16 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <memory>
 
 // Reads length-prefixed log packets from the named pipe /tmp/msgFifo while
 // reading is switched on. Packets: a signed 32-bit length in native byte
-// order, then that many bytes. The pipe is polled, never read blocking; each
-// step takes every complete packet the pipe holds. A packet whose header and
+// order, then that many bytes. While reading is on, the pipe is read as soon
+// as it holds data, never blocking; each step takes every complete packet the
+// pipe holds. A packet whose header and
 // body come in separate writes is put together. After a length that cannot
 // be one (negative, or text read as a length) everything the pipe holds is
 // dropped, so the next well-formed write is read; the body of a packet too
@@ -26,8 +30,8 @@ public:
     void closeFifo();
 
     bool isOpen() const { return mFifoFd >= 0; }
-    // A read step is due; without one the pipe is left alone.
-    bool isStepPending() const { return mStepTimer.isActive(); }
+    // A read step is due, or comes when data does; without one the pipe is left alone.
+    bool isStepPending() const { return mStepTimer.isActive() || (mReadNotifier && mReadNotifier->isEnabled()); }
     int maxPacketLength() const { return mMaxLength; }
     // Part of a packet came and the rest is awaited (or a long body skipped).
     bool isHoldingPartial() const { return !mPending.isEmpty() || mSkipLeft > 0; }
@@ -47,8 +51,13 @@ private:
     void takePackets();
     void dropPending();
     void dropStalledPartial();
+    void updateWakeUps(bool gotData);
 
     int mFifoFd = -1;
+    // Our own write end: with it the pipe never reads as ended between
+    // writers, which would wake the notifier without end.
+    int mKeepOpenFd = -1;
+    std::unique_ptr<QSocketNotifier> mReadNotifier;
     bool mbPopFifo = false;
     int mMaxLength = 0;
     QTimer mStepTimer;

@@ -38,24 +38,37 @@ export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PO
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run/xdg
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 if [ -z "${DISPLAY:-}" ]; then
-    display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+    # A display number of its own, chosen by Xvfb: a guessed one may be another
+    # user's display, which goes away under the programs measured here.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
     pids+=($!)
-    export DISPLAY=$display
-    sleep 1
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=:$(head -n 1 "$work/display")
 fi
 
 "$dravik" >"$work/dravik.log" 2>&1 &
 pids+=($!)
 sleep "$WARMUP"
 
-# Counts FRAMES frames of the display stream on the recorder port.
+# Counts FRAMES frames of the display stream on the recorder port (bounded:
+# a stream that stops ends the count, and the row says so).
 count_frames() {
-    gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$rec" \
+    timeout $((FRAMES + 60)) gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$rec" \
         caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
-        ! rtpjpegdepay ! identity eos-after="$FRAMES" ! fakesink >/dev/null
+        ! rtpjpegdepay ! identity eos-after="$FRAMES" ! fakesink >/dev/null || echo "frames not counted" >&2
 }
 per_frame() { awk -v c="$1" -v hz="$clk_tck" -v f="$FRAMES" 'BEGIN { printf "%.2f", 1000 * c / hz / f }'; }
+# CPU ticks of the measured process over the count, or nothing when it did not
+# live through it (its own log then says why).
+measure_cpu() {
+    local c0 c1
+    c0=$(cpu_ticks "$1" 2>/dev/null) || return 0
+    count_frames
+    c1=$(cpu_ticks "$1" 2>/dev/null) || return 0
+    echo $((c1 - c0))
+}
+ended_early() { echo "ended early: $(grep -v -e '^\s*$' -e GST_TRACER "$1" | tail -n 1)"; }
 
 row() { printf "%-34s %12s %12s %16s\n" "$@"; }
 row receiver "latency ms" "p95 ms" "CPU ms/frame"
@@ -64,22 +77,32 @@ row receiver "latency ms" "p95 ms" "CPU ms/frame"
 pid=$!
 pids+=("$pid")
 sleep "$WARMUP"
-c0=$(cpu_ticks "$pid"); count_frames; c1=$(cpu_ticks "$pid")
-kill "$pid"; wait "$pid" 2>/dev/null || true
-row "pomelux (whole program)" "-" "-" "$(per_frame $((c1 - c0)))"
+ticks=$(measure_cpu "$pid")
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+if [ -n "$ticks" ]; then
+    row "pomelux (whole program)" "-" "-" "$(per_frame "$ticks")"
+else
+    row "pomelux (whole program)" "-" "-" "-"; ended_early "$work/pomelux.log"
+fi
 
-read -r _ mean p95 cpu < <(FRAMES=$FRAMES "$harness")
-row "receiver + video item" "$mean" "$p95" "$cpu"
+read -r _ mean p95 cpu < <(FRAMES=$FRAMES "$harness" 2>"$work/harness.log") || true
+row "receiver + video item" "${mean:--}" "${p95:--}" "${cpu:--}"
 
+# Runs until it is stopped after the count: a frame budget of its own would
+# end it early whenever the count starts late on a busy machine.
 GST_TRACERS="latency" GST_DEBUG="GST_TRACER:7" GST_DEBUG_NO_COLOR=1 gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
     caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
     ! rtpjpegdepay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420 \
-    ! identity eos-after=$((FRAMES * 3)) ! videoconvert ! ximagesink sync=false >/dev/null 2>"$work/tracer.log" &
+    ! videoconvert ! ximagesink sync=false >/dev/null 2>"$work/tracer.log" &
 pid=$!
 pids+=("$pid")
 sleep 2
-c0=$(cpu_ticks "$pid"); count_frames; c1=$(cpu_ticks "$pid")
-kill "$pid"; wait "$pid" 2>/dev/null || true
+ticks=$(measure_cpu "$pid")
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 lat=$(grep -o 'time=(guint64)[0-9]*' "$work/tracer.log" | tail -n "$FRAMES" | sed 's/.*)//' \
     | awk '{ s += $1; n++ } END { if (n) printf "%.2f", s / n / 1e6; else print "-" }')
-row "gst-launch-1.0 bare (udpsrc→sink)" "$lat" "-" "$(per_frame $((c1 - c0)))"
+if [ -n "$ticks" ]; then
+    row "gst-launch-1.0 bare (udpsrc→sink)" "$lat" "-" "$(per_frame "$ticks")"
+else
+    row "gst-launch-1.0 bare (udpsrc→sink)" "$lat" "-" "-"; ended_early "$work/tracer.log"
+fi

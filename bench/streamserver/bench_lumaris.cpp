@@ -81,7 +81,12 @@ bool waitForPort(int port)
     return false;
 }
 
-double cpuPerFrame(qint64 pid, const QString &url, int clients)
+struct tServed {
+    double cpuMsPerFrame = -1;
+    double framesPerSecond = 0;
+};
+
+tServed cpuPerFrame(qint64 pid, const QString &url, int clients)
 {
     std::vector<std::unique_ptr<RtspViewer>> viewers;
     for (int i = 0; i < clients; ++i) {
@@ -96,7 +101,17 @@ double cpuPerFrame(qint64 pid, const QString &url, int clients)
     const int frames1 = viewers.front()->frames();
     viewers.clear();
     QThread::msleep(1000);
-    return frames1 > frames0 ? (cpu1 - cpu0) / (frames1 - frames0) : -1;
+    tServed served;
+    served.framesPerSecond = (frames1 - frames0) * 1000.0 / MEASURE_MS;
+    if (frames1 > frames0)
+        served.cpuMsPerFrame = (cpu1 - cpu0) / (frames1 - frames0);
+    return served;
+}
+
+void printServed(const char *name, int clients, const tServed &served)
+{
+    std::printf("%-10s %8d %16.2f %12.1f\n", name, clients, served.cpuMsPerFrame, served.framesPerSecond);
+    std::fflush(stdout);
 }
 
 // A client that reports when the centre of its picture turns light or dark.
@@ -213,27 +228,32 @@ int main(int argc, char **argv)
     const QString lumarisUrl = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(lumarisPort);
     const QString minimalUrl = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(minimalPort);
     std::printf("1280x720 at 30 fps, GL %s\n", ValdGst::glAvailable() ? "on" : "off");
-    std::printf("%-10s %8s %16s\n", "server", "clients", "CPU ms / frame");
+    std::printf("%-10s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
     for (int clients = 1; clients <= 2; ++clients) {
-        std::printf("%-10s %8d %16.2f\n", "lumaris", clients, cpuPerFrame(lumaris.processId(), lumarisUrl, clients));
-        std::printf("%-10s %8d %16.2f\n", "minimal", clients, cpuPerFrame(minimal.processId(), minimalUrl, clients));
-        std::fflush(stdout);
+        printServed("lumaris", clients, cpuPerFrame(lumaris.processId(), lumarisUrl, clients));
+        printServed("minimal", clients, cpuPerFrame(minimal.processId(), minimalUrl, clients));
     }
 
-    double direct = 0, served = 0;
+    double direct = 0;
     {
         LumaWatcher baseline("udpsrc port=" + QByteArray::number(directRtp) + " address=127.0.0.1 caps=\"application/x-rtp,"
                              "media=video,clock-rate=90000,encoding-name=JPEG,payload=26\"");
         QThread::msleep(WARM_UP_MS);
         direct = medianLatencyMs(source, baseline);
     }
-    {
-        LumaWatcher client("rtspsrc latency=0 protocols=tcp location=" + lumarisUrl.toLatin1());
+    // Through each server, as an RTSP client sees it: the launch line's own
+    // work (decode, GL, overlays, encode) is in both.
+    const auto servedLatency = [&](const QString &url) {
+        LumaWatcher client("rtspsrc latency=0 protocols=tcp location=" + url.toLatin1());
         QThread::msleep(WARM_UP_MS);
-        served = medianLatencyMs(source, client);
-    }
-    std::printf("latency, median of %d: straight from the RTP port %.1f ms, through lumaris %.1f ms, added %.1f ms\n",
-                LATENCY_ROUNDS, direct, served, served - direct);
+        return medianLatencyMs(source, client);
+    };
+    const double throughLumaris = servedLatency(lumarisUrl);
+    const double throughMinimal = servedLatency(minimalUrl);
+    std::printf("latency, median of %d: straight from the RTP port %.1f ms; through lumaris %.1f ms (added %.1f ms), "
+                "through the minimal server %.1f ms (added %.1f ms); lumaris over the minimal server %.1f ms\n",
+                LATENCY_ROUNDS, direct, throughLumaris, throughLumaris - direct, throughMinimal,
+                throughMinimal - direct, throughLumaris - throughMinimal);
 
     lumaris.terminate();
     minimal.kill();

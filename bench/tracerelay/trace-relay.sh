@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Trace relay throughput: PACKETS log packets written into hesvik's pipe, and
 # received by a subscriber of eng/log/update/log, against mosquitto_pub
-# publishing the same packets (one message a line) to the same broker.
+# publishing the same packets (one message a line) to the same broker. The
+# writer writes each packet in a write of its own, as the unit's programs do;
+# its rate into a pipe that is only drained (cat) is the ceiling of the first
+# row. hesvik's CPU time per packet is shown too.
 #
 #   PACKETS  packets per run (default 20000)
 #   SIZE     bytes of each packet's body (default 100)
@@ -36,24 +39,42 @@ receive() {
     now
 }
 
+# Writes the packets into the pipe $1, one write each; prints the time of the
+# first write (the interpreter's start is not counted).
+write_packets() {
+    python3 - "$1" "$PACKETS" "$SIZE" <<'PY'
+import os, struct, sys, time
+path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+packet = struct.pack("<i", size) + b"x" * size
+fd = os.open(path, os.O_WRONLY)
+print("%.6f" % time.time(), flush=True)
+for _ in range(count):
+    os.write(fd, packet)
+os.close(fd)
+PY
+}
+
+# The writer alone, into a pipe that cat drains.
+mkfifo "$work/drain"
+cat "$work/drain" >/dev/null &
+drain=$!
+start=$(write_packets "$work/drain")
+wait "$drain"
+writer_alone=$(rate "$start" "$(now)")
+
 # Through hesvik: the subscriber and the play request first, then the writer.
 receive eng/log/update/log >"$work/hesvik.end" &
 sub=$!
 sleep 1
 mosquitto_pub -p "$port" -t eng/log/request/play -n
 sleep 0.5
-start=$(now)
-python3 - "$work/root/tmp/msgFifo" "$PACKETS" "$SIZE" <<'PY'
-import os, struct, sys
-path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-packet = struct.pack("<i", size) + b"x" * size
-fd = os.open(path, os.O_WRONLY)
-for _ in range(count):
-    os.write(fd, packet)
-os.close(fd)
-PY
+relay_pid=${pids[-1]}
+c0=$(cpu_ticks "$relay_pid")
+start=$(write_packets "$work/root/tmp/msgFifo")
 wait "$sub"
+c1=$(cpu_ticks "$relay_pid")
 through_hesvik=$(rate "$start" "$(cat "$work/hesvik.end")")
+relay_cpu=$(awk -v c=$((c1 - c0)) -v hz="$clk_tck" -v n="$PACKETS" 'BEGIN { printf "%.1f", 1e6 * c / hz / n }')
 
 # mosquitto_pub: the same count of messages of the same size, from one client.
 receive bench/direct >"$work/direct.end" &
@@ -66,5 +87,7 @@ direct=$(rate "$start" "$(cat "$work/direct.end")")
 
 printf "%d packets of %d bytes\n" "$PACKETS" "$SIZE"
 printf "%-32s %14s\n" "path" "packets / s"
+printf "%-32s %14s\n" "pipe -> cat (the writer alone)" "$writer_alone"
 printf "%-32s %14s\n" "pipe -> hesvik -> subscriber" "$through_hesvik"
 printf "%-32s %14s\n" "mosquitto_pub -> subscriber" "$direct"
+printf "hesvik CPU per packet: %s us\n" "$relay_cpu"

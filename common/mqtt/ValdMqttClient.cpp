@@ -1,5 +1,6 @@
 #include "ValdMqttClient.h"
 
+#include <QHostInfo>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -79,6 +80,28 @@ bool isIpAddress(const QByteArray &host)
     return inet_pton(AF_INET, host.constData(), buf) == 1 || inet_pton(AF_INET6, host.constData(), buf) == 1;
 }
 
+// A named broker is reached at the address looked up for it, but must still
+// hear its name in the handshake (hosts that serve many names choose their
+// certificate by it); the name is the one the certificate is checked against.
+void sendServerName(const SSL *ssl, int where, int)
+{
+    if (!(where & SSL_CB_HANDSHAKE_START))
+        return;
+    SSL *s = const_cast<SSL *>(ssl);
+    if (const char *name = X509_VERIFY_PARAM_get0_host(SSL_get0_param(s), 0))
+        SSL_set_tlsext_host_name(s, name);
+}
+
+// IPv4 first: brokers on loopback often listen on 127.0.0.1 only.
+QString pickAddress(const QHostInfo &info)
+{
+    for (const QHostAddress &a : info.addresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol)
+            return a.toString();
+    }
+    return info.addresses().isEmpty() ? QString() : info.addresses().first().toString();
+}
+
 }
 
 ValdMqttClient::ValdMqttClient(const QString &host, quint16 port, QObject *parent)
@@ -98,6 +121,8 @@ ValdMqttClient::ValdMqttClient(const QString &host, quint16 port, QObject *paren
 
 ValdMqttClient::~ValdMqttClient()
 {
+    if (mLookupId >= 0)
+        QHostInfo::abortHostLookup(mLookupId);
     if (mMosq && mState == eStateConnected)
         mosquitto_disconnect(mMosq);
     releaseHandle();
@@ -123,10 +148,13 @@ bool ValdMqttClient::setTlsCredentials(const QByteArray &caPem, const QByteArray
     const QByteArray host = mHost.toUtf8();
     X509_VERIFY_PARAM *param = SSL_CTX_get0_param(ctx);
     if (problem.isEmpty()) {
-        const int set = isIpAddress(host) ? X509_VERIFY_PARAM_set1_ip_asc(param, host.constData())
-                                          : X509_VERIFY_PARAM_set1_host(param, host.constData(), host.size());
+        const bool ip = isIpAddress(host);
+        const int set = ip ? X509_VERIFY_PARAM_set1_ip_asc(param, host.constData())
+                           : X509_VERIFY_PARAM_set1_host(param, host.constData(), host.size());
         if (set != 1)
             problem = QStringLiteral("host name not usable for TLS: ") + mHost;
+        if (!ip)
+            SSL_CTX_set_info_callback(ctx, sendServerName);
     }
     if (!problem.isEmpty()) {
         mErrorString = problem;
@@ -160,10 +188,36 @@ void ValdMqttClient::connectToHost()
     mAttemptRc = MOSQ_ERR_SUCCESS;
     mbFailureReported = false;
     mTlsError.clear();
+    mState = eStateConnecting;
+    if (isIpAddress(mHost.toUtf8())) {
+        startConnect(mHost);
+        return;
+    }
+    // libmosquitto would look the name up in this thread and hold the event loop.
+    mLookupId = QHostInfo::lookupHost(mHost, this, &ValdMqttClient::hostFound);
+}
 
+void ValdMqttClient::hostFound(const QHostInfo &info)
+{
+    mLookupId = -1;
+    if (mState != eStateConnecting || mMosq)
+        return;
+    const QString address = pickAddress(info);
+    if (address.isEmpty()) {
+        mErrorString = QStringLiteral("host not found: ") + mHost;
+        finishAttempt();
+        emitEvents();
+        return;
+    }
+    startConnect(address);
+}
+
+void ValdMqttClient::startConnect(const QString &address)
+{
     const QByteArray id = mClientId.toUtf8();
     mMosq = mosquitto_new(id.isEmpty() ? nullptr : id.constData(), true, this);
     if (!mMosq) {
+        mState = eStateDisconnected;
         failWith(eErrorSocket, QStringLiteral("cannot create the MQTT client"));
         emitLater();
         return;
@@ -184,8 +238,7 @@ void ValdMqttClient::connectToHost()
         mosquitto_int_option(mMosq, MOSQ_OPT_SSL_CTX_WITH_DEFAULTS, 0);
         mosquitto_void_option(mMosq, MOSQ_OPT_SSL_CTX, mSslCtx);
     }
-    mState = eStateConnecting;
-    const QByteArray host = mHost.toUtf8();
+    const QByteArray host = address.toUtf8();
     const int rc = mosquitto_connect_async(mMosq, host.constData(), mPort, kKeepAliveSec);
     settle(rc);
     if (mMosq)
@@ -196,6 +249,12 @@ void ValdMqttClient::connectToHost()
 void ValdMqttClient::disconnectFromHost()
 {
     mReconnectTimer->stop();
+    if (mLookupId >= 0) {
+        QHostInfo::abortHostLookup(mLookupId);
+        mLookupId = -1;
+        mState = eStateDisconnected;
+        return;
+    }
     if (!mMosq)
         return;
     mbClosing = true;

@@ -10,12 +10,14 @@
 struct mosquitto;
 struct mosquitto_message;
 struct ssl_ctx_st;
+class QHostInfo;
 class QSocketNotifier;
 class QTimer;
 
 // An MQTT 3.1.1 client on libmosquitto that runs entirely in the event loop of
 // the thread that owns it: the socket is watched with socket notifiers, the
-// connect does not block, and every signal is emitted on that thread, never
+// connect does not block (a host name is looked up in the background first),
+// and every signal is emitted on that thread, never
 // from inside libmosquitto. One connection at a time; publications go out at
 // QoS 0. A connection that fails or ends is not made again unless the owner
 // asks for it with setAutoReconnect(), which can back off up to a longest wait.
@@ -103,6 +105,8 @@ private:
     static void onMessage(mosquitto *, void *obj, const mosquitto_message *msg);
     static void onLog(mosquitto *, void *obj, int level, const char *text);
 
+    void startConnect(const QString &address);
+    void hostFound(const QHostInfo &info);
     void readReady();
     void writeReady();
     void keepAlive();
@@ -136,6 +140,7 @@ private:
     QHash<int, QString> mPendingUnsubscribe;
     QList<tEvent> mEvents;
 
+    int mLookupId = -1;
     int mWatchedFd = -1;
     QSocketNotifier *mReadNotifier = nullptr;
     QSocketNotifier *mWriteNotifier = nullptr;

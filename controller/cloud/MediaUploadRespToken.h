@@ -20,6 +20,9 @@ public:
     QJsonObject headers;
     QString errorCode;
     QString errorMessage;
+    // Not part of the reply: the file name of the request it answers, set
+    // by the cloud client once the session id matched.
+    QString requestFile;
 };
 
 Q_DECLARE_METATYPE(MediaUploadRespToken)

@@ -19,7 +19,8 @@ OtaUpdateHandler::OtaUpdateHandler(DravikMain &main)
 void OtaUpdateHandler::connectUpgradeEvents(QObject *mqttHandler)
 {
     connect(mqttHandler, SIGNAL(updateUpgradeEvent(DK_TYPES::eAppStatus)), this,
-            SLOT(handleOtaEvent(DK_TYPES::eAppStatus)), Qt::DirectConnection);
+            SLOT(handleOtaEvent(DK_TYPES::eAppStatus)),
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 void OtaUpdateHandler::handleOtaEvent(DK_TYPES::eAppStatus event)

@@ -87,6 +87,15 @@ void RESTHandler::loadCACertificates()
     } else {
         qCritical() << "cannot open ca certificate";
     }
+    // A broker of another authority (the local test cloud) in place of the cloud's.
+    const QString brokerCa = SysEnv::setting("CLOUD_BROKER_CA", QString());
+    if (!brokerCa.isEmpty()) {
+        QFile other(SysEnv::path(brokerCa));
+        if (other.open(QIODevice::ReadOnly))
+            mCACertificate = other.readAll();
+        else
+            qCritical().noquote() << "cannot open the broker's ca certificate " + brokerCa;
+    }
     copyAndCreateSymlink(FILE_ASSETS_S3_CERTIFICATE, QStringLiteral("%1/%2").arg(dir, S3_CERTIFICATE),
                          QStringLiteral("%1/%2").arg(dir, mS3SymLink));
 }
@@ -164,6 +173,8 @@ void RESTHandler::updateRegistrationData(AethraSSL &sslConfig, const QString &mq
 
 void RESTHandler::uploadMedia(const QString &path, const QString &url)
 {
+    // The body of a running upload must not go away under it.
+    cancelUpload();
     mUploadFile.reset(new QFile(path));
     if (!mUploadFile->open(QIODevice::ReadOnly)) {
         qCritical().noquote() << "couldnt open the file " + path;
@@ -171,7 +182,24 @@ void RESTHandler::uploadMedia(const QString &path, const QString &url)
         emit uploadComplete(false);
         return;
     }
-    httpPut(url, mUploadFile.get(), &RESTHandler::onUploadComplete);
+    mUploadReply = httpPut(url, mUploadFile.get(), &RESTHandler::onUploadComplete);
+}
+
+void RESTHandler::cancelUpload()
+{
+    if (mUploadReply) {
+        qWarning() << "upload given up";
+        mUploadReply->disconnect(this);
+        mUploadReply->abort();
+        mUploadReply->deleteLater();
+    }
+    mUploadReply.clear();
+    mUploadFile.reset();
+}
+
+void RESTHandler::releaseFirmware()
+{
+    mFirmwareReady = false;
 }
 
 void RESTHandler::onUploadComplete(QNetworkReply *reply)
@@ -179,6 +207,7 @@ void RESTHandler::onUploadComplete(QNetworkReply *reply)
     const bool success = reply->error() == QNetworkReply::NoError;
     if (!success)
         logReplyError(reply);
+    mUploadReply.clear();
     if (mUploadFile)
         mUploadFile->close();
     mUploadFile.reset();
@@ -201,6 +230,7 @@ void RESTHandler::onFirmwareUpdateAvailable(const QString &s3url)
     if (!mDownloadFile->open(QIODevice::WriteOnly)) {
         qCritical().noquote() << "could not open " + path;
         mDownloadFile.reset();
+        emit firmwareDownloadFailed();
         return;
     }
     httpGetLargeFile(s3url, &RESTHandler::updateFileDownloadComplete, mDownloadFile.get());
@@ -216,12 +246,14 @@ void RESTHandler::updateFileDownloadComplete(QNetworkReply *reply)
         logReplyError(reply);
         mDownloadFile->cancelWriting();
         mDownloadFile.reset();
+        emit firmwareDownloadFailed();
         return;
     }
     const bool committed = mDownloadFile->commit();
     mDownloadFile.reset();
     if (!committed) {
         qCritical() << "could not write" << UPDATE_PACKAGE;
+        emit firmwareDownloadFailed();
         return;
     }
     qDebug() << "fileDownload complete";
@@ -268,9 +300,11 @@ void RESTHandler::httpPost(const QString &url, QJsonObject &body, tHandler handl
     bind(mManager->post(req, JsonHelper::getBytes(body)), handler);
 }
 
-void RESTHandler::httpPut(const QString &url, QIODevice *body, tHandler handler)
+QNetworkReply *RESTHandler::httpPut(const QString &url, QIODevice *body, tHandler handler)
 {
-    bind(mManager->put(request(QUrl(url)), body), handler);
+    QNetworkReply *reply = mManager->put(request(QUrl(url)), body);
+    bind(reply, handler);
+    return reply;
 }
 
 void RESTHandler::httpGetLargeFile(const QString &url, tHandler handler, QIODevice *sink)

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
 #include <QString>
@@ -57,10 +58,16 @@ signals:
     void registrationComplete(AethraSSL &sslConfig, QString custID, QString mqttURL);
     void uploadComplete(bool isSuccess);
     void FWUpdateReady(QString path);
+    // An offered package did not arrive whole.
+    void firmwareDownloadFailed();
 
 public slots:
     void uploadMedia(const QString &path, const QString &url);
     void onFirmwareUpdateAvailable(const QString &s3url);
+    // Ends the running upload without a result: its requester gave it up.
+    void cancelUpload();
+    // The ready package was handed on; a new offer may be downloaded.
+    void releaseFirmware();
 
 private slots:
     void registerDevice();
@@ -74,7 +81,7 @@ private:
     using tHandler = void (RESTHandler::*)(QNetworkReply *);
 
     void httpPost(const QString &url, QJsonObject &body, tHandler handler);
-    void httpPut(const QString &url, QIODevice *body, tHandler handler);
+    QNetworkReply *httpPut(const QString &url, QIODevice *body, tHandler handler);
     void httpGetLargeFile(const QString &url, tHandler handler, QIODevice *sink);
     QNetworkRequest request(const QUrl &url) const;
     void bind(QNetworkReply *reply, tHandler handler);
@@ -96,6 +103,7 @@ private:
     std::unique_ptr<AethraReqRegistrationToken> mRegRequest;
     std::unique_ptr<AethraRespRegistrationToken> mRegResponse;
     std::unique_ptr<QFile> mUploadFile;
+    QPointer<QNetworkReply> mUploadReply;
     std::unique_ptr<QSaveFile> mDownloadFile;
     bool mFirmwareReady = false;
 };

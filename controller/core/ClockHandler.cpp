@@ -75,16 +75,17 @@ void ClockHandler::setDate(int day, int month, int year)
     forceUpdate();
 }
 
-void ClockHandler::setDateAndTime(QString dateAndTime)
+bool ClockHandler::setDateAndTime(QString dateAndTime)
 {
     const QDateTime dt = QDateTime::fromString(dateAndTime, QStringLiteral("yyyy'-'MM'-'dd' 'HH':'mm':'ss"));
     // A text that does not parse would set the clock to zeros.
     if (!dt.isValid()) {
         qWarning() << "date and time not understood, clock left as it is:" << dateAndTime;
-        return;
+        return false;
     }
     setDate(dt.date().day(), dt.date().month(), dt.date().year());
     setTime(dt.time().hour(), dt.time().minute());
+    return true;
 }
 
 void ClockHandler::setTimeFormat(CLOCK::eTIME_FMT fmt)

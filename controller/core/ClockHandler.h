@@ -44,7 +44,8 @@ signals:
 public slots:
     void setTime(int hr, int min);
     void setDate(int day, int month, int year);
-    void setDateAndTime(QString dateAndTime);
+    // False, with the clock left as it is, for a text that does not parse.
+    bool setDateAndTime(QString dateAndTime);
     void setTimeFormat(CLOCK::eTIME_FMT fmt);
     void setDateFormat(CLOCK::eDATE_FMT fmt);
     void setTimezone(QString timezoneFilePath);

@@ -1,4 +1,5 @@
 #include "DravikMain.h"
+#include "AethraBase.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "ButtonHandler.h"
@@ -10,6 +11,7 @@
 #include "ImagerHandler.h"
 #include "MQTTHandler.h"
 #include "MSDCMonitor.h"
+#include "OtaUpdateHandler.h"
 #include "ProjectMain.h"
 #include "TempSensorMonitor.h"
 #include "ledctrl.h"
@@ -25,6 +27,10 @@
 #include "ValdUpdateCreator.h"
 #include "linuxUpdater.h"
 #include "wifiController.h"
+#include "BluetoothHandler.h"
+#include "InternetCheck.h"
+#include "UdpBroadcaster.h"
+#include "WifiInfoMonitor.h"
 
 #include <QDebug>
 #include <QFile>
@@ -56,6 +62,7 @@ DravikMain::DravikMain()
     mPersistence = new Persistence(*this);
     mWifiController = new wifiController;
     mClockHandler = new ClockHandler;
+    mAethra = new AethraBase(*this);
 
     // Nothing may read a calibration value before this point.
     mProjectMain = new ProjectMain(*this);
@@ -69,12 +76,17 @@ DravikMain::DravikMain()
     mCalibration->getFileHandler_getUserdataPart(userdata);
     mMSDCMonitor = new MSDCMonitor(userdata);
     mEngMenuHandler = new EngMenuHandler;
+    mUdpBroadcaster = new UdpBroadcaster(this);
+    mBluetooth = new BluetoothHandler(nullptr, this);
 
     DK_TYPES::registerMetaTypes();
 }
 
 DravikMain::~DravikMain()
 {
+    stopNetworkMonitors();
+    // Waits for the upload queue's thread.
+    delete mAethra;
     if (mWifiThread) {
         // Ends a running Wi-Fi child at once rather than at its time limit.
         mWifiController->requestStop();
@@ -117,6 +129,7 @@ void DravikMain::init()
 
     mPersistence->init();
     mPersistence->setPowerCycleCount(mPersistence->getPowerCycleCount() + 1);
+    initAethra();
 
     ZoomHandler::getInstance()->init(*mCalibration);
 
@@ -138,6 +151,8 @@ void DravikMain::init()
 
     mHMIHandler->init();
     initWifi();
+    initNetworkMonitors();
+    initBluetooth();
     mProjectMain->init();
     initMqtt();
 
@@ -893,6 +908,63 @@ void DravikMain::initWifi()
     mWifiThread->start(QThread::HighestPriority);
 }
 
+// ---- address announcement, link and internet monitors ----
+
+void DravikMain::initNetworkMonitors()
+{
+    UdpBroadcaster *udp = mUdpBroadcaster;
+    connect(this, &DravikMain::startIpBroadcast, udp, &UdpBroadcaster::startIpBroadcast);
+    connect(this, &DravikMain::stopIpBroadcast, udp, &UdpBroadcaster::stopIpBroadcast);
+    connect(this, &DravikMain::pauseIpBroadcast, udp, &UdpBroadcaster::stopIpBroadcast);
+    connect(this, &DravikMain::resumeIpBroadcast, udp,
+            [this, udp] { udp->startIpBroadcast(mWifiController->readIPAddress(), mWifiController->readMacAddress()); });
+
+    WifiInfoMonitor::getInstance()->init();
+    connect(WifiInfoMonitor::getInstance(), &WifiInfoMonitor::updateInfraSSID, this, &DravikMain::updateWifiStats,
+            Qt::QueuedConnection);
+    WifiInfoMonitor::getInstance()->init();
+
+    mInternetCheck = new InternetCheck;
+    mInternetThread = new QThread;
+    mInternetThread->setObjectName(QStringLiteral("internet"));
+    mInternetCheck->moveToThread(mInternetThread);
+    connect(mInternetCheck, &InternetCheck::internetConnected, this, &DravikMain::updateInternetStatus,
+            Qt::QueuedConnection);
+    connect(mInternetThread, &QThread::started, mInternetCheck, &InternetCheck::start);
+    connect(mInternetThread, &QThread::finished, mInternetCheck, &QObject::deleteLater);
+    mInternetThread->start(QThread::InheritPriority);
+}
+
+void DravikMain::stopNetworkMonitors()
+{
+    WifiInfoMonitor::shutdown();
+    if (mInternetThread) {
+        // The check deletes itself as its thread ends.
+        mInternetCheck->stop();
+        mInternetThread->quit();
+        mInternetThread->wait();
+        delete mInternetThread;
+        mInternetThread = nullptr;
+        mInternetCheck = nullptr;
+    }
+}
+
+// ---- Bluetooth ----
+
+void DravikMain::initBluetooth()
+{
+    BluetoothHandler *bt = mBluetooth;
+    connect(mDBusHandler, &DBusHandler::handleBtDeviceStartDiscoveryRequest, bt,
+            &BluetoothHandler::startBluetoothDiscovery);
+    connect(mDBusHandler, &DBusHandler::handleBtDeviceConnectRequest, bt, &BluetoothHandler::pairBluetoothDevice);
+    connect(mDBusHandler, &DBusHandler::handleBtDeviceDisconnectDeviceRequest, bt,
+            &BluetoothHandler::disconnectBluetoothDevice);
+    connect(bt, &BluetoothHandler::bluetoothFinishedScanning, this, &DravikMain::updateBluetoothFoundDevices);
+    connect(bt, &BluetoothHandler::bluetoothConnectionStatus, this, &DravikMain::updateBtDeviceConnectionStatus);
+    mPipeline->setBluetoothSourceLookup(
+            [bt] { return bt->connectedDevices().isEmpty() ? QString() : bt->getBluetoothSrc(); });
+}
+
 // ---- device MQTT interface ----
 
 void DravikMain::initMqtt()
@@ -921,7 +993,41 @@ void DravikMain::initMqtt()
     connect(m, SIGNAL(UIUAction(int,bool)), this, SLOT(handleUIUAction(int,bool)));
     connect(m, SIGNAL(hdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
     connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateLinuxFW(QString)));
+    connect(m, &MQTTHandler::deleteFile, this, &DravikMain::handleDeleteFile);
+    connectMqttRequests();
 
     const tStorage storage = readStorageLocations();
     m->init(!storage.mmcLocation.isEmpty(), !storage.sdLocation.isEmpty(), !storage.usbLocation.isEmpty());
+}
+
+// The device MQTT requests that go to the Wi-Fi thread and to the update road.
+void DravikMain::connectMqttRequests()
+{
+    MQTTHandler *m = mMqttHandler;
+    wifiController *wifi = mWifiController;
+    const Qt::ConnectionType queued = Qt::QueuedConnection;
+    connect(m, &MQTTHandler::setSSID, wifi, &wifiBaseClass::setSSID, queued);
+    connect(m, &MQTTHandler::setPassphrase, wifi, &wifiBaseClass::setPassphrase, queued);
+    connect(m, &MQTTHandler::setHotspot, wifi, &wifiBaseClass::setHotspot, queued);
+    connect(m, &MQTTHandler::stopWifi, wifi, &wifiBaseClass::stopWifi, queued);
+
+    OtaUpdateHandler *ota = mProjectMain->otaUpdateHandler();
+    ota->connectUpgradeEvents(m);
+    m->setInstallGate([ota] { return ota->isInstallAllowed(); });
+}
+
+// ---- cloud ----
+
+void DravikMain::initAethra()
+{
+    AethraBase *cloud = mAethra;
+    connect(this, &DravikMain::processQRCode, cloud, &AethraBase::processQRCode);
+    connect(this, &DravikMain::processInternetStatus, cloud, &AethraBase::processInternetStatus);
+    connect(this, &DravikMain::processMediaCaptured, cloud, &AethraBase::processMediaCaptured);
+    connect(this, &DravikMain::updateCloudCharging, cloud, &AethraBase::updateChargeStatus);
+    connect(cloud, &AethraBase::updateLinuxFW, this, &DravikMain::updateLinuxFW);
+
+    const tStorage storage = readStorageLocations();
+    cloud->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
+    cloud->init(mWifiController->readMacAddress());
 }

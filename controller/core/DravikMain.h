@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+class AethraBase;
 class CalibrationHandler;
 class DBusHandler;
 class HMIHandler;
@@ -22,6 +23,9 @@ class EngMenuHandler;
 class QTimer;
 class ValdQRCode;
 class wifiController;
+class BluetoothHandler;
+class InternetCheck;
+class UdpBroadcaster;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -51,6 +55,10 @@ public:
     wifiController *wifi() const { return mWifiController; }
     EngMenuHandler *engMenuHandler() const { return mEngMenuHandler; }
     MQTTHandler *mqttHandler() const { return mMqttHandler; }
+    BluetoothHandler *bluetooth() const { return mBluetooth; }
+    UdpBroadcaster *udpBroadcaster() const { return mUdpBroadcaster; }
+    InternetCheck *internetCheck() const { return mInternetCheck; }
+    AethraBase *aethra() const { return mAethra; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
@@ -219,6 +227,15 @@ private:
     void powerOff();
     // The device MQTT interface: its feeds, its requests, then its connection.
     void initMqtt();
+    // The address announcement, the Wi-Fi link monitor and the internet check.
+    void initNetworkMonitors();
+    void stopNetworkMonitors();
+    // Bluetooth requests and reports of the D-Bus service; the headset's
+    // microphone for the recordings.
+    void initBluetooth();
+    void connectMqttRequests();
+    // The cloud: its feeds and the update hand-off, then its start.
+    void initAethra();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
@@ -243,12 +260,17 @@ private:
     wifiController *mWifiController = nullptr;
     QThread *mWifiThread = nullptr;
     MQTTHandler *mMqttHandler = nullptr;
+    AethraBase *mAethra = nullptr;
     QTimer *mShutdownTimer = nullptr;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a
     // successful one ends in the reboot.
     bool mUpdateRunning = false;
     QString mWifiSsid;
+    UdpBroadcaster *mUdpBroadcaster = nullptr;
+    InternetCheck *mInternetCheck = nullptr;
+    QThread *mInternetThread = nullptr;
+    BluetoothHandler *mBluetooth = nullptr;
 };
 
 #endif // DRAVIKMAIN_H

@@ -9,12 +9,16 @@
 #include "HMIHandler.h"
 #include "ImagerHandler.h"
 #include "Persistence.h"
+#include "RNDISMonitor.h"
+#include "ReelHandler.h"
+#include "ReelUpdater.h"
 #include "SysEnv.h"
 #include "TempSensorMonitor.h"
 #include "UIUController.h"
 #include "ValdPipeline.h"
 #include "atmelController.h"
 #include "valdSonakControllerDbus.h"
+#include "wifiController.h"
 
 #include <QThread>
 
@@ -27,6 +31,8 @@ constexpr int GST_TIME_STAMP_OFF = 10;
 ProjectMainMorvBase::ProjectMainMorvBase(DravikMain &main)
     : ProjectMainBase(main)
     , mDeviceHandler(new DeviceHandler(main))
+    , mReelHandler(new ReelHandler(main))
+    , mRNDISMonitor(new RNDISMonitor)
     , mDataLogger(new DataLogger(SysEnv::path(QString::fromLatin1(DATA_LOG_PATH))))
     , mHDMIMonitor(new HDMIMonitor(main))
     , mEngInfo(new DK_TYPES::tMorvEngInfo)
@@ -36,6 +42,15 @@ ProjectMainMorvBase::ProjectMainMorvBase(DravikMain &main)
 
 ProjectMainMorvBase::~ProjectMainMorvBase()
 {
+    // The reel link first: its workers report into the handlers below.
+    mRNDISMonitor->stop();
+    if (mRNDISThread) {
+        mRNDISThread->quit();
+        mRNDISThread->wait();
+        delete mRNDISThread;
+    }
+    delete mRNDISMonitor;
+    delete mReelHandler;
     if (mDeviceThread) {
         mDeviceThread->quit();
         mDeviceThread->wait();
@@ -61,6 +76,7 @@ void ProjectMainMorvBase::init()
     connect(dbus, SIGNAL(handleSetExposureValue(int)), this, SLOT(updateExposureValue(int)));
     connect(dbus, SIGNAL(handleSetManualExposureStatus(bool)), this, SLOT(updateExposureStatus(bool)));
     connect(&mMain, SIGNAL(sendRTSPClientsStatus(bool)), dbus, SLOT(updateRTSPClientsStatus(bool)));
+    initReel();
 
     connect(mDataLogger, SIGNAL(requestDataPacket()), this, SLOT(logProjectData()));
     connect(&mMain, SIGNAL(logProjectData()), this, SLOT(logProjectData()));
@@ -79,23 +95,116 @@ void ProjectMainMorvBase::connectAccessoryHandler()
     connect(locator, SIGNAL(sonakUpdatePresent(bool)), dev, SLOT(handleSonakConnectionStatus(bool)));
     connect(dev, SIGNAL(updateImager(DK_TYPES::tDBusImagerData)), mMain.dbusHandler(),
             SLOT(updateImager(DK_TYPES::tDBusImagerData)));
+    connect(mReelHandler, SIGNAL(reelDIN9ConnectionStatus(bool)), dev, SLOT(handleReelDin9ConnectionStatus(bool)));
     connect(dev, SIGNAL(requestPlaySonak(bool)), locator, SLOT(requestSonakPlay(bool)));
     connect(dev, SIGNAL(enableReelDin9Video(bool)), mMain.videoPipeline(), SLOT(enableReelDin9Video(bool)));
 }
 
 void ProjectMainMorvBase::startAccessoryThread()
 {
-    mDeviceThread = new QThread;
-    mDeviceThread->setObjectName(QStringLiteral("deviceHandler"));
-    mDeviceHandler->moveToThread(mDeviceThread);
-    connect(mDeviceThread, SIGNAL(started()), mDeviceHandler, SLOT(start()));
-    mDeviceThread->start(QThread::LowPriority);
+    mDeviceThread = startWorkerThread(mDeviceHandler, QStringLiteral("deviceHandler"), QThread::LowPriority);
+}
+
+QThread *ProjectMainMorvBase::startWorkerThread(QObject *worker, const QString &name, QThread::Priority priority)
+{
+    QThread *thread = new QThread;
+    thread->setObjectName(name);
+    worker->moveToThread(thread);
+    connect(thread, SIGNAL(started()), worker, SLOT(start()));
+    thread->start(priority);
+    return thread;
+}
+
+// ---- the reel link ----
+
+void ProjectMainMorvBase::initReel()
+{
+    connectReelReports();
+    connectReelRequests();
+    mReelHandler->init();
+    startRNDISThread();
+}
+
+void ProjectMainMorvBase::connectReelReports()
+{
+    ReelHandler *reel = mReelHandler;
+    DBusHandler *dbus = mMain.dbusHandler();
+    connect(reel, SIGNAL(updateReelWifiStatus(int)), dbus, SLOT(updateReelWifiStatus(int)));
+    connect(reel, SIGNAL(reelBattery(int)), dbus, SLOT(updateReelBattery(int)));
+    connect(reel, SIGNAL(reelBatteryAdc(int)), dbus, SLOT(updateReelBatteryAdc(int)));
+    connect(reel, SIGNAL(reelBatteryShared(bool)), dbus, SLOT(updateReelBatteryShared(bool)));
+    connect(reel, SIGNAL(reelSondeFrequency(DK_TYPES::eREEL_FREQUENCY)), dbus,
+            SLOT(updateReelSondeFrequency(DK_TYPES::eREEL_FREQUENCY)));
+    connect(reel, SIGNAL(reelLedLevel(int)), dbus, SLOT(updateLedLevel(int)));
+    connect(reel, SIGNAL(reelZoomLevel(double,double)), dbus, SLOT(updateZoomLevel(double,double)));
+    connect(reel, SIGNAL(reelSwVersion(QString)), dbus, SLOT(updateReelSwVersion(QString)));
+    connect(reel->getReelUpdater(), SIGNAL(updateUpgradeStatus(DK_TYPES::eSTATUS_REEL_UPDATE,DK_TYPES::eEVENT_REEL_UPDATE)),
+            dbus, SLOT(updateReelUpgradeStatus(DK_TYPES::eSTATUS_REEL_UPDATE,DK_TYPES::eEVENT_REEL_UPDATE)));
+    connect(reel, SIGNAL(reelDisplacement(double)), dbus, SLOT(updateReelDisplacement(double)));
+    connect(reel, SIGNAL(reelUnits(DK_TYPES::eUNITS)), dbus, SLOT(updateUnitsStatus(DK_TYPES::eUNITS)));
+    connect(reel, SIGNAL(reelUiU(bool)), dbus, SLOT(updateUIUStatus(bool)));
+    connect(reel, SIGNAL(enableReelWifiVideo(bool)), mMain.videoPipeline(), SLOT(enableReelWifiVideo(bool)));
+    connect(reel, SIGNAL(currentTemp(int,DK_TYPES::eTEMP_STATUS)), dbus,
+            SLOT(updateCurrentTemp(int,DK_TYPES::eTEMP_STATUS)));
+    connect(reel, SIGNAL(requestConnectToInfra(QString,QString)), &mMain, SLOT(connectToInfra(QString,QString)));
+    connect(reel, SIGNAL(updateConnectedSsid(QString,int)), dbus, SLOT(updateConnectedSsid(QString,int)));
+}
+
+void ProjectMainMorvBase::connectReelRequests()
+{
+    ReelHandler *reel = mReelHandler;
+    ReelUpdater *updater = reel->getReelUpdater();
+    DBusHandler *dbus = mMain.dbusHandler();
+    connect(this, SIGNAL(requestSetReelLedLevel(int)), reel, SLOT(requestSetReelLedLevel(int)));
+    connect(this, SIGNAL(requestSetReelZoomLevel(double)), reel, SLOT(requestSetReelZoomLevel(double)));
+    connect(this, SIGNAL(requestSetReelUiU(bool)), reel, SLOT(requestSetReelUiU(bool)));
+    connect(this, SIGNAL(requestSetReelShutdown(DK_TYPES::eAppStatus)), reel,
+            SLOT(requestSetReelShutdown(DK_TYPES::eAppStatus)));
+    connect(this, SIGNAL(requestSetReelClockStatus(bool)), reel, SLOT(requestSetReelClockStatus(bool)));
+    connect(this, SIGNAL(requestSetReelDateTime(QString)), reel, SLOT(requestSetReelDateTime(QString)));
+    connect(dbus, SIGNAL(reelSetFrequency(DK_TYPES::eREEL_FREQUENCY)), reel,
+            SLOT(requestSetReelFrequency(DK_TYPES::eREEL_FREQUENCY)));
+    // The user's answers reach the updater through its D-Bus entry, which
+    // takes only what the user may decide.
+    connect(dbus, SIGNAL(reelSetUpgradeEvent(DK_TYPES::eEVENT_REEL_UPDATE)), updater,
+            SLOT(handleUserUpgradeEvent(DK_TYPES::eEVENT_REEL_UPDATE)));
+    connect(dbus, SIGNAL(updateUnits(DK_TYPES::eUNITS)), reel, SLOT(requestSetReelUnits(DK_TYPES::eUNITS)));
+    connect(dbus, SIGNAL(setReelZero()), reel, SLOT(requestSetReelZero()));
+    connect(dbus, SIGNAL(resetLastKnownReelSsid()), reel, SLOT(resetLastKnownReelSsid()));
+    connect(dbus, SIGNAL(handleEnableHotpot()), reel, SLOT(handleSwitchToHotspot()));
+    connect(dbus, SIGNAL(handleDisableHotspot()), reel, SLOT(handleDisableHotspot()));
+    connect(this, SIGNAL(requestSetReelExposureValue(int)), reel, SLOT(requestSetReelExposureValue(int)));
+    connect(this, SIGNAL(requestSetReelExposureStatus(bool)), reel, SLOT(requestSetReelExposureStatus(bool)));
+    connect(this, SIGNAL(requestGetReelEngineeringInfo()), reel, SLOT(requestGetReelEngineeringInfo()));
+    if (wifiController *wifi = mMain.wifi()) {
+        connect(wifi, SIGNAL(connectedToInfra(QString,QString,QString)), reel,
+                SLOT(connectedToInfra(QString,QString,QString)));
+        connect(wifi, SIGNAL(disconnectedInfra()), reel, SLOT(disconnectedInfra()));
+    }
+    connect(mRNDISMonitor, SIGNAL(updateReelDin9Status(bool)), reel, SLOT(handleReelDin9Status(bool)));
+    connect(mMain.hmiHandler()->mAtmelController, SIGNAL(updateBattStatus(int,int)), updater,
+            SLOT(handleMorvBatteryUpdate(int,int)));
+    connect(reel, SIGNAL(reelBattery(int)), updater, SLOT(handleReelBatteryUpdate(int)));
+}
+
+void ProjectMainMorvBase::startRNDISThread()
+{
+    mRNDISThread = startWorkerThread(mRNDISMonitor, QStringLiteral("rndisMonitor"), QThread::InheritPriority);
+}
+
+int ProjectMainMorvBase::reelWifiState() const
+{
+    return mReelHandler->getReelWifiState();
+}
+
+int ProjectMainMorvBase::reelDin9Link() const
+{
+    return mReelHandler->isReelDin9Connected() ? 1 : 0;
 }
 
 bool ProjectMainMorvBase::isReelLinkUp() const
 {
-    const int wifi = reelWifiState();
-    return reelDin9Link() == 1 || wifi == REEL_WIFI_CONNECTED || wifi == REEL_WIFI_MQTT_CONNECTED;
+    return reelDin9Link() == 1 || MORV_REEL::isWifiLinkUp(reelWifiState());
 }
 
 void ProjectMainMorvBase::updateLEDLevel(int level)

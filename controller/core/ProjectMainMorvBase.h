@@ -1,12 +1,16 @@
 #ifndef PROJECTMAINMORVBASE_H
 #define PROJECTMAINMORVBASE_H
 
+#include "MorvReel.h"
 #include "ProjectMainBase.h"
+
+#include <QThread>
 
 class DataLogger;
 class DeviceHandler;
 class HDMIMonitor;
-class QThread;
+class RNDISMonitor;
+class ReelHandler;
 
 // The product line's hooks: owns the accessory handler, the data logger and
 // the HDMI output monitor, wires them to the D-Bus handler, the pipeline and
@@ -19,8 +23,8 @@ class ProjectMainMorvBase : public ProjectMainBase
 public:
     static constexpr const char *DATA_LOG_PATH = "/mnt/sdcard/dataLog.csv";
     // The reel link's Wi-Fi states that count.
-    static constexpr int REEL_WIFI_CONNECTED = 3;
-    static constexpr int REEL_WIFI_MQTT_CONNECTED = 4;
+    static constexpr int REEL_WIFI_CONNECTED = MORV_REEL::WIFI_STATE_CONNECTED;
+    static constexpr int REEL_WIFI_MQTT_CONNECTED = MORV_REEL::WIFI_STATE_MQTT_CONNECTED;
 
     explicit ProjectMainMorvBase(DravikMain &main);
     ~ProjectMainMorvBase() override;
@@ -28,10 +32,10 @@ public:
     void init() override;
     virtual void morvInit() = 0;
 
-    // The reel link controller's Wi-Fi state and wired-link flag (0 while
-    // there is no reel link).
-    virtual int reelWifiState() const { return 0; }
-    virtual int reelDin9Link() const { return 0; }
+    // The reel link controller's Wi-Fi state and wired-link flag (1 while
+    // the wired link is up); safe from any thread.
+    virtual int reelWifiState() const;
+    virtual int reelDin9Link() const;
     bool isReelLinkUp() const;
 
     void compileProjectData();
@@ -42,6 +46,8 @@ public:
     DeviceHandler *deviceHandler() const { return mDeviceHandler; }
     DataLogger *dataLogger() const { return mDataLogger; }
     HDMIMonitor *hdmiMonitor() const { return mHDMIMonitor; }
+    ReelHandler *reelHandler() const { return mReelHandler; }
+    RNDISMonitor *rndisMonitor() const { return mRNDISMonitor; }
     const DK_TYPES::tMorvEngInfo &engineeringRecord() const { return *mEngInfo; }
 
 public slots:
@@ -79,9 +85,20 @@ private slots:
 private:
     void connectAccessoryHandler();
     void startAccessoryThread();
+    // A thread of its own for a worker whose start() slot runs when it starts.
+    QThread *startWorkerThread(QObject *worker, const QString &name, QThread::Priority priority);
+    // The reel link: its reports, the requests to it, its start and the
+    // wired-link monitor's thread.
+    void initReel();
+    void connectReelReports();
+    void connectReelRequests();
+    void startRNDISThread();
     double hdmiZoomLevel(bool upIsUp, double level) const;
 
     DeviceHandler *mDeviceHandler = nullptr;
+    ReelHandler *mReelHandler = nullptr;
+    RNDISMonitor *mRNDISMonitor = nullptr;
+    QThread *mRNDISThread = nullptr;
     DataLogger *mDataLogger = nullptr;
     HDMIMonitor *mHDMIMonitor = nullptr;
     DK_TYPES::tMorvEngInfo *mEngInfo = nullptr;

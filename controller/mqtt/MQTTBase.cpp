@@ -77,12 +77,6 @@ bool matchPattern(const QString &pattern, const QString &topic, const QString &r
     return true;
 }
 
-QString textUpToNul(const QByteArray &payload)
-{
-    const int nul = payload.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? payload : payload.left(nul));
-}
-
 // A decimal number, 0 when the payload is not one.
 int intOrZero(const QByteArray &payload)
 {
@@ -136,6 +130,12 @@ QString MQTTBase::getClientID()
 {
     const QString ms = QString::number(QDateTime::currentMSecsSinceEpoch());
     return QStringLiteral("vald-") + ms.right(5);
+}
+
+QString MQTTBase::textUpToNul(const QByteArray &payload)
+{
+    const int nul = payload.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? payload : payload.left(nul));
 }
 
 bool MQTTBase::isConnected() const

@@ -41,6 +41,8 @@ public:
 
     void init(const QString &host, int port);
     static QString getClientID();
+    // A payload read as UTF-8 text up to its first NUL byte.
+    static QString textUpToNul(const QByteArray &payload);
 
     void publishTopic(const QString &topic, const QByteArray &payload, bool retain);
     void publishTopic(const QString &topic, int value, bool retain);

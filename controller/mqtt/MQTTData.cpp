@@ -2,6 +2,9 @@
 #include "TavoTopics.h"
 
 #include <QDebug>
+#include <QFileInfo>
+
+#include <cerrno>
 
 MQTTData::MQTTData(QObject *parent)
     : MQTTBase(parent)
@@ -100,11 +103,24 @@ void MQTTData::updateTavoUpIsUp(bool upIsUp)
     publishTopic(QString::fromLatin1(TavoTopics::IN_UP_IS_UP), upIsUp ? 1 : 0, false);
 }
 
+QString MQTTData::transferTempPath(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+}
+
 void MQTTData::deleteCreateFile()
 {
-    if (!mCreateFile.isOpen())
+    const QString target = mCreateFile.fileName();
+    if (target.isEmpty())
         return;
-    qDebug() << "discarding the unfinished transfer" << mCreateFile.fileName();
-    mCreateFile.close();
-    mCreateFile.remove();
+    const QString temp = transferTempPath(target);
+    if (QFileInfo::exists(temp) && !QFile::remove(temp))
+        qWarning() << "error removing :" << temp << "errno =" << errno;
+    if (!mbCreateFileWritten)
+        return;
+    // A file that was there before the transfer is never removed; this one came whole from it.
+    mbCreateFileWritten = false;
+    if (!mCreateFile.remove())
+        qWarning() << "error removing :" << target << "errno =" << errno;
 }

@@ -50,7 +50,8 @@ public slots:
     void updateTavoZoom(double zoom);
     void updateTavoUpIsUp(bool upIsUp);
 
-    // Closes and removes the file of an unfinished file transfer, if any.
+    // Removes what the file transfer wrote: its temporary file, and the
+    // target only when an upload of this transfer put it there.
     void deleteCreateFile();
 
 protected:
@@ -64,7 +65,13 @@ protected:
     int mMicStatus = 0;
     bool mbBarcodeStatus = false;
     int mMediaModeStatus = 0;
+    // The target of the file transfer (host path) and whether a verified
+    // upload of this transfer wrote it.
     QFile mCreateFile;
+    bool mbCreateFileWritten = false;
+
+    // Where an upload is written before it is checked: beside the target.
+    static QString transferTempPath(const QString &target);
 };
 
 #endif // MQTTDATA_H

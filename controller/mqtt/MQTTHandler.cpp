@@ -2,9 +2,17 @@
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
 #include "DravikMain.h"
+#include "Fyldex.h"
+#include "PathGuard.h"
 #include "SysEnv.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace VALD_MQTT;
 
@@ -103,54 +111,177 @@ void MQTTHandler::updateMediaStatus(int status)
 
 // ---- request operations ----
 
-void MQTTHandler::notServed(const char *operation, const QString &leaf)
+namespace {
+
+const char *const DEFAULT_MFG_ACCESS_CODE = "Pumq4wyd7k";
+
+bool is(const QString &leaf, const char *word)
 {
-    qDebug() << "request not served:" << operation << leaf;
+    return leaf == QLatin1String(word);
+}
+
+const char *cardLogName(eFILE_SYSTEM_TYPES card)
+{
+    switch (card) {
+    case FS_SDCARD: return "sdcard";
+    case FS_INTERNAL: return "mmc";
+    case FS_USB: return "usb";
+    }
+    return "???";
+}
+
+VALD_FILE_HANDLER::eStorageType storageOf(eFILE_SYSTEM_TYPES card)
+{
+    switch (card) {
+    case FS_SDCARD: return VALD_FILE_HANDLER::SD_CARD;
+    case FS_INTERNAL: return VALD_FILE_HANDLER::INTERNAL_MEMORY;
+    case FS_USB: return VALD_FILE_HANDLER::USB_STORAGE;
+    }
+    return static_cast<VALD_FILE_HANDLER::eStorageType>(-1);
+}
+
+}
+
+void MQTTHandler::invalidTopic()
+{
     update_device_error(DEVICE_ERROR_INVALID_TOPIC);
 }
 
 void MQTTHandler::device_status_battery(QString leaf)
 {
-    notServed("device_status_battery", leaf);
+    if (is(leaf, SUBTOPIC_GET_BATT))
+        update_device_status_battery_statusBattery(mBattLevel);
+    else if (is(leaf, SUBTOPIC_GET_CHARGE))
+        update_device_status_battery_statusCharging(mbBattCharging);
+    else
+        invalidTopic();
 }
 
-void MQTTHandler::device_status_info(QString leaf)
+void MQTTHandler::device_status_info(QString)
 {
-    notServed("device_status_info", leaf);
+    // Published once, when the broker connects.
+    invalidTopic();
 }
 
 void MQTTHandler::device_status_version(QString leaf)
 {
-    notServed("device_status_version", leaf);
+    if (is(leaf, SUBTOPIC_GET))
+        updateSWVersions(true);
+    else
+        invalidTopic();
 }
 
-void MQTTHandler::device_status_time(QString leaf, QString)
+void MQTTHandler::device_status_time(QString leaf, QString text)
 {
-    notServed("device_status_time", leaf);
+    if (is(leaf, SUBTOPIC_GET)) {
+        qDebug() << "get device date and time";
+        update_device_status_time(deviceTimeText(mDateFormat, mTimeFormat, mDateTime));
+    } else if (is(leaf, SUBTOPIC_SET)) {
+        qDebug().noquote() << "set device date and time: " << text;
+        // The clock's record is locked; date first, then time, in this thread.
+        if (!mMain.clockHandler()->setDateAndTime(text))
+            update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+    } else {
+        invalidTopic();
+    }
+}
+
+void MQTTHandler::device_status_hdmi(QString leaf, QString text)
+{
+    if (is(leaf, SUBTOPIC_GET)) {
+        qDebug() << "get device hdmi status";
+        updateHDMIStatus(mHDMIStatus);
+    } else if (is(leaf, SUBTOPIC_SET)) {
+        qDebug().noquote() << "set device hdmi status: " << text;
+        mHDMIStatus = text;
+        emit hdmiStatus(text);
+    } else {
+        invalidTopic();
+    }
 }
 
 void MQTTHandler::device_status_mic(QString, int)
 {
 }
 
-void MQTTHandler::imager_LED(QString leaf, uchar)
+void MQTTHandler::device_upgrade(QString leaf, QString text)
 {
-    notServed("imager_LED", leaf);
+    if (!is(leaf, SUBTOPIC_START)) {
+        invalidTopic();
+        return;
+    }
+    mUpgradeChecksum = text;
+    // An upload verified against an earlier checksum no longer counts.
+    mVerifiedPath.clear();
+    emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_BATT_CHECK_IN_PROGRESS);
 }
 
-void MQTTHandler::imager_zoom(QString leaf, double)
+void MQTTHandler::imager_LED(QString leaf, uchar level)
 {
-    notServed("imager_zoom", leaf);
+    if (is(leaf, SUBTOPIC_GET)) {
+        qDebug() << "get LED led";
+        update_imager_led_status(static_cast<uchar>(mLedLevel & 0xFF));
+    } else if (is(leaf, SUBTOPIC_SET)) {
+        qDebug() << "set LED to" << level;
+        emit ledAction(0, level);
+    } else if (is(leaf, SUBTOPIC_INCREMENT)) {
+        qDebug() << "increment the LED";
+        emit ledAction(1, 0);
+    } else if (is(leaf, SUBTOPIC_DECREMENT)) {
+        qDebug() << "decrement the LED";
+        emit ledAction(2, 0);
+    } else {
+        invalidTopic();
+    }
+}
+
+void MQTTHandler::imager_zoom(QString leaf, double zoom)
+{
+    if (is(leaf, SUBTOPIC_GET)) {
+        qDebug() << "get zoom lvl";
+        update_imager_zoom_status(mZoomLevel);
+    } else if (is(leaf, SUBTOPIC_SET)) {
+        qDebug() << "set the zoom to " << zoom;
+        emit zoomAction(0, zoom);
+    } else if (is(leaf, SUBTOPIC_INCREMENT)) {
+        qDebug() << "increment the zoom";
+        emit zoomAction(1, 0.0);
+    } else if (is(leaf, SUBTOPIC_DECREMENT)) {
+        qDebug() << "decrement the zoom";
+        emit zoomAction(2, 0.0);
+    } else {
+        invalidTopic();
+    }
 }
 
 void MQTTHandler::imager_camera(QString leaf, uchar)
 {
-    notServed("imager_camera", leaf);
+    // One camera on this unit, always the first.
+    if (is(leaf, SUBTOPIC_GET)) {
+        qDebug() << "get camidx ";
+        update_imager_camera_status(0);
+    } else if (is(leaf, SUBTOPIC_GET_NCAMS)) {
+        qDebug() << "get number of cams";
+        update_imager_camera_ncams(1);
+    } else {
+        invalidTopic();
+    }
 }
 
-void MQTTHandler::imager_UIU(QString leaf, bool)
+void MQTTHandler::imager_UIU(QString leaf, bool enable)
 {
-    notServed("imager_UIU", leaf);
+    if (is(leaf, SUBTOPIC_GET)) {
+        qDebug() << "get UIU status";
+        updateUIUEnabled(mbUIUEnabled);
+    } else if (is(leaf, SUBTOPIC_SET)) {
+        qDebug() << "set UIU " << (enable ? "ON" : "OFF");
+        emit UIUAction(0, enable);
+    } else if (is(leaf, SUBTOPIC_TOGGLE)) {
+        qDebug() << "toggle the UIU";
+        emit UIUAction(3, false);
+    } else {
+        invalidTopic();
+    }
 }
 
 void MQTTHandler::media_mode(QString, int)
@@ -159,12 +290,15 @@ void MQTTHandler::media_mode(QString, int)
 
 void MQTTHandler::media_status(QString leaf)
 {
-    notServed("media_status", leaf);
+    if (is(leaf, SUBTOPIC_GET))
+        update_media_status_status(MEDIA_STATUS_NOT_READY);
+    else
+        invalidTopic();
 }
 
 void MQTTHandler::media_capture(eFILE_SYSTEM_TYPES, QString)
 {
-    update_device_error(DEVICE_ERROR_INVALID_TOPIC);
+    invalidTopic();
 }
 
 void MQTTHandler::media_upload(eFILE_SYSTEM_TYPES card, QString leaf)
@@ -176,27 +310,267 @@ void MQTTHandler::media_barcode(QString, bool)
 {
 }
 
-void MQTTHandler::files_filesystem(eFILE_SYSTEM_TYPES, QString leaf, QString)
+void MQTTHandler::config_wifi(QString leaf, QString handle, QString text)
 {
-    notServed("files_filesystem", leaf);
+    if (is(leaf, SUBTOPIC_WIFI_OFF)) {
+        qDebug().noquote() << "turn off wifi @" << handle;
+        emit stopWifi();
+    } else if (is(leaf, SUBTOPIC_SET_HOTSPOT)) {
+        qDebug().noquote() << "switch back to hotspot @" << handle;
+        emit setHotspot();
+    } else if (is(leaf, SUBTOPIC_SET_INFRA_SSID)) {
+        if (text.isEmpty()) {
+            update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+            return;
+        }
+        mWifiHandle = handle;
+        qDebug().noquote() << "set the ssid to " << text << "@" << handle;
+        emit setSSID(text);
+    } else if (is(leaf, SUBTOPIC_SET_INFRA_PASS)) {
+        if (handle != mWifiHandle) {
+            update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+            return;
+        }
+        if (text.isEmpty()) {
+            update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+            return;
+        }
+        qDebug().noquote() << "set the password to " << "@" << handle;
+        emit setPassphrase(text);
+    } else {
+        invalidTopic();
+    }
 }
 
-void MQTTHandler::files_files(eFILE_SYSTEM_TYPES, QString leaf, QString, QByteArray)
+void MQTTHandler::eng_log(QString leaf, QString handle)
 {
-    notServed("files_files", leaf);
+    if (is(leaf, SUBTOPIC_GET))
+        qDebug().noquote() << "get the log @" << handle;
+    else if (is(leaf, SUBTOPIC_CLEAR))
+        qDebug() << "clear the log ";
+    else
+        invalidTopic();
 }
 
-void MQTTHandler::config_wifi(QString leaf, QString, QString)
+void MQTTHandler::eng_mfg(QString leaf, QString handle, QString text)
 {
-    notServed("config_wifi", leaf);
+    if (!is(leaf, SUBTOPIC_SET_UUID)) {
+        invalidTopic();
+        return;
+    }
+    // The access code is a setting; a wrong one gets no answer at all.
+    if (handle != SysEnv::setting("DRAVIK_MFG_ACCESS_CODE", QString::fromLatin1(DEFAULT_MFG_ACCESS_CODE)))
+        return;
+    if (text.isEmpty()) {
+        update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+        return;
+    }
+    qDebug().noquote() << "set the uuid" << text;
 }
 
-void MQTTHandler::eng_log(QString leaf, QString)
+// ---- file system and file transfer ----
+
+void MQTTHandler::files_filesystem(eFILE_SYSTEM_TYPES card, QString leaf, QString handle)
 {
-    notServed("eng_log", leaf);
+    const VALD_FILE_HANDLER::eStorageType storage = storageOf(card);
+    if (is(leaf, SUBTOPIC_GET_STATUS)) {
+        update_files_filesystem_status(card, FILE_SYSTEM_READY, handle);
+    } else if (is(leaf, SUBTOPIC_GET_SIZE)) {
+        const qint64 bytes = Fyldex::getRemainingBytes(storage);
+        update_files_filesystem_size(card, static_cast<qulonglong>(bytes < 0 ? 0 : bytes), handle);
+    } else if (is(leaf, SUBTOPIC_GET_PCT)) {
+        update_files_filesystem_pct(card, Fyldex::getRemainingPercent(storage), handle);
+    } else if (is(leaf, SUBTOPIC_GET_FILELIST)) {
+        update_files_filesystem_filelist(card, Fyldex::getJSONDirectoryContents(storage), handle);
+    } else {
+        qWarning().noquote() << "unhandled subtopic" << leaf;
+        invalidTopic();
+    }
 }
 
-void MQTTHandler::eng_mfg(QString leaf, QString, QString)
+void MQTTHandler::files_files(eFILE_SYSTEM_TYPES card, QString leaf, QString handle, QByteArray payload)
 {
-    notServed("eng_mfg", leaf);
+    if (is(leaf, SUBTOPIC_GET))
+        processDownloadFile(card, textUpToNul(payload), handle);
+    else if (is(leaf, SUBTOPIC_CREATE))
+        processCreateFile(card, textUpToNul(payload), handle);
+    else if (is(leaf, SUBTOPIC_UPLOAD))
+        processUploadFile(card, payload, handle);
+    else if (is(leaf, SUBTOPIC_UPDATE))
+        processUpdateFile(card, textUpToNul(payload), handle);
+    else if (is(leaf, SUBTOPIC_DELETE))
+        processDeleteFile(card, textUpToNul(payload));
+    else
+        invalidTopic();
+}
+
+bool MQTTHandler::isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
+        return false;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString MQTTHandler::cardLocation(eFILE_SYSTEM_TYPES card) const
+{
+    QString location;
+    CalibrationHandler *calibration = mMain.calibration();
+    if (!calibration)
+        return location;
+    switch (card) {
+    case FS_SDCARD: calibration->getFileHandler_getSDLocation(location); break;
+    case FS_INTERNAL: calibration->getFileHandler_MMCLocation(location); break;
+    case FS_USB: calibration->getFileHandler_getUSBLocation(location); break;
+    }
+    return location;
+}
+
+QString MQTTHandler::cardFilePath(eFILE_SYSTEM_TYPES card, const QString &name) const
+{
+    const QString location = cardLocation(card);
+    if (location.isEmpty() || !isPlainFileName(name))
+        return QString();
+    const QString path = location.endsWith(QLatin1Char('/')) ? location + name : location + QLatin1Char('/') + name;
+    return PathGuard::isInside(path, { location }) ? path : QString();
+}
+
+void MQTTHandler::processDownloadFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)
+{
+    qDebug().noquote() << "REQUEST to download file:" << name << "from " << cardLogName(card) << "@" << handle;
+    if (!isPlainFileName(name)) {
+        update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+        return;
+    }
+    const QFileInfoList files = Fyldex::getDirectoryContents(storageOf(card), { name }, VALD_FILE_HANDLER::DCIM_FOLDERS);
+    for (const QFileInfo &file : files) {
+        if (!name.contains(file.baseName()))
+            continue;
+        qDebug().noquote() << "found file: " << file.absoluteFilePath();
+        update_files_files_file(card, file.absoluteFilePath(), handle);
+        return;
+    }
+    update_device_error(DEVICE_ERROR_FILE_NOT_FOUND);
+}
+
+void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)
+{
+    mCreateHandle = handle;
+    mVerifiedPath.clear();
+    mbCreateFileWritten = false;
+    qDebug().noquote() << "VALD_MQTT::REQUEST to create file:" << name << "on " << cardLogName(card) << "@" << handle;
+    mCreatePath = cardFilePath(card, name);
+    if (mCreatePath.isEmpty()) {
+        qWarning().noquote() << "refused file name:" << name;
+        update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+        mCreateHandle.clear();
+        mCreateFile.setFileName(QString());
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+        return;
+    }
+    qDebug().noquote() << "creating file @ " << mCreatePath;
+    mCreateFile.setFileName(SysEnv::path(mCreatePath));
+    // Proves that the upload can be written beside the target; the target
+    // itself stays as it is until a verified upload replaces it.
+    QFile probe(transferTempPath(mCreateFile.fileName()));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "File was not successfully created";
+        mCreateHandle.clear();
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+        return;
+    }
+    probe.close();
+    probe.remove();
+    emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_IN_PROGRESS);
+}
+
+bool MQTTHandler::writeTransferFile(const QByteArray &bytes)
+{
+    const QString target = mCreateFile.fileName();
+    QFile temp(transferTempPath(target));
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+    temp.close();
+    if (written)
+        return true;
+    temp.remove();
+    return false;
+}
+
+void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, QString handle)
+{
+    if (handle != mCreateHandle) {
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+        mCreateHandle.clear();
+        return;
+    }
+    qDebug().noquote() << "VALD_MQTT::REQUEST to upload file sz:" << bytes.size() << "to " << cardLogName(card) << "@"
+                       << handle;
+    mVerifiedPath.clear();
+    const QString target = mCreateFile.fileName();
+    if (target.isEmpty() || !writeTransferFile(bytes)) {
+        qWarning().noquote() << "upload could not be written:" << target;
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+        return;
+    }
+    const QString temp = transferTempPath(target);
+    const QString sum = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    if (sum != mUpgradeChecksum) {
+        qWarning().noquote() << "CHECKSUM FAILED for file:" << target << "checksum:" << sum;
+        QFile::remove(temp);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+        return;
+    }
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        qWarning().noquote() << "upload could not be put in place:" << target << "errno =" << errno;
+        QFile::remove(temp);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+        return;
+    }
+    mbCreateFileWritten = true;
+    mVerifiedPath = mCreatePath;
+    emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS);
+}
+
+void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)
+{
+    const QString verified = mVerifiedPath;
+    const bool sameTransfer = handle == mCreateHandle;
+    endTransfer();
+    if (!sameTransfer || verified.isEmpty()) {
+        qWarning().noquote() << "update refused: no verified upload @" << handle;
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+        return;
+    }
+    emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
+    qDebug().noquote() << "VALD_MQTT::REQUEST to update file:" << name << "from " << cardLogName(card) << "@" << handle;
+    if (!mInstallGate || !mInstallGate()) {
+        qWarning() << "update refused: the update machine does not allow the installation";
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+        return;
+    }
+    emit updateLinuxFW(verified);
+}
+
+void MQTTHandler::endTransfer()
+{
+    mCreateHandle.clear();
+    mVerifiedPath.clear();
+}
+
+void MQTTHandler::processDeleteFile(eFILE_SYSTEM_TYPES card, QString name)
+{
+    if (!isPlainFileName(name)) {
+        update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+        return;
+    }
+    // The user interface removes it; the controller only passes it on.
+    emit deleteFile(card, name);
 }

@@ -3,6 +3,8 @@
 
 #include "MQTTData.h"
 
+#include <functional>
+
 class DravikMain;
 
 // The controller's device API object: the connect sequence, the status
@@ -21,6 +23,11 @@ public:
     void init(bool mmc, bool sd, bool usb);
 
     bool isCardConnected(VALD_MQTT::eFILE_SYSTEM_TYPES card);
+    // Asked after an update request of a verified upload: true when the
+    // update machine lets it be installed. Without a gate nothing is installed.
+    void setInstallGate(std::function<bool()> gate) { mInstallGate = std::move(gate); }
+    // A file name from a payload: a plain name, never a path.
+    static bool isPlainFileName(const QString &name);
     int battLevel() const { return mBattLevel; }
     bool isBattCharging() const { return mbBattCharging; }
 
@@ -50,7 +57,9 @@ public slots:
     void device_status_info(QString leaf) override;
     void device_status_version(QString leaf) override;
     void device_status_time(QString leaf, QString text) override;
+    void device_status_hdmi(QString leaf, QString text) override;
     void device_status_mic(QString leaf, int value) override;
+    void device_upgrade(QString leaf, QString text) override;
     void imager_LED(QString leaf, uchar level) override;
     void imager_zoom(QString leaf, double zoom) override;
     void imager_camera(QString leaf, uchar camIdx) override;
@@ -66,14 +75,32 @@ public slots:
     void eng_log(QString leaf, QString handle) override;
     void eng_mfg(QString leaf, QString handle, QString text) override;
 
+protected:
+    void processDownloadFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString name, QString handle);
+    void processCreateFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString name, QString handle);
+    void processUploadFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QByteArray bytes, QString handle);
+    void processUpdateFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString name, QString handle);
+    void processDeleteFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString name);
+
 private:
-    // A request this build does not serve yet: answered as an invalid topic.
-    void notServed(const char *operation, const QString &leaf);
+    void invalidTopic();
+    // The unit path of a name on a card's location, checked to stay inside
+    // it; empty for a card without a location or a name that is not plain.
+    QString cardFilePath(VALD_MQTT::eFILE_SYSTEM_TYPES card, const QString &name) const;
+    QString cardLocation(VALD_MQTT::eFILE_SYSTEM_TYPES card) const;
+    // Writes the upload beside the target and renames it into place.
+    bool writeTransferFile(const QByteArray &bytes);
+    void endTransfer();
 
     DravikMain &mMain;
     QString mCreateHandle;
     QString mUpgradeChecksum;
     QString mWifiHandle;
+    // The unit path of the transfer's target, and the same once an upload
+    // of this exchange was verified against mUpgradeChecksum.
+    QString mCreatePath;
+    QString mVerifiedPath;
+    std::function<bool()> mInstallGate;
     int mBattLevel = -1;
     bool mbBattCharging = false;
     bool mbMMCSupported = false;

@@ -2,6 +2,8 @@
 #include "DkTypes.h"
 #include "DravikMain.h"
 #include "GstFSM.h"
+#include "MorvReel.h"
+#include "ProjectMain.h"
 #include "SysEnv.h"
 #include "ValdPipeline.h"
 #include "ValdProcess.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int REEL_WIFI_MQTT_CONNECTED = 4;
+constexpr int REEL_WIFI_MQTT_CONNECTED = MORV_REEL::WIFI_STATE_MQTT_CONNECTED;
 // How long a recording may take to close its file when the HDMI output
 // takes the camera.
 constexpr int RECORDING_END_MSEC = 5000;
@@ -94,7 +96,9 @@ void HDMIMonitor::endRecording()
 void HDMIMonitor::launchHDMIPipeline()
 {
     qunsetenv("XDG_RUNTIME_DIR");
-    if (mPipeline->mbReelDin9Connected)
+    // The reel link's own state decides, not the pipeline's source.
+    const ProjectMain *project = mMain.projectMain();
+    if (project && project->reelDin9Link() == 1)
         launchReelHDMIPipeline(ValdPipeline::reelWiredAddress());
     else if (mPipeline->reelWifiLinkState() == REEL_WIFI_MQTT_CONNECTED)
         launchReelHDMIPipeline(mPipeline->reelWifiAddress());

@@ -97,6 +97,7 @@ constexpr const char *LOCATION = "location";
 constexpr const char *PORT = "port";
 constexpr const char *LEAKY = "leaky";
 constexpr const char *SYNC = "sync";
+constexpr const char *ASYNC = "async";
 constexpr const char *DEVICE = "device";
 constexpr const char *ZOOM = "zoom";
 constexpr const char *Z_ROTATION = "zrot";

@@ -1,22 +1,26 @@
 #include "ValdPipeline.h"
+#include "DeviceHandler.h"
 #include "DkTypes.h"
+#include "DravikMain.h"
 #include "Fyldex.h"
 #include "GstFSM.h"
+#include "MorvReel.h"
+#include "ProjectMain.h"
+#include "ReelHandler.h"
 #include "SysEnv.h"
 #include "ValdGstTypes.h"
 
 #include <QDebug>
-#include <QNetworkInterface>
 
 using namespace GstFSMTypes;
 
 namespace {
 
 constexpr int REEL_SOURCE_BUFFER_SIZE = 5242880;
-constexpr int ACCESSORY_NONE = -1;
-constexpr int ACCESSORY_QUELL = 6;
-constexpr int ACCESSORY_REEL_DIN9 = 8;
-constexpr int REEL_WIFI_MQTT_CONNECTED = 4;
+constexpr int ACCESSORY_NONE = DEVICE_HDLR::DEVICE_NONE;
+constexpr int ACCESSORY_QUELL = DEVICE_HDLR::DEVICE_QUELL;
+constexpr int ACCESSORY_REEL_DIN9 = DEVICE_HDLR::DEVICE_REEL_DIN9;
+constexpr int REEL_WIFI_MQTT_CONNECTED = MORV_REEL::WIFI_STATE_MQTT_CONNECTED;
 
 const char STILL_PICTURE[] = "/mnt/appdata/t5100img.png";
 
@@ -37,17 +41,6 @@ void dropUnused(GstElement *&element)
 GstElement *findElement(GstElement *bin, const char *name)
 {
     return bin ? gst_bin_get_by_name(GST_BIN(bin), name) : nullptr;
-}
-
-// The media library answers with resolved paths; the pipeline keeps unit
-// paths, as requests give them, and resolves them where a file is opened.
-QString unitPathOf(const QString &resolved)
-{
-    QString base = SysEnv::path(QStringLiteral("/"));
-    if (base == QLatin1String("/") || !resolved.startsWith(base))
-        return resolved;
-    base.chop(1);
-    return resolved.mid(base.size());
 }
 
 void setCaps(GstElement *capsFilter, GstCaps *caps)
@@ -98,36 +91,23 @@ QString ValdPipeline::cameraSourceDescription()
 
 int ValdPipeline::accessoryDevice() const
 {
-    // Follows the accessory handler's own rule from what reaches the
-    // pipeline: the wired reel, else a camera module while one is listed.
-    if (mbReelDin9Connected)
-        return ACCESSORY_REEL_DIN9;
-    return mVideoDevice.isEmpty() ? ACCESSORY_NONE : ACCESSORY_QUELL;
+    const ProjectMain *project = mMain.projectMain();
+    return project ? project->deviceHandler()->deviceCode() : ACCESSORY_NONE;
 }
 
 int ValdPipeline::reelWifiLinkState() const
 {
-    // The reel link switches the Wi-Fi video on exactly when its link
-    // reaches "MQTT connected" and off when it falls back to disconnected.
-    return mbReelWifiConnected ? REEL_WIFI_MQTT_CONNECTED : 0;
+    const ProjectMain *project = mMain.projectMain();
+    return project ? project->reelWifiState() : MORV_REEL::WIFI_STATE_DISCONNECTED;
 }
 
 QString ValdPipeline::reelWifiAddress() const
 {
-    const QString configured = SysEnv::setting("REEL_WIFI_ADDRESS", QString());
-    if (!configured.isEmpty())
-        return configured;
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : interfaces) {
-        if (!iface.name().contains(QLatin1String("wlan1")))
-            continue;
-        const auto entries = iface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries)
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                return entry.ip().toString();
-    }
-    qWarning() << "Couldn't determine wlan ipv4!";
-    return QString();
+    const ProjectMain *project = mMain.projectMain();
+    const QString address = project ? project->reelHandler()->wifiVideoAddress() : QString();
+    if (address.isEmpty())
+        qWarning() << "Couldn't determine wlan ipv4!";
+    return address;
 }
 
 void ValdPipeline::switchSource(VideoSource source)
@@ -139,7 +119,6 @@ void ValdPipeline::switchSource(VideoSource source)
 
 void ValdPipeline::enableReelDin9Video(bool enable)
 {
-    mbReelDin9Connected = enable;
     if (enable) {
         if (mVideoSource == VIDEO_SRC_REEL_DIN9) {
             qDebug() << "reel din9 video already set";
@@ -155,7 +134,6 @@ void ValdPipeline::enableReelDin9Video(bool enable)
 
 void ValdPipeline::enableReelWifiVideo(bool enable)
 {
-    mbReelWifiConnected = enable;
     if (enable) {
         if (mVideoSource != VIDEO_SRC_NONE) {
             qDebug() << "wifi video already set";
@@ -796,12 +774,13 @@ void ValdPipeline::processUpdatePitchAngle(int angle)
 
 QString ValdPipeline::getCustomPicFilePath()
 {
-    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
+    // Unit paths, as requests give them; resolved where a file is opened.
+    return SysEnv::unitPath(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
 }
 
 QString ValdPipeline::getCustomVidFilePath()
 {
-    return unitPathOf(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::RECORDING));
+    return SysEnv::unitPath(Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::RECORDING));
 }
 
 // ---- picture request ----

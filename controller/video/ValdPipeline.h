@@ -125,8 +125,6 @@ private:
     guint mRecordBusWatch = 0;
     bool mbPictureWritten = false;
     bool mbCameraErrorsWatched = false;
-    bool mbReelDin9Connected = false;
-    bool mbReelWifiConnected = false;
 };
 
 #endif // VALDPIPELINE_H

@@ -19,7 +19,10 @@ constexpr int LEAKY_UPSTREAM = 1;
 constexpr int LEAKY_DOWNSTREAM = 2;
 
 // Links a new request pad of the tee to the branch's queue; returns the tee
-// pad, which stays requested even when the link fails.
+// pad, which stays requested even when the link fails. The branch must be in
+// the pipeline's state already: a tee hands any failed push of one branch
+// (flushing, end of stream) back to its source, whose task then stops, and
+// with it every branch.
 GstPad *hangOnTee(GstElement *tee, GstElement *queue, const char *failure)
 {
     GstPad *teePad = gst_element_request_pad_simple(tee, ValdGstTypes::SRC_REQUEST_PAD);
@@ -43,6 +46,14 @@ void unhangFromTee(GstElement *tee, GstPad *&teePad, GstElement *queue, const ch
         gst_element_release_request_pad(tee, teePad);
     gst_object_unref(teePad);
     teePad = nullptr;
+}
+
+// A sink of a branch added to the running live pipeline: it must not wait to
+// preroll, which would take the whole pipeline through an asynchronous state
+// change; on a busy machine the branch then got no data at all.
+void joinsRunningPipeline(GstElement *sink)
+{
+    g_object_set(sink, ValdGstTypes::ASYNC, FALSE, nullptr);
 }
 
 // Releases an element that was created but never added to a bin.
@@ -158,11 +169,10 @@ void ValdPipelineBase::linkFakeSink()
         return;
     }
 
-    if (GstPad *teePad = hangOnTee(mRawTee, mRawQueue, "raw Tee could not be linked to fakesink."))
-        gst_object_unref(teePad);
-
     gst_element_sync_state_with_parent(mRawFakeSink);
     gst_element_sync_state_with_parent(mRawQueue);
+    if (GstPad *teePad = hangOnTee(mRawTee, mRawQueue, "raw Tee could not be linked to fakesink."))
+        gst_object_unref(teePad);
 }
 
 void ValdPipelineBase::unlinkFakeSink()
@@ -223,12 +233,11 @@ void ValdPipelineBase::linkDisplayPipeline(GstElement *tee, VALD_GST_TYPES::ePay
         qCritical() << "failed to link passthrough display pipeline";
     }
 
-    mDisplayTeePad = hangOnTee(tee, mDisplayQueue, "provided tee could not be linked: ");
-
     if (mDisplayPayloader)
         gst_element_sync_state_with_parent(mDisplayPayloader);
     gst_element_sync_state_with_parent(mDisplayQueue);
     gst_element_sync_state_with_parent(mDisplayUdpSink);
+    mDisplayTeePad = hangOnTee(tee, mDisplayQueue, "provided tee could not be linked: ");
 }
 
 void ValdPipelineBase::unlinkDisplayPipeline(GstElement *tee)
@@ -382,9 +391,9 @@ void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipeli
                                mEncoderCaps, *outputTee, nullptr))
         qCritical() << "failed to link encoder pipeline";
 
-    mEncoderTeePad = hangOnTee(inputTee, mEncoderQueue, "encoder Tee could not be linked.");
     for (GstElement *e : branch)
         gst_element_sync_state_with_parent(e);
+    mEncoderTeePad = hangOnTee(inputTee, mEncoderQueue, "encoder Tee could not be linked.");
 }
 
 void ValdPipelineBase::unlinkEncoder(GstElement *inputTee, GstElement *outputTee)
@@ -418,15 +427,16 @@ void ValdPipelineBase::linkUDPPipeline()
         return;
     }
     g_object_set(mUdpSink, "host", "127.0.0.1", ValdGstTypes::PORT, rtspUdpPort(), nullptr);
+    joinsRunningPipeline(mUdpSink);
     // Parameter sets with every key frame, so a receiver can start anywhere.
     g_object_set(mUdpPayloader, "config-interval", -1, nullptr);
 
     gst_bin_add_many(GST_BIN(mPipeline), mUdpQueue, mUdpPayloader, mUdpSink, nullptr);
     if (!gst_element_link_many(mUdpQueue, mUdpPayloader, mUdpSink, nullptr))
         qCritical() << "failed to link udpsink";
-    mUdpTeePad = hangOnTee(mEncoderTee, mUdpQueue, "udp's encoder Tee could not be linked: ");
     for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
         gst_element_sync_state_with_parent(e);
+    mUdpTeePad = hangOnTee(mEncoderTee, mUdpQueue, "udp's encoder Tee could not be linked: ");
 }
 
 void ValdPipelineBase::unlinkUDPPipeline()
@@ -970,13 +980,13 @@ void ValdPipelineBase::linkVideoPipeline()
         return;
     }
     g_object_set(mVideoSink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
+    joinsRunningPipeline(mVideoSink);
     for (GstElement **e : branch)
         gst_bin_add(GST_BIN(mPipeline), *e);
     if (!gst_element_link(mVideoQueue, mVideoParser))
         qCritical() << "failed to link video queue with encoder parser";
     if (!gst_element_link_many(mMux, mMuxQueue, mVideoSink, nullptr))
         qCritical() << "failed to link videosink with mux";
-    mVideoTeePad = hangOnTee(mEncoderTee, mVideoQueue, "video's encoder Tee could not be linked.");
     GstPad *parserPad = gst_element_get_static_pad(mVideoParser, ValdGstTypes::SRC_PAD);
     GstPad *muxPad = gst_element_request_pad_simple(mMux, ValdGstTypes::VIDEO_REQUEST_PAD);
     if (!muxPad || gst_pad_link(parserPad, muxPad) != GST_PAD_LINK_OK)
@@ -989,6 +999,7 @@ void ValdPipelineBase::linkVideoPipeline()
     watchRecordingEnd();
     for (GstElement **e : branch)
         gst_element_sync_state_with_parent(*e);
+    mVideoTeePad = hangOnTee(mEncoderTee, mVideoQueue, "video's encoder Tee could not be linked.");
 }
 
 // The file is complete once the end of stream reached the file sink; only
@@ -1174,6 +1185,7 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
     // One picture is taken: the encoder is never handed more than one frame to wait on.
     g_object_set(mPictureQueue, ValdGstTypes::LEAKY, LEAKY_UPSTREAM, "max-size-buffers", 1, nullptr);
     g_object_set(mPictureSink, ValdGstTypes::LOCATION, SysEnv::path(file).toUtf8().constData(), nullptr);
+    joinsRunningPipeline(mPictureSink);
     if (encoder == VALD_GST_TYPES::PICTURE_PNG) {
         // No frame rate: one picture has none, and the sources run at 15/1.
         GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT, 1280,
@@ -1198,10 +1210,10 @@ void ValdPipelineBase::linkPicturePipeline(GstElement *tee, VALD_GST_TYPES::ePic
     }
     if (!linked)
         qCritical() << "failed to link the picture pipeline";
-    mPictureTeePad = hangOnTee(tee, mPictureQueue, "picture Tee could not be linked.");
     for (GstElement **e : branch)
         if (*e)
             gst_element_sync_state_with_parent(*e);
+    mPictureTeePad = hangOnTee(tee, mPictureQueue, "picture Tee could not be linked.");
 }
 
 void ValdPipelineBase::unlinkPicturePipeline(GstElement *tee)
@@ -1223,20 +1235,26 @@ void ValdPipelineBase::unlinkPicturePipeline(GstElement *tee)
 
 void ValdPipelineBase::blockPicturePipeline()
 {
-    // One record for both probes, freed with the file sink's probe: the
-    // sink is the last of the branch to go.
+    // One record for both probes, freed when the last of them goes with its
+    // pad (both stay until the branch is taken down).
+    const int holders = (mPictureTeePad ? 1 : 0) + (mPictureSink ? 1 : 0);
+    if (holders == 0)
+        return;
     auto *state = new tPictureProbeState{ this };
-    GDestroyNotify release = [](gpointer data) { delete static_cast<tPictureProbeState *>(data); };
+    state->holders = holders;
+    GDestroyNotify release = [](gpointer data) {
+        auto *record = static_cast<tPictureProbeState *>(data);
+        if (--record->holders == 0)
+            delete record;
+    };
     if (mPictureTeePad)
         gst_pad_add_probe(mPictureTeePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
-                          sRawTeeSrcPadPicturePipelineBlockingCallback, state, mPictureSink ? nullptr : release);
+                          sRawTeeSrcPadPicturePipelineBlockingCallback, state, release);
     if (mPictureSink) {
         GstPad *sink = gst_element_get_static_pad(mPictureSink, ValdGstTypes::SINK_PAD);
         gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, sPictureSinkDataBlockingCallback, state, release);
         gst_object_unref(sink);
     }
-    if (!mPictureTeePad && !mPictureSink)
-        delete state;
 }
 
 // The first buffer at the file marks the picture done; any later one would
@@ -1244,10 +1262,7 @@ void ValdPipelineBase::blockPicturePipeline()
 GstPadProbeReturn ValdPipelineBase::sPictureSinkDataBlockingCallback(GstPad *, GstPadProbeInfo *, gpointer data)
 {
     auto *state = static_cast<tPictureProbeState *>(data);
-    if (state->done)
-        return GST_PAD_PROBE_DROP;
-    state->done = true;
-    return GST_PAD_PROBE_PASS;
+    return state->done.exchange(true) ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_PASS;
 }
 
 GstPadProbeReturn ValdPipelineBase::sRawTeeSrcPadPicturePipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
@@ -1261,13 +1276,17 @@ GstPadProbeReturn ValdPipelineBase::sRawTeeSrcPadPicturePipelineBlockingCallback
         qDebug() << "got eos on raw tee";
     if (!state->done && !eos)
         return GST_PAD_PROBE_PASS;
+    // Once the queue has its end of stream it refuses every frame, and the tee
+    // would hand that refusal back to the source, stopping the live picture:
+    // nothing passes here any more until the branch is gone.
+    if (state->ending.exchange(true))
+        return eos ? GST_PAD_PROBE_PASS : GST_PAD_PROBE_DROP;
     if (state->done) {
         qDebug() << "sending eos to picture queue";
         gst_element_send_event(self->mPictureQueue, gst_event_new_eos());
     }
     // Off the streaming thread: the branch goes on the pipeline's thread,
     // where the state machine then hears of the picture.
-    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
     QMetaObject::invokeMethod(
             self,
             [self] {

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <atomic>
+
 class DravikMain;
 class GstFSM;
 
@@ -28,6 +31,11 @@ class ValdPipelineBase : public QObject
 
 public:
     explicit ValdPipelineBase(DravikMain &main);
+
+    // The recording's headset lookup: the PulseAudio source of the connected
+    // Bluetooth headset, empty when none (none while no lookup is set).
+    void setBluetoothSourceLookup(std::function<QString()> lookup) { mBluetoothSource = std::move(lookup); }
+    QString bluetoothAudioSource() const { return mBluetoothSource ? mBluetoothSource() : QString(); }
     ~ValdPipelineBase() override;
 
     // Sends GST_EVENT_INIT: the concrete pipeline links its current source.
@@ -180,8 +188,6 @@ protected:
     // The board's light for what the pipeline does; nothing on this unit
     // acts on it.
     virtual void sendLightStateEvent(DK_TYPES::eLEDStates state);
-    // PulseAudio source of the connected Bluetooth headset; empty when none.
-    virtual QString bluetoothAudioSource() const { return QString(); }
 
     // The microphone branch, built in the recording's bin and joined to mMux.
     void linkAudio(GstElement *bin);
@@ -217,7 +223,11 @@ protected:
         ValdPipelineBase *pipeline;
         int segments = 0;
         int segmentLimit = 1;
-        bool done = false;
+        std::atomic<bool> done { false };
+        // The branch's end is under way: the tee pad drops all until it goes.
+        std::atomic<bool> ending { false };
+        // Probes that still hold the record; the last one frees it.
+        std::atomic<int> holders { 0 };
     };
 
     GstElement *mPipeline = nullptr;
@@ -278,6 +288,7 @@ protected:
     QString mVideoFile;
     bool mbMicrophoneEnabled = false;
     bool mbTimeStamp = false;
+    std::function<QString()> mBluetoothSource;
     bool mbMeterStamp = false;
     QString mVideoDevice;
     double mZoom = 1.0;

@@ -55,8 +55,14 @@ Item {
             if (!started)
                 window.thumbComplete("")
         }
+        // A photo reports when its file is written, or that it was not.
+        signal imageSaved(string path, bool ok)
         function saveImage(path) {
-            videoPlayerContainer.grabToImage(function(result) { result.saveToFile(path) }, Qt.size(1920, 1080))
+            var started = videoPlayerContainer.grabToImage(function(result) {
+                window.imageSaved(path, result.saveToFile(path))
+            }, Qt.size(1920, 1080))
+            if (!started)
+                window.imageSaved(path, false)
         }
 
         Rectangle {
@@ -122,7 +128,7 @@ Item {
                 y: videoPlayerContainer.sceneY + window.statusBarHeight + bezelOffset
                 width: meterColumn.width + 10
                 height: meterColumn.height + 6
-                visible: pitchLine.visible
+                visible: pitchLine.visible || distanceLine.visible
 
                 Rectangle {
                     anchors.fill: parent
@@ -134,7 +140,8 @@ Item {
                     anchors.centerIn: parent
                     Text {
                         id: distanceLine
-                        visible: false
+                        visible: homeScene.accessoryMode === 3 || homeScene.accessoryMode === 4
+                        text: homeScene.reelDistance
                         color: "white"
                         style: Text.Outline
                         styleColor: "black"
@@ -153,25 +160,24 @@ Item {
             }
         }
 
-        // Tap-to-expose marker.
-        Rectangle {
+        // Tap-to-expose square, above the picture and below the scenes.
+        SelectiveExposure {
             id: selectiveExposure
             objectName: "selectiveExposure"
-            width: 100
-            height: 100
-            color: "transparent"
-            border.color: "white"
-            border.width: 2
-            visible: false
+            accessoryMode: window.accessoryMode
+            videoContainer: videoPlayerContainer
         }
 
         // The seven scenes; their documents fill these containers.
-        Item {
+        HomeScene {
             id: homeScene
             objectName: "homeScene"
-            property int accessoryMode: window.accessoryMode
+            accessoryMode: window.accessoryMode
             property var videoFeed: videoPlayer
-            signal buttonClick(int btnId)
+            exposureSquare: selectiveExposure
+            sliderLeft: window.timeStampX + window.timeStampWidth
+            sliderRight: window.meterStampX
+            onClockRefreshed: timeStampText.refresh()
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent
@@ -184,9 +190,8 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        DeviceScene {
             objectName: "deviceScene"
-            signal buttonClick(int btnId)
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent

@@ -241,12 +241,7 @@ void MenuScene::showPopup(int type)
 
 void MenuScene::closePopup()
 {
-    MorvPopup *popup = MorvPopup::pMorvPopupInstance;
-    if (!popup)
-        return;
-    if (popup->qmlObject())
-        disconnect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
-    MorvPopup::closePopup();
+    MorvPopup::closeFor(this);
 }
 
 bool MenuScene::mainRowsOnScreen() const

@@ -5,7 +5,12 @@
 #include "CmdOptions.h"
 #include "DBusHandler.h"
 #include "DamageCatalog.h"
+#include "DeviceScene.h"
 #include "EngMenuscene.h"
+#include "HomeScene.h"
+#include "MorvToolbar.h"
+#include "SelectiveExposureHandler.h"
+#include "StatusBar.h"
 #include "Fyldex.h"
 #include "GalleryScene.h"
 #include "LicensesScene.h"
@@ -136,9 +141,11 @@ void HMIMain::setChildQmlObject(QObject *obj)
         mScenes.append(name ? new QmlGenericObject(QString::fromLatin1(name), obj) : nullptr);
     mpPopupContainer = new QmlGenericObject(QStringLiteral("poupupContainer"), obj);
     initSettingsScenes(obj);
+    initLiveView(obj);
+    initDeviceScene(obj);
 
     mpStorageMonitor = new StorageMonitor();
-    mpSelectiveExposure = new QmlGenericObject(QStringLiteral("selectiveExposure"), obj);
+    mpSelectiveExposure = new SelectiveExposureHandler(QStringLiteral("selectiveExposure"), obj, this);
     // The monitor's loop never returns to an event loop; its reports queue over.
     mpStorageThread = new QThread();
     mpStorageMonitor->moveToThread(mpStorageThread);
@@ -151,6 +158,8 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     connectSettingsScenes();
     initGallery(obj);
+    connectLiveView();
+    connectDeviceScene();
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -285,7 +294,7 @@ void HMIMain::applyStoredSettings()
     handleUiUClampStatus(setting(eSETTING_CLAMP_SELF_LEVELING) != 0);
     mRequestedBrightness = setting(eSETTING_SCREEN_BRIGHTNESS);
     handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
-    // The home scene takes the pinned capture button (setting 9) when it is built.
+    mpHomeScene->handlePinCaptureButtonStatus(setting(eSETTING_PIN_CAPTURE_BUTTON) != 0);
 }
 
 void HMIMain::applyAutoOff()
@@ -418,12 +427,16 @@ void HMIMain::writeBacklight(int level)
 void HMIMain::handleSetTime(int hour, int minute)
 {
     qDebug("t=%02d:%02d", hour, minute);
+    if (StatusBar *bar = statusBar())
+        bar->updateClock();
     mpDBusHandler->requestSetTime(hour, minute);
 }
 
 void HMIMain::handleSetDate(int day, int month, int year)
 {
     qDebug("date=%04d/%02d/%02d", year, month, day);
+    if (StatusBar *bar = statusBar())
+        bar->updateClock();
     mpDBusHandler->requestSetDate(day, month, year);
 }
 
@@ -480,13 +493,13 @@ void HMIMain::updateManualExposureValue(int value)
     }
     if (isSonakMode())
         return;
-    // The home scene's slider and the tap-to-expose handler take the value
-    // when those screens are built.
-    Q_UNUSED(value)
+    mpHomeScene->setManualExposureLevel(value);
+    mpSelectiveExposure->onUpdateManualExposureValue(value);
 }
 
 void HMIMain::handleSonakSetVolume(int position)
 {
+    mpHomeScene->updateVolumeLvl(position);
     int volume = 0;
     if (position == 2)
         volume = 1;
@@ -497,6 +510,7 @@ void HMIMain::handleSonakSetVolume(int position)
 
 void HMIMain::handleSonakSetFrequency(SONAK::eSONAK_FREQUENCY freq)
 {
+    mpHomeScene->updateSonakFreqLvl(freq);
     mpDBusHandler->sonakSetFrequency(freq);
 }
 
@@ -535,16 +549,19 @@ void HMIMain::handleBtDisconnectFromDevice(const QString &address)
     mpDBusHandler->requestBtDisconnectDevice(address);
 }
 
-// The status bar's icons follow these when it is built.
 void HMIMain::setBluetoothOn(bool on)
 {
     mbBluetoothOn = on;
+    if (StatusBar *bar = statusBar())
+        bar->setBluetooth(on);
 }
 
 // Only the icon: the Wi-Fi itself is the controller's.
 void HMIMain::setWifiOn(bool on)
 {
     mbWifiOn = on;
+    if (StatusBar *bar = statusBar())
+        bar->setWifi(on);
 }
 
 // The settings menu runs this on a pool thread: each store resets on its own
@@ -616,7 +633,12 @@ void HMIMain::updateBattStatus(MORV_TYPES::tBatteryInformation info)
     mBattReading = info.adc;
     if (mpEngMenuScene)
         mpEngMenuScene->updateBattStatus(info.adc, info.pct, !noExternal);
-    // The status bar and the capture button show these when they are built.
+    if (StatusBar *bar = statusBar()) {
+        bar->setBatteryStatus(info.pct, info.isCharging);
+        bar->setBattIconVisibility(!noExternal);
+    }
+    if (MorvToolbar *bar = toolbar())
+        bar->updateBatteryLevelOk(!noExternal);
 }
 
 bool HMIMain::isBattOkForUpdate() const
@@ -638,6 +660,8 @@ void HMIMain::updateChargeData(MORV_TYPES::tDbusChargeData)
 void HMIMain::updateReelBattery(int percent)
 {
     mReelBattery = percent;
+    if (StatusBar *bar = statusBar())
+        bar->setReelBatteryStatus(percent);
     if (mpEngMenuScene)
         mpEngMenuScene->updateReelBattPct(percent);
     if (percent < 5) {
@@ -666,11 +690,16 @@ void HMIMain::updateReelBatteryAdc(int adc)
 void HMIMain::updateReelBatteryShared(bool isShared)
 {
     mbReelBatteryShared = isShared;
+    if (StatusBar *bar = statusBar())
+        bar->setReelBatterySharedStatus(isShared);
 }
 
-void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES)
+void HMIMain::updateReelSondeFrequency(SETTINGS::eREEL_FREQUENCY_VALUES freq)
 {
     // Shown by the home scene's status bar and the device panel.
+    mpHomeScene->updateReelFreqLvl(freq);
+    if (mpDeviceScene)
+        mpDeviceScene->updateReelSondeFrequency(freq);
 }
 
 void HMIMain::updateReelSwVersion(const QString &version)
@@ -681,7 +710,7 @@ void HMIMain::updateReelSwVersion(const QString &version)
 void HMIMain::updateReelDisplacement(double displacement)
 {
     mReelDisplacement = displacement;
-    // The home scene's meter shows displacementText() when it is built.
+    mpHomeScene->updateReelDistance(displacementText());
 }
 
 QString HMIMain::displacementText() const
@@ -822,8 +851,13 @@ void HMIMain::updateDin9Device(MORV_TYPES::eDIN9_DEVICE device)
     else if (mode == MORV_TYPES::eACCESSORY_NONE)
         handleSetLedLvl(0);
     QmlObjectBase::setProperty("accessoryMode", static_cast<int>(mode));
-    if (isSonakMode())
+    if (MorvToolbar *bar = toolbar())
+        bar->updateVideoSrc(mode);
+    if (isSonakMode()) {
         closePopup();
+        if (MorvToolbar *bar = toolbar())
+            bar->setCaptureMode(MORV_TYPES::eCAPTURE_PHOTO);
+    }
     // The toolbar, the settings menu and the engineering screen follow the
     // mode when they are built.
 }
@@ -867,7 +901,7 @@ void HMIMain::updateManualExposureStatus(bool on)
         return;
     if (!on && mpSelectiveExposure)
         mpSelectiveExposure->setVisibility(false);
-    // The home scene's exposure slider follows when it is built.
+    mpHomeScene->setManualExposureSliderVisibility(on);
 }
 
 // ---- zoom, light, self-levelling, rotation ----
@@ -875,6 +909,8 @@ void HMIMain::updateManualExposureStatus(bool on)
 void HMIMain::updateZoomStatus(double lvl)
 {
     mZoomLvl = lvl;
+    if (mpDeviceScene)
+        mpDeviceScene->updateZoomSlider(lvl);
     emit updateZoomLvl(lvl);
     if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
         handleQmlZoom(lvl);
@@ -894,6 +930,8 @@ void HMIMain::updateLedStatus(int lvl)
 {
     qDebug("LED=%d", lvl);
     emit updateLEDLvl(lvl);
+    if (mpDeviceScene)
+        mpDeviceScene->updateLedSlider(lvl);
 }
 
 void HMIMain::updateUIUStatus(bool enabled)
@@ -918,19 +956,21 @@ void HMIMain::updateRotationPitch(int angle)
 // ---- locator ----
 
 void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE mode, SONAK::eSONAK_FREQUENCY, int level,
-                                          double depth, SONAK::eLINEFINDER_ARROW, bool present)
+                                          double depth, SONAK::eLINEFINDER_ARROW arrow, bool present)
 {
     if (!present)
         return;
     mSonakMode = mode;
     switch (mode) {
     case SONAK::eSONAK_MODE_SIGNAL_STRENGTH:
-        // The home scene shows 100 * min(level, 240) / 240 and the arrow.
+        mpHomeScene->setSONAKSignalStrength(100 * qMin(level, 240) / 240);
+        mpHomeScene->setSONAKPosition(level == 0 ? 1 : static_cast<int>(arrow));
         if (mpEngMenuScene)
             mpEngMenuScene->setSONAKSignStren(qMin(level, 240));
         break;
     case SONAK::eSONAK_MODE_DEPTH:
         mSonakDepth = depth;
+        mpHomeScene->setSONAKDepth(UnitProvider::toDepthString(depth));
         break;
     case SONAK::eSONAK_MODE_CALIBRATE:
     case SONAK::eSONAK_MODE_BALANCE:
@@ -960,9 +1000,13 @@ void HMIMain::updateUnits(MORV_TYPES::eUNITS units)
                                                                  : mReelDisplacement / FEET_PER_METRE;
     mUnits = units;
     UnitProvider::getInstance()->setUnits(units);
+    if (StatusBar *bar = statusBar())
+        bar->setDepth(UnitProvider::toDepthString(mSonakDepth));
     if (mpMenuScene)
         mpMenuScene->updateUnits(units);
     updateReelDisplacement(mReelDisplacement);
+    if (mpDeviceScene)
+        mpDeviceScene->refreshLaps();
     qDebug().noquote() << "set units to: " << UnitProvider::getInstance()->toString();
 }
 
@@ -1030,16 +1074,19 @@ void HMIMain::updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION hwRev)
 // card that is gone aborts the recording.
 void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
 {
-    Q_UNUSED(percent)
+    if (StatusBar *bar = statusBar())
+        bar->setMemoryLevel(percent);
     if (freeBytes < 0 || !Fyldex::isMounted(VALD_FILE_HANDLER::SD_CARD)) {
+        // Once per removal: the card is reported gone every second.
+        if (mMemoryState != 0)
+            mpHomeScene->abortRecording();
         mMemoryState = 0;
         mbUpdateBattPopupAllowed = true;
         mbMemoryPopupShown = false;
-        // The home scene aborts a running recording when it is built.
     } else if (freeBytes < LOW_MEMORY_BYTES) {
         mMemoryState = 1;
         if (!mbMemoryPopupShown) {
-            // The home scene saves a running recording first, when it is built.
+            mpHomeScene->saveRecording();
             createPopup(POPUP::SD_CARD_MEMORY_FULL);
             mbMemoryPopupShown = true;
         }
@@ -1047,6 +1094,8 @@ void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
         mMemoryState = 2;
         mbMemoryPopupShown = false;
     }
+    if (MorvToolbar *bar = toolbar())
+        bar->updateMemoryLevelOk(mMemoryState == 2);
 }
 
 void HMIMain::updateMSDCConnected(bool connected)
@@ -1073,9 +1122,10 @@ void HMIMain::updateRTSPClientStatus(bool isConnected)
     handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
 }
 
-void HMIMain::onSSIDChanged(const QString &, int)
+void HMIMain::onSSIDChanged(const QString &ssid, int)
 {
-    // Shown by the status bar.
+    if (StatusBar *bar = statusBar())
+        bar->setSSID(ssid);
 }
 
 void HMIMain::updateDeviceDiscovery(const QString &text)
@@ -1126,6 +1176,9 @@ void HMIMain::onThumbnailCaptured(const QString &thumbPath)
     const QString destination = mThumbDestinations.take(grab);
     if (thumbPath.isEmpty()) {
         qCritical().noquote() << "thumbnail of " << destination << "could not be captured";
+    } else if (destination.isEmpty()) {
+        // Its recording never came.
+        QFile::remove(thumbPath);
     } else if (QFileInfo::exists(thumbPath)) {
         QFile::copy(thumbPath, destination);
         QFile::remove(thumbPath);
@@ -1155,12 +1208,7 @@ void HMIMain::createPopup(POPUP::ePOPUP_TYPE type)
 void HMIMain::closePopup()
 {
     mPopupType = POPUP::NONE;
-    MorvPopup *popup = MorvPopup::pMorvPopupInstance;
-    if (!popup)
-        return;
-    if (popup->qmlObject())
-        disconnect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
-    MorvPopup::closePopup();
+    MorvPopup::closeFor(this);
 }
 
 void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }
@@ -1286,8 +1334,6 @@ void HMIMain::connectSettingsScenes()
     connect(menu, &MenuScene::requestReelSetUpgradeEvent, mpDBusHandler, &DBusHandler::requestReelSetUpgradeEvent);
     connect(menu, &MenuScene::requestRebootSystem, this, &HMIMain::requestRebootSystem);
     connect(this, &HMIMain::updateUIUEnable, menu, &MenuScene::updateUIUEnable);
-    // handlePinCaptureButtonStatus and requestRefreshFrequencyTexts go to the
-    // home scene, which connects them when it is built.
 
     EngMenuscene *eng = mpEngMenuScene;
     connect(eng, &EngMenuscene::requestCalibrate, mpDBusHandler, &DBusHandler::sonakCalibrate);
@@ -1308,4 +1354,96 @@ void HMIMain::initGallery(QObject *root)
     }
     connect(mpGalleryScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
     connect(mpDBusHandler->mpDravikDbus, &dravikDbus::updateDeleteFile, mpGalleryScene, &GalleryScene::deleteMedia);
+}
+
+// ---- the live view ----
+
+// The live view and the tap-to-expose square take the places of their
+// containers' plain bindings.
+void HMIMain::initLiveView(QObject *root)
+{
+    mpHomeScene = new HomeScene(QStringLiteral("homeScene"), root, this);
+    if (MORV_TYPES::eSCENE_HOME < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_HOME);
+        mScenes[MORV_TYPES::eSCENE_HOME] = mpHomeScene;
+    }
+}
+
+void HMIMain::connectLiveView()
+{
+    HomeScene *home = mpHomeScene;
+    DBusHandler *bus = mpDBusHandler;
+    connect(home, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(home, &HomeScene::requestSetReelZero, bus, &DBusHandler::requestSetReelZero);
+    connect(bus->mpDravikDbus, &dravikDbus::updateGstStatus, home, &HomeScene::updateGstStatus);
+    connect(home, &HomeScene::sonakSetMode, this, &HMIMain::handleSonakSetMode);
+    connect(home, &HomeScene::requestTakePicture, this, &HMIMain::requestTakePicture);
+    connect(home, &HomeScene::requestStartVideo, bus, &DBusHandler::requestStartVideo);
+    connect(home, &HomeScene::requestStopVideo, bus, &DBusHandler::requestStopVideo);
+    connect(home, &HomeScene::requestAbortVideoRecording, bus, &DBusHandler::requestAbortVideoRecording);
+    connect(home, &HomeScene::requestCaptureThumb, this, &HMIMain::captureThumbnail);
+    connect(home, &HomeScene::requestDiscardThumb, this, &HMIMain::discardThumbnail);
+    connect(mpVideoHandler, &VideoHandler::frameAvailable, mpSelectiveExposure,
+            &SelectiveExposureHandler::onFrameAvailable, Qt::QueuedConnection);
+    connect(home, &HomeScene::requestSetExposureValue, this, &HMIMain::handleSetExposureValue);
+    connect(mpSelectiveExposure, &SelectiveExposureHandler::requestSetExposureValue, bus,
+            &DBusHandler::requestSetExposureValue);
+    connect(home, &HomeScene::requestSetManualExposureStatus, bus, &DBusHandler::requestSetManualExposureStatus);
+    connect(mpSelectiveExposure, &SelectiveExposureHandler::requestSetManualExposureStatus, bus,
+            &DBusHandler::requestSetManualExposureStatus);
+    connect(this, &HMIMain::updateZoomLvl, home, &HomeScene::updateZoomLvl);
+    connect(this, &HMIMain::updateLEDLvl, home, &HomeScene::updateLEDLvl);
+    if (mpQmlObject)
+        connect(mpQmlObject, SIGNAL(imageSaved(QString,bool)), home, SLOT(onPictureSaved(QString,bool)));
+
+    connect(mpMenuScene, &MenuScene::handlePinCaptureButtonStatus, home, &HomeScene::handlePinCaptureButtonStatus);
+    connect(mpMenuScene, &MenuScene::requestRefreshFrequencyTexts, home, [home] {
+        home->updateSonakFreqLvl(home->mSonakFreq);
+        home->updateReelFreqLvl(home->mReelFreq);
+    });
+}
+
+StatusBar *HMIMain::statusBar() const
+{
+    return mpHomeScene ? mpHomeScene->statusBar() : nullptr;
+}
+
+MorvToolbar *HMIMain::toolbar() const
+{
+    return mpHomeScene ? mpHomeScene->toolbar() : nullptr;
+}
+
+// A thumbnail still being grabbed goes nowhere; the scene removes one that
+// already landed.
+void HMIMain::discardThumbnail(const QString &path)
+{
+    for (auto it = mThumbDestinations.begin(); it != mThumbDestinations.end(); ++it) {
+        if (it.value() == path)
+            it.value().clear();
+    }
+}
+
+// ---- the device panel ----
+
+// The device panel takes the place of its container's plain binding.
+void HMIMain::initDeviceScene(QObject *root)
+{
+    mpDeviceScene = new DeviceScene(QStringLiteral("deviceScene"), root, this);
+    if (MORV_TYPES::eSCENE_DEVICE < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_DEVICE);
+        mScenes[MORV_TYPES::eSCENE_DEVICE] = mpDeviceScene;
+    }
+}
+
+void HMIMain::connectDeviceScene()
+{
+    DeviceScene *device = mpDeviceScene;
+    connect(device, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(device, &DeviceScene::handleSetZoomLvl, this, &HMIMain::handleSetZoomLvl);
+    connect(device, &DeviceScene::handleSetLedLvl, this, &HMIMain::handleSetLedLvl);
+    connect(device, &DeviceScene::reelSetFrequency, this, &HMIMain::handleReelSetFrequency);
+    connect(device, &DeviceScene::sonakSetVolume, this, &HMIMain::handleSonakSetVolume);
+    connect(device, &DeviceScene::sonakSetFrequency, this, &HMIMain::handleSonakSetFrequency);
+    connect(device, &DeviceScene::requestSetManualExposureStatus, mpDBusHandler,
+            &DBusHandler::requestSetManualExposureStatus);
 }

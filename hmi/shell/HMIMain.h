@@ -16,8 +16,13 @@
 class CalibrationHandler;
 class DamageCatalog;
 class DBusHandler;
+class DeviceScene;
 class EngMenuscene;
 class GalleryScene;
+class HomeScene;
+class MorvToolbar;
+class SelectiveExposureHandler;
+class StatusBar;
 class LicensesScene;
 class MenuScene;
 class PersistenceHandler;
@@ -68,6 +73,13 @@ public:
     LicensesScene *mpLicensesScene = nullptr;
     // The gallery.
     GalleryScene *mpGalleryScene = nullptr;
+
+    // The live view and its tap-to-expose square.
+    HomeScene *mpHomeScene = nullptr;
+    // The device panel; the last reel length it takes for a lap, in the
+    // unit of the units setting.
+    DeviceScene *mpDeviceScene = nullptr;
+    double reelDisplacement() const { return mReelDisplacement; }
 
 signals:
     void updateZoomLvl(double lvl);
@@ -149,6 +161,7 @@ public slots:
     // Capture, popups and the way down.
     void captureThumbnail(const QString &path);
     void onThumbnailCaptured(const QString &thumbPath);
+    void discardThumbnail(const QString &path);
     void requestTakePicture(const QString &imgPath);
     void showPluginBatteryPopup();
     void showReelPowerDownBatteryPopup();
@@ -186,6 +199,12 @@ private:
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
     void initGallery(QObject *root);
+    void initLiveView(QObject *root);
+    void connectLiveView();
+    StatusBar *statusBar() const;
+    MorvToolbar *toolbar() const;
+    void initDeviceScene(QObject *root);
+    void connectDeviceScene();
     int setting(PERSISTENCE::eSETTINGS id) const;
     void storeSetting(PERSISTENCE::eSETTINGS id, int value);
     void writeBacklight(int level);
@@ -240,7 +259,7 @@ private:
     QmlGenericObject *mpPopupContainer = nullptr;
     // The scenes in main.qml, by MORV_TYPES::eSCENES (none at 0).
     QVector<QmlObjectBase *> mScenes;
-    QmlGenericObject *mpSelectiveExposure = nullptr;
+    SelectiveExposureHandler *mpSelectiveExposure = nullptr;
     StorageMonitor *mpStorageMonitor = nullptr;
     QThread *mpStorageThread = nullptr;
     PowerButtonMonitor *mpPowerButtonMonitor;

@@ -232,6 +232,26 @@ void MorvPopup::closePopup()
     pMorvPopupInstance = nullptr;
 }
 
+MorvPopup *MorvPopup::openFor(QObject *parent, int leftId, int rightId, POPUP::ePOPUP_TYPE type, QObject *receiver)
+{
+    MorvPopup *popup = getInstance(parent);
+    popup->setPopupType(leftId, rightId, type, QString());
+    if (popup->qmlObject())
+        QObject::connect(popup->qmlObject(), SIGNAL(buttonClick(int)), receiver, SLOT(onButtonClick(int)),
+                         Qt::UniqueConnection);
+    return popup;
+}
+
+void MorvPopup::closeFor(QObject *receiver)
+{
+    if (!pMorvPopupInstance)
+        return;
+    if (pMorvPopupInstance->qmlObject())
+        QObject::disconnect(pMorvPopupInstance->qmlObject(), SIGNAL(buttonClick(int)), receiver,
+                            SLOT(onButtonClick(int)));
+    closePopup();
+}
+
 void MorvPopup::closePopup(QObject *parent)
 {
     getInstance(parent);

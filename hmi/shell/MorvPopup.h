@@ -107,6 +107,11 @@ public:
 
     static MorvPopup *pMorvPopupInstance;
 
+    // A scene's own popup: shown under parent with the scene's button ids,
+    // its presses reaching receiver's onButtonClick(int) while it is open.
+    static MorvPopup *openFor(QObject *parent, int leftId, int rightId, POPUP::ePOPUP_TYPE type, QObject *receiver);
+    static void closeFor(QObject *receiver);
+
 private:
     void resetContent();
     void applyType(int rightId, int leftId, POPUP::ePOPUP_TYPE type, const QString &text);

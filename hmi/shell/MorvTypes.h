@@ -50,6 +50,13 @@ enum eACCESSORY_MODE {
     eACCESSORY_SONAK_REEL_WIFI = 5
 };
 
+// The live view's capture button: photo, video ready, video recording.
+enum eMEDIA_CAPTURE_MODE {
+    eCAPTURE_PHOTO = 0,
+    eCAPTURE_VIDEO = 2,
+    eCAPTURE_RECORDING = 3
+};
+
 // The controller's application states, with the controller's numbers.
 enum eAPP_STATUS {
     eAPP_READY = 0,

@@ -1,5 +1,7 @@
 #include "GlUpiSup.h"
 
+#include <cmath>
+
 struct _ValdGlUpiSup
 {
     GstBin parent;
@@ -16,12 +18,17 @@ enum { PROP_0, PROP_ZOOM, PROP_ZROT };
 
 constexpr gdouble MIN_ZOOM = 0.01;
 constexpr gdouble MAX_ZOOM = 100.0;
+// Closer to 1 than this moves no pixel of a full-HD picture (the streaming
+// server asks for 1.00001 when it means no zoom): taken as no zoom, so that an
+// unturned picture passes through instead of being drawn again.
+constexpr gdouble NO_ZOOM_TOLERANCE = 0.0001;
 
 void applyTransform(ValdGlUpiSup *self)
 {
     if (!self->transform)
         return;
-    const gfloat scale = static_cast<gfloat>(self->zoom);
+    const bool noZoom = std::fabs(self->zoom - 1.0) < NO_ZOOM_TOLERANCE;
+    const gfloat scale = noZoom ? 1.0f : static_cast<gfloat>(self->zoom);
     g_object_set(self->transform, "rotation-z", static_cast<gfloat>(self->zrot % 360),
                  "scale-x", scale, "scale-y", scale, nullptr);
 }

@@ -49,7 +49,7 @@ bool runGlProbe()
     }
     gst_element_set_state(probe, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(probe);
-    GstMessage *message = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND,
+    GstMessage *message = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
         static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     const bool ok = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
     if (message)

@@ -84,6 +84,9 @@ private slots:
     void tls();
     void unusableTlsMaterialIsRefused_data();
     void unusableTlsMaterialIsRefused();
+    void namedBroker_data();
+    void namedBroker();
+    void disconnectionDuringTheLookup();
     void signalsArriveOnTheOwningThread();
 
 private:
@@ -411,6 +414,59 @@ void TestValdMqttClient::tls()
     QVERIFY(c->publish("tls/big", big));
     QVERIFY(got.wait(kWait));
     QCOMPARE(got.at(0).at(1).toByteArray(), big);
+}
+
+void TestValdMqttClient::namedBroker_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("listener");
+    QTest::addColumn<ValdMqttClient::eError>("expected");
+    QTest::newRow("name the certificate holds") << "localhost" << "tls" << ValdMqttClient::eErrorNone;
+    QTest::newRow("name the certificate lacks") << "localhost" << "wrong ip" << ValdMqttClient::eErrorTls;
+    QTest::newRow("name nobody knows") << "no-such-broker.invalid" << "tls" << ValdMqttClient::eErrorSocket;
+}
+
+// The name is looked up in the background; the certificate is checked against it.
+void TestValdMqttClient::namedBroker()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, listener);
+    QFETCH(ValdMqttClient::eError, expected);
+    const int tlsPort = TestBroker::freePort();
+    int wrongPort = TestBroker::freePort();
+    while (wrongPort == tlsPort)
+        wrongPort = TestBroker::freePort();
+    TestBroker broker;
+    QVERIFY(broker.start(mPki.listener(tlsPort, "server") + mPki.listener(wrongPort, "server-wrong-ip")));
+    ValdMqttClient c(host, static_cast<quint16>(listener == "tls" ? tlsPort : wrongPort));
+    QVERIFY(c.setTlsCredentials(mPki.pem("ca.crt"), mPki.pem("client.crt"), mPki.pem("client.key")));
+    QSignalSpy up(&c, &ValdMqttClient::connected);
+    QSignalSpy failed(&c, &ValdMqttClient::error);
+    c.connectToHost();
+    QCOMPARE(c.state(), ValdMqttClient::eStateConnecting);
+    QVERIFY(expected == ValdMqttClient::eErrorNone ? up.wait(kWait) : failed.wait(kWait));
+    if (expected == ValdMqttClient::eErrorNone) {
+        QVERIFY(subscribeAndWait(c, { "named/+" }));
+        return;
+    }
+    QCOMPARE(up.count(), 0);
+    QCOMPARE(failed.at(0).at(0).value<ValdMqttClient::eError>(), expected);
+    QCOMPARE(c.state(), ValdMqttClient::eStateDisconnected);
+}
+
+void TestValdMqttClient::disconnectionDuringTheLookup()
+{
+    ValdMqttClient c(QStringLiteral("localhost"), static_cast<quint16>(mBroker.port()));
+    QSignalSpy up(&c, &ValdMqttClient::connected);
+    QSignalSpy failed(&c, &ValdMqttClient::error);
+    c.connectToHost();
+    c.disconnectFromHost();
+    QCOMPARE(c.state(), ValdMqttClient::eStateDisconnected);
+    QTest::qWait(500);
+    QCOMPARE(up.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    // And it can connect again.
+    QVERIFY(connectAndWait(c));
 }
 
 void TestValdMqttClient::unusableTlsMaterialIsRefused_data()

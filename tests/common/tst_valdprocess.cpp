@@ -33,6 +33,8 @@ void TestValdProcess::resolvesUnitPathsUnderTheRoot_data()
     QTest::newRow("sim root") << QByteArray("/tmp/sim") << "/dev/tty1" << "/tmp/sim/dev/tty1";
     QTest::newRow("trailing slash") << QByteArray("/tmp/sim/") << "/etc/localtime" << "/tmp/sim/etc/localtime";
     QTest::newRow("relative kept") << QByteArray("/tmp/sim") << "DCIM/100" << "DCIM/100";
+    QTest::newRow("card file") << QByteArray("/tmp/sim") << "/mnt/sdcard/DCIM/100_VALD/DCF_0001.avi"
+                               << "/tmp/sim/mnt/sdcard/DCIM/100_VALD/DCF_0001.avi";
 }
 
 void TestValdProcess::resolvesUnitPathsUnderTheRoot()
@@ -43,6 +45,8 @@ void TestValdProcess::resolvesUnitPathsUnderTheRoot()
     const QByteArray old = qgetenv("VALD_SIM_ROOT");
     qputenv("VALD_SIM_ROOT", root);
     QCOMPARE(SysEnv::path(unitPath), expected);
+    // Back to the unit's name, as paths leave the process.
+    QCOMPARE(SysEnv::unitPath(expected), unitPath);
     qputenv("VALD_SIM_ROOT", old);
 }
 

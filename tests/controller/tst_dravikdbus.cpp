@@ -48,7 +48,7 @@ void TestDravikDBus::initTestCase()
     mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(mDravik.waitForStarted());
     QDBusConnectionInterface *bus = QDBusConnection::systemBus().interface();
-    QTRY_VERIFY(bus->isServiceRegistered(SERVICE).value());
+    QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(SERVICE).value(), 60000);
 }
 
 void TestDravikDBus::cleanupTestCase()

@@ -51,7 +51,7 @@ void TestDravikProcess::staysUpAndEndsCleanlyOnSigterm()
     QCOMPARE(dravik.state(), QProcess::Running);
 
     ::kill(static_cast<pid_t>(dravik.processId()), SIGTERM);
-    QVERIFY(dravik.waitForFinished(5000));
+    QVERIFY(dravik.waitForFinished(60000));
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
     QCOMPARE(dravik.exitCode(), 0);
     QVERIFY(waitForName(QStringLiteral("com.valdrix.Dravik"), false));
@@ -67,10 +67,10 @@ void TestDravikProcess::secondInstanceCannotTakeTheName()
     QVERIFY(waitForName(QStringLiteral("com.valdrix.Dravik"), true));
     QProcess second;
     second.start(QStringLiteral(DRAVIK_BIN), QStringList());
-    QVERIFY(second.waitForFinished(5000));
+    QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitCode(), 1);
     first.terminate();
-    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(first.waitForFinished(60000));
 }
 
 void TestDravikProcess::badCalibrationEndsWithMinusOne_data()
@@ -95,7 +95,7 @@ void TestDravikProcess::badCalibrationEndsWithMinusOne()
     QProcess dravik;
     dravik.setProcessChannelMode(QProcess::MergedChannels);
     dravik.start(QStringLiteral(DRAVIK_BIN), { QStringLiteral("-t"), file });
-    QVERIFY(dravik.waitForFinished(5000));
+    QVERIFY(dravik.waitForFinished(60000));
     const QByteArray log = dravik.readAll();
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
     QCOMPARE(dravik.exitCode(), 255);

@@ -3,6 +3,7 @@
 
 #include "FakeDBusService.h"
 #include "HMIMain.h"
+#include "TestBroker.h"
 #include "HmiLinkHelpers.h"
 #include "MorvPopup.h"
 #include "MorvTranslator.h"
@@ -11,6 +12,8 @@
 #include "VideoItem.h"
 #include "VideoSurface.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -156,11 +159,35 @@ public:
         auto *button = MorvPopup::pMorvPopupInstance->qmlObject()->findChild<QQuickItem *>(QLatin1String(objectName));
         if (!button || !button->isVisible())
             return false;
-        const QPoint at = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        return click(button);
+    }
+
+    // Presses with the X server's pointer at a point of an item (its middle
+    // by default), clicks times.
+    static bool click(QQuickItem *item, QPointF local = QPointF(-1, -1), int clicks = 1)
+    {
+        if (!item)
+            return false;
+        if (local.x() < 0)
+            local = QPointF(item->width() / 2, item->height() / 2);
+        const QPoint at = item->mapToGlobal(local).toPoint();
         return QProcess::execute(QStringLiteral("xdotool"),
                                  { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                   QStringLiteral("click"), QStringLiteral("1") })
+                                   QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
+                                   QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("1") })
                == 0;
+    }
+
+    // The real controller in the unit's simulation, once it owns its name.
+    static bool startController(QProcess &dravik, const QString &program)
+    {
+        qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+        qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+        dravik.setProcessChannelMode(QProcess::MergedChannels);
+        dravik.start(program, QStringList());
+        return dravik.waitForStarted() && QTest::qWaitFor([] {
+            return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
+        }, 20000);
     }
 
     QByteArray backlight() const

@@ -598,15 +598,8 @@ public slots:
 void TestHmiMain::realControllerTakesTheCardRequest()
 {
     HmiUnit unit;
-    qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
-    qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
     QProcess dravik;
-    dravik.setProcessChannelMode(QProcess::MergedChannels);
-    dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
-    QVERIFY(dravik.waitForStarted());
-    QVERIFY(QTest::qWaitFor([] {
-        return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
-    }, 20000));
+    QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
     BatteryReports battery;
     QVERIFY(QDBusConnection::systemBus().connect(QString(), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
                                                  QStringLiteral("battStatus"), &battery,

@@ -2,6 +2,8 @@
 #include "DravikMain.h"
 #include "FakeDBusService.h"
 #include "Persistence.h"
+#include "ProjectMain.h"
+#include "ReelHandler.h"
 #include "TestBus.h"
 #include "WifiTestSim.h"
 #include "wifiController.h"
@@ -17,6 +19,14 @@ namespace {
 
 // Other parts of the running controller start programs too: only the order
 // of the Wi-Fi's own calls counts.
+// The reel link's SSID watcher reports wlan1's association on the same bus
+// signal; only the Wi-Fi controller's own reports count here.
+void leaveOutReelReports(DravikMain &main)
+{
+    QObject::disconnect(main.projectMain()->reelHandler(), &ReelHandler::updateConnectedSsid, main.dbusHandler(),
+                        nullptr);
+}
+
 int firstCall(const WifiTestSim &sim, const char *program)
 {
     const QVector<QStringList> calls = sim.calls();
@@ -89,6 +99,7 @@ void TestWifiMain::joinRequests()
     main.init();
     wifiController *wifi = main.wifi();
     QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    leaveOutReelReports(main);
     QSignalSpy reported(main.dbusHandler(), SIGNAL(connectedSsid(QString,int)));
 
     // A name that could rewrite the daemon's file is refused as a failed join.
@@ -135,6 +146,7 @@ void TestWifiMain::hotspotRequests()
     main.init();
     wifiController *wifi = main.wifi();
     QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    leaveOutReelReports(main);
     QSignalSpy reported(main.dbusHandler(), SIGNAL(connectedSsid(QString,int)));
     sim.clearCalls();
     const int cleanups = cleanupRequests();

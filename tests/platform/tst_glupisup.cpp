@@ -1,4 +1,5 @@
 #include <gst/app/gstappsink.h>
+#include <gst/base/gstbasetransform.h>
 #include <gst/gst.h>
 
 #include "ValdGst.h"
@@ -17,6 +18,8 @@ private slots:
     void propertiesAndDefaults();
     void transformsThePicture_data();
     void transformsThePicture();
+    void noZoomPassesThrough_data();
+    void noZoomPassesThrough();
 
 private:
     struct tRgb {
@@ -30,7 +33,7 @@ private:
         QByteArray rgba;
         tRgb at(double x, double y) const;
     };
-    tFrame grab(double zoom, int zrot);
+    tFrame grab(double zoom, int zrot, bool *passedThrough = nullptr);
     tFrame mReference;
 };
 
@@ -51,7 +54,7 @@ void TestGlUpiSup::initTestCase()
     QCOMPARE(mReference.width, 320);
 }
 
-TestGlUpiSup::tFrame TestGlUpiSup::grab(double zoom, int zrot)
+TestGlUpiSup::tFrame TestGlUpiSup::grab(double zoom, int zrot, bool *passedThrough)
 {
     GstElement *pipeline = gst_parse_launch(
         "videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=320,height=240 ! glupload ! glcolorconvert "
@@ -73,6 +76,13 @@ TestGlUpiSup::tFrame TestGlUpiSup::grab(double zoom, int zrot)
         frame.rgba = QByteArray(reinterpret_cast<const char *>(map.data), int(map.size));
         gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
         gst_sample_unref(sample);
+    }
+    if (passedThrough) {
+        GstElement *uiuBin = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
+        GstElement *transform = gst_bin_get_by_name(GST_BIN(uiuBin), "transform");
+        *passedThrough = gst_base_transform_is_passthrough(GST_BASE_TRANSFORM(transform));
+        gst_object_unref(transform);
+        gst_object_unref(uiuBin);
     }
     gst_object_unref(sink);
     gst_element_set_state(pipeline, GST_STATE_NULL);
@@ -130,6 +140,30 @@ void TestGlUpiSup::transformsThePicture()
         // Upside down really differs from the original where bars differ.
         QVERIFY(frame.at(0.2, 0.2).distance(mReference.at(0.2, 0.2)) > 48);
     }
+}
+
+void TestGlUpiSup::noZoomPassesThrough_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("zrot");
+    QTest::addColumn<bool>("passedThrough");
+    QTest::newRow("zoom 1") << 1.0 << 0 << true;
+    QTest::newRow("the server's zoom 1") << 1.00001 << 0 << true;
+    QTest::newRow("zoom 1.01") << 1.01 << 0 << false;
+    QTest::newRow("the server's zoom 1, turned") << 1.00001 << 90 << false;
+}
+
+// Nothing to draw: the frame goes through as it came, and is the same.
+void TestGlUpiSup::noZoomPassesThrough()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, zrot);
+    QFETCH(bool, passedThrough);
+    bool passed = !passedThrough;
+    const tFrame frame = grab(zoom, zrot, &passed);
+    QCOMPARE(passed, passedThrough);
+    if (passedThrough)
+        QCOMPARE(frame.rgba, mReference.rgba);
 }
 
 QTEST_GUILESS_MAIN(TestGlUpiSup)

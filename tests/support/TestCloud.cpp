@@ -20,8 +20,8 @@ bool TestCloud::start(const QString &serverCert)
 
 bool TestCloud::startBroker()
 {
-    const int port = TestBroker::freePort();
-    return mBroker.start(mPki.listener(port, QStringLiteral("server")));
+    mTlsPort = TestBroker::freePort();
+    return mBroker.start(mPki.listener(mTlsPort, QStringLiteral("server")));
 }
 
 QString TestCloud::url(const QString &path) const
@@ -37,7 +37,7 @@ QJsonObject TestCloud::registrationReply()
                                 { "PublicKey", QString::fromUtf8(mPki.publicKey("client")) } };
     const QJsonObject auth { { "certificatePem", QString::fromUtf8(mPki.pem("client.crt")) },
                              { "keyPair", keyPair } };
-    const QJsonObject endpoints { { "credentialEndpoint", "127.0.0.1" }, { "dataATSEndpoint", "127.0.0.1" } };
+    const QJsonObject endpoints { { "credentialEndpoint", mDataEndpoint }, { "dataATSEndpoint", mDataEndpoint } };
     return QJsonObject { { "authResult", auth }, { "endpoints", endpoints } };
 }
 
@@ -110,13 +110,17 @@ void TestCloud::answer(QSslSocket *socket, const tRequest &request)
         reply(socket, mStatus, "{\"message\":\"refused\"}");
         return;
     }
-    if (request.method == "POST" && request.path == "/api/auth") {
+    // Store addresses carry a signature in their query.
+    const QByteArray path = request.path.split('?').first();
+    if (request.method == "POST" && path == "/api/auth") {
         reply(socket, 200, QJsonDocument(registrationReply()).toJson(QJsonDocument::Compact));
     } else if (request.method == "PUT") {
+        // Found by the whole address and by its path alone.
         mStored.insert(request.path, request.body);
+        mStored.insert(path, request.body);
         reply(socket, 200, QByteArray());
-    } else if (request.method == "GET" && mOffered.contains(request.path)) {
-        const QByteArray content = mOffered.value(request.path);
+    } else if (request.method == "GET" && mOffered.contains(path)) {
+        const QByteArray content = mOffered.value(path);
         if (mHoldAfter < 0) {
             reply(socket, 200, content);
             return;

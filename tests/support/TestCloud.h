@@ -41,7 +41,14 @@ public:
     void useServerCertificate(const QString &name) { mServerCert = name; }
 
     int httpsPort() const { return serverPort(); }
+    // The broker's plain listener (for the cloud's own side) and its TLS
+    // listener, which requires a client certificate (for units).
     int brokerPort() const { return mBroker.port(); }
+    int tlsBrokerPort() const { return mTlsPort; }
+    bool restartBroker() { return mBroker.restart(); }
+    void stopBroker() { mBroker.stop(); }
+    // The broker host a registration hands out ("127.0.0.1" unless set).
+    void setDataEndpoint(const QString &host) { mDataEndpoint = host; }
     QString url(const QString &path) const;
     TestPki &pki() { return mPki; }
 
@@ -58,6 +65,7 @@ public:
 
     QList<tRequest> requests() const { return mRequests; }
     QByteArray stored(const QString &path) const { return mStored.value(path.toUtf8()); }
+    void clearStored() { mStored.clear(); }
 
 signals:
     void requestReceived(const QByteArray &method, const QByteArray &path);
@@ -73,6 +81,8 @@ private:
 
     TestPki mPki;
     TestBroker mBroker;
+    int mTlsPort = 0;
+    QString mDataEndpoint = QStringLiteral("127.0.0.1");
     QString mServerCert;
     QHash<QSslSocket *, QByteArray> mBuffers;
     QList<tRequest> mRequests;

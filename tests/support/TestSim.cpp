@@ -109,3 +109,13 @@ void TestSim::setStandInHook(const QString &program, const QByteArray &script) c
 {
     writeFile(QStringLiteral("/sim/hook/") + program, script);
 }
+
+void TestSim::addStandInAnswers(const QString &program, const QList<QByteArray> &answers) const
+{
+    const QString folder = QStringLiteral("/sim/seq/") + program + QLatin1Char('/');
+    QDir dir(path(folder));
+    dir.mkpath(QStringLiteral("."));
+    int next = dir.entryList(QDir::Files).size() + 1;
+    for (const QByteArray &answer : answers)
+        writeFile(folder + QString::number(next++), answer);
+}

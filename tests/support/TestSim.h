@@ -32,6 +32,10 @@ public:
     void setStandInOutput(const QString &program, const QByteArray &text) const;
     // Runs a shell script in place of a stand-in (after its call is recorded).
     void setStandInHook(const QString &program, const QByteArray &script) const;
+    // Answers for the next calls of a stand-in, one each, in turn; lines
+    // "@sleep SECONDS", "@exit CODE" and "@hang" pause, set the exit code or
+    // never end. Appends to answers not used yet.
+    void addStandInAnswers(const QString &program, const QList<QByteArray> &answers) const;
 
 private:
     QTemporaryDir mDir;

@@ -55,14 +55,16 @@ bool waitPlaying(GstElement *pipeline)
     return false;
 }
 
-// The pipeline under test, with a view of what it built and the accessory
-// the accessory handler would report.
+// The pipeline under test, with a view of what it built; the test stands in
+// for the accessory handler and the reel link, whose reports it gives.
 class Pipeline : public TestPipeline
 {
 public:
     explicit Pipeline(DravikMain &main) : TestPipeline(main) {}
 
     int accessory = INT_MIN;
+    bool din9 = false;
+    bool wifiUp = false;
     int pictureBlocks = 0;
     bool pictureBlockOffThread = false;
 
@@ -78,7 +80,15 @@ public:
     }
 
 protected:
-    int accessoryDevice() const override { return accessory == INT_MIN ? ValdPipeline::accessoryDevice() : accessory; }
+    // As the accessory handler decides: the wired reel, else a camera module
+    // while one is listed.
+    int accessoryDevice() const override
+    {
+        if (accessory != INT_MIN)
+            return accessory;
+        return din9 ? 8 : videoNode().isEmpty() ? -1 : 6;
+    }
+    int reelWifiLinkState() const override { return wifiUp ? 4 : 0; }
     void blockPicturePipeline() override
     {
         ++pictureBlocks;
@@ -303,9 +313,11 @@ void TestValdPipeline::applyStep(Pipeline &pipeline, const QString &step)
             nodes.nodes.append(VideoNamespace::VideoNode(words.at(i), what == QLatin1String("cam+")));
         pipeline.updateVideoNode(nodes);
     } else if (what == QLatin1String("din9+") || what == QLatin1String("din9-")) {
-        pipeline.enableReelDin9Video(what.endsWith(QLatin1Char('+')));
+        pipeline.din9 = what.endsWith(QLatin1Char('+'));
+        pipeline.enableReelDin9Video(pipeline.din9);
     } else if (what == QLatin1String("wifi+") || what == QLatin1String("wifi-")) {
-        pipeline.enableReelWifiVideo(what.endsWith(QLatin1Char('+')));
+        pipeline.wifiUp = what.endsWith(QLatin1Char('+'));
+        pipeline.enableReelWifiVideo(pipeline.wifiUp);
     } else if (what == QLatin1String("locator")) {
         pipeline.accessory = 7;
     } else {

@@ -17,6 +17,9 @@ namespace {
 
 using namespace VIDEO_TEST;
 
+// A branch comes or goes on the streaming thread's time.
+const int kBranchWait = 120000;
+
 // The live pipeline with a recording whose end of stream arrives a moment
 // after it is asked to stop, as the recording pipeline's bus reports it.
 class Pipeline : public TestPipeline
@@ -123,7 +126,7 @@ void TestVideoOutputs::rtspBranchStartsAndStops()
         QCOMPARE(pipeline.fsm()->state(), GST_STATE_RTSP);
         // Linked once the raw junction blocks, on the streaming thread's
         // time: a busy machine may take a while.
-        QTRY_VERIFY_WITH_TIMEOUT(pipeline.element("udpsink"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline.element("udpsink"), kBranchWait);
         QVERIFY(pipeline.element("encodeTee"));
         for (int frame = 0; frame < 5; ++frame)
             QCOMPARE(receiver->frameSize(), QSize(1280, 720));
@@ -131,7 +134,10 @@ void TestVideoOutputs::rtspBranchStartsAndStops()
         // The UDP branch and the encoder branch go; the display branch stays.
         pipeline.fsm()->parser(GST_EVENT_STOP_RTSP);
         QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
-        QTRY_VERIFY_WITH_TIMEOUT(!pipeline.element("encodeTee"), 30000);
+        // Taken down on the next frame at the raw tee, once the encoder has
+        // finished the one it holds: on a machine loaded many times over
+        // this took 50 s.
+        QTRY_VERIFY_WITH_TIMEOUT(!pipeline.element("encodeTee"), kBranchWait);
         QVERIFY(!pipeline.element("udpsink"));
         QVERIFY(!pipeline.encoderTee());
         std::unique_ptr<RtpReceiver> ui(RtpReceiver::jpeg(mUiPort));

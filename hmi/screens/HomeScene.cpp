@@ -1,0 +1,447 @@
+#include "HomeScene.h"
+
+#include "Fyldex.h"
+#include "HMIMain.h"
+#include "Metadata.h"
+#include "MorvToolbar.h"
+#include "QmlGenericObject.h"
+#include "SettingsList.h"
+#include "StatusBar.h"
+#include "SysEnv.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+using namespace MORV_TYPES;
+using namespace HOMESCENE;
+
+namespace {
+
+// Before the photo's flash, and before the locator is asked for a depth.
+const int CAPTURE_DELAY_MS = 500;
+
+// The controller's pipeline states.
+enum eGST_STATUS {
+    eGST_INIT = 0,
+    eGST_IDLE = 1,
+    eGST_IDLE_ABORTED = 2,
+    eGST_DISPLAY = 3,
+    eGST_RTSP = 4,
+    eGST_PIC = 5,
+    eGST_VIDEO = 6,
+    eGST_DISP_RTSP_VID = 7,
+    eGST_DISP_RTSP = 8,
+    eGST_DISP_VID = 9,
+    eGST_RTSP_VID = 10
+};
+
+// A recording runs alone or beside the display and RTSP branches.
+bool isRecordingStatus(int status)
+{
+    return status == eGST_VIDEO || status == eGST_DISP_RTSP_VID || status == eGST_DISP_VID
+           || status == eGST_RTSP_VID;
+}
+
+// ... and ends back at idle or at what runs beside it.
+bool isRecordingEndStatus(int status)
+{
+    return status == eGST_IDLE || status == eGST_DISPLAY || status == eGST_RTSP || status == eGST_DISP_RTSP;
+}
+
+}
+
+HomeScene::HomeScene(QString objectName, QObject *qmlParent, HMIMain *main)
+    : SceneBase(std::move(objectName))
+    , mpMain(main)
+{
+    findQmlObject(qmlParent);
+}
+
+HomeScene::~HomeScene()
+{
+    delete mpToolbar;
+    delete mpPhotoPreview;
+    delete mpRecordingTimer;
+    delete mpManualExposure;
+    delete mpStatusBar;
+}
+
+QString HomeScene::gstStatusName(int status)
+{
+    static const char *const NAMES[] = { "GST INIT",  "GST IDLE",          "GST IDLE_ABORTED", "GST DISPLAY",
+                                         "GST RTSP",  "GST PIC",           "GST VIDEO",        "GST DISP_RTSP_VID",
+                                         "GST DISP_RTSP", "GST DISP_VID", "GST RTSP_VID" };
+    if (status < 0 || status >= int(sizeof(NAMES) / sizeof(NAMES[0])))
+        return QStringLiteral("???");
+    return QLatin1String(NAMES[status]);
+}
+
+void HomeScene::setChildQmlObject(QObject *obj)
+{
+    mpToolbar = new MorvToolbar(QStringLiteral("bottomToolbar"), obj, this);
+    mpPhotoPreview = new QmlGenericObject(QStringLiteral("photoPreview"), obj);
+    mpRecordingTimer = new QmlGenericObject(QStringLiteral("recordingTimer"), obj);
+    mpManualExposure = new QmlGenericObject(QStringLiteral("manualExposure"), obj);
+    mpStatusBar = new StatusBar(QStringLiteral("topStatusbar"), obj);
+    mpStatusBar->init();
+    mpPhotoPreview->setId(eBTN_PREVIEW);
+
+    connect(mpToolbar, &MorvToolbar::showPhotoFlash, this, &HomeScene::showPhotoFlash);
+    if (mpToolbar->qmlObject())
+        connect(mpToolbar->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
+    if (mpStatusBar->qmlObject())
+        connect(mpStatusBar->qmlObject(), SIGNAL(zeroMeterCounter()), this, SLOT(onZeroMeterCounter()));
+    if (QObject *exposure = mpManualExposure->qmlObject()) {
+        connect(exposure, SIGNAL(exit()), this, SLOT(onExposureSliderExit()));
+        connect(exposure, SIGNAL(updateValue(int)), this, SIGNAL(requestSetExposureValue(int)));
+    }
+}
+
+void HomeScene::setChildVisibility(bool visible)
+{
+    if (visible)
+        mpToolbar->init();
+}
+
+void HomeScene::onButtonClick(int btnID)
+{
+    restartAutoHideTimer();
+    switch (btnID) {
+    case eBTN_START:
+        handleRecordingEvent(eCAPTURE_START);
+        break;
+    case eBTN_STOP:
+        handleRecordingEvent(eCAPTURE_STOP);
+        break;
+    case eBTN_PREVIEW:
+        emit showScene(eSCENE_GALLERY, nullptr);
+        break;
+    case eBTN_SONAK_CLOSE:
+    case eBTN_POPUP_LEFT:
+        closePopup();
+        break;
+    case eBTN_POPUP_RIGHT:
+        emit requestSetReelZero();
+        closePopup();
+        break;
+    default:
+        break;
+    }
+}
+
+void HomeScene::restartAutoHideTimer()
+{
+    if (mpQmlObject)
+        QMetaObject::invokeMethod(mpQmlObject, "restartAutoHideTimer");
+}
+
+// ---- photos ----
+
+void HomeScene::showPhotoFlash(bool show)
+{
+    if (!show)
+        return;
+    const QString path = reservePhotoName();
+    if (path.isEmpty()) {
+        qWarning("no photo name: the card is not there");
+        return;
+    }
+    const eACCESSORY_MODE mode = mpMain->mAccessoryMode;
+    const bool reel = mode == eACCESSORY_REEL_DIN9 || mode == eACCESSORY_REEL_WIFI;
+    mPhotosInWriting.insert(path, reel ? photoComment() : QString());
+    emit requestTakePicture(path);
+    QTimer::singleShot(CAPTURE_DELAY_MS, this, [this, path] {
+        setProperty("flashFileName", QUrl::fromLocalFile(path).toString());
+        setProperty("displayPhotoFlash", true);
+    });
+}
+
+// The grab writes the file later: an empty file holds the name meanwhile,
+// so a second press takes the next one instead of overwriting the first.
+QString HomeScene::reservePhotoName()
+{
+    const QString path = Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::PHOTO);
+    if (path.isEmpty())
+        return path;
+    QFile placeholder(path);
+    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        qWarning().noquote() << "could not hold the photo name" << path;
+    return path;
+}
+
+// The laps saved on the device panel join the comment once that panel is built.
+QString HomeScene::photoComment() const
+{
+    return QStringLiteral("Displacement: ") + mpMain->getCurrentDisplacementString();
+}
+
+// The comment and the flush follow the written file, however slow the grab.
+void HomeScene::onPictureSaved(const QString &path, bool ok)
+{
+    if (!mPhotosInWriting.contains(path))
+        return;
+    const QString comment = mPhotosInWriting.take(path);
+    if (!ok) {
+        qWarning().noquote() << "photo" << path << "could not be written";
+        if (QFileInfo(path).size() == 0)
+            QFile::remove(path);
+        return;
+    }
+    if (!comment.isEmpty()) {
+        const QFileInfo photo(path);
+        Metadata record;
+        Fyldex::getMetadata(photo, record);
+        if (record.setComment(photo, comment) != 0)
+            qWarning().noquote() << "no comment written to" << path;
+    }
+    mpMain->sync();
+}
+
+// ---- recordings ----
+
+void HomeScene::handleRecordingEvent(eCAPTURE_EVENT event)
+{
+    switch (event) {
+    case eCAPTURE_START:
+        mThumbnailPath = Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::THUMBNAIL);
+        emit requestCaptureThumb(mThumbnailPath);
+        mRecordingState = eREC_STARTING;
+        mVideoPath = Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::RECORDING);
+        // The controller knows the card by the unit's own path.
+        emit requestStartVideo(SysEnv::unitPath(mVideoPath));
+        showLoadingPopup();
+        break;
+    case eCAPTURE_STOP:
+        showLoadingPopup();
+        emit requestStopVideo();
+        break;
+    case eCAPTURE_ABORT:
+        showLoadingPopup();
+        emit requestAbortVideoRecording();
+        break;
+    default:
+        qWarning().noquote() << "Unhandled recording event " << event;
+        break;
+    }
+}
+
+void HomeScene::updateGstStatus(int status)
+{
+    if (mRecordingState == eREC_STARTING) {
+        closePopup();
+        if (isRecordingStatus(status)) {
+            startedRecording();
+        } else if (status == eGST_IDLE) {
+            refuseRecording();
+        } else if (status == eGST_IDLE_ABORTED) {
+            qWarning().noquote() << "Video recording request was aborted, deleting " << mVideoPath << " and "
+                                 << mThumbnailPath;
+            deleteRecordingFiles();
+            refuseRecording();
+        } else {
+            qWarning().noquote() << "Unhandled gst status: " << gstStatusName(status);
+        }
+    } else if (mRecordingState == eREC_RECORDING) {
+        if (isRecordingEndStatus(status)) {
+            endRecording();
+        } else if (status == eGST_IDLE_ABORTED) {
+            deleteRecordingFiles();
+            endRecording();
+        } else {
+            qWarning().noquote() << "Unhandled gst status in video recording state: " << gstStatusName(status);
+        }
+    }
+}
+
+void HomeScene::startedRecording()
+{
+    mpRecordingTimer->setProperty("isRunning", true);
+    mpToolbar->setCaptureMode(eCAPTURE_RECORDING);
+    mRecordingState = eREC_RECORDING;
+}
+
+// A start that never recorded leaves no thumbnail behind, even one whose
+// grab is still on its way.
+void HomeScene::refuseRecording()
+{
+    qWarning("Unable to start video recording, going back to idle state");
+    emit requestDiscardThumb(mThumbnailPath);
+    Fyldex::deleteFile(mThumbnailPath);
+    mRecordingState = eREC_IDLE;
+}
+
+void HomeScene::deleteRecordingFiles()
+{
+    emit requestDiscardThumb(mThumbnailPath);
+    Fyldex::deleteFile(mThumbnailPath);
+    Fyldex::deleteFile(mVideoPath);
+}
+
+void HomeScene::endRecording()
+{
+    mRecordingState = eREC_IDLE;
+    mpMain->sync();
+    mpToolbar->setCaptureMode(eCAPTURE_VIDEO);
+    mpRecordingTimer->setProperty("isRunning", false);
+    MorvPopup *popup = MorvPopup::pMorvPopupInstance;
+    if (!popup || popup->popupType() == POPUP::LOADING)
+        closePopup();
+}
+
+void HomeScene::saveRecording()
+{
+    if (mRecordingState == eREC_RECORDING)
+        handleRecordingEvent(eCAPTURE_STOP);
+}
+
+void HomeScene::abortRecording()
+{
+    if (mRecordingState == eREC_RECORDING)
+        handleRecordingEvent(eCAPTURE_ABORT);
+}
+
+// ---- status bar values ----
+
+void HomeScene::updateZoomLvl(double pos)
+{
+    qDebug("lvl=%0.2f", pos);
+    mpStatusBar->setZoom(static_cast<int>(pos * 100));
+}
+
+void HomeScene::updateLEDLvl(int pos)
+{
+    qDebug("pos=%d", pos);
+    mpStatusBar->setLED(pos);
+}
+
+void HomeScene::updateSonakFreqLvl(SONAK::eSONAK_FREQUENCY sliderPos)
+{
+    mSonakFreq = sliderPos;
+    mpStatusBar->setSonakFrequency(SettingsList::getSonakFrequency(sliderPos));
+}
+
+void HomeScene::updateReelFreqLvl(SETTINGS::eREEL_FREQUENCY_VALUES sliderPos)
+{
+    mReelFreq = sliderPos;
+    mpStatusBar->setReelFrequency(SettingsList::getReelFrequencyValueString(sliderPos));
+}
+
+void HomeScene::updateVolumeLvl(int sliderPos)
+{
+    mpStatusBar->setVolume(50 * (sliderPos - 1));
+}
+
+// ---- locator ----
+
+// From the fourth report on, the integer mean of the four newest.
+void HomeScene::setSONAKPosition(int pos)
+{
+    tPositionHistory &h = mPositionHistory;
+    h.values.prepend(pos);
+    h.sum = 0;
+    int shown = pos;
+    if (h.values.size() > h.depth) {
+        for (int v : qAsConst(h.values))
+            h.sum += v;
+        h.mean = static_cast<float>(h.sum / h.values.size());
+        h.roundedMean = static_cast<int>(std::round(h.mean));
+        h.values.removeLast();
+        shown = h.roundedMean;
+    }
+    setProperty("sonakPosition", shown);
+}
+
+void HomeScene::setSONAKSignalStrength(int pct)
+{
+    setProperty("sonakSigStrengthPct", pct);
+}
+
+void HomeScene::getSONAKMeasurement()
+{
+    QTimer::singleShot(CAPTURE_DELAY_MS, this, [this] {
+        showLoadingPopup();
+        emit sonakSetMode();
+    });
+}
+
+void HomeScene::setSONAKDepth(const QString &depth)
+{
+    closePopup();
+    createSonakPopup(depth, mSonakFreq);
+    mpStatusBar->setDepth(depth);
+}
+
+// ---- reel meter and manual exposure ----
+
+void HomeScene::onZeroMeterCounter()
+{
+    createPopup(POPUP::METER_ZERO_COUNTER);
+}
+
+void HomeScene::onExposureSliderExit()
+{
+    emit requestSetManualExposureStatus(false);
+}
+
+void HomeScene::updateReelDistance(const QString &reelDistance)
+{
+    setProperty("reelDistance", reelDistance);
+}
+
+void HomeScene::setManualExposureSliderVisibility(bool isVisible)
+{
+    setProperty("displayManualExposSlider", isVisible);
+}
+
+bool HomeScene::getManualExposureSliderVisibility()
+{
+    return mpManualExposure->getProperty("visible").toBool();
+}
+
+void HomeScene::setManualExposureLevel(int level)
+{
+    mpManualExposure->setProperty("sliderValue", level);
+}
+
+double HomeScene::getManualExposureLevel()
+{
+    return mpManualExposure->getProperty("sliderValue").toDouble();
+}
+
+void HomeScene::handlePinCaptureButtonStatus(bool isVisible)
+{
+    setProperty("pinCaptureButton", isVisible);
+}
+
+// ---- popups ----
+
+void HomeScene::createPopup(POPUP::ePOPUP_TYPE type)
+{
+    MorvPopup *popup = MorvPopup::getInstance(mpQmlObject);
+    popup->setPopupType(eBTN_POPUP_LEFT, eBTN_POPUP_RIGHT, type, QString());
+    if (popup->qmlObject())
+        connect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)), Qt::UniqueConnection);
+}
+
+void HomeScene::createSonakPopup(const QString &depth, SONAK::eSONAK_FREQUENCY freq)
+{
+    MorvPopup *popup = MorvPopup::getInstance(mpQmlObject);
+    popup->setSonakPopup(eBTN_SONAK_CLOSE, depth, SettingsList::getSonakFrequency(freq));
+    if (popup->qmlObject())
+        connect(popup->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)), Qt::UniqueConnection);
+}
+
+void HomeScene::showLoadingPopup()
+{
+    MorvPopup::getInstance(mpQmlObject)->enablePopupLoading();
+}
+
+void HomeScene::closePopup()
+{
+    MorvPopup::closeFor(this);
+}

@@ -1,0 +1,141 @@
+// valdtestcloud: the local test cloud of the simulation (TestCloud and
+// TestCloudService of the tests): registration and file store over HTTPS on
+// loopback, a TLS broker requiring client certificates, and the cloud's MQTT
+// side. It writes where it listens as shell assignments (--env), its test
+// authority's certificate (--ca-out), every uploaded file into --store, and
+// offers each <version>.tar dropped into --offers as firmware to the units.
+
+#include "TestCloud.h"
+#include "TestCloudService.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QTimer>
+
+#include <glib-unix.h>
+
+#include <csignal>
+
+namespace {
+
+gboolean quitOnSignal(gpointer)
+{
+    QCoreApplication::quit();
+    return G_SOURCE_CONTINUE;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() && f.commit();
+}
+
+// Uploaded files land as <store>/<customer>/<file name>.
+void keepUpload(TestCloud &cloud, const QString &store, const QByteArray &path)
+{
+    const QString clean = QString::fromUtf8(path.split('?').first());
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() != 3 || parts.first() != QLatin1String("media") || parts.contains(QLatin1String("..")))
+        return;
+    const QString folder = QDir(store).filePath(parts.at(1));
+    QDir().mkpath(folder);
+    writeFile(QDir(folder).filePath(parts.at(2)), cloud.stored(clean));
+    qInfo().noquote() << "stored upload" << clean;
+}
+
+struct tOffer {
+    QString version;
+    QByteArray package;
+    QSet<QString> things;
+};
+
+// The newest <version>.tar of the folder, offered to every unit that reports.
+void offerNewest(TestCloudService &service, const QString &offers, tOffer &offer)
+{
+    const QFileInfoList files = QDir(offers).entryInfoList({ QStringLiteral("*.tar") }, QDir::Files, QDir::Time);
+    if (files.isEmpty() || files.first().completeBaseName() == offer.version)
+        return;
+    QFile f(files.first().absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    offer = { files.first().completeBaseName(), f.readAll(), {} };
+    qInfo().noquote() << "offering firmware" << offer.version;
+    service.offerFirmwareToAll(offer.version, offer.package);
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local test cloud"));
+    parser.addHelpOption();
+    const QCommandLineOption env(QStringLiteral("env"), QStringLiteral("Where it listens, as shell assignments."),
+                                 QStringLiteral("file"));
+    const QCommandLineOption caOut(QStringLiteral("ca-out"), QStringLiteral("Its authority's certificate."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Folder of the uploaded files."),
+                                   QStringLiteral("folder"));
+    const QCommandLineOption offers(QStringLiteral("offers"), QStringLiteral("Folder of firmware to offer."),
+                                    QStringLiteral("folder"));
+    const QCommandLineOption endpoint(QStringLiteral("data-endpoint"), QStringLiteral("Broker host handed out."),
+                                      QStringLiteral("host"), QStringLiteral("localhost"));
+    parser.addOptions({ env, caOut, store, offers, endpoint });
+    parser.process(app);
+
+    TestCloud cloud;
+    cloud.setDataEndpoint(parser.value(endpoint));
+    if (!cloud.start() || !cloud.startBroker()) {
+        qCritical("the test cloud did not start");
+        return 1;
+    }
+    TestCloudService service(cloud);
+    if (!service.start()) {
+        qCritical("the cloud service did not reach its broker");
+        return 1;
+    }
+    if (parser.isSet(caOut) && !writeFile(parser.value(caOut), cloud.pki().pem(QStringLiteral("ca.crt"))))
+        return 1;
+    if (parser.isSet(store)) {
+        const QString folder = parser.value(store);
+        QDir().mkpath(folder);
+        QObject::connect(&cloud, &TestCloud::requestReceived, &cloud,
+                         [&cloud, folder](const QByteArray &method, const QByteArray &path) {
+                             if (method == "PUT")
+                                 QTimer::singleShot(0, &cloud, [&cloud, folder, path] { keepUpload(cloud, folder, path); });
+                         });
+    }
+    tOffer offer;
+    QTimer offerPoll;
+    if (parser.isSet(offers)) {
+        const QString folder = parser.value(offers);
+        QDir().mkpath(folder);
+        QObject::connect(&offerPoll, &QTimer::timeout, &service, [&service, &offer, folder] {
+            offerNewest(service, folder, offer);
+        });
+        offerPoll.start(1000);
+        QObject::connect(&service, &TestCloudService::versionReported, &service,
+                         [&service, &offer](const QString &thing, const QString &) {
+                             if (!offer.version.isEmpty() && !offer.things.contains(thing)) {
+                                 offer.things.insert(thing);
+                                 service.offerFirmware(thing, offer.version, offer.package);
+                             }
+                         });
+    }
+    const QByteArray assignments = "VALD_CLOUD_AUTH_HOST=127.0.0.1\nVALD_CLOUD_AUTH_PORT="
+            + QByteArray::number(cloud.httpsPort()) + "\nVALD_CLOUD_MQTT_PORT="
+            + QByteArray::number(cloud.tlsBrokerPort()) + "\n";
+    if (parser.isSet(env) && !writeFile(parser.value(env), assignments))
+        return 1;
+    qInfo().noquote() << "test cloud: HTTPS on 127.0.0.1:" + QString::number(cloud.httpsPort())
+                    + ", broker (TLS) on 127.0.0.1:" + QString::number(cloud.tlsBrokerPort());
+    g_unix_signal_add(SIGTERM, quitOnSignal, nullptr);
+    g_unix_signal_add(SIGINT, quitOnSignal, nullptr);
+    return app.exec();
+}

@@ -1,0 +1,329 @@
+#include "AethraBase.h"
+#include "AethraMQTTClient.h"
+#include "AethraPersistence.h"
+#include "CmdOptions.h"
+#include "DravikMain.h"
+#include "Fyldex.h"
+#include "MediaQueue.h"
+#include "Persistence.h"
+#include "RESTHandler.h"
+#include "SysEnv.h"
+#include "TestCloud.h"
+#include "TestCloudService.h"
+#include "TestSim.h"
+#include "UpdateTestSupport.h"
+#include "ValdQRCode.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace UpdateTest;
+
+namespace {
+
+const int kWait = 30000;
+const QString kThing = QStringLiteral("02:1A:7D:4C:EE:FF");
+const QString kCertDir = QStringLiteral("/mnt/appdata/certs");
+const QString kRegistration = QStringLiteral(
+        R"({"action":"register","version":"1.0","custID":"ACME-7","custProps":{"site":"north"}})");
+const QString kPackage = QStringLiteral("/mnt/appdata/update.tar");
+
+}
+
+// The whole cloud part of a simulated unit against the local test cloud:
+// registration from a QR code, uploads of captured media, a firmware offer
+// that ends in the signed update road, and recovery from what goes wrong.
+class TestAethraCloud : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fullRoad();
+    void failedUpdateWaitsForANewOffer();
+    void lostAndRefusedUploadReplies();
+    void lateUploadReplyChangesNothing();
+    void brokerRestart();
+    void offlineHandsTheFileBackAndGoneFilesAreDropped();
+    void onlyStorageMediaIsQueued();
+
+private:
+    void goOnline();
+    // A photo written where the unit keeps it; returns its unit path.
+    QString capture(const QByteArray &content);
+    QJsonObject nextUploadRequest(QSignalSpy &spy);
+    QString storePath(const QString &unitPath) const;
+    QByteArray package(bool signedByTheUnit);
+
+    TestCloud mCloud;
+    std::unique_ptr<TestCloudService> mService;
+    QTemporaryDir mKeyDir;
+    QTemporaryDir mStage;
+    tKeys mKeys;
+    std::unique_ptr<TestSim> mSim;
+    std::unique_ptr<DravikMain> mMain;
+    AethraBase *mCloudPart = nullptr;
+    std::unique_ptr<QSignalSpy> mUpdates;
+    // Empty-queue reports, counted in this thread.
+    int mEmptyReports = 0;
+};
+
+void TestAethraCloud::initTestCase()
+{
+    mKeys = makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    QVERIFY(!mKeys.publicKey.isEmpty());
+    mCloud.setDataEndpoint(QStringLiteral("localhost"));
+    QVERIFY(mCloud.start());
+    QVERIFY(mCloud.startBroker());
+    mService.reset(new TestCloudService(mCloud));
+    QVERIFY(mService->start());
+    qputenv("VALD_CLOUD_AUTH_HOST", "127.0.0.1");
+    qputenv("VALD_CLOUD_AUTH_PORT", QByteArray::number(mCloud.httpsPort()));
+    qputenv("VALD_CLOUD_MQTT_PORT", QByteArray::number(mCloud.tlsBrokerPort()));
+    qputenv("VALD_CLOUD_BROKER_CA", (kCertDir + "/test-cloud-ca.pem").toUtf8());
+    qputenv("VALD_CLOUD_RECONNECT_MS", "300");
+    qRegisterMetaType<MediaUploadRespToken>();
+}
+
+void TestAethraCloud::init()
+{
+    qunsetenv("VALD_CLOUD_REPLY_TIMEOUT_MS");
+    mService->setUploadMode(TestCloudService::ANSWER);
+    mService->setFirmwareMode(TestCloudService::ANSWER);
+    mCloud.clearStored();
+    mSim.reset(new TestSim);
+    QVERIFY(installKey(*mSim, mKeys));
+    QVERIFY(QDir().mkpath(mSim->path(kCertDir)));
+    // The test authority stands for the cloud's, for HTTPS and the broker.
+    QVERIFY(mSim->writeFile(kCertDir + "/test-cloud-ca.pem", mCloud.pki().pem("ca.crt")));
+    QVERIFY(QDir().mkpath(mSim->path("/mnt/mmc/DCIM/100VALDC")));
+    Fyldex::init(QStringLiteral("VALDC"), QStringLiteral("/mnt/mmc/DCIM/"), QStringLiteral("mmcblk1p7"),
+                 QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("mmcblk0p1"), QStringLiteral("/mnt/usb/DCIM/"),
+                 QStringLiteral("sda1"));
+    CmdOptions::reset();
+    mMain.reset(new DravikMain);
+    mMain->persistence()->init();
+    mCloudPart = mMain->aethra();
+    // As DravikMain::initAethra wires it.
+    connect(mCloudPart, &AethraBase::updateLinuxFW, mMain.get(), &DravikMain::updateLinuxFW);
+    mUpdates.reset(new QSignalSpy(mCloudPart, &AethraBase::updateLinuxFW));
+    mCloudPart->setStorageLocations({ "/mnt/sdcard/DCIM/", "/mnt/mmc/DCIM/", "/mnt/usb/DCIM/" });
+    mCloudPart->init(kThing);
+    mEmptyReports = 0;
+    connect(mCloudPart->mediaQueue(), &MediaQueue::mediaQueueEmpty, this, [this] { ++mEmptyReports; });
+}
+
+void TestAethraCloud::cleanup()
+{
+    mUpdates.reset();
+    mMain.reset();
+    mSim.reset();
+}
+
+void TestAethraCloud::goOnline()
+{
+    QCOMPARE(mCloudPart->state(), AETHRA::IDLE);
+    mCloudPart->processInternetStatus(true);
+    QCOMPARE(mCloudPart->state(), AETHRA::REGISTER);
+    ValdQRCode code(kRegistration);
+    mCloudPart->processQRCode(code);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloudPart->state(), AETHRA::MEDIA, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->mqttClient()->isConnectedToBroker(), kWait);
+}
+
+QString TestAethraCloud::capture(const QByteArray &content)
+{
+    const QString path = SysEnv::unitPath(
+            Fyldex::getNextFileName(VALD_FILE_HANDLER::INTERNAL_MEMORY, VALD_FILE_HANDLER::PHOTO));
+    if (!mSim->writeFile(path, content))
+        return QString();
+    mCloudPart->processMediaCaptured(path);
+    return path;
+}
+
+QJsonObject TestAethraCloud::nextUploadRequest(QSignalSpy &spy)
+{
+    const int seen = spy.count();
+    if (!QTest::qWaitFor([&spy, seen] { return spy.count() > seen; }, kWait))
+        return QJsonObject();
+    return spy.at(seen).first().toJsonObject();
+}
+
+QString TestAethraCloud::storePath(const QString &unitPath) const
+{
+    return "/media/ACME-7/" + QFileInfo(unitPath).fileName();
+}
+
+QByteArray TestAethraCloud::package(bool signedByTheUnit)
+{
+    const QString path = makePackage(mStage.filePath(QStringLiteral("p")), { { "app", "a" } },
+                                     "MKDIR,,/mnt/appdata/done\n", signedByTheUnit ? mKeys.privateKey : QString());
+    return readFile(path);
+}
+
+void TestAethraCloud::fullRoad()
+{
+    goOnline();
+    QCOMPARE(mCloudPart->store()->getAethraCredential(PERSISTENCE::CUST_ID), QStringLiteral("ACME-7"));
+
+    // Two files in order; the first is deleted only once the second is up.
+    mService->setUploadMode(TestCloudService::SILENT);
+    QSignalSpy requests(mService.get(), &TestCloudService::uploadRequested);
+    const QString first = capture("first photo");
+    const QString second = capture("second photo");
+    const QJsonObject firstRequest = nextUploadRequest(requests);
+    QCOMPARE(firstRequest.value("actionProps").toObject().value("fileName").toString(), QFileInfo(first).fileName());
+    mService->replyUpload(firstRequest);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(first)), QByteArray("first photo"), kWait);
+    const QJsonObject secondRequest = nextUploadRequest(requests);
+    QCOMPARE(secondRequest.value("actionProps").toObject().value("fileName").toString(),
+             QFileInfo(second).fileName());
+    QVERIFY(QFileInfo::exists(mSim->path(first)));
+    mService->replyUpload(secondRequest);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(second)), QByteArray("second photo"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(mSim->path(first)), kWait);
+    QVERIFY(QFileInfo::exists(mSim->path(second)));
+
+    // A newer firmware: downloaded, kept until the unit charges, then installed.
+    const QByteArray fw = package(true);
+    mService->offerFirmware(kThing, QStringLiteral("347"), fw);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloudPart->firmwarePath(), kPackage, kWait);
+    QCOMPARE(mSim->readFile(kPackage), fw);
+    const int reports = mEmptyReports;
+    QTRY_VERIFY_WITH_TIMEOUT(mEmptyReports >= reports + 2, kWait);
+    QCOMPARE(mUpdates->count(), 0);
+    mCloudPart->updateChargeStatus(true);
+    QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    QCOMPARE(mUpdates->first().first().toString(), kPackage);
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
+    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS));
+    QCOMPARE(mCloudPart->state(), AETHRA::MEDIA);
+    QVERIFY(mCloudPart->firmwarePath().isEmpty());
+}
+
+void TestAethraCloud::failedUpdateWaitsForANewOffer()
+{
+    goOnline();
+    mCloudPart->updateChargeStatus(true);
+    const QByteArray unsigned_ = package(false);
+    QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    mService->offerFirmware(kThing, QStringLiteral("347"), unsigned_);
+    QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_READY), kWait);
+    QCOMPARE(mCloudPart->state(), AETHRA::MEDIA);
+
+    // The queue keeps reporting itself empty: no second attempt.
+    const int reports = mEmptyReports;
+    QTRY_VERIFY_WITH_TIMEOUT(mEmptyReports >= reports + 3, kWait);
+    // Media captured meanwhile is uploaded, not taken as a trigger.
+    const QString photo = capture("after the update");
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("after the update"), kWait);
+    QCOMPARE(mUpdates->count(), 1);
+
+    // A new offer is downloaded and tried.
+    const int requests = mService->firmwareRequests().size();
+    QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    mService->offerFirmware(kThing, QStringLiteral("348"), unsigned_);
+    QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 2, kWait);
+    QCOMPARE(mService->firmwareRequests().size(), requests + 1);
+}
+
+void TestAethraCloud::lostAndRefusedUploadReplies()
+{
+    qputenv("VALD_CLOUD_REPLY_TIMEOUT_MS", "1000");
+    goOnline();
+    QSignalSpy requests(mService.get(), &TestCloudService::uploadRequested);
+    mService->setUploadMode(TestCloudService::SILENT);
+    const QString photo = capture("lost reply");
+    const QJsonObject lost = nextUploadRequest(requests);
+    // No reply: asked again after the time-out.
+    const QJsonObject again = nextUploadRequest(requests);
+    QCOMPARE(again.value("actionProps").toObject().value("fileName"), lost.value("actionProps").toObject().value("fileName"));
+    QVERIFY(again.value("sessionID") != lost.value("sessionID"));
+    // Refused: back into the queue and asked again.
+    mService->replyUpload(again, true);
+    const QJsonObject third = nextUploadRequest(requests);
+    mService->replyUpload(third);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("lost reply"), kWait);
+}
+
+void TestAethraCloud::lateUploadReplyChangesNothing()
+{
+    qputenv("VALD_CLOUD_REPLY_TIMEOUT_MS", "2000");
+    goOnline();
+    QSignalSpy requests(mService.get(), &TestCloudService::uploadRequested);
+    mService->setUploadMode(TestCloudService::SILENT);
+    const QString a = capture("photo a");
+    const QString b = capture("photo b");
+    const QJsonObject forA = nextUploadRequest(requests);
+    // A times out and goes behind B; its reply comes only now.
+    const QJsonObject forB = nextUploadRequest(requests);
+    QCOMPARE(forB.value("actionProps").toObject().value("fileName").toString(), QFileInfo(b).fileName());
+    const int puts = mCloud.requests().size();
+    mService->replyUpload(forA);
+    mService->replyUpload(forB);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(b)), QByteArray("photo b"), kWait);
+    QVERIFY(mCloud.stored(storePath(a)).isEmpty());
+    QCOMPARE(mCloud.requests().size(), puts + 1);
+    mService->replyUpload(nextUploadRequest(requests));
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(a)), QByteArray("photo a"), kWait);
+}
+
+void TestAethraCloud::brokerRestart()
+{
+    goOnline();
+    QVERIFY(mCloud.restartBroker());
+    QTRY_VERIFY_WITH_TIMEOUT(mService->isReady(), kWait);
+    // Back by itself while the internet is there.
+    QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->mqttClient()->isConnectedToBroker(), kWait);
+    const QString photo = capture("after the restart");
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("after the restart"), kWait);
+}
+
+void TestAethraCloud::offlineHandsTheFileBackAndGoneFilesAreDropped()
+{
+    goOnline();
+    mService->setUploadMode(TestCloudService::SILENT);
+    QSignalSpy requests(mService.get(), &TestCloudService::uploadRequested);
+    const QString a = capture("photo a");
+    QVERIFY(!nextUploadRequest(requests).isEmpty());
+    // Offline while its address is awaited: the file goes back, first in line.
+    mCloudPart->processInternetStatus(false);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloudPart->mediaQueue()->queued(), QStringList { a }, kWait);
+    const QString b = capture("photo b");
+    QCOMPARE(mCloudPart->mediaQueue()->queued(), QStringList({ a, b }));
+
+    // A is removed from the unit meanwhile: dropped, B goes on.
+    QVERIFY(QFile::remove(mSim->path(a)));
+    mService->setUploadMode(TestCloudService::ANSWER);
+    mCloudPart->processInternetStatus(true);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(b)), QByteArray("photo b"), kWait);
+    QVERIFY(mCloudPart->mediaQueue()->queued().isEmpty());
+    int forA = 0;
+    for (const QVariantList &args : qAsConst(requests))
+        forA += args.first().toJsonObject().value("actionProps").toObject().value("fileName") == QFileInfo(a).fileName();
+    QCOMPARE(forA, 1);
+}
+
+void TestAethraCloud::onlyStorageMediaIsQueued()
+{
+    // Not registered, no internet: captures wait in the queue.
+    const QString photo = capture("kept while offline");
+    mCloudPart->processInternetStatus(true);
+    QCOMPARE(mCloudPart->state(), AETHRA::REGISTER);
+    QVERIFY(mSim->writeFile("/mnt/appdata/secret.db", "x"));
+    for (const QString &outside : { QStringLiteral("/mnt/appdata/secret.db"),
+                                    QStringLiteral("/mnt/mmc/DCIM/../../appdata/secret.db"), QStringLiteral("relative.jpg") })
+        mCloudPart->processMediaCaptured(outside);
+    QCOMPARE(mCloudPart->mediaQueue()->queued(), QStringList { photo });
+
+    ValdQRCode code(kRegistration);
+    mCloudPart->processQRCode(code);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("kept while offline"), kWait);
+    QVERIFY(QFileInfo::exists(mSim->path("/mnt/appdata/secret.db")));
+}
+
+QTEST_GUILESS_MAIN(TestAethraCloud)
+#include "tst_aethracloud.moc"

@@ -1,0 +1,69 @@
+#ifndef PRIVATEXSERVER_H
+#define PRIVATEXSERVER_H
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace HmiTest {
+
+// An X server of the test's own (Xvfb on the first free display), started
+// before the application connects: X input (xdotool) moves this server's
+// pointer, and no window of a test running beside it can take the press.
+class PrivateXServer
+{
+public:
+    ~PrivateXServer()
+    {
+        if (mPid <= 0)
+            return;
+        ::kill(mPid, SIGTERM);
+        ::waitpid(mPid, nullptr, 0);
+    }
+
+    // Sets DISPLAY to the new server; false when none could be started.
+    bool start()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return false;
+        mPid = ::fork();
+        if (mPid == 0) {
+            ::close(fds[0]);
+            const QByteArray fd = QByteArray::number(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x800x24", "-nolisten",
+                     "tcp", static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        const QByteArray display = readLine(fds[0]);
+        ::close(fds[0]);
+        if (mPid < 0 || display.isEmpty())
+            return false;
+        qputenv("DISPLAY", ":" + display);
+        return true;
+    }
+
+private:
+    // The display number Xvfb writes once it accepts clients.
+    static QByteArray readLine(int fd)
+    {
+        QByteArray line;
+        pollfd p { fd, POLLIN, 0 };
+        char c = 0;
+        while (::poll(&p, 1, 20000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n')
+            line.append(c);
+        return line.trimmed();
+    }
+
+    pid_t mPid = -1;
+};
+
+}
+
+#endif // PRIVATEXSERVER_H

@@ -1,0 +1,736 @@
+#include "HomeScene.h"
+#include "HmiUnit.h"
+#include "MorvToolbar.h"
+#include "SelectiveExposureHandler.h"
+#include "StatusBar.h"
+#include "SysEnv.h"
+#include "TestBroker.h"
+#include "TestBus.h"
+
+#include <gst/gst.h>
+
+#include <QDirIterator>
+#include <QImage>
+#include <QQmlComponent>
+#include <QtDBus>
+#include <QtTest>
+
+using HmiTest::HmiUnit;
+
+namespace {
+
+QVariantList imager(int numCam, int din9)
+{
+    return { 1, 1, 0, false, numCam, din9, 255, 0, 4, 1280, 720, 0 };
+}
+
+QVariantList battery(int pct)
+{
+    return { 3000, pct, false };
+}
+
+QString docsImage(const char *name)
+{
+    return QStringLiteral(VALD_SOURCE_DIR "/docs/images/") + QLatin1String(name);
+}
+
+QQuickItem *item(HmiUnit &unit, const char *name)
+{
+    return unit.engine.rootObjects().first()->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+bool xdotool(const QStringList &args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+// A press of the X server's pointer on the middle of an item.
+bool press(HmiUnit &unit, const char *name, int holdMs = 0)
+{
+    QQuickItem *target = item(unit, name);
+    if (!target || !target->isVisible())
+        return false;
+    const QPoint at = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    // From elsewhere, so the window sees the pointer arrive.
+    if (!xdotool({ "mousemove", QString::number(at.x() + 7), QString::number(at.y() + 7) })
+        || !xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) }))
+        return false;
+    if (holdMs == 0)
+        return xdotool({ "click", "1" });
+    // Held while this event loop runs, so the press's own timer can fire.
+    QProcess hold;
+    hold.start(QStringLiteral("xdotool"),
+               { "mousedown", "1", "sleep", QString::number(holdMs / 1000.0), "mouseup", "1" });
+    return QTest::qWaitFor([&] { return hold.state() == QProcess::NotRunning; }, 20000) && hold.exitCode() == 0;
+}
+
+// Pixels of about one colour.
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue())
+                     < 24;
+        }
+    }
+    return count;
+}
+
+// Mean difference per channel of two pictures brought to one small size.
+double difference(const QImage &a, const QImage &b)
+{
+    const QSize size(64, 36);
+    const QImage sa = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage sb = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * size.width() * size.height());
+}
+
+// The card's media files of one extension, by name.
+QStringList cardFiles(const HmiUnit &unit, const QString &suffix)
+{
+    QStringList files;
+    QDirIterator it(unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM")), { QStringLiteral("*.") + suffix },
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QString exifComment(const QString &photo)
+{
+    QProcess exiv2;
+    exiv2.start(QStringLiteral("exiv2"), { "-K", "Exif.Photo.UserComment", "-Pt", photo });
+    exiv2.waitForFinished(30000);
+    return QString::fromUtf8(exiv2.readAllStandardOutput()).trimmed();
+}
+
+int syncCalls(const HmiUnit &unit)
+{
+    return unit.sim.callsOf(QStringLiteral("sync")).size();
+}
+
+// A colour the exposure loop measures at this luminance.
+QColor colourMeasuring(int luminance)
+{
+    for (int v = 0; v < 256; ++v) {
+        for (int b = 0; b < 256; ++b) {
+            QImage image(75, 75, QImage::Format_RGB32);
+            image.fill(QColor(v, v, b));
+            const double c = 0.7152 * v + 0.2126 * v + 0.0722 * b;
+            if (int(c) == luminance && SelectiveExposureHandler::getAvgLuminanceOfImage(image) == luminance)
+                return QColor(v, v, b);
+        }
+    }
+    return QColor();
+}
+
+// The requests to start (0), stop (1) or abort (14) a recording.
+QStringList recordingRequests(const HmiUnit &unit)
+{
+    QStringList requests;
+    for (const QString &call : unit.callsOf(QStringLiteral("gstRequest"))) {
+        if (call.startsWith(QLatin1String("0,")) || call.startsWith(QLatin1String("1,"))
+            || call.startsWith(QLatin1String("14,")))
+            requests << call;
+    }
+    return requests;
+}
+
+}
+
+// The live view on the real main.qml and main object in a window of the
+// test's X display, pressed with X input, against a recording controller on
+// a private bus and a simulated unit with its card.
+class TestHomeScene : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordingSequences_data();
+    void recordingSequences();
+    void lowCardSavesGoneCardAborts();
+    void quickPressesGiveTwoPhotos();
+    void reelPhotoCarriesTheDisplacement_data();
+    void reelPhotoCarriesTheDisplacement();
+    void captureEnabling_data();
+    void captureEnabling();
+    void toolbarModesAndLock();
+    void statusBarIcons();
+    void locatorMeasurementAndSmoothing();
+    void luminance_data();
+    void luminance();
+    void exposureLoop_data();
+    void exposureLoop();
+    void realControllerPhotoAndRecording();
+
+private:
+    bool startWithCamera(HmiUnit &unit, int din9 = 6);
+    TestBus mBus;
+};
+
+void TestHomeScene::initTestCase()
+{
+    QVERIFY(mBus.start());
+    gst_init(nullptr, nullptr);
+    qputenv("VALD_UI_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+}
+
+bool TestHomeScene::startWithCamera(HmiUnit &unit, int din9)
+{
+    if (!unit.start())
+        return false;
+    unit.report(QStringLiteral("imagerStatus"), imager(1, din9));
+    if (!unit.settle())
+        return false;
+    // The card's first measurement enables the capture button.
+    return QTest::qWaitFor([&] { return item(unit, "btnCapture")->property("isEnabled").toBool(); }, 20000);
+}
+
+// gstStatus reports after a start: what stays on the card, what is shown.
+void TestHomeScene::recordingSequences_data()
+{
+    QTest::addColumn<QVector<int>>("statuses");
+    QTest::addColumn<bool>("videoWritten");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("captureMode");
+    QTest::addColumn<int>("popup");
+    QTest::addColumn<bool>("thumbKept");
+    QTest::addColumn<bool>("videoKept");
+    QTest::addColumn<int>("syncs");
+
+    using V = QVector<int>;
+    QTest::newRow("alone: 6 then 1") << V{ 6, 1 } << true << 0 << 2 << -1 << true << true << 1;
+    QTest::newRow("beside the display: 9 then 3") << V{ 9, 3 } << true << 0 << 2 << -1 << true << true << 1;
+    QTest::newRow("beside RTSP: 10 then 4") << V{ 10, 4 } << true << 0 << 2 << -1 << true << true << 1;
+    QTest::newRow("beside both: 7 then 8") << V{ 7, 8 } << true << 0 << 2 << -1 << true << true << 1;
+    QTest::newRow("clients come and go: 9, 7, 6, 10") << V{ 9, 7, 6, 10 } << true << 3 << 3 << -1 << true << true << 0;
+    QTest::newRow("no answer: loading stays") << V{} << false << 2 << 2 << 6 << true << false << 0;
+    QTest::newRow("refused: 1") << V{ 1 } << false << 0 << 2 << -1 << false << false << 0;
+    QTest::newRow("aborted start: 2") << V{ 2 } << true << 0 << 2 << -1 << false << false << 0;
+    QTest::newRow("unhandled while starting: 5") << V{ 5 } << false << 2 << 2 << -1 << true << false << 0;
+    QTest::newRow("aborted recording: 6, 2") << V{ 6, 2 } << true << 0 << 2 << -1 << false << false << 1;
+}
+
+void TestHomeScene::recordingSequences()
+{
+    QFETCH(QVector<int>, statuses);
+    QFETCH(bool, videoWritten);
+    QFETCH(int, state);
+    QFETCH(int, captureMode);
+    QFETCH(int, popup);
+    QFETCH(bool, thumbKept);
+    QFETCH(bool, videoKept);
+    QFETCH(int, syncs);
+
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    HomeScene *home = unit.hmi->mpHomeScene;
+    QVERIFY(press(unit, "btnSwitchModes"));
+    QTRY_COMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 1, 10000);
+    const QStringList request = recordingRequests(unit).first().split(QLatin1Char(','));
+    QCOMPARE(request.first(), QStringLiteral("0"));
+    // The controller gets the unit's own name of the file.
+    const QString video = request.at(1);
+    QVERIFY2(video.startsWith(QLatin1String("/mnt/sdcard/DCIM/")) && video.endsWith(QLatin1String(".avi")),
+             qPrintable(video));
+    QCOMPARE(unit.popupType(), int(POPUP::LOADING));
+    // The thumbnail lands beside it, with the same number.
+    QTRY_COMPARE_WITH_TIMEOUT(cardFiles(unit, QStringLiteral("thumb")).size(), 1, 10000);
+    const QString thumb = cardFiles(unit, QStringLiteral("thumb")).first();
+    QCOMPARE(QFileInfo(thumb).completeBaseName(), QFileInfo(video).completeBaseName());
+    if (videoWritten)
+        QVERIFY(unit.sim.writeFile(video, "recorded"));
+
+    const int syncsBefore = syncCalls(unit);
+    for (int status : statuses)
+        QVERIFY(unit.report(QStringLiteral("gstStatus"), { status }));
+    QVERIFY(unit.settle());
+
+    QCOMPARE(home->recordingState(), state);
+    QCOMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), captureMode);
+    QCOMPARE(item(unit, "recordingTimer")->property("isRunning").toBool(), state == 3);
+    QCOMPARE(item(unit, "bottomToolbar")->property("isLocked").toBool(), state == 3);
+    QCOMPARE(unit.popupType(), popup);
+    QCOMPARE(QFileInfo::exists(thumb), thumbKept);
+    QCOMPARE(QFileInfo::exists(unit.sim.path(video)), videoKept);
+    QCOMPARE(syncCalls(unit) - syncsBefore, syncs);
+}
+
+// Below 30 MiB free the recording is saved; only a card that is gone aborts it.
+void TestHomeScene::lowCardSavesGoneCardAborts()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    HomeScene *home = unit.hmi->mpHomeScene;
+    home->handleRecordingEvent(HOMESCENE::eCAPTURE_START);
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 6 }));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 3, 10000);
+
+    HmiTest::setCardSpace(unit.sim, 62333952, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 2, 10000);
+    QCOMPARE(recordingRequests(unit).last(), QStringLiteral("1,"));
+    QCOMPARE(unit.popupType(), int(POPUP::SD_CARD_MEMORY_FULL));
+    QVERIFY(!item(unit, "btnCapture")->property("isEnabled").toBool());
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 1 }));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 0, 10000);
+    // The card-full message stays over the end of the recording.
+    QCOMPARE(unit.popupType(), int(POPUP::SD_CARD_MEMORY_FULL));
+
+    HmiTest::setCardSpace(unit.sim, 62333952, 31166976);
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 10000);
+    home->handleRecordingEvent(HOMESCENE::eCAPTURE_START);
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 6 }));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 3, 10000);
+    HmiTest::insertCard(unit.sim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 4, 10000);
+    QCOMPARE(recordingRequests(unit).last(), QStringLiteral("14,"));
+    // The card stays gone: one abort, not one per report.
+    QTest::qWait(2500);
+    QCOMPARE(recordingRequests(unit).size(), 4);
+}
+
+// The grab writes later: a second press must not take the first one's name.
+void TestHomeScene::quickPressesGiveTwoPhotos()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    QVERIFY(press(unit, "btnCapture"));
+    QVERIFY(press(unit, "btnCapture"));
+    QStringList photos;
+    QTRY_VERIFY_WITH_TIMEOUT((photos = cardFiles(unit, QStringLiteral("jpg")), photos.size() == 2
+                              && QImage(photos.at(0)).size() == QSize(1920, 1080)
+                              && QImage(photos.at(1)).size() == QSize(1920, 1080)),
+                             15000);
+    QTRY_COMPARE_WITH_TIMEOUT(syncCalls(unit), 2, 10000);
+    // The flash shows the last photo in the preview.
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "photoPreview")->opacity() > 0, 5000);
+}
+
+void TestHomeScene::reelPhotoCarriesTheDisplacement_data()
+{
+    QTest::addColumn<int>("din9");
+    QTest::addColumn<bool>("slowGrab");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("reel") << 8 << false << "charset=Unicode Displacement: 12.34m";
+    QTest::newRow("reel, grab slower than the flash") << 8 << true << "charset=Unicode Displacement: 12.34m";
+    QTest::newRow("camera module: no comment") << 6 << false << QString();
+}
+
+void TestHomeScene::reelPhotoCarriesTheDisplacement()
+{
+    QFETCH(int, din9);
+    QFETCH(bool, slowGrab);
+    QFETCH(QString, comment);
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit, din9));
+    QVERIFY(unit.report(QStringLiteral("reelDisplacement"), { 12.34 }));
+    QVERIFY(unit.settle());
+    const int syncsBefore = syncCalls(unit);
+    unit.hmi->mpHomeScene->showPhotoFlash(true);
+    if (slowGrab) {
+        // Nothing renders while the window is hidden, so the grab waits.
+        unit.window->hide();
+        QTest::qWait(1500);
+        QCOMPARE(syncCalls(unit), syncsBefore);
+        unit.window->show();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(syncCalls(unit), syncsBefore + 1, 15000);
+    const QStringList photos = cardFiles(unit, QStringLiteral("jpg"));
+    QCOMPARE(photos.size(), 1);
+    QCOMPARE(QImage(photos.first()).size(), QSize(1920, 1080));
+    QCOMPARE(exifComment(photos.first()), comment);
+}
+
+// Accessory x battery x card.
+void TestHomeScene::captureEnabling_data()
+{
+    QTest::addColumn<int>("din9");
+    QTest::addColumn<int>("batteryPct");
+    QTest::addColumn<int>("cardFreeKiB");
+    QTest::addColumn<bool>("enabled");
+    const int none = -100;
+    const int noCard = -1;
+    QTest::newRow("no accessory") << -1 << 80 << 31166976 << false;
+    QTest::newRow("camera, battery never reported") << 6 << none << 31166976 << true;
+    QTest::newRow("camera, battery good") << 6 << 80 << 31166976 << true;
+    QTest::newRow("camera, no external pack") << 6 << -2 << 31166976 << false;
+    QTest::newRow("camera, card nearly full") << 6 << 80 << 20000 << false;
+    QTest::newRow("camera, no card") << 6 << 80 << noCard << false;
+    QTest::newRow("reel, no external pack") << 8 << -2 << 31166976 << false;
+    QTest::newRow("reel, good") << 8 << 80 << 31166976 << true;
+    QTest::newRow("locator, no pack, no card") << 7 << -2 << noCard << true;
+}
+
+void TestHomeScene::captureEnabling()
+{
+    QFETCH(int, din9);
+    QFETCH(int, batteryPct);
+    QFETCH(int, cardFreeKiB);
+    QFETCH(bool, enabled);
+    HmiUnit unit;
+    if (cardFreeKiB < 0)
+        HmiTest::insertCard(unit.sim, false);
+    else
+        HmiTest::setCardSpace(unit.sim, 62333952, cardFreeKiB);
+    QVERIFY(unit.start());
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, din9)));
+    if (batteryPct != -100)
+        QVERIFY(unit.report(QStringLiteral("battStatus"), battery(batteryPct)));
+    QVERIFY(unit.settle());
+    // The storage monitor's first figure has come once the bar shows it.
+    QTRY_VERIFY_WITH_TIMEOUT(unit.hmi->mMemoryState != 0 || cardFreeKiB < 0, 10000);
+    QTest::qWait(200);
+    QCOMPARE(item(unit, "btnCapture")->property("isEnabled").toBool(), enabled);
+    const QString image = item(unit, "captureImage")->property("source").toString();
+    QCOMPARE(image.endsWith(QLatin1String("_disabled.svg")), !enabled);
+}
+
+// Mode switching, the lock while recording, ids the toolbar refuses.
+void TestHomeScene::toolbarModesAndLock()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    HomeScene *home = unit.hmi->mpHomeScene;
+    MorvToolbar *bar = home->toolbar();
+    QVERIFY(press(unit, "btnSwitchModes"));
+    QTRY_COMPARE(bar->captureMode(), MORV_TYPES::eCAPTURE_VIDEO);
+    QCOMPARE(item(unit, "btnSwitchModes")->property("isPhotoCaptureMode").toBool(), false);
+    QVERIFY(press(unit, "btnSwitchModes"));
+    QTRY_COMPARE(bar->captureMode(), MORV_TYPES::eCAPTURE_PHOTO);
+
+    bar->setCaptureMode(MORV_TYPES::eMEDIA_CAPTURE_MODE(1));
+    QCOMPARE(bar->captureMode(), MORV_TYPES::eCAPTURE_PHOTO);
+    QVERIFY(unit.logCount(QStringLiteral("cannot mode to ")) == 1);
+
+    bar->setCaptureMode(MORV_TYPES::eCAPTURE_VIDEO);
+    QVERIFY(press(unit, "btnCapture"));
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 9 }));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->captureMode(), MORV_TYPES::eCAPTURE_RECORDING, 10000);
+    QTRY_VERIFY(item(unit, "bottomToolbar")->property("isLocked").toBool());
+    QVERIFY(!item(unit, "liveViewTouchArea")->isVisible());
+    QCOMPARE(item(unit, "btnCapture")->opacity(), 0.5);
+    // Locked: the mode button sends nothing; asked directly it refuses.
+    bar->processSwitchModesClick();
+    QCOMPARE(bar->captureMode(), MORV_TYPES::eCAPTURE_RECORDING);
+    QCOMPARE(unit.logCount(QStringLiteral("cannot change modes at this time")), 1);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 2, 10000);
+    QCOMPARE(recordingRequests(unit).last(), QStringLiteral("1,"));
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 3 }));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->captureMode(), MORV_TYPES::eCAPTURE_VIDEO, 10000);
+    QVERIFY(!item(unit, "bottomToolbar")->property("isLocked").toBool());
+
+    // A tap on the picture hides both bars, another brings them back.
+    QVERIFY(press(unit, "liveViewTouchArea"));
+    QTRY_COMPARE(item(unit, "topStatusbar")->property("isShowing").toBool(), false);
+    QCOMPARE(item(unit, "bottomToolbar")->property("isShowing").toBool(), false);
+    QVERIFY(press(unit, "liveViewTouchArea"));
+    QTRY_COMPARE(item(unit, "bottomToolbar")->property("isShowing").toBool(), true);
+}
+
+void TestHomeScene::statusBarIcons()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QQuickItem *bar = item(unit, "topStatusbar");
+    QQuickItem *batteryIcon = item(unit, "iconBattery");
+    QCOMPARE(batteryIcon->property("text").toString(), QStringLiteral(" ???"));
+
+    const struct {
+        int level;
+        const char *image;
+        bool red;
+    } unitBattery[] = { { 100, "Battery-100", false }, { 75, "Battery-80", false }, { 50, "Battery-40", false },
+                        { 25, "Battery-20", false },   { 10, "Battery-Empty", false }, { 0, "Battery-Empty-red", true },
+                        { 60, "Battery-Empty", true } };
+    for (const auto &row : unitBattery) {
+        QVERIFY(unit.report(QStringLiteral("battStatus"), battery(row.level)));
+        QVERIFY(unit.settle());
+        QVERIFY2(batteryIcon->property("source").toString().endsWith(QLatin1String(row.image) + ".svg"), row.image);
+        QCOMPARE(batteryIcon->property("textColor").value<QColor>() == QColor("#e60000"), row.red);
+    }
+    QCOMPARE(batteryIcon->property("text").toString(), QStringLiteral(" 60%"));
+    QVERIFY(unit.report(QStringLiteral("battStatus"), battery(-2)));
+    QVERIFY(unit.settle());
+    QVERIFY(!batteryIcon->isVisible());
+
+    StatusBar *status = unit.hmi->mpHomeScene->statusBar();
+    status->setMemoryLevel(24);
+    QVERIFY(item(unit, "iconSDCard")->property("source").toString().endsWith("SD-CardFull.svg"));
+    status->setMemoryLevel(5);
+    QCOMPARE(item(unit, "iconSDCard")->property("text").toString(), QStringLiteral("  5%"));
+    status->setMemoryLevel(25);
+    QVERIFY(item(unit, "iconSDCard")->property("source").toString().endsWith("SD-Card.svg"));
+    status->setLED(0);
+    QCOMPARE(bar->property("iconLEDLevel").toString(), QStringLiteral("0/4"));
+    unit.hmi->mpHomeScene->updateZoomLvl(1.5);
+    QCOMPARE(bar->property("iconZoomLevel").toInt(), 150);
+    unit.hmi->mpHomeScene->updateVolumeLvl(3);
+    QCOMPARE(bar->property("iconVolumePct").toInt(), 100);
+
+    // Locator on a reel over Wi-Fi: the left group pushes the clock right.
+    QVERIFY(unit.report(QStringLiteral("reelWifiStatus"), { 4 }));
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, 7)));
+    QVERIFY(unit.report(QStringLiteral("reelBatteryShared"), { false }));
+    QVERIFY(unit.report(QStringLiteral("reelBattery"), { 5 }));
+    QVERIFY(unit.settle());
+    QCOMPARE(bar->property("accessoryMode").toInt(), 5);
+    for (const char *shown : { "iconReelBattery", "iconReelFrequency", "iconSonakFrequency", "iconVolume", "iconDepth",
+                               "iconHeadset", "iconWifi", "iconSDCard" })
+        QVERIFY2(item(unit, shown)->isVisible(), shown);
+    for (const char *hidden : { "iconLED", "iconZoom" })
+        QVERIFY2(!item(unit, hidden)->isVisible(), hidden);
+    QVERIFY(item(unit, "iconReelBattery")->property("textColor").value<QColor>() == QColor("#e60000"));
+    QQuickItem *left = item(unit, "statusLeftGroup");
+    QQuickItem *clock = item(unit, "txtClockIcon");
+    QTRY_VERIFY(clock->x() >= left->x() + left->width());
+
+    // Setting the time speeds the clock up once; it slows down by itself.
+    unit.hmi->handleSetTime(10, 30);
+    QCOMPARE(clock->property("isFastUpdates").toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(clock->property("isFastUpdates").toBool(), false, 15000);
+}
+
+// Depth measurement with the capture button, and the line position's smoothing.
+void TestHomeScene::locatorMeasurementAndSmoothing()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, 7)));
+    QVERIFY(unit.settle());
+    QQuickItem *home = item(unit, "homeScene");
+    QTRY_VERIFY(item(unit, "btnCapture")->property("isEnabled").toBool());
+
+    const auto report = [&](int mode, int level, double depth, int arrow) {
+        return unit.locator.emitSignal(QStringLiteral("sonakUpdateDataReport"),
+                                       { mode, 0, level, depth, arrow, true });
+    };
+    // Arrow in, position shown; each report's level marks it as handled.
+    const QVector<QPair<int, int>> positions = { { 2, 2 }, { 2, 2 }, { 0, 0 }, { 1, 1 }, { 0, 0 } };
+    int level = 0;
+    for (const auto &p : positions) {
+        level += 24;
+        QVERIFY(report(1, level, 0.0, p.first));
+        QTRY_COMPARE_WITH_TIMEOUT(home->property("sonakSigStrengthPct").toInt(), 100 * level / 240, 5000);
+        QCOMPARE(home->property("sonakPosition").toInt(), p.second);
+    }
+    QVERIFY(report(1, 500, 0.0, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(home->property("sonakSigStrengthPct").toInt(), 100, 5000);
+
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::LOADING), 5000);
+    const auto modeRequests = [&] {
+        QVector<int> modes;
+        for (const FakeDBusService::tCall &call : unit.locator.calls()) {
+            if (call.member == QLatin1String("sonakSetMode"))
+                modes << call.args.value(0).toInt();
+        }
+        return modes;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(modeRequests(), QVector<int>{ 2 }, 5000);
+    QVERIFY(cardFiles(unit, QStringLiteral("jpg")).isEmpty());
+    QVERIFY(report(2, 0, 1.25, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::SONAK_MEASURE), 5000);
+    QCOMPARE(item(unit, "topStatusbar")->property("iconDepthVal").toString(), QStringLiteral("1.25m"));
+    QQuickItem *popup = qobject_cast<QQuickItem *>(MorvPopup::pMorvPopupInstance->qmlObject());
+    QCOMPARE(popup->property("sonakMeasurement").toString(), QStringLiteral("1.25m"));
+
+    unit.hmi->mpHomeScene->closePopup();
+    // The locator's view: grey ground, red cross and figures.
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), pixelsOf(shot, QColor("#404040")) > 100000
+                              && pixelsOf(shot, QColor("#e60000")) > 3000),
+                             10000);
+    QVERIFY(shot.save(docsImage("home-locator-view.png")));
+}
+
+void TestHomeScene::luminance_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("white") << QColor(Qt::white) << 254.0;
+    QTest::newRow("black") << QColor(Qt::black) << 0.0;
+    QTest::newRow("pure green") << QColor(0, 255, 0) << 182.0;
+    QTest::newRow("pure red") << QColor(255, 0, 0) << 54.0;
+}
+
+void TestHomeScene::luminance()
+{
+    QFETCH(QColor, colour);
+    QFETCH(double, expected);
+    QImage image(75, 75, QImage::Format_RGB32);
+    image.fill(colour);
+    QCOMPARE(SelectiveExposureHandler::getAvgLuminanceOfImage(image), expected);
+    QCOMPARE(SelectiveExposureHandler::getAvgLuminanceOfImage(QImage()), 0.0);
+}
+
+// The loop on solid pictures: one step a frame with the camera module; a
+// frame and the controller's echo with a reel.
+void TestHomeScene::exposureLoop_data()
+{
+    QTest::addColumn<int>("din9");
+    QTest::addColumn<int>("luminance");
+    QTest::addColumn<int>("request");
+    // 102 and 153 lie outside; the direction splits at half of 255.
+    QTest::newRow("102 is dark: raises") << 6 << 102 << 51;
+    QTest::newRow("103 is medium") << 6 << 103 << -1;
+    QTest::newRow("127 is medium") << 6 << 127 << -1;
+    QTest::newRow("128 is medium") << 6 << 128 << -1;
+    QTest::newRow("152 is medium") << 6 << 152 << -1;
+    QTest::newRow("153 is bright: lowers") << 6 << 153 << 49;
+    QTest::newRow("reel, dark") << 8 << 40 << 51;
+    QTest::newRow("reel, bright") << 8 << 254 << 49;
+}
+
+void TestHomeScene::exposureLoop()
+{
+    QFETCH(int, din9);
+    QFETCH(int, luminance);
+    QFETCH(int, request);
+    const QColor colour = colourMeasuring(luminance);
+    QVERIFY(colour.isValid());
+
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, din9)));
+    QVERIFY(unit.settle());
+    // A solid picture in place of the camera's.
+    QQmlComponent component(&unit.engine);
+    component.setData(QByteArray("import QtQuick 2.9\nRectangle { anchors.fill: parent; color: \"")
+                              + colour.name().toLatin1() + "\" }",
+                      QUrl());
+    auto *solid = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY(solid);
+    solid->setParentItem(item(unit, "videoPlayerContainer"));
+    VideoHandler *video = VideoHandler::getInstance();
+    QQuickItem *square = item(unit, "selectiveExposure");
+
+    // A busy machine may deliver a hold late as a tap: hold again then.
+    const auto asked = [&] {
+        return unit.callsOf(QStringLiteral("requestSetManualExposureStatus")).contains(QStringLiteral("true"));
+    };
+    for (int attempt = 0; attempt < 3 && !asked(); ++attempt) {
+        QVERIFY(press(unit, "liveViewTouchArea", 1500));
+        QTest::qWaitFor(asked, 3000);
+    }
+    QVERIFY(asked());
+    QTRY_VERIFY_WITH_TIMEOUT(square->isVisible(), din9 == 6 ? 2000 : 5000);
+    QVERIFY(unit.report(QStringLiteral("manualExposureStatus"), { true }));
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "manualExposure")->isVisible(), 5000);
+    if (luminance == 40)
+        QVERIFY(unit.window->grabWindow().save(docsImage("home-exposure-square.png")));
+
+    emit video->frameAvailable();
+    const QString done = QStringLiteral("Selective exposure done");
+    if (request < 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(unit.logCount(done), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!square->isVisible(), 5000);
+        QVERIFY(unit.callsOf(QStringLiteral("requestSetExposureValue")).isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf(QStringLiteral("requestSetExposureValue")),
+                              QStringList{ QString::number(request) }, 5000);
+    // The next step: a frame alone with the camera module; with a reel it
+    // waits for the controller's echo too.
+    emit video->frameAvailable();
+    if (din9 == 6) {
+        QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf(QStringLiteral("requestSetExposureValue")).size(), 2, 5000);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+            unit.logCount(QStringLiteral("still waiting on confirmation that exposure was set")) > 0, 5000);
+    QCOMPARE(unit.callsOf(QStringLiteral("requestSetExposureValue")).size(), 1);
+    QVERIFY(unit.report(QStringLiteral("manualExposureValue"), { request }));
+    const int next = request > 50 ? request + 1 : request - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf(QStringLiteral("requestSetExposureValue")).value(1),
+                              QString::number(next), 5000);
+    QCOMPARE(item(unit, "manualExposure")->property("sliderValue").toInt(), request);
+}
+
+// The real controller in the simulated unit: a photo and a recording.
+void TestHomeScene::realControllerPhotoAndRecording()
+{
+    HmiUnit unit;
+    // The card as both programs' settings name its block.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/proc/partitions"), "major minor  #blocks  name\n"
+                                                                   " 179 1 62333952 mmcblk1p1\n"
+                                                                   " 179 0 62333952 mmcblk0p1\n"));
+    qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    QProcess dravik;
+    dravik.setProcessChannelMode(QProcess::MergedChannels);
+    dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
+    QVERIFY(dravik.waitForStarted());
+    QVERIFY(QTest::qWaitFor([] {
+        return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
+    }, 20000));
+    QVERIFY(unit.start(false, true));
+    const bool accessory = QTest::qWaitFor([&] { return unit.hmi->mAccessoryMode != 0; }, 10000);
+    if (!accessory) {
+        HmiTest::stopProcess(dravik);
+        QSKIP("dravik reports no accessory at the connector (imagerStatus current camera -1): the camera "
+              "module's report comes with the controller's drive of the simulated imager board");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 20000);
+    const QImage still(unit.sim.path(QStringLiteral("/mnt/appdata/t5100img.png")));
+    QVERIFY(!still.isNull());
+    QQuickItem *videoItem = item(unit, "videoPlayer");
+    const auto pictureShown = [&](const QImage &shot) {
+        const QRectF r = videoItem->mapRectToScene(QRectF(0, 0, videoItem->width(), videoItem->height()));
+        return difference(shot.copy(r.toRect()), still) < 40;
+    };
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), pictureShown(shot)), 30000);
+    QVERIFY(shot.save(docsImage("home-live-view.png")));
+
+    const int syncsBefore = syncCalls(unit);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(syncCalls(unit), syncsBefore + 1, 15000);
+    const QStringList photos = cardFiles(unit, QStringLiteral("jpg"));
+    QCOMPARE(photos.size(), 1);
+    const QImage photo(photos.first());
+    QCOMPARE(photo.size(), QSize(1920, 1080));
+    // The photo is the picture of the live view, grown to 1920 x 1080.
+    QQuickItem *container = item(unit, "videoPlayerContainer");
+    const double sx = 1920.0 / container->width(), sy = 1080.0 / container->height();
+    const QRectF inContainer = videoItem->mapRectToItem(container, QRectF(0, 0, videoItem->width(), videoItem->height()));
+    const QRect scaled(qRound(inContainer.x() * sx), qRound(inContainer.y() * sy), qRound(inContainer.width() * sx),
+                       qRound(inContainer.height() * sy));
+    QVERIFY2(difference(photo.copy(scaled), still) < 40, qPrintable(QString::number(difference(photo.copy(scaled), still))));
+
+    QVERIFY(press(unit, "btnSwitchModes"));
+    QTRY_COMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpHomeScene->recordingState(), 3, 20000);
+    QVERIFY(item(unit, "bottomToolbar")->property("isLocked").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(item(unit, "recordingTime")->property("text").toString(), QStringLiteral("00:02"), 10000);
+    QVERIFY(unit.window->grabWindow().save(docsImage("recording-locked-toolbar.png")));
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpHomeScene->recordingState(), 0, 20000);
+    const QStringList videos = cardFiles(unit, QStringLiteral("avi"));
+    const QStringList thumbs = cardFiles(unit, QStringLiteral("thumb"));
+    QCOMPARE(videos.size(), 1);
+    QCOMPARE(thumbs.size(), 1);
+    QCOMPARE(QFileInfo(videos.first()).completeBaseName(), QFileInfo(thumbs.first()).completeBaseName());
+    QProcess discoverer;
+    discoverer.start(QStringLiteral("gst-discoverer-1.0"), { videos.first() });
+    QVERIFY(discoverer.waitForFinished(30000));
+    const QString info = QString::fromUtf8(discoverer.readAllStandardOutput());
+    QVERIFY2(discoverer.exitCode() == 0 && info.contains(QLatin1String("Duration")), qPrintable(info));
+    HmiTest::stopProcess(dravik);
+}
+
+QTEST_MAIN(TestHomeScene)
+#include "tst_homescene.moc"

@@ -1,0 +1,306 @@
+#include "Fyldex.h"
+#include "HandlerFixture.h"
+#include "TestBus.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace VALD_MQTT;
+
+namespace {
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+}
+
+// The file-system and file-transfer requests of the device API: what a
+// client learns about the cards, fetches from them and pushes onto them.
+class TestMqttFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fileSystemRequests();
+    void downloadSendsTheWholeFile();
+    void uploadArrivesByteForByte();
+    void wrongChecksumLeavesTheCardAsItWas();
+    void namesThatAreNotPlainAreRefused_data();
+    void namesThatAreNotPlainAreRefused();
+    void uploadFromAnotherHandleIsRefused();
+    void unwritableUploadReportsFailure();
+    void updateInstallsOnlyAVerifiedUpload();
+    void deleteOnlyReachesTheUserInterface();
+    void discardRemovesOnlyWhatTheTransferWrote();
+
+private:
+    // start, create and upload of one file on the SD card under one handle.
+    QStringList transfer(const QString &name, const QByteArray &bytes, const QByteArray &checksum,
+                         const QString &handle = QStringLiteral("h3"));
+    bool uploadWithMosquittoPub(const QString &topic, const QString &file);
+    QString card(const QString &name) const { return mFx.sim().path(QStringLiteral("/mnt/sdcard/") + name); }
+    QStringList cardEntries() const;
+
+    TestBus mBus;
+    TestBroker mBroker;
+    mutable HandlerFixture mFx;
+};
+
+void TestMqttFiles::initTestCase()
+{
+    QVERIFY(mBus.start());
+    QVERIFY(mBroker.startAuthenticated());
+    mBroker.exportSettings();
+}
+
+void TestMqttFiles::init()
+{
+    QVERIFY(mFx.start(mBroker));
+    Fyldex::init(QStringLiteral("VALDC"), QStringLiteral("/mnt/mmc/DCIM/"), QStringLiteral("mmcblk1p7"),
+                 QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("mmcblk0p1"), QString(), QString());
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/proc/partitions"), "179 1 7761920 mmcblk0p1\n179 9 65536 mmcblk1p7\n"));
+}
+
+void TestMqttFiles::cleanup()
+{
+    mFx.stop();
+}
+
+QStringList TestMqttFiles::cardEntries() const
+{
+    return QDir(mFx.sim().path(QStringLiteral("/mnt/sdcard"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QStringList TestMqttFiles::transfer(const QString &name, const QByteArray &bytes, const QByteArray &checksum,
+                                    const QString &handle)
+{
+    QStringList seen;
+    seen << mFx.request("device/upgrade/request/start", checksum) << mFx.signalsSeen;
+    seen << mFx.request("files/files/sd/request/create/" + handle, name.toUtf8()) << mFx.signalsSeen;
+    seen << mFx.request("files/files/sd/request/upload/" + handle, bytes) << mFx.signalsSeen;
+    return seen;
+}
+
+bool TestMqttFiles::uploadWithMosquittoPub(const QString &topic, const QString &file)
+{
+    mFx.client().clear();
+    mFx.signalsSeen.clear();
+    const int status = QProcess::execute(
+            QStringLiteral("mosquitto_pub"),
+            { "-h", "127.0.0.1", "-p", QString::number(mBroker.port()), "-u", TestBroker::CLIENT_USER, "-P",
+              QString::fromUtf8(mBroker.password(TestBroker::CLIENT_USER)), "-t", topic, "-f", file });
+    return status == 0 && mFx.settle();
+}
+
+void TestMqttFiles::fileSystemRequests()
+{
+    mFx.sim().setStandInOutput(QStringLiteral("df"),
+                               "Filesystem 1K-blocks Used Available Use% Mounted on\n"
+                               "/dev/mmcblk0p1 4000 1000 3000 25% /mnt/sdcard\n");
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/DCIM/100VALDC/DCF_0001.jpg"), "jpeg"));
+
+    QCOMPARE(mFx.request("files/filesystem/sd/request/getStatus/h1"), QStringList { "files/filesystem/sd/update/status/h1=ready" });
+    const QByteArray size = "0x" + QByteArray::number(Fyldex::getRemainingBytes(VALD_FILE_HANDLER::SD_CARD), 16);
+    QVERIFY(size != "0x0");
+    QCOMPARE(mFx.request("files/filesystem/sd/request/getSize/h1"),
+             QStringList { "files/filesystem/sd/update/size/h1=" + QString::fromLatin1(size) });
+    QCOMPARE(mFx.request("files/filesystem/sd/request/getPct/h1"), QStringList { "files/filesystem/sd/update/size/h1=75" });
+
+    const QStringList list = mFx.request("files/filesystem/sd/request/getFileList/h1");
+    QCOMPARE(list.size(), 1);
+    QVERIFY(list.first().startsWith("files/filesystem/sd/update/fileList/h1="));
+    const QJsonArray files = QJsonDocument::fromJson(list.first().mid(list.first().indexOf('=') + 1).toUtf8()).array();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.at(0).toObject().value("filename").toString(), QStringLiteral("100VALDC/DCF_0001.jpg"));
+
+    QCOMPARE(mFx.request("files/filesystem/sd/request/format/h1"), QStringList { "error:invalid topic" });
+    // No location for USB storage on this unit: the dispatch answers, no status goes out.
+    QCOMPARE(mFx.request("files/filesystem/usb/request/getStatus/h1"), QStringList { "error:card not supported" });
+}
+
+void TestMqttFiles::downloadSendsTheWholeFile()
+{
+    QByteArray photo(300000, '\0');
+    for (int i = 0; i < photo.size(); ++i)
+        photo[i] = static_cast<char>(i * 7);
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/DCIM/100VALDC/DCF_0001.jpg"), "first"));
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/DCIM/101VALDC/DCF_0042.jpg"), photo));
+
+    mFx.client().clear();
+    QVERIFY(mFx.client().publish("files/files/sd/request/get/h2", "DCF_0042.jpg"));
+    QVERIFY(mFx.client().waitFor("files/files/sd/update/file/h2"));
+    QCOMPARE(mFx.client().messagesOn("files/files/sd/update/file/h2").first().second, photo);
+
+    QCOMPARE(mFx.request("files/files/sd/request/get/h2", "DCF_0099.jpg"), QStringList { "error:file not found" });
+    QCOMPARE(mFx.request("files/files/sd/request/get/h2", "../DCF_0001.jpg"), QStringList { "error:invalid payload" });
+}
+
+void TestMqttFiles::uploadArrivesByteForByte()
+{
+    QByteArray package(1 << 20, '\0');
+    for (int i = 0; i < package.size(); ++i)
+        package[i] = static_cast<char>((i * 31) ^ (i >> 8));
+    QTemporaryDir dir;
+    QFile source(dir.filePath("update.tar"));
+    QVERIFY(source.open(QIODevice::WriteOnly) && source.write(package) == package.size());
+    source.close();
+
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(package)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "update.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(10)" });
+    // The target is only there once a verified upload put it there.
+    QVERIFY(!QFile::exists(card("update.tar")));
+    QVERIFY(uploadWithMosquittoPub("files/files/sd/request/upload/h3", source.fileName()));
+    QCOMPARE(mFx.published(), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), package);
+    QCOMPARE(cardEntries(), QStringList { "update.tar" });
+}
+
+void TestMqttFiles::wrongChecksumLeavesTheCardAsItWas()
+{
+    const QByteArray old = "the old content, longer than the new one";
+    QVERIFY(mFx.sim().writeFile("/mnt/sdcard/keep.tar", old));
+    const QByteArray bytes = "new bytes";
+
+    QCOMPARE(transfer("keep.tar", bytes, sha256("other bytes")),
+             QStringList({ "updateUpgradeEvent(7)", "updateUpgradeEvent(10)", "updateUpgradeEvent(11)" }));
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/keep.tar"), old);
+    QCOMPARE(cardEntries(), QStringList { "keep.tar" });
+
+    // The same handle may send the right bytes again.
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h3", "wrong"), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h3", bytes), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/keep.tar"), bytes);
+}
+
+void TestMqttFiles::namesThatAreNotPlainAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("parent") << QByteArray("../outside.tar");
+    QTest::newRow("dot dot") << QByteArray("..");
+    QTest::newRow("absolute") << QByteArray("/mnt/appdata/outside.tar");
+    QTest::newRow("sub-folder") << QByteArray("DCIM/outside.tar");
+    QTest::newRow("control character") << QByteArray("out\x01side.tar");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("empty before NUL") << QByteArray("\0name", 5);
+}
+
+void TestMqttFiles::namesThatAreNotPlainAreRefused()
+{
+    QFETCH(QByteArray, name);
+    const QByteArray bytes = "payload";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h4", name), QStringList { "error:invalid payload" });
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    // The transfer was forgotten: an upload under its handle goes nowhere.
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h4", bytes), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.request("files/files/sd/request/delete/h4", name), QStringList { "error:invalid payload" });
+    QVERIFY(mFx.signalsSeen.isEmpty());
+
+    QVERIFY(cardEntries().isEmpty());
+    QVERIFY(!QFile::exists(mFx.sim().path("/mnt/outside.tar")));
+    QVERIFY(!QFile::exists(mFx.sim().path("/mnt/appdata/outside.tar")));
+}
+
+void TestMqttFiles::uploadFromAnotherHandleIsRefused()
+{
+    const QByteArray bytes = "payload";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h5", "a.tar"), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/upload/other", bytes), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    // The transfer is forgotten, also for its own handle.
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h5", bytes), QStringList { "error:invalid handle" });
+    QVERIFY(cardEntries().isEmpty());
+}
+
+void TestMqttFiles::unwritableUploadReportsFailure()
+{
+    const QByteArray bytes = "payload";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h6", "a.tar"), QStringList());
+    // Something that is not a file takes the upload's place between the create and the upload.
+    QVERIFY(QDir().mkpath(card(".a.tar.part")));
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h6", bytes), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    QVERIFY(!QFile::exists(card("a.tar")));
+}
+
+void TestMqttFiles::updateInstallsOnlyAVerifiedUpload()
+{
+    const QByteArray bytes = "package";
+    bool allowed = true;
+    mFx.api().setInstallGate([&allowed] { return allowed; });
+
+    // Created, never uploaded: nothing verified.
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h7", "u.tar"), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/update/h7", "u.tar"), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(5)" });
+
+    // Verified, but asked for under another handle: refused, and the transfer is forgotten.
+    transfer("u.tar", bytes, sha256(bytes), "h7");
+    QCOMPARE(mFx.request("files/files/sd/request/update/h8", "u.tar"), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(5)" });
+    QCOMPARE(mFx.request("files/files/sd/request/update/h7", "u.tar"), QStringList { "error:invalid handle" });
+
+    // Verified, but the update machine does not allow it (no good battery check).
+    transfer("u.tar", bytes, sha256(bytes), "h7");
+    allowed = false;
+    QCOMPARE(mFx.request("files/files/sd/request/update/h7", "u.tar"), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList({ "updateUpgradeEvent(3)", "updateUpgradeEvent(5)" }));
+
+    // Verified and allowed: the update road gets the file of the transfer, whatever the payload names.
+    transfer("u.tar", bytes, sha256(bytes), "h7");
+    allowed = true;
+    QCOMPARE(mFx.request("files/files/sd/request/update/h7", "other.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList({ "updateUpgradeEvent(3)", "updateLinuxFW(/mnt/sdcard/u.tar)" }));
+    // One update per verified upload.
+    QCOMPARE(mFx.request("files/files/sd/request/update/h7", "u.tar"), QStringList { "error:invalid handle" });
+
+    // A new start after the upload asks for a new upload.
+    transfer("u.tar", bytes, sha256(bytes), "h7");
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/update/h7", "u.tar"), QStringList { "error:invalid handle" });
+}
+
+void TestMqttFiles::deleteOnlyReachesTheUserInterface()
+{
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/mmc/DCIM/100VALDC/DCF_0003.jpg"), "jpeg"));
+    QCOMPARE(mFx.request("files/files/mmc/request/delete/h9", "DCF_0003.jpg"), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "deleteFile(1,DCF_0003.jpg)" });
+    QVERIFY(QFile::exists(mFx.sim().path("/mnt/mmc/DCIM/100VALDC/DCF_0003.jpg")));
+    QCOMPARE(mFx.request("files/files/mmc/request/rename/h9", "DCF_0003.jpg"), QStringList { "error:invalid topic" });
+}
+
+void TestMqttFiles::discardRemovesOnlyWhatTheTransferWrote()
+{
+    // A file that was there before, with an upload that failed: it stays.
+    QVERIFY(mFx.sim().writeFile("/mnt/sdcard/keep.tar", "old"));
+    transfer("keep.tar", "new", sha256("other"));
+    mFx.api().deleteCreateFile();
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/keep.tar"), QByteArray("old"));
+
+    // A file the transfer wrote whole: the failed update removes it.
+    transfer("new.tar", "new", sha256("new"));
+    QVERIFY(QFile::exists(card("new.tar")));
+    mFx.api().deleteCreateFile();
+    QCOMPARE(cardEntries(), QStringList { "keep.tar" });
+    mFx.api().deleteCreateFile();
+    QCOMPARE(cardEntries(), QStringList { "keep.tar" });
+}
+
+QTEST_GUILESS_MAIN(TestMqttFiles)
+#include "tst_mqttfiles.moc"

@@ -208,6 +208,7 @@ void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
         addThumbnail(THUMB_BUTTON_BASE + i - start, type, file.absoluteFilePath(),
                      FYLDEX_REPORT::creationTime(file).toString(QStringLiteral("dd.MM.yyyy")));
     }
+    layOutPage();
     updatePagingButtons();
     enableMultiSelect(multiSelect);
     if (!multiSelect)
@@ -306,6 +307,7 @@ void ThumbnailGrid::updateAlbums(int start, bool multiSelect)
     const int n = std::min(static_cast<int>(mAlbumList.size()) - start, ALBUMS_PER_PAGE);
     for (int row = 0; row < n; ++row)
         processAddAlbum(start + row, row);
+    layOutPage();
     updatePagingButtons();
     enableMultiSelect(multiSelect);
     if (!multiSelect)
@@ -389,6 +391,16 @@ void ThumbnailGrid::deleteSelectedAlbums()
     }
     mSelectedAlbums.clear();
     updateAlbumsList();
+}
+
+// The grid places its entries only when it next prepares a frame; until then
+// a new page's entries all sit in the first cell, the last one on top, and a
+// press that comes in before that frame would reach it. Placed at once, a press
+// always reaches the entry where it is drawn.
+void ThumbnailGrid::layOutPage()
+{
+    if (mpQmlObject)
+        QMetaObject::invokeMethod(mpQmlObject, "forceLayout");
 }
 
 void ThumbnailGrid::updatePagingButtons()

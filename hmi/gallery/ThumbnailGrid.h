@@ -83,6 +83,7 @@ private:
     void deleteAlbum(int row, bool deleteFolder);
     void deleteAlbums(bool deleteFolders);
     void removeSelectedAlbumsFromList(const QString &path);
+    void layOutPage();
     void updatePagingButtons();
     void rebuildPage(bool multiSelect);
 

@@ -2,9 +2,12 @@
 #define PRIVATEXSERVER_H
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
+#include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -65,5 +68,22 @@ private:
 };
 
 }
+
+// main() of a test whose windows live on an X server of its own: they neither
+// cover the windows of the tests beside it nor take their X input.
+#define HMITEST_MAIN_ON_PRIVATE_X(TestObject) \
+    int main(int argc, char **argv) \
+    { \
+        HmiTest::PrivateXServer xServer; \
+        if (!xServer.start()) { \
+            std::fprintf(stderr, "no X server of the test's own (Xvfb)\n"); \
+            return 1; \
+        } \
+        QGuiApplication app(argc, argv); \
+        app.setAttribute(Qt::AA_Use96Dpi, true); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
+    }
 
 #endif // PRIVATEXSERVER_H

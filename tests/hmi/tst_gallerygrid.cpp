@@ -9,6 +9,7 @@
 #include "MenuRowSetting.h"
 #include "MenuRowSlider.h"
 #include "MorvTranslator.h"
+#include "PrivateXServer.h"
 #include "TestSim.h"
 #include "ThumbnailGrid.h"
 
@@ -612,5 +613,5 @@ void TestGalleryGrid::toolbarThemesTabsAndPresses()
     QCOMPARE(mRoot->findChild<QObject *>(QStringLiteral("btnBackExit"))->property("isExit").toBool(), false);
 }
 
-QTEST_MAIN(TestGalleryGrid)
+HMITEST_MAIN_ON_PRIVATE_X(TestGalleryGrid)
 #include "tst_gallerygrid.moc"

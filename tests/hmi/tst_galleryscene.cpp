@@ -9,6 +9,7 @@
 #include "MediaThumbnail.h"
 #include "MorvPopup.h"
 #include "MorvTranslator.h"
+#include "PrivateXServer.h"
 #include "TestBus.h"
 #include "TestSim.h"
 #include "ThumbnailGrid.h"
@@ -21,6 +22,12 @@
 #include <QtTest>
 
 using namespace GALLERY;
+
+namespace {
+// Bound of the waits on things the machine does at its own pace (pictures
+// decoded, bus signals); generous, since the tests run beside others.
+const int WAIT_MS = 15000;
+}
 
 // The gallery through the real main window and shell, pressed in a real
 // window, over the fixture card, against a fake controller on a private bus.
@@ -40,6 +47,7 @@ private slots:
     void albumViewInformationAndMask();
     void tileTapHandsTheTileToTheViewer();
     void controllerDeleteRemovesFileAndTile();
+    void pressRightBehindPageTurnOpensTheRowShown();
     void createRenameAndDeleteAlbum();
 
 private:
@@ -53,16 +61,8 @@ private:
     void tapTab(const char *name) { tap(mScene->findChild<QQuickItem *>(QLatin1String(name))); }
     void tapTile(int slot) { tapInGrid(item(grid()->thumbnails().at(slot)->qmlObject()), slot % 3, slot / 3); }
     void tapAlbum(int row) { tapInGrid(item(grid()->albumRows().at(row)->qmlObject()), 0, row); }
-    // Once the grid has laid the entry out in its place.
-    void tapInGrid(QQuickItem *entry, int column, int row)
-    {
-        QVERIFY(entry);
-        const QQuickItem *gridItem = entry->parentItem();
-        const qreal step = gridItem->property("thumbHt").toReal() + 5;
-        QTRY_COMPARE(entry->y(), row * step);
-        QTRY_COMPARE(entry->x(), column * (gridItem->property("thumbWd").toReal() + 5));
-        tap(entry);
-    }
+    void tapInGrid(QQuickItem *entry, int column, int row);
+    void postClick(QPointF at);
     void tapPopup(const char *button);
     void typeIntoPopup(const QString &text);
     void showAlbum(const QString &name);
@@ -70,16 +70,13 @@ private:
     {
         pageTo(name);
         for (int row = 0; row < grid()->albumRows().size(); ++row) {
-            if (QFileInfo(grid()->albumRows().at(row)->getPath()).fileName() == name) {
-                // The row's own press signal, as its touch area sends it.
-                QMetaObject::invokeMethod(grid()->albumRows().at(row)->qmlObject(), "buttonClick",
-                                          Q_ARG(int, 256 + row));
-                return;
-            }
+            if (QFileInfo(grid()->albumRows().at(row)->getPath()).fileName() == name)
+                return tapAlbum(row);
         }
     }
     void pageTo(const QString &album);
     int popupType() const { return MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->popupType() : -1; }
+    bool picturesShown() const;
     QString title() const { return scene()->toolbar()->getProperty("title").toString(); }
     QList<int> buttonIds() const;
     int syncs() const { return mSim->callsOf(QStringLiteral("sync")).size(); }
@@ -155,10 +152,34 @@ void TestGalleryScene::cleanupTestCase()
 void TestGalleryScene::tap(QQuickItem *target, QPointF at)
 {
     QVERIFY(target);
-    QTRY_VERIFY(target->isVisible() && target->width() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(target->isVisible() && target->width() > 0, WAIT_MS);
     if (at.x() < 0)
         at = QPointF(target->width() / 2, target->height() / 2);
     QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier, target->mapToScene(at).toPoint());
+}
+
+// Pressed where the user sees the cell, from the grid's own geometry. A page is
+// placed as it is built, so the entry is in its cell before any frame is drawn
+// and a press right after a page change reaches it.
+void TestGalleryScene::tapInGrid(QQuickItem *entry, int column, int row)
+{
+    QVERIFY(entry);
+    QQuickItem *gridItem = entry->parentItem();
+    QVERIFY(gridItem);
+    const QPointF cell(column * (gridItem->property("thumbWd").toReal() + 5),
+                       row * (gridItem->property("thumbHt").toReal() + 5));
+    QCOMPARE(entry->position(), cell);
+    tap(gridItem, cell + QPointF(entry->width() / 2, entry->height() / 2));
+}
+
+// Queued for the window, to arrive in one pass with whatever is queued beside it.
+void TestGalleryScene::postClick(QPointF at)
+{
+    const QPointF global = mWindow->mapToGlobal(at.toPoint());
+    QCoreApplication::postEvent(mWindow, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                         Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(mWindow, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                         Qt::NoButton, Qt::NoModifier));
 }
 
 void TestGalleryScene::tapButton(GALLERY_TOOLBAR::eACTION_BUTTONS id)
@@ -197,7 +218,7 @@ void TestGalleryScene::pageTo(const QString &album)
             if (QFileInfo(row->getPath()).fileName() == album)
                 return;
         }
-        scene()->onButtonClick(PAGE_DOWN);
+        tap(mScene->findChild<QQuickItem *>(QStringLiteral("btnPageDown")));
     }
     QFAIL(qPrintable(album));
 }
@@ -210,10 +231,19 @@ void TestGalleryScene::showAlbum(const QString &name)
     QTRY_COMPARE(scene()->state(), AL_VIEW);
 }
 
+// Every picture on the screen has loaded (they load on threads of their own).
+bool TestGalleryScene::picturesShown() const
+{
+    const QList<QQuickItem *> images = mScene->findChildren<QQuickItem *>(QStringLiteral("thumbImage"));
+    return std::all_of(images.cbegin(), images.cend(), [](const QQuickItem *image) {
+        return !image->isVisible() || image->property("status").toInt() == 1; // Image.Ready
+    });
+}
+
 void TestGalleryScene::shoot(const QString &name)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(300); // pictures load asynchronously
+    QTRY_VERIFY_WITH_TIMEOUT(picturesShown(), WAIT_MS);
     const QImage shot = mWindow->grabWindow();
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QLatin1Char('/') + name));
@@ -231,10 +261,12 @@ void TestGalleryScene::tabsAndBackToHome()
     tapTab("btnAlbumTab");
     QCOMPARE(scene()->state(), AL_MAIN);
     QCOMPARE(grid()->albumRows().size(), 2);
-    scene()->onButtonClick(PAGE_DOWN);
+    tap(mScene->findChild<QQuickItem *>(QStringLiteral("btnPageDown")));
+    QCOMPARE(grid()->albumOffset(), 2);
     QCOMPARE(grid()->albumRows().size(), 2);
     shoot(QStringLiteral("gallery-albums.png"));
-    scene()->onButtonClick(PAGE_UP);
+    tap(mScene->findChild<QQuickItem *>(QStringLiteral("btnPageUp")));
+    QCOMPARE(grid()->albumOffset(), 0);
     tapTab("btnAlbumTab");
     QCOMPARE(scene()->state(), AL_MAIN);
     tapTab("btnGalleryTab");
@@ -346,10 +378,12 @@ void TestGalleryScene::createRenameAndDeleteAlbum()
     tapAlbumNamed(QStringLiteral("Manhole 4"));
     QCOMPARE(scene()->state(), AL_MEDIA_SEL);
     QCOMPARE(buttonIds(), QList<int>({ DELETE, EDIT }));
-    scene()->onItemSelected(2); // as the grid reports a second album
+    QCOMPARE(QFileInfo(grid()->albumRows().at(1)->getPath()).fileName(), QStringLiteral("Pipe run #2"));
+    tapAlbum(1); // a second album: no rename
     QCOMPARE(title(), QStringLiteral("2 Album(s) Selected"));
     QCOMPARE(buttonIds(), QList<int>({ DELETE }));
-    scene()->onItemSelected(1);
+    tapAlbum(1);
+    QCOMPARE(title(), QStringLiteral("1 Album(s) Selected"));
     QCOMPARE(buttonIds(), QList<int>({ DELETE, EDIT }));
     tapButton(GALLERY_TOOLBAR::BTN_EDIT);
     QCOMPARE(popupType(), int(POPUP::RENAME));
@@ -445,16 +479,38 @@ void TestGalleryScene::controllerDeleteRemovesFileAndTile()
 {
     QCOMPARE(grid()->thumbnails().at(1)->getPath(), dcim(QStringLiteral("101MORV/DCF_0008.jpg")));
     QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, QStringLiteral("101MORV/DCF_0008.jpg") }));
-    QTRY_VERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0008.jpg"))));
-    QTRY_COMPARE(grid()->fileList().size(), 7);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0008.jpg"))), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->fileList().size(), 7, WAIT_MS);
     QCOMPARE(grid()->thumbnails().at(1)->getPath(), dcim(QStringLiteral("101MORV/DCF_0007.thumb")));
     QTRY_VERIFY(syncs() >= 1);
+    // Outside the card, and an album's file: both stay.
+    const QString outside = mSim->path(QStringLiteral("/mnt/x"));
+    QVERIFY(QFile(outside).open(QIODevice::WriteOnly));
     QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, QStringLiteral("../../x") }));
     QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, QStringLiteral("Recordings/DCF_0001.thumb") }));
-    QTest::qWait(200);
+    // Signals come in order: once this one is done, the two before it were handled.
+    QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, QStringLiteral("100MORV/DCF_0001.jpg") }));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dcim(QStringLiteral("100MORV/DCF_0001.jpg"))), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->fileList().size(), 6, WAIT_MS);
+    QVERIFY(QFile::exists(outside));
     QVERIFY(QFile::exists(dcim(QStringLiteral("Recordings/DCF_0001.thumb"))));
-    QCOMPARE(grid()->fileList().size(), 7);
 }
 
-QTEST_MAIN(TestGalleryScene)
+// A press on a row right behind the page-down press, both taken in one pass
+// before a frame is drawn: the row drawn there on the new page opens.
+void TestGalleryScene::pressRightBehindPageTurnOpensTheRowShown()
+{
+    tapTab("btnAlbumTab");
+    QCOMPARE(grid()->albumOffset(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(picturesShown(), WAIT_MS);
+    QQuickItem *pageDown = mScene->findChild<QQuickItem *>(QStringLiteral("btnPageDown"));
+    QQuickItem *gridItem = item(grid()->qmlObject());
+    postClick(pageDown->mapToScene(QPointF(pageDown->width() / 2, pageDown->height() / 2)));
+    postClick(gridItem->mapToScene(QPointF(gridItem->width() / 2, gridItem->property("thumbHt").toReal() / 2)));
+    QCoreApplication::sendPostedEvents(mWindow);
+    QTRY_COMPARE_WITH_TIMEOUT(scene()->state(), AL_VIEW, WAIT_MS);
+    QCOMPARE(title(), QStringLiteral("Pipe run #2"));
+}
+
+HMITEST_MAIN_ON_PRIVATE_X(TestGalleryScene)
 #include "tst_galleryscene.moc"

@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,18 +72,26 @@ bool makeCard(const QString &dcim, int files)
     return script.waitForFinished(-1) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
-// Times in microseconds: the first round (pictures not yet in any cache) and
-// the best of the rounds (the least disturbed by the machine).
+// Times in microseconds: the first round (pictures not yet in any cache), the
+// median and the best of the rounds (the least disturbed by the machine).
 struct tFigure
 {
     qint64 first = -1;
     qint64 best = -1;
+    std::vector<qint64> all;
     void add(qint64 us)
     {
         if (first < 0)
             first = us;
         if (best < 0 || us < best)
             best = us;
+        all.push_back(us);
+    }
+    qint64 median() const
+    {
+        std::vector<qint64> sorted = all;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? -1 : sorted.at(sorted.size() / 2);
     }
 };
 
@@ -106,6 +115,8 @@ public:
         mRoot->setParentItem(mWindow.contentItem());
         mWindow.resize(1024, 600);
         QObject::connect(&mWindow, &QQuickWindow::frameSwapped, [this] { ++mFrames; });
+        // Wakes the waits below now and then, should no event come.
+        mTick.start(50);
         mWindow.show();
         mScene.reset(new GalleryScene(QStringLiteral("galleryScene"), mRoot, nullptr));
         return mScene->isValid() && waitDrawn([] { return true; });
@@ -115,6 +126,14 @@ public:
     ThumbnailGrid *grid() const { return mScene->grid(); }
     QQuickWindow *window() { return &mWindow; }
 
+    // As the program's event loop does, old pages' items included (outside an
+    // event loop they would stay until the end).
+    static void processEvents()
+    {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Until ready() holds and a frame begun after that was shown.
     bool waitDrawn(const std::function<bool()> &ready)
     {
@@ -123,14 +142,14 @@ public:
         while (!ready()) {
             if (guard.elapsed() > WAIT_MS)
                 return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            processEvents();
         }
         const int frames = mFrames;
         mWindow.update();
         while (mFrames == frames) {
             if (guard.elapsed() > WAIT_MS)
                 return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            processEvents();
         }
         return true;
     }
@@ -162,13 +181,15 @@ private:
     QQuickWindow mWindow;
     QQuickItem *mRoot = nullptr;
     QScopedPointer<GalleryScene> mScene;
+    QTimer mTick;
     int mFrames = 0;
 };
 
-void line(const char *what, const tFigure &figure, const char *note = "")
+void line(const char *what, const tFigure &figure)
 {
-    std::printf("%-34s first %8lld us   best %8lld us   %s\n", what, static_cast<long long>(figure.first),
-                static_cast<long long>(figure.best), note);
+    std::printf("%-34s first %8lld us   median %8lld us   best %8lld us\n", what,
+                static_cast<long long>(figure.first), static_cast<long long>(figure.median()),
+                static_cast<long long>(figure.best));
 }
 
 bool goal(const char *what, qint64 us, qint64 baseUs, double limit)
@@ -181,10 +202,14 @@ bool goal(const char *what, qint64 us, qint64 baseUs, double limit)
 
 void pageTo(GalleryScene *scene, ThumbnailGrid *grid, int offset)
 {
-    while (grid->thumbOffset() > offset)
+    while (grid->thumbOffset() > offset) {
         scene->onButtonClick(GALLERY::PAGE_UP);
-    while (grid->thumbOffset() < offset)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    while (grid->thumbOffset() < offset) {
         scene->onButtonClick(GALLERY::PAGE_DOWN);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Page turns downwards from the page at start, each to a page not shown before.
@@ -246,7 +271,7 @@ int main(int argc, char *argv[])
     }
     const int files = w.grid()->fileList().size();
     const int lastPage = (files - 1) / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE;
-    const int turns = std::min(rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
+    const int turns = std::min(2 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
     const int step = turns * THUMBNAIL_GRID::THUMBS_PER_PAGE;
     const tFigure nearStart = pageTurns(w, 0, turns, &ok);
     const tFigure middle = pageTurns(w, std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),

@@ -75,6 +75,8 @@ public:
 
     // Folder and file operations. A folder name must be a plain name below the
     // storage root: empty names, "/", ".." and a leading "." are refused.
+    // True for a name that createFolder and deleteFolder take (reported when refused).
+    static bool isPlainFolderName(const QString &name);
     static void createFolder(const QString &path);
     static void createFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &name);
     static void deleteFolder(const QString &path);
@@ -103,7 +105,6 @@ public:
 private:
     static QString unitLocation(VALD_FILE_HANDLER::eStorageType storage, bool *supported);
     static bool hasLocation(VALD_FILE_HANDLER::eStorageType storage);
-    static bool isPlainFolderName(const QString &name);
     static QString targetFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &folderName);
     static bool copyOne(const QString &source, const QString &folderPath);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,

@@ -204,9 +204,8 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        GalleryScene {
             objectName: "galleryScene"
-            signal buttonClick(int btnId)
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent

@@ -12,6 +12,7 @@
 #include "SelectiveExposureHandler.h"
 #include "StatusBar.h"
 #include "Fyldex.h"
+#include "GalleryScene.h"
 #include "LicensesScene.h"
 #include "MenuScene.h"
 #include "PersistenceHandler.h"
@@ -156,6 +157,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectMonitors();
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     connectSettingsScenes();
+    initGallery(obj);
     connectLiveView();
     connectDeviceScene();
     connectPhotoComment();
@@ -1340,6 +1342,19 @@ void HMIMain::connectSettingsScenes()
     connect(eng, &EngMenuscene::requestDepthMeas, mpDBusHandler, &DBusHandler::sonakDepthMeas);
     connect(eng, &EngMenuscene::requestEngineeringInfo, mpDBusHandler, &DBusHandler::requestEngineeringInfo);
     connect(eng, &EngMenuscene::requestSetDataLogging, mpDBusHandler, &DBusHandler::requestSetDataLogging);
+}
+
+// The gallery takes the place of its container's plain binding; files the
+// controller removed leave it at once.
+void HMIMain::initGallery(QObject *root)
+{
+    mpGalleryScene = new GalleryScene(QStringLiteral("galleryScene"), root, this);
+    if (MORV_TYPES::eSCENE_GALLERY < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_GALLERY);
+        mScenes[MORV_TYPES::eSCENE_GALLERY] = mpGalleryScene;
+    }
+    connect(mpGalleryScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(mpDBusHandler->mpDravikDbus, &dravikDbus::updateDeleteFile, mpGalleryScene, &GalleryScene::deleteMedia);
 }
 
 // ---- the live view ----

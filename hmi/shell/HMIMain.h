@@ -18,6 +18,7 @@ class DamageCatalog;
 class DBusHandler;
 class DeviceScene;
 class EngMenuscene;
+class GalleryScene;
 class HomeScene;
 class MorvToolbar;
 class SelectiveExposureHandler;
@@ -70,6 +71,8 @@ public:
     MenuScene *mpMenuScene = nullptr;
     EngMenuscene *mpEngMenuScene = nullptr;
     LicensesScene *mpLicensesScene = nullptr;
+    // The gallery.
+    GalleryScene *mpGalleryScene = nullptr;
 
     // The live view and its tap-to-expose square.
     HomeScene *mpHomeScene = nullptr;
@@ -195,6 +198,7 @@ private:
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
+    void initGallery(QObject *root);
     void initLiveView(QObject *root);
     void connectLiveView();
     StatusBar *statusBar() const;

@@ -1,4 +1,5 @@
 #include "PersistenceHandler.h"
+#include "PrivateXServer.h"
 #include "TestBus.h"
 #include "TestSim.h"
 
@@ -80,5 +81,5 @@ void TestPomeluxProcess::firstScreenShowsAndEndsCleanlyOnSigterm()
     QVERIFY(QFile::exists(sim.path(QStringLiteral("/mnt/appdata/DmgCat.db"))));
 }
 
-QTEST_MAIN(TestPomeluxProcess)
+VALD_PRIVATE_X_TEST_MAIN(TestPomeluxProcess)
 #include "tst_pomeluxprocess.moc"

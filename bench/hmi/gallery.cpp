@@ -1,0 +1,309 @@
+// The gallery over a card of many photos and recordings, in a real window:
+//   - showing the gallery until its first page is drawn with its pictures,
+//     against libfyldex's listing of the same folders (the listing the gallery
+//     asks for); goal: within 1.5x of the listing;
+//   - a page turn near the start, in the middle and at the end of the list;
+//     goal: every place within 1.5x of the cheapest;
+//   - entering edit mode until drawn, beside a redraw of the unchanged window.
+// Run it on a display (xvfb-run -a vald_gallery_bench):
+//   vald_gallery_bench [--files N] [--rounds R] [--card DCIM]
+// Without --card it makes a card of N (10,000) files with scripts/make-sdcard.
+
+#include "Fyldex.h"
+#include "GalleryScene.h"
+#include "GalleryTypes.h"
+#include "MediaThumbnail.h"
+#include "MorvTranslator.h"
+#include "ThumbnailGrid.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace VALD_FILE_HANDLER;
+
+namespace {
+
+const char *const SUFFIX = "MORV";
+const int WAIT_MS = 30000;
+
+struct tOptions
+{
+    int files = 10000;
+    int rounds = 7;
+    QString card;
+};
+
+tOptions parse(const QStringList &args)
+{
+    tOptions o;
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args.at(i) == QLatin1String("--files"))
+            o.files = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--rounds"))
+            o.rounds = std::max(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--card"))
+            o.card = args.at(i + 1);
+    }
+    return o;
+}
+
+bool makeCard(const QString &dcim, int files)
+{
+    std::printf("making a card of %d files in %s ...\n", files, qPrintable(dcim));
+    std::fflush(stdout);
+    QProcess script;
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(QStringLiteral(VALD_SOURCE_DIR "/scripts/make-sdcard"),
+                 { dcim, QLatin1String(SUFFIX), QStringLiteral("--many"), QString::number(files) });
+    return script.waitForFinished(-1) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+// Times in microseconds: the first round (pictures not yet in any cache), the
+// median and the best of the rounds (the least disturbed by the machine).
+struct tFigure
+{
+    qint64 first = -1;
+    qint64 best = -1;
+    std::vector<qint64> all;
+    void add(qint64 us)
+    {
+        if (first < 0)
+            first = us;
+        if (best < 0 || us < best)
+            best = us;
+        all.push_back(us);
+    }
+    qint64 median() const
+    {
+        std::vector<qint64> sorted = all;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? -1 : sorted.at(sorted.size() / 2);
+    }
+};
+
+// The window and the gallery scene on it, with the gallery's own document.
+class GalleryWindow
+{
+public:
+    bool load()
+    {
+        mEngine.rootContext()->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
+        QQmlComponent component(&mEngine);
+        component.setData("import QtQuick 2.9\nItem { width: 1024; height: 600\n"
+                          "GalleryScene { objectName: \"galleryScene\"; anchors.fill: parent; visible: false } }",
+                          QUrl(QStringLiteral("qrc:/qml/GalleryBench.qml")));
+        mRoot = qobject_cast<QQuickItem *>(component.create());
+        if (!mRoot) {
+            for (const QQmlError &error : component.errors())
+                std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+            return false;
+        }
+        mRoot->setParentItem(mWindow.contentItem());
+        mWindow.resize(1024, 600);
+        QObject::connect(&mWindow, &QQuickWindow::frameSwapped, [this] { ++mFrames; });
+        // Wakes the waits below now and then, should no event come.
+        mTick.start(50);
+        mWindow.show();
+        mScene.reset(new GalleryScene(QStringLiteral("galleryScene"), mRoot, nullptr));
+        return mScene->isValid() && waitDrawn([] { return true; });
+    }
+
+    GalleryScene *scene() const { return mScene.data(); }
+    ThumbnailGrid *grid() const { return mScene->grid(); }
+    QQuickWindow *window() { return &mWindow; }
+
+    // As the program's event loop does, old pages' items included (outside an
+    // event loop they would stay until the end).
+    static void processEvents()
+    {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Until ready() holds and a frame begun after that was shown.
+    bool waitDrawn(const std::function<bool()> &ready)
+    {
+        QElapsedTimer guard;
+        guard.start();
+        while (!ready()) {
+            if (guard.elapsed() > WAIT_MS)
+                return false;
+            processEvents();
+        }
+        const int frames = mFrames;
+        mWindow.update();
+        while (mFrames == frames) {
+            if (guard.elapsed() > WAIT_MS)
+                return false;
+            processEvents();
+        }
+        return true;
+    }
+
+    // Every tile of the page has its picture (or gave up on it).
+    bool pictured() const
+    {
+        for (MediaThumbnail *tile : grid()->thumbnails()) {
+            auto *image = tile->qmlObject()->findChild<QQuickItem *>(QStringLiteral("thumbImage"));
+            const int status = image ? image->property("status").toInt() : 0;
+            if (status != 1 && status != 3) // Ready, Error
+                return false;
+        }
+        return !grid()->thumbnails().isEmpty();
+    }
+
+    // Times work() up to the frame that shows its result with the pictures.
+    qint64 timeDrawn(const std::function<void()> &work, bool *ok)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        *ok = waitDrawn([this] { return pictured(); }) && *ok;
+        return timer.nsecsElapsed() / 1000;
+    }
+
+private:
+    QQmlEngine mEngine;
+    QQuickWindow mWindow;
+    QQuickItem *mRoot = nullptr;
+    QScopedPointer<GalleryScene> mScene;
+    QTimer mTick;
+    int mFrames = 0;
+};
+
+void line(const char *what, const tFigure &figure)
+{
+    std::printf("%-34s first %8lld us   median %8lld us   best %8lld us\n", what,
+                static_cast<long long>(figure.first), static_cast<long long>(figure.median()),
+                static_cast<long long>(figure.best));
+}
+
+bool goal(const char *what, qint64 us, qint64 baseUs, double limit)
+{
+    const double ratio = baseUs > 0 ? double(us) / double(baseUs) : 0.0;
+    const bool met = ratio <= limit;
+    std::printf("  %-40s ratio %.2f  %s %.1fx\n", what, ratio, met ? "within" : "ABOVE", limit);
+    return met;
+}
+
+void pageTo(GalleryScene *scene, ThumbnailGrid *grid, int offset)
+{
+    while (grid->thumbOffset() > offset) {
+        scene->onButtonClick(GALLERY::PAGE_UP);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    while (grid->thumbOffset() < offset) {
+        scene->onButtonClick(GALLERY::PAGE_DOWN);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Page turns downwards from the page at start, each to a page not shown before.
+tFigure pageTurns(GalleryWindow &w, int start, int rounds, bool *ok)
+{
+    tFigure figure;
+    pageTo(w.scene(), w.grid(), start);
+    w.waitDrawn([&w] { return w.pictured(); });
+    for (int i = 0; i < rounds; ++i)
+        figure.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::PAGE_DOWN); }, ok));
+    return figure;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const tOptions options = parse(app.arguments());
+    QTemporaryDir scratch;
+    QString dcim = options.card;
+    if (dcim.isEmpty()) {
+        dcim = scratch.filePath(QStringLiteral("DCIM"));
+        if (!makeCard(dcim, options.files)) {
+            std::fprintf(stderr, "could not make the card\n");
+            return 2;
+        }
+    }
+    Fyldex::init(QLatin1String(SUFFIX), QString(), QString(), QDir(dcim).absolutePath() + QLatin1Char('/'),
+                 QString(), QString(), QString());
+    GalleryWindow w;
+    if (!w.load()) {
+        std::fprintf(stderr, "the gallery did not load\n");
+        return 2;
+    }
+    const int rounds = options.rounds;
+    bool ok = true;
+
+    tFigure listing;
+    int listed = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        listed = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS).size();
+        listing.add(timer.nsecsElapsed() / 1000);
+    }
+
+    tFigure shown;
+    tFigure built;
+    for (int i = 0; i < rounds; ++i) {
+        w.scene()->setVisibility(false);
+        w.waitDrawn([] { return true; });
+        QElapsedTimer timer;
+        timer.start();
+        shown.add(w.timeDrawn([&] {
+            w.scene()->setVisibility(true);
+            built.add(timer.nsecsElapsed() / 1000);
+        }, &ok));
+    }
+    const int files = w.grid()->fileList().size();
+    const int lastPage = (files - 1) / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE;
+    const int turns = std::min(2 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
+    const int step = turns * THUMBNAIL_GRID::THUMBS_PER_PAGE;
+    const tFigure nearStart = pageTurns(w, 0, turns, &ok);
+    const tFigure middle = pageTurns(w, std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),
+                                     turns, &ok);
+    const tFigure atEnd = pageTurns(w, std::max(0, lastPage - step), turns, &ok);
+
+    tFigure edit;
+    tFigure redraw;
+    for (int i = 0; i < rounds; ++i) {
+        edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
+        w.scene()->onButtonClick(GALLERY::BACK_EXIT);
+        w.waitDrawn([] { return true; });
+        redraw.add(w.timeDrawn([&w] { w.window()->update(); }, &ok));
+    }
+
+    std::printf("card of %d files listed by libfyldex, %d in the gallery, %d rounds, %s\n", listed, files, rounds,
+                qPrintable(w.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+                                   ? QStringLiteral("software renderer") : QStringLiteral("OpenGL")));
+    line("libfyldex listing (gallery's)", listing);
+    line("gallery shown, page built", built);
+    line("gallery shown, first page drawn", shown);
+    line("page turn near the start", nearStart);
+    line("page turn in the middle", middle);
+    line("page turn at the end", atEnd);
+    line("edit mode entered, drawn", edit);
+    line("redraw of the unchanged window", redraw);
+    bool met = goal("first page drawn / listing", shown.best, listing.best, 1.5);
+    const qint64 cheapest = std::min({ nearStart.best, middle.best, atEnd.best });
+    met = goal("page turn, middle / cheapest place", middle.best, cheapest, 1.5) && met;
+    met = goal("page turn, end / cheapest place", atEnd.best, cheapest, 1.5) && met;
+    met = goal("page turn, start / cheapest place", nearStart.best, cheapest, 1.5) && met;
+    if (!ok)
+        std::printf("some page was not drawn within %d ms\n", WAIT_MS);
+    return ok && met ? 0 : 1;
+}

@@ -1,0 +1,424 @@
+#include "ThumbnailGrid.h"
+
+#include "AlbumRow.h"
+#include "Fyldex.h"
+#include "FyldexReport.h"
+#include "MediaThumbnail.h"
+
+#include <QDebug>
+#include <QDir>
+
+#include <algorithm>
+
+using namespace THUMBNAIL_GRID;
+using namespace VALD_FILE_HANDLER;
+
+namespace {
+
+QString ext(const QString &suffix)
+{
+    return QStringLiteral("*.") + suffix;
+}
+
+int countFiles(const QFileInfo &folder, const QString &suffix)
+{
+    QDir dir(folder.absoluteFilePath());
+    return dir.entryList({ ext(suffix) }, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted).size();
+}
+
+bool inList(const QList<tThumbnail> &list, const QString &path)
+{
+    return std::any_of(list.cbegin(), list.cend(), [&](const tThumbnail &t) { return t.filePath == path; });
+}
+
+void removeFirst(QList<tThumbnail> &list, const QString &path)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).filePath == path) {
+            list.removeAt(i);
+            return;
+        }
+    }
+}
+
+}
+
+ThumbnailGrid::ThumbnailGrid(QString objectName, QObject *parentItem)
+    : QObject(nullptr)
+    , QmlGenericObject(std::move(objectName), parentItem)
+{
+    qRegisterMetaType<MediaThumbnail *>("MediaThumbnail*");
+    qRegisterMetaType<QFileInfo>("QFileInfo");
+}
+
+ThumbnailGrid::~ThumbnailGrid()
+{
+    deleteThumbnails(false);
+    deleteAlbums(false);
+}
+
+void ThumbnailGrid::init()
+{
+}
+
+void ThumbnailGrid::setGridType(eGRID_TYPE type, QFileInfo *album)
+{
+    mGridType = type;
+    if (type == THUMBNAILS) {
+        deleteAlbums(false);
+        updateThumbnailFileList(album);
+        setProperty("columns", 3);
+    } else if (type == ALBUMS) {
+        deleteThumbnails(false);
+        updateAlbumsList();
+        setProperty("columns", 1);
+    } else {
+        setProperty("columns", 0);
+    }
+}
+
+void ThumbnailGrid::pageUp(bool multiSelect)
+{
+    if (mGridType == THUMBNAILS)
+        mThumbOffset = std::max(0, mThumbOffset - THUMBS_PER_PAGE);
+    else if (mGridType == ALBUMS)
+        mAlbumOffset = std::max(0, mAlbumOffset - ALBUMS_PER_PAGE);
+    rebuildPage(multiSelect);
+}
+
+void ThumbnailGrid::pageDown(bool multiSelect)
+{
+    if (mGridType == THUMBNAILS)
+        mThumbOffset += THUMBS_PER_PAGE;
+    else if (mGridType == ALBUMS)
+        mAlbumOffset += ALBUMS_PER_PAGE;
+    rebuildPage(multiSelect);
+}
+
+void ThumbnailGrid::rebuildPage(bool multiSelect)
+{
+    if (mGridType == THUMBNAILS)
+        updateThumbnails(mThumbOffset, multiSelect);
+    else if (mGridType == ALBUMS)
+        updateAlbums(mAlbumOffset, multiSelect);
+}
+
+// ---- selection ----
+
+void ThumbnailGrid::enableMultiSelect(bool on)
+{
+    mbMultiSelect = on;
+    if (mGridType == THUMBNAILS) {
+        for (MediaThumbnail *tile : qAsConst(mThumbnails))
+            tile->enableMultiSelectMode(on);
+    } else if (mGridType == ALBUMS) {
+        for (AlbumRow *row : qAsConst(mAlbumRows))
+            row->enableMultiSelectMode(on);
+    }
+}
+
+QString ThumbnailGrid::getLastSelectedAlbumPath() const
+{
+    return mSelectedAlbums.isEmpty() ? QString() : mSelectedAlbums.last().filePath;
+}
+
+int ThumbnailGrid::getNumSelectedThumbs() const
+{
+    return static_cast<int>(std::count_if(mThumbnails.cbegin(), mThumbnails.cend(),
+                                          [](const MediaThumbnail *t) { return t->isSelected(); }));
+}
+
+int ThumbnailGrid::getNumSelectedAlbums() const
+{
+    return static_cast<int>(std::count_if(mAlbumRows.cbegin(), mAlbumRows.cend(),
+                                          [](const AlbumRow *r) { return r->isSelected(); }));
+}
+
+void ThumbnailGrid::onThumbnailClick(int thumbIdx)
+{
+    const int slot = thumbIdx - THUMB_BUTTON_BASE;
+    qDebug().nospace() << "clicked thumbnail[" << slot << "]";
+    if (slot < 0 || slot >= mThumbnails.size())
+        return;
+    MediaThumbnail *tile = mThumbnails.at(slot);
+    if (!mbMultiSelect) {
+        emit thumbNailClicked(tile);
+        return;
+    }
+    if (tile->toggleSelected())
+        mSelectedThumbs.append({ tile->mFilePath, tile->getVideoPath(), slot });
+    else
+        removeSelectedThumbsFromList(tile->mFilePath);
+    emit thumbNailsSelected(mSelectedThumbs.size());
+}
+
+void ThumbnailGrid::onAlbumClick(int albumIdx)
+{
+    const int row = albumIdx - ALBUM_BUTTON_BASE;
+    qDebug().nospace() << "clicked album[" << row << "]";
+    if (row < 0 || row >= mAlbumRows.size())
+        return;
+    if (!mbMultiSelect) {
+        emit albumClicked(mAlbumList.value(row + mAlbumOffset));
+        return;
+    }
+    AlbumRow *album = mAlbumRows.at(row);
+    if (album->toggleSelected())
+        mSelectedAlbums.append({ album->getPath(), QString(), row });
+    else
+        removeSelectedAlbumsFromList(album->getPath());
+    emit albumsSelected(mSelectedAlbums.size());
+}
+
+void ThumbnailGrid::removeSelectedThumbsFromList(const QString &path)
+{
+    removeFirst(mSelectedThumbs, path);
+}
+
+void ThumbnailGrid::removeSelectedAlbumsFromList(const QString &path)
+{
+    removeFirst(mSelectedAlbums, path);
+}
+
+// ---- thumbnail pages ----
+
+void ThumbnailGrid::updateThumbnailFileList(QFileInfo *album)
+{
+    mpAlbum = album;
+    QFileInfoList files;
+    if (!album) {
+        files = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS);
+    } else {
+        files = Fyldex::getDirectoryContents(album->absoluteFilePath(),
+                                             { ext(JPEG_FILE_EXT), ext(PNG_FILE_EXT), ext(THUMB_FILE_EXT) },
+                                             QDir::Time | QDir::Reversed);
+    }
+    std::reverse(files.begin(), files.end());
+    mFileList = files;
+    updateThumbnails(mThumbOffset, false);
+}
+
+void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
+{
+    const int n = std::min(static_cast<int>(mFileList.size()) - start, THUMBS_PER_PAGE);
+    deleteThumbnails(false);
+    for (int i = start; i < start + n; ++i) {
+        const QFileInfo &file = mFileList.at(i);
+        const auto type = file.suffix() == THUMB_FILE_EXT ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE;
+        addThumbnail(THUMB_BUTTON_BASE + i - start, type, file.absoluteFilePath(),
+                     FYLDEX_REPORT::creationTime(file).toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    layOutPage();
+    updatePagingButtons();
+    enableMultiSelect(multiSelect);
+    if (!multiSelect)
+        return;
+    for (MediaThumbnail *tile : qAsConst(mThumbnails)) {
+        if (inList(mSelectedThumbs, tile->mFilePath))
+            tile->setSelected(true);
+    }
+}
+
+void ThumbnailGrid::addThumbnail(int id, MEDIA_THUMB::eTHUMB_TYPE type, QString path, QString dateText)
+{
+    auto *tile = new MediaThumbnail(mpQmlObject);
+    tile->setData(id, type, std::move(path), std::move(dateText));
+    mThumbnails.append(tile);
+    if (tile->qmlObject())
+        connect(tile->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onThumbnailClick(int)));
+}
+
+void ThumbnailGrid::deleteThumbnail(int slot, bool deleteFiles)
+{
+    if (slot < 0 || slot >= mThumbnails.size())
+        return;
+    MediaThumbnail *tile = mThumbnails.at(slot);
+    if (deleteFiles) {
+        tile->deleteThumb();
+        removeSelectedThumbsFromList(tile->mFilePath);
+    }
+    if (tile->qmlObject())
+        disconnect(tile->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onThumbnailClick(int)));
+    mThumbnails.removeAt(slot);
+    delete tile;
+}
+
+void ThumbnailGrid::deleteThumbnails(bool deleteFiles)
+{
+    for (int slot = mThumbnails.size() - 1; slot >= 0; --slot)
+        deleteThumbnail(slot, deleteFiles);
+}
+
+void ThumbnailGrid::deleteSelectedThumbs()
+{
+    for (int slot = mThumbnails.size() - 1; slot >= 0; --slot) {
+        MediaThumbnail *tile = mThumbnails.at(slot);
+        if (!tile->isSelected())
+            continue;
+        qDebug().noquote() << "request to delete " << tile->mFilePath << tile->getVideoPath();
+        deleteThumbnail(slot, true);
+    }
+    for (const tThumbnail &entry : qAsConst(mSelectedThumbs)) {
+        qWarning().noquote() << "deleting file(s)  " << entry.filePath << entry.videoPath;
+        Fyldex::deleteFile(entry.filePath);
+        if (!entry.videoPath.isEmpty())
+            Fyldex::deleteFile(entry.videoPath);
+    }
+    mSelectedThumbs.clear();
+    updateThumbnailFileList(mpAlbum);
+}
+
+// The controller names a file below the card's media folder. Only a file of
+// the numbered camera folders is removed, matched on its canonical path, so a
+// name that climbs out of the folder or points elsewhere removes nothing.
+void ThumbnailGrid::deleteMedia(const QString &relativePath)
+{
+    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath)
+        || relativePath.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return;
+    const QString root = Fyldex::getStorageDir(SD_CARD).absolutePath();
+    const QString target = QFileInfo(root + QLatin1Char('/') + relativePath).canonicalFilePath();
+    if (target.isEmpty())
+        return;
+    const QFileInfoList files = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS);
+    for (const QFileInfo &file : files) {
+        if (file.canonicalFilePath() != target)
+            continue;
+        Fyldex::deleteFile(file.absoluteFilePath());
+        const QString video = MediaThumbnail::videoPathOf(file.absoluteFilePath());
+        if (!video.isEmpty())
+            Fyldex::deleteFile(video);
+        updateThumbnailFileList(mpAlbum);
+        return;
+    }
+}
+
+// ---- album pages ----
+
+void ThumbnailGrid::updateAlbumsList()
+{
+    mAlbumList = Fyldex::getFolders(SD_CARD, ALL_FOLDERS);
+    updateAlbums(mAlbumOffset, false);
+}
+
+void ThumbnailGrid::updateAlbums(int start, bool multiSelect)
+{
+    deleteAlbums(false);
+    const int n = std::min(static_cast<int>(mAlbumList.size()) - start, ALBUMS_PER_PAGE);
+    for (int row = 0; row < n; ++row)
+        processAddAlbum(start + row, row);
+    layOutPage();
+    updatePagingButtons();
+    enableMultiSelect(multiSelect);
+    if (!multiSelect)
+        return;
+    for (AlbumRow *row : qAsConst(mAlbumRows)) {
+        if (inList(mSelectedAlbums, row->getPath()))
+            row->setSelected(true);
+    }
+}
+
+QString ThumbnailGrid::albumCover(const QFileInfo &album)
+{
+    const QFileInfoList files =
+            Fyldex::getDirectoryContents(album.absoluteFilePath(), QStringList(), QDir::Time | QDir::Reversed);
+    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+        Metadata record;
+        Fyldex::getMetadata(*it, record);
+        if (record.type & IMAGE_CATEGORY)
+            return it->absoluteFilePath();
+    }
+    return QString();
+}
+
+void ThumbnailGrid::processAddAlbum(int albumIdx, int row)
+{
+    const QFileInfo &folder = mAlbumList.at(albumIdx);
+    addAlbum(ALBUM_BUTTON_BASE + row, folder.absoluteFilePath(), albumCover(folder), folder.fileName(),
+             countFiles(folder, JPEG_FILE_EXT), countFiles(folder, AVI_FILE_EXT));
+}
+
+QString ThumbnailGrid::albumDetails(int photoCount, int videoCount)
+{
+    return QStringLiteral("%1, %2")
+            .arg(QObject::tr("%n photos(s)", "# of photos on the album details", photoCount),
+                 QObject::tr("%n video(s)", "# of videos on the album details", videoCount));
+}
+
+void ThumbnailGrid::addAlbum(int id, QString path, QString coverPath, QString name, int photoCount, int videoCount)
+{
+    auto *row = new AlbumRow(mpQmlObject);
+    row->setData(id, std::move(path), std::move(coverPath), std::move(name), albumDetails(photoCount, videoCount));
+    mAlbumRows.append(row);
+    if (row->qmlObject())
+        connect(row->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onAlbumClick(int)));
+}
+
+void ThumbnailGrid::deleteAlbum(int row, bool deleteFolder)
+{
+    if (row < 0 || row >= mAlbumRows.size())
+        return;
+    AlbumRow *album = mAlbumRows.at(row);
+    if (deleteFolder) {
+        qWarning().noquote() << "deleting the folder " << album->getPath();
+        Fyldex::deleteFolder(album->getPath());
+        removeSelectedAlbumsFromList(album->getPath());
+    }
+    if (album->qmlObject())
+        disconnect(album->qmlObject(), SIGNAL(buttonClick(int)), this, SLOT(onAlbumClick(int)));
+    mAlbumRows.removeAt(row);
+    delete album;
+}
+
+void ThumbnailGrid::deleteAlbums(bool deleteFolders)
+{
+    for (int row = mAlbumRows.size() - 1; row >= 0; --row)
+        deleteAlbum(row, deleteFolders);
+}
+
+void ThumbnailGrid::deleteSelectedAlbums()
+{
+    for (int row = mAlbumRows.size() - 1; row >= 0; --row) {
+        AlbumRow *album = mAlbumRows.at(row);
+        if (!album->isSelected())
+            continue;
+        qDebug().noquote() << "request to delete " << album->getPath();
+        deleteAlbum(row, true);
+    }
+    for (const tThumbnail &entry : qAsConst(mSelectedAlbums)) {
+        qWarning().noquote() << "deleting the folder " << entry.filePath;
+        Fyldex::deleteFolder(entry.filePath);
+    }
+    mSelectedAlbums.clear();
+    updateAlbumsList();
+}
+
+// The grid places its entries only when it next prepares a frame; until then
+// a new page's entries all sit in the first cell, the last one on top, and a
+// press that comes in before that frame would reach it. Placed at once, a press
+// always reaches the entry where it is drawn.
+void ThumbnailGrid::layOutPage()
+{
+    if (mpQmlObject)
+        QMetaObject::invokeMethod(mpQmlObject, "forceLayout");
+}
+
+void ThumbnailGrid::updatePagingButtons()
+{
+    int count = 0;
+    int offset = 0;
+    int pageSize = 0;
+    if (mGridType == THUMBNAILS) {
+        count = mFileList.size();
+        offset = mThumbOffset;
+        pageSize = THUMBS_PER_PAGE;
+    } else if (mGridType == ALBUMS) {
+        count = mAlbumList.size();
+        offset = mAlbumOffset;
+        pageSize = ALBUMS_PER_PAGE;
+    } else {
+        return;
+    }
+    emit enablePageUp(offset != 0);
+    emit enablePageDown(count - offset > pageSize);
+}

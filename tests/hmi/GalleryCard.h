@@ -1,0 +1,56 @@
+#ifndef GALLERYCARD_H
+#define GALLERYCARD_H
+
+#include "Fyldex.h"
+#include "TestSim.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// The fixture SD card of scripts/make-sdcard in a simulated unit: made once
+// per test program, copied (times kept) into the unit's /mnt/sdcard/DCIM for
+// every case that asks. The library is pointed at it with the unit's suffix.
+class GalleryCard
+{
+public:
+    static constexpr const char *SUFFIX = "MORV";
+
+    static void initLibrary()
+    {
+        Fyldex::init(QString::fromLatin1(SUFFIX), QString(), QString(), QStringLiteral("/mnt/sdcard/DCIM/"),
+                     QStringLiteral("mmcblk1p1"), QString(), QString());
+    }
+
+    // Runs the fixture script into a folder; with many > 0 the benchmark's card.
+    static bool make(const QString &dcim, int many = 0)
+    {
+        QStringList args { dcim, QString::fromLatin1(SUFFIX) };
+        if (many > 0)
+            args << QStringLiteral("--many") << QString::number(many);
+        QProcess script;
+        script.setProcessChannelMode(QProcess::ForwardedChannels);
+        script.start(QStringLiteral(VALD_SOURCE_DIR "/scripts/make-sdcard"), args);
+        return script.waitForFinished(300000) && script.exitStatus() == QProcess::NormalExit
+                && script.exitCode() == 0;
+    }
+
+    // Replaces the card of the unit by a fresh copy of the fixture.
+    static bool install(const TestSim &sim)
+    {
+        static QTemporaryDir master;
+        static bool made = make(master.path() + QStringLiteral("/DCIM"));
+        if (!made)
+            return false;
+        const QString dcim = dcimOf(sim);
+        QDir(dcim).removeRecursively();
+        QDir().mkpath(QFileInfo(dcim).path());
+        return QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-a"), master.path() + QStringLiteral("/DCIM"),
+                                                         QFileInfo(dcim).path() + QLatin1Char('/') }) == 0;
+    }
+
+    static QString dcimOf(const TestSim &sim) { return sim.path(QStringLiteral("/mnt/sdcard/DCIM")); }
+};
+
+#endif // GALLERYCARD_H

@@ -120,11 +120,20 @@ Rectangle {
         }
     }
 
+    // True while the top toolbar moves towards where its flag puts it.
+    readonly property bool topToolbarSliding: topToolbar.y !== (topToolbar.isShowing ? 0 : -topToolbar.height)
+
     function toggleToolbars() {
-        if (topSlide.running)
+        if (topToolbarSliding)
             return
         topToolbar.isShowing = !topToolbar.isShowing
         bottomToolbar.isShowing = !bottomToolbar.isShowing
+    }
+
+    // A new recording starts stopped, whatever the last one was doing.
+    onVidPathChanged: {
+        videoPlayback.stop()
+        videoPlayback.source = vidPath === "" ? "" : fileUrl(vidPath)
     }
 
     onMediaModeChanged: {
@@ -398,7 +407,6 @@ Rectangle {
         height: viewer.height - viewer.toolbarHt - Style.bottomToolbarHt
         width: height * 16 / 9
         x: (viewer.width - width) / 2
-        source: viewer.vidPath === "" ? "" : viewer.fileUrl(viewer.vidPath)
         notifyInterval: 50
         muted: false
         volume: QtMultimedia.convertVolume(viewer.vidVolume, QtMultimedia.LogarithmicVolumeScale,
@@ -515,7 +523,7 @@ Rectangle {
         bgColor: Style.morvGreyColor
         visible: !viewer.isDmgCatVisible
         y: isShowing ? 0 : -height
-        Behavior on y { NumberAnimation { id: topSlide; duration: viewer.animationLenMs } }
+        Behavior on y { NumberAnimation { duration: viewer.animationLenMs } }
 
         Rectangle {
             objectName: "topToolbarMask"
@@ -545,7 +553,7 @@ Rectangle {
         maskType: popoutContainer.type
         maskButtonID: viewer.maskButtonID
         y: viewer.height - (isShowing ? height : 0)
-        Behavior on y { NumberAnimation { id: bottomSlide; duration: viewer.animationLenMs } }
+        Behavior on y { NumberAnimation { duration: viewer.animationLenMs } }
         onMaskClick: viewer.buttonClick(btnId)
     }
 
@@ -587,6 +595,7 @@ Rectangle {
         height: viewer.height - Style.bottomToolbarHt
         color: Style.morvGreyColor
         Grid {
+            objectName: "swatchGrid"
             columns: 3
             Repeater {
                 model: viewer.trayColors

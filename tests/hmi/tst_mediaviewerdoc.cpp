@@ -152,7 +152,10 @@ void TestMediaViewerDoc::playRecording(const QString &path)
     mRoot->setProperty("vidPath", path);
     mRoot->setProperty("mediaMode", 1);
     call(mRoot, "playPauseVideo");
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.first().first().toInt() == 0, 15000);
+    // A recording shown before is stopped first (2), then this one plays (0).
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 0, 15000);
+    for (const QList<QVariant> &args : status)
+        QVERIFY(args.first().toInt() != 1);
 }
 
 void TestMediaViewerDoc::waitToolbarsSettled()
@@ -389,6 +392,7 @@ void TestMediaViewerDoc::oneShapePerToolPress()
     // A tool slides both toolbars out.
     QVERIFY(!child("topToolbar")->property("isShowing").toBool());
     QVERIFY(!child("bottomToolbar")->property("isShowing").toBool());
+    waitToolbarsSettled();
     const QPoint from(300, 300);
     drag(from, from + QPoint(length, 0));
     QCOMPARE(finishedShapes(), 1);
@@ -423,6 +427,7 @@ void TestMediaViewerDoc::oneShapePerToolPress()
     }
 
     // Without a tool a press draws nothing, and only toggles the toolbars.
+    waitToolbarsSettled();
     drag(QPoint(500, 350), QPoint(600, 400));
     QCOMPARE(finishedShapes(), 1);
     QCOMPARE(edited.count(), 1);
@@ -437,8 +442,10 @@ void TestMediaViewerDoc::leavingEditorClearsShapes()
     showPhoto(file);
     mRoot->setProperty("mediaMode", 2);
     canvas()->setProperty("mode", 1);
+    waitToolbarsSettled();
     drag(QPoint(300, 300), QPoint(500, 400));
     canvas()->setProperty("mode", 0);
+    waitToolbarsSettled();
     drag(QPoint(600, 300), QPoint(700, 400));
     QCOMPARE(finishedShapes(), 2);
     const QVariantList shapes = canvas()->property("movableObjectsList").toList();
@@ -474,6 +481,7 @@ void TestMediaViewerDoc::saveWritesPhotoAsShown()
     auto *canvasItem = qobject_cast<QQuickItem *>(c);
     // An arrow along canvas row 800, from x 200 to 900.
     c->setProperty("mode", 1);
+    waitToolbarsSettled();
     drag(at(canvasItem, QPointF(200, 800)), at(canvasItem, QPointF(900, 800)));
     QCOMPARE(finishedShapes(), 1);
 
@@ -493,7 +501,7 @@ void TestMediaViewerDoc::saveWritesPhotoAsShown()
     auto isBlue = [&](int x, int y) { const QColor p = out.pixelColor(x, y); return p.blue() > 140 && p.green() < 80 && p.red() < 80; };
     // At its own size the photo would put blue at 0.75 of its width.
     QVERIFY(isGreen(300, 300));
-    QVERIFY(isGreen(size.width() * 3 / 4 + 20, 100));
+    QVERIFY(isGreen((size.width() / 2 + std::min(size.width(), 960)) / 2, 100));
     QVERIFY(isGreen(900, 1000));
     QVERIFY(isBlue(1100, 100));
     QVERIFY(isBlue(1800, 1000));
@@ -585,8 +593,15 @@ void TestMediaViewerDoc::colourTray()
     QCOMPARE(finishedShapes(), 0);
     QVERIFY(child("topToolbar")->property("isShowing").toBool());
     // Blue is the third of the first row.
-    auto *blue = child("swatch_#0000ff");
+    QQuickItem *blue = nullptr;
+    const QList<QQuickItem *> cells = child("swatchGrid")->childItems();
+    for (QQuickItem *cell : cells) {
+        if (cell->property("swatchColor").toString() == QLatin1String("#0000ff"))
+            blue = cell;
+    }
     QVERIFY(blue);
+    QCOMPARE(cells.indexOf(blue), 2);
+    QTRY_COMPARE(blue->x(), tray->width() * 2 / 3);
     QCOMPARE(blue->width(), tray->width() / 3);
     QCOMPARE(blue->height(), tray->height() / 4);
     pressButton(blue);
@@ -596,6 +611,7 @@ void TestMediaViewerDoc::colourTray()
     QCOMPARE(canvas()->property("penColor").value<QColor>(), QColor(0, 0, 255));
     // Shapes drawn afterwards take it.
     canvas()->setProperty("mode", 0);
+    waitToolbarsSettled();
     drag(QPoint(300, 300), QPoint(400, 300));
     const QVariantList shapes = canvas()->property("movableObjectsList").toList();
     auto *shape = qvariant_cast<QQuickItem *>(shapes.last().toMap().value(QStringLiteral("object")));
@@ -632,6 +648,7 @@ void TestMediaViewerDoc::sideMenuPaging()
     // A row reports its id through the root.
     QSignalSpy clicks(mRoot, SIGNAL(buttonClick(int)));
     QQuickItem *second = col->childItems().at(1);
+    QTRY_COMPARE(second->y(), rowHt);
     pressButton(second);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), 1291);
@@ -747,6 +764,7 @@ void TestMediaViewerDoc::toolbarButtonSets()
     QCOMPARE(mToolbar->getButton(1032)->lightIcon(), prefix + QStringLiteral("ColorSwatch_red_light.svg"));
     QTRY_VERIFY(old.isNull());
     QCOMPARE(child("rowButtonArray")->childItems().size(), 4);
+    QTRY_COMPARE(at(items.at(1), QPointF()).x(), 256);
     // Presses report the button's id through the toolbar item.
     QSignalSpy clicks(child("bottomToolbar"), SIGNAL(buttonClick(int)));
     mRoot->setProperty("mediaMode", 2);
@@ -898,6 +916,7 @@ void TestMediaViewerDoc::toolbarVolumeMasks()
     QSignalSpy toolbarClicks(bar, SIGNAL(buttonClick(int)));
     QSignalSpy rootClicks(mRoot, SIGNAL(buttonClick(int)));
     const QVector<QQuickItem *> items = rowButtons();
+    QTRY_COMPARE(at(items.at(2), QPointF()).x(), 512);
     for (int i : { 0, 1, 3 })
         pressButton(items.at(i));
     QCOMPARE(toolbarClicks.count(), 0);

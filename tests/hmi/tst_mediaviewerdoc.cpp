@@ -294,6 +294,9 @@ void TestMediaViewerDoc::recordingEndsPausedOnFirstFrame()
                 bright += qGray(shot.pixel(x, y)) > 200 ? 1 : 0;
         return bright > 20;
     }()), 5000);
+    // A release on the bar seeks there: the middle of one second.
+    QTest::mouseClick(mView.data(), Qt::LeftButton, Qt::NoModifier, at(bar, QPointF(bar->width() / 2, bar->height() - 4)));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(video->property("position").toInt() - 500) < 150, 5000);
     // Played again, the total comes back for the bar.
     status.clear();
     call(mRoot, "playPauseVideo");
@@ -365,6 +368,16 @@ void TestMediaViewerDoc::tapsDuringSlideDoNothing()
     QTest::mouseClick(mView.data(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 320));
     QVERIFY(top->property("isShowing").toBool());
     QTRY_COMPARE(top->y(), 0.0);
+    // Entering video mode, the bottom toolbar takes the top one's flag.
+    QTest::mouseClick(mView.data(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+    QVERIFY(!top->property("isShowing").toBool());
+    waitToolbarsSettled();
+    child("bottomToolbar")->setProperty("isShowing", true);
+    mRoot->setProperty("mediaMode", 1);
+    QVERIFY(!child("bottomToolbar")->property("isShowing").toBool());
+    // With the toolbar out the progress bar sits at the bottom of the scene.
+    QQuickItem *bar = child("videoProgressBar");
+    QTRY_COMPARE(bar->y() + bar->height(), mRoot->height());
 }
 
 // ---- editor ----

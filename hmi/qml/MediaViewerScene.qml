@@ -92,7 +92,7 @@ Rectangle {
         editGrab.path = file
         ++editGrab.token
         editGrab.restart()
-        if (canvas.bgImage !== "" && !canvas.isImageLoaded(canvas.bgImage))
+        if (String(canvas.bgImage) !== "" && !canvas.isImageLoaded(canvas.bgImage))
             editGrab.waitsForPhoto = true
         else
             grabCanvas()

@@ -1,4 +1,5 @@
 #include "GalleryCard.h"
+#include "PrivateXServer.h"
 #include "MediaToolbar.h"
 #include "MenuSettingColumn.h"
 #include "MorvTranslator.h"
@@ -952,5 +953,18 @@ void TestMediaViewerDoc::toolbarVolumeMasks()
     QCOMPARE(toolbarClicks.count(), 2);
 }
 
-QTEST_MAIN(TestMediaViewerDoc)
+// On an X server of its own: a window of this test must not take the X
+// input (xdotool) of the tests beside it.
+int main(int argc, char **argv)
+{
+    HmiTest::PrivateXServer xServer;
+    if (!xServer.start()) {
+        fprintf(stderr, "no X server of the test's own (Xvfb)\n");
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    TestMediaViewerDoc test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mediaviewerdoc.moc"

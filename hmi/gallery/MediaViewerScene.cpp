@@ -264,7 +264,7 @@ void MediaViewerScene::processVideoView(int event)
         break;
     case INFO: toggleInformation(MediaThumbnail::videoPathOf(mMediaPath)); break;
     case DELETE: openPopup(POPUP::DELETE_FILES); break;
-    case PLAY_PAUSE: invokeDocument("playPauseVideo"); break;
+    case PLAY_PAUSE: playPause(); break;
     case SCREENSHOT: takeScreenshot(); break;
     case POPUP_ABORT: closePopup(); break;
     case POPUP_CONFIRM: deleteMedia(); break;
@@ -337,6 +337,10 @@ void MediaViewerScene::startVideo()
 {
     mpTopToolbar->setExitBackButton(GALLERY_TOOLBAR::EXIT);
     const QString video = MediaThumbnail::videoPathOf(mMediaPath);
+    // The player reports changes only: a recording shown again (a swipe at
+    // the folder's end, or reopened while it still plays) starts afresh, so
+    // what it reports matches the status below.
+    setProperty("vidPath", QString());
     setProperty("vidPath", video);
     setProperty("vidVolume", VOLUME_FS_VALUE[mVolumeIndex]);
     mpTopToolbar->setToolbarTitle(fileNameOf(video));
@@ -346,6 +350,14 @@ void MediaViewerScene::startVideo()
     updateVideoState(VIDEO_STOPPED);
     mpBottomToolbar->enableButton(BTN_SKIP, !isLastVideo(mMediaPath));
     emit sendMediaViewerEvent(PLAY_PAUSE);
+}
+
+// By the status the player last reported (stopped at each video start): the
+// player's own state still reads "playing" right after a pause call, so a
+// swipe back to the same recording would pause it again.
+void MediaViewerScene::playPause()
+{
+    invokeDocument(mVideoStatus == VIDEO_PLAYING ? "pauseVideo" : "playVideo");
 }
 
 void MediaViewerScene::updateVideoState(int status)

@@ -91,6 +91,7 @@ private:
     void showImage();
     void startEditor();
     void startVideo();
+    void playPause();
     void processNextVideo();
     void processMedia(const QString &file);
     void toggleInformation(const QString &file);

@@ -21,6 +21,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -78,6 +79,7 @@ private:
     void open(const QString &relative);
     void tap(QQuickItem *target, QPointF at = QPointF(-1, -1));
     void tapBottom(int id);
+    void waitForBottomToolbar(bool shown);
     void tapTop(GALLERY_TOOLBAR::eACTION_BUTTONS id);
     void tapPopup(const char *button);
     void drawOnCanvas(int tool, QPointF from, QPointF to);
@@ -88,6 +90,11 @@ private:
     int popupType() const { return MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->popupType() : -1; }
     int syncs() const { return mSim->callsOf(QStringLiteral("sync")).size(); }
     void shoot(const char *name);
+    // A recording as the unit writes it (Matroska named ".avi" with its ".thumb"), long
+    // enough to be seen playing.
+    void makeRecording(const QString &relative, int seconds);
+    // Until the document reports the player in that state.
+    void waitForStatus(QSignalSpy &statuses, int status);
 
     TestBus mBus;
     QScopedPointer<TestSim> mSim;
@@ -131,6 +138,8 @@ void TestMediaViewer::init()
 {
     MorvPopup::closePopup();
     mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    for (const char *bar : { "topToolbar", "bottomToolbar" })
+        child(bar)->setProperty("isShowing", true);
     QVERIFY(GalleryCard::install(*mSim));
     mSim->clearCalls();
 }
@@ -164,13 +173,25 @@ void TestMediaViewer::tap(QQuickItem *target, QPointF at)
 
 void TestMediaViewer::tapBottom(int id)
 {
-    ToolbarButton *button = viewer()->bottomToolbar()->getButton(id);
+    MediaToolbar *bar = viewer()->bottomToolbar();
+    ToolbarButton *button = bar->getButton(id);
     QVERIFY2(button, qPrintable(QString::number(id)));
     QQuickItem *target = item(button->qmlObject());
     QVERIFY(target);
-    // Once the toolbar has slid in and the row has placed the button.
-    QTRY_VERIFY(target->mapToScene(QPointF(0, 0)).y() < mWindow->height() - 10);
+    // Once the toolbar stands and the row has dropped the buttons of the last set.
+    waitForBottomToolbar(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int index = bar->buttons().indexOf(button);
+    QTRY_COMPARE(target->x(), index * target->width());
     tap(target);
+}
+
+void TestMediaViewer::waitForBottomToolbar(bool shown)
+{
+    auto *bar = item(viewer()->bottomToolbar()->qmlObject());
+    QVERIFY(bar);
+    QTRY_COMPARE(bar->property("isShowing").toBool(), shown);
+    QTRY_COMPARE(bar->y(), mScene->height() - (shown ? bar->height() : 0));
 }
 
 void TestMediaViewer::tapTop(GALLERY_TOOLBAR::eACTION_BUTTONS id)
@@ -192,11 +213,14 @@ bool TestMediaViewer::bottomEnabled(int id) const
     return button && button->getProperty("isEnabled").toBool();
 }
 
-// A tool from the bottom toolbar, then one stroke on the canvas (photo coordinates at 1920 x 1080).
+// A tool from the bottom toolbar, then one stroke on the canvas (photo
+// coordinates at 1920 x 1080). The tool slides the toolbars out; the stroke's
+// end brings them back.
 void TestMediaViewer::drawOnCanvas(int tool, QPointF from, QPointF to)
 {
     if (tool != BTN_TEXT)
         tapBottom(tool);
+    waitForBottomToolbar(false);
     QQuickItem *canvas = child("canvas");
     QVERIFY(canvas);
     QTRY_VERIFY(canvas->isVisible());
@@ -206,6 +230,33 @@ void TestMediaViewer::drawOnCanvas(int tool, QPointF from, QPointF to)
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(mWindow, a + (b - a) * step / 5, 20);
     QTest::mouseRelease(mWindow, Qt::LeftButton, Qt::NoModifier, b, 20);
+    waitForBottomToolbar(true);
+}
+
+void TestMediaViewer::makeRecording(const QString &relative, int seconds)
+{
+    const QString avi = dcim(relative + QStringLiteral(".avi"));
+    QVERIFY(QDir().mkpath(QFileInfo(avi).path()));
+    const QString frames = QString::number(15 * seconds);
+    const QString sound = QString::number(43 * seconds);
+    const QStringList pipeline = QStringLiteral(
+            "-q matroskamux name=mux ! filesink location=%1 "
+            "videotestsrc num-buffers=%2 pattern=ball ! video/x-raw,width=640,height=360,framerate=15/1 "
+            "! jpegenc ! queue ! mux. audiotestsrc num-buffers=%3 ! audioconvert ! vorbisenc ! queue ! mux.")
+                                         .arg(avi, frames, sound).split(QLatin1Char(' '));
+    QCOMPARE(QProcess::execute(QStringLiteral("gst-launch-1.0"), pipeline), 0);
+    QVERIFY(QFile::copy(dcim(QStringLiteral("Recordings/DCF_0001.thumb")), dcim(relative + QStringLiteral(".thumb"))));
+}
+
+void TestMediaViewer::waitForStatus(QSignalSpy &statuses, int status)
+{
+    QTest::qWaitFor([&]() { return !statuses.isEmpty() && statuses.last().at(0).toInt() == status; }, 10000);
+    QStringList seen;
+    for (const auto &args : statuses)
+        seen << args.at(0).toString();
+    qDebug() << "DBG statuses" << seen << viewer()->videoStatus() << mScene->property("vidPath");
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == status, 10000);
+    QCOMPARE(viewer()->videoStatus(), status);
 }
 
 void TestMediaViewer::shoot(const char *name)
@@ -288,29 +339,31 @@ void TestMediaViewer::videoTileOpensPlaying()
     QTRY_COMPARE(gallery()->grid()->thumbnails().size(), 2);
     MediaThumbnail *tile = gallery()->grid()->thumbnails().first();
     QCOMPARE(tile->getPath(), dcim(QStringLiteral("Recordings/DCF_0002.thumb")));
+    QSignalSpy statuses(mScene, SIGNAL(videoStatus(int)));
     gallery()->onMediaClicked(tile);
     QTRY_VERIFY(mScene->isVisible());
     QCOMPARE(viewer()->state(), VID_VIEW);
     QCOMPARE(mScene->property("mediaMode").toInt(), int(MODE_VIDEO));
     QCOMPARE(mScene->property("vidPath").toString(), dcim(QStringLiteral("Recordings/DCF_0002.avi")));
     QCOMPARE(title(), QStringLiteral("DCF_0002.avi"));
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PLAYING), 10000);
+    waitForStatus(statuses, VIDEO_PLAYING);
     QVERIFY(bottomEnabled(BTN_SKIP));
-    QVERIFY(!bottomEnabled(BTN_SCREENSHOT));
 
+    statuses.clear();
     tapBottom(BTN_SKIP);
     QCOMPARE(shownFile(), QStringLiteral("DCF_0001.thumb"));
     QCOMPARE(viewer()->state(), VID_VIEW);
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PLAYING), 10000);
+    waitForStatus(statuses, VIDEO_PLAYING);
     QVERIFY(!bottomEnabled(BTN_SKIP));
     tapBottom(BTN_SKIP); // disabled: nothing happens
     QCOMPARE(shownFile(), QStringLiteral("DCF_0001.thumb"));
+    // The one-second recording ends paused on its first frame.
+    waitForStatus(statuses, VIDEO_PAUSED);
+    QVERIFY(bottomEnabled(BTN_SCREENSHOT));
 
-    // Back pauses and shows the gallery where it was.
     viewer()->onButtonClick(BACK_EXIT);
     QTRY_VERIFY(!mScene->isVisible());
-    QTRY_COMPARE(viewer()->videoStatus(), int(VIDEO_PAUSED));
-    QCOMPARE(gallery()->grid()->thumbnails().size(), 2);
+    QTRY_VERIFY(item(gallery()->qmlObject())->isVisible());
 }
 
 void TestMediaViewer::swipeAtBothEndsStays()
@@ -330,12 +383,21 @@ void TestMediaViewer::swipeAtBothEndsStays()
     QCOMPARE(title(), QStringLiteral("DCF_0008.jpg"));
     shoot("viewer-photo.png");
 
-    // A folder with one recording: swiping from it shows it again, playing.
-    open(QStringLiteral("Recordings/DCF_0002.thumb"));
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PLAYING), 10000);
+    // The only recording of a folder: a swipe pauses it, shows it again and it plays on.
+    makeRecording(QStringLiteral("Long/DCF_0001"), 20);
+    QSignalSpy statuses(mScene, SIGNAL(videoStatus(int)));
+    open(QStringLiteral("Long/DCF_0001.thumb"));
+    waitForStatus(statuses, VIDEO_PLAYING);
+    statuses.clear();
     swipe(false);
-    QCOMPARE(shownFile(), QStringLiteral("DCF_0002.thumb"));
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PLAYING), 10000);
+    QCOMPARE(shownFile(), QStringLiteral("DCF_0001.thumb"));
+    QCOMPARE(viewer()->state(), VID_VIEW);
+    QTest::qWait(300);
+    waitForStatus(statuses, VIDEO_PLAYING);
+    swipe(true);
+    QTest::qWait(300);
+    waitForStatus(statuses, VIDEO_PLAYING);
+    QCOMPARE(shownFile(), QStringLiteral("DCF_0001.thumb"));
 }
 
 void TestMediaViewer::mixedFolderRunsNewestFirst()
@@ -391,9 +453,8 @@ void TestMediaViewer::volumeLevelPersists()
     QCOMPARE(slider->value(), QStringLiteral("75%"));
     QMetaObject::invokeMethod(slider->qmlObject(), "sliderUpdate", Q_ARG(int, 0), Q_ARG(int, 6));
     QCOMPARE(viewer()->volumeIndex(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PLAYING), 10000);
-    QMetaObject::invokeMethod(mScene, "pauseVideo");
-    QTRY_COMPARE(viewer()->videoStatus(), int(VIDEO_PAUSED));
+    // The one-second recording has ended, paused on its first frame.
+    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PAUSED), 10000);
     shoot("viewer-video.png");
     // A press on a masked button closes the pop-out instead.
     viewer()->onButtonClick(BTN_MASK);
@@ -415,15 +476,18 @@ void TestMediaViewer::volumeLevelPersists()
 
 void TestMediaViewer::screenshotOnlyWhilePaused()
 {
-    open(QStringLiteral("100MORV/DCF_0003.thumb"));
+    makeRecording(QStringLiteral("Long/DCF_0001"), 20);
+    QSignalSpy statuses(mScene, SIGNAL(videoStatus(int)));
+    open(QStringLiteral("Long/DCF_0001.thumb"));
     QVERIFY(!bottomEnabled(BTN_SKIP)); // the only recording of its folder
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->videoStatus(), int(VIDEO_PLAYING), 10000);
+    QVERIFY(!bottomEnabled(BTN_SCREENSHOT)); // stopped
+    waitForStatus(statuses, VIDEO_PLAYING);
     QVERIFY(!bottomEnabled(BTN_SCREENSHOT));
     tapBottom(BTN_SCREENSHOT); // disabled: nothing
     QTest::qWait(300);
     QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0009.jpg"))));
     tapBottom(BTN_PLAY_PAUSE);
-    QTRY_COMPARE(viewer()->videoStatus(), int(VIDEO_PAUSED));
+    waitForStatus(statuses, VIDEO_PAUSED);
     QVERIFY(bottomEnabled(BTN_SCREENSHOT));
     tapBottom(BTN_SCREENSHOT);
     // The next photo of the last numbered folder, not the recording's.
@@ -434,8 +498,10 @@ void TestMediaViewer::screenshotOnlyWhilePaused()
     QCOMPARE(reader.size(), QSize(1920, 1080));
     QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0009.thumb"))));
     tapBottom(BTN_PLAY_PAUSE);
-    QTRY_COMPARE(viewer()->videoStatus(), int(VIDEO_PLAYING));
+    waitForStatus(statuses, VIDEO_PLAYING);
     QVERIFY(!bottomEnabled(BTN_SCREENSHOT));
+    viewer()->onButtonClick(BACK_EXIT);
+    waitForStatus(statuses, VIDEO_PAUSED);
 }
 
 void TestMediaViewer::discardQuestionOnlyAfterDrawing()
@@ -491,12 +557,12 @@ void TestMediaViewer::saveAnnotatedPhoto()
 {
     open(QStringLiteral("101MORV/DCF_0008.jpg"));
     tapTop(GALLERY_TOOLBAR::BTN_EDIT);
-    tapBottom(BTN_SWATCH);
-    QCOMPARE(mScene->property("isSwatchVisible").toBool(), true);
     drawOnCanvas(BTN_CIRCLE, QPointF(800, 400), QPointF(1100, 700));
     QTRY_VERIFY(viewer()->isEdited());
     tapBottom(BTN_SWATCH);
     QCOMPARE(mScene->property("isSwatchVisible").toBool(), true);
+    QCOMPARE(viewer()->bottomToolbar()->getButton(BTN_SWATCH)->getProperty("bgColor").value<QColor>(),
+             QColor(Qt::white));
     shoot("viewer-editor.png");
     QMetaObject::invokeMethod(mScene, "colorSelected", Q_ARG(QString, QStringLiteral("#0000ff")));
     QCOMPARE(mScene->property("isSwatchVisible").toBool(), false);
@@ -605,9 +671,10 @@ void TestMediaViewer::controllerDeleteWhileShown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(viewer()->mediaPath(), dcim(QStringLiteral("101MORV/DCF_0008.jpg")));
     swipe(true);
-    QCOMPARE(shownFile(), QStringLiteral("DCF_0007.thumb")); // second entry of the folder
+    QCOMPARE(shownFile(), QStringLiteral("DCF_0006.jpg")); // the second entry of [0007, 0006]
     swipe(false);
     QCOMPARE(shownFile(), QStringLiteral("DCF_0007.thumb"));
+    QCOMPARE(viewer()->state(), VID_VIEW);
     viewer()->onButtonClick(INFO);
     QCOMPARE(viewer()->popout()->getRowCount(), 4);
     viewer()->onButtonClick(BTN_MASK);

@@ -211,9 +211,8 @@ Item {
             anchors.centerIn: parent
             visible: false
         }
-        Item {
+        MediaViewerScene {
             objectName: "mediaViewerScene"
-            signal buttonClick(int btnId)
             width: window.sceneWidth
             height: window.sceneHeight
             anchors.centerIn: parent

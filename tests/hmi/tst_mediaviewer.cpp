@@ -153,6 +153,8 @@ void TestMediaViewer::cleanupTestCase()
 
 void TestMediaViewer::open(const QString &relative)
 {
+    // From another scene, as the gallery opens it.
+    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
     QScopedPointer<MediaThumbnail> tile(new MediaThumbnail(static_cast<QObject *>(nullptr)));
     const bool video = relative.endsWith(QLatin1String(".thumb"));
     tile->setData(0, video ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE, dcim(relative), QString());
@@ -250,11 +252,6 @@ void TestMediaViewer::makeRecording(const QString &relative, int seconds)
 
 void TestMediaViewer::waitForStatus(QSignalSpy &statuses, int status)
 {
-    QTest::qWaitFor([&]() { return !statuses.isEmpty() && statuses.last().at(0).toInt() == status; }, 10000);
-    QStringList seen;
-    for (const auto &args : statuses)
-        seen << args.at(0).toString();
-    qDebug() << "DBG statuses" << seen << viewer()->videoStatus() << mScene->property("vidPath");
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == status, 10000);
     QCOMPARE(viewer()->videoStatus(), status);
 }
@@ -497,6 +494,7 @@ void TestMediaViewer::screenshotOnlyWhilePaused()
     QImageReader reader(shot);
     QCOMPARE(reader.size(), QSize(1920, 1080));
     QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0009.thumb"))));
+    QTRY_VERIFY(!child("screenShotFlash")->isVisible()); // it swallows touches a moment longer
     tapBottom(BTN_PLAY_PAUSE);
     waitForStatus(statuses, VIDEO_PLAYING);
     QVERIFY(!bottomEnabled(BTN_SCREENSHOT));

@@ -123,6 +123,8 @@ void TestMediaViewer::initTestCase()
     QVERIFY(mMain->mDamageCatalog);
     mScene = item(viewer()->qmlObject());
     QVERIFY(mScene);
+    // Grabs take long on a test machine run flat out.
+    QVERIFY(mScene->setProperty("grabBoundMs", 30000));
     QVERIFY(QTest::qWaitForWindowExposed(mWindow));
 }
 

@@ -63,10 +63,15 @@ QString MediaThumbnail::videoPathOf(const QString &path)
 
 void MediaThumbnail::deleteThumb()
 {
-    const QString video = getVideoPath();
-    if (!mFilePath.isEmpty()) {
-        qWarning().noquote() << "deleting file(s) " << mFilePath << video;
-        Fyldex::deleteFile(mFilePath);
+    deleteMediaFiles(mFilePath);
+}
+
+void MediaThumbnail::deleteMediaFiles(const QString &path)
+{
+    const QString video = videoPathOf(path);
+    if (!path.isEmpty()) {
+        qWarning().noquote() << "deleting file(s) " << path << video;
+        Fyldex::deleteFile(path);
     }
     if (!video.isEmpty()) {
         qWarning().noquote() << "deleting video " << video;

@@ -19,6 +19,7 @@ public:
     static QString videoPathOf(const QString &path);
     // Deletes the picture and, for a recording, the recording.
     void deleteThumb();
+    static void deleteMediaFiles(const QString &path);
 
     QString getPath() const { return mFilePath; }
     MEDIA_THUMB::eTHUMB_TYPE getType() const { return mType; }

@@ -13,6 +13,7 @@
 #include "StatusBar.h"
 #include "Fyldex.h"
 #include "GalleryScene.h"
+#include "MediaViewerScene.h"
 #include "LicensesScene.h"
 #include "MenuScene.h"
 #include "PersistenceHandler.h"
@@ -29,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
@@ -55,6 +57,8 @@ const int BT_PIDOF_TIMEOUT_MS = 5000;
 const char BACKLIGHT_FILE[] = "/sys/class/backlight/backlight/brightness";
 // Picture controls of the camera module.
 const char PICTURE_CONTROLS[] = "sharpness=2,brightness=82,saturation=92,contrast=64,gain=4,hue=12,gamma=120";
+// How long the way down waits for an annotated photo to be written.
+const int SHUTDOWN_SAVE_WAIT_MS = 3000;
 
 enum eREEL_WARNING { eWARN_5, eWARN_10, eWARN_15, eWARN_POWER_DOWN };
 
@@ -158,6 +162,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connect(obj, SIGNAL(thumbComplete(QString)), this, SLOT(onThumbnailCaptured(QString)));
     connectSettingsScenes();
     initGallery(obj);
+    initMediaViewer(obj);
     connectLiveView();
     connectDeviceScene();
     connectPhotoComment();
@@ -1292,8 +1297,10 @@ void HMIMain::requestRebootSystem()
 void HMIMain::performShutdownTasks()
 {
     qInfo("shutdown tasks: saving open work, showing the splash");
-    // The media viewer saves an open annotation first, when it is built.
+    const bool saving = saveOpenAnnotation();
     QmlObjectBase::setProperty("showShutdownSplash", true);
+    if (saving)
+        waitForAnnotation();
 }
 
 // The settings menu, the engineering screen and the licence viewer take the
@@ -1355,6 +1362,35 @@ void HMIMain::initGallery(QObject *root)
     }
     connect(mpGalleryScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
     connect(mpDBusHandler->mpDravikDbus, &dravikDbus::updateDeleteFile, mpGalleryScene, &GalleryScene::deleteMedia);
+}
+
+// The media viewer takes the place of its container's plain binding.
+void HMIMain::initMediaViewer(QObject *root)
+{
+    mpMediaViewerScene = new MediaViewerScene(QStringLiteral("mediaViewerScene"), root, this);
+    if (MORV_TYPES::eSCENE_MEDIA_VIEWER < mScenes.size()) {
+        delete mScenes.at(MORV_TYPES::eSCENE_MEDIA_VIEWER);
+        mScenes[MORV_TYPES::eSCENE_MEDIA_VIEWER] = mpMediaViewerScene;
+    }
+    connect(mpMediaViewerScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+}
+
+// An annotation open in the viewer is saved first; true while it is written.
+bool HMIMain::saveOpenAnnotation()
+{
+    if (!mpMediaViewerScene)
+        return false;
+    emit mpMediaViewerScene->sendMediaViewerEvent(MEDIA_VIEWER::SAVE);
+    return mpMediaViewerScene->isSaving();
+}
+
+// The power goes soon after: wait a little for the file to be on the card.
+void HMIMain::waitForAnnotation()
+{
+    QEventLoop wait;
+    QTimer::singleShot(SHUTDOWN_SAVE_WAIT_MS, &wait, &QEventLoop::quit);
+    connect(mpMediaViewerScene, &MediaViewerScene::annotationSaved, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 // ---- the live view ----

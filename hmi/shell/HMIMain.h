@@ -20,6 +20,7 @@ class DeviceScene;
 class EngMenuscene;
 class GalleryScene;
 class HomeScene;
+class MediaViewerScene;
 class MorvToolbar;
 class SelectiveExposureHandler;
 class StatusBar;
@@ -73,6 +74,8 @@ public:
     LicensesScene *mpLicensesScene = nullptr;
     // The gallery.
     GalleryScene *mpGalleryScene = nullptr;
+    // The media viewer, shown with a gallery tile.
+    MediaViewerScene *mpMediaViewerScene = nullptr;
 
     // The live view and its tap-to-expose square.
     HomeScene *mpHomeScene = nullptr;
@@ -199,6 +202,9 @@ private:
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();
     void initGallery(QObject *root);
+    void initMediaViewer(QObject *root);
+    bool saveOpenAnnotation();
+    void waitForAnnotation();
     void initLiveView(QObject *root);
     void connectLiveView();
     StatusBar *statusBar() const;

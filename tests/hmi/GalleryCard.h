@@ -2,11 +2,16 @@
 #define GALLERYCARD_H
 
 #include "Fyldex.h"
+#include "MorvTranslator.h"
 #include "TestSim.h"
+#include "VideoItem.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 // The fixture SD card of scripts/make-sdcard in a simulated unit: made once
@@ -51,6 +56,20 @@ public:
     }
 
     static QString dcimOf(const TestSim &sim) { return sim.path(QStringLiteral("/mnt/sdcard/DCIM")); }
+
+    // pomelux's real main window (no live picture) in the engine; null when it did not load.
+    static QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
+    {
+        VideoItem::registerType();
+        QQmlContext *context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
+        context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("bezelOffset"), 0);
+        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        if (engine.rootObjects().isEmpty())
+            return nullptr;
+        return engine.rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+    }
 };
 
 #endif // GALLERYCARD_H

@@ -99,15 +99,8 @@ void TestGalleryScene::initTestCase()
     mController.reset(new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Dravik.xml")));
     QVERIFY(mController->start());
 
-    VideoItem::registerType();
     mEngine.reset(new QQmlApplicationEngine);
-    QQmlContext *context = mEngine->rootContext();
-    context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
-    context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("bezelOffset"), 0);
-    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    QVERIFY(!mEngine->rootObjects().isEmpty());
-    mWindow = mEngine->rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+    mWindow = GalleryCard::loadMainWindow(*mEngine);
     QVERIFY(mWindow);
     mMain = new HMIMain(mEngine->rootObjects().first(), nullptr);
     mMain->init();

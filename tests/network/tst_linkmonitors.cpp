@@ -285,13 +285,13 @@ void TestLinkMonitors::internetCheckLoop()
     auto ending = qScopeGuard([&] {
         check->stop();
         loop.end();
+        delete check;
     });
     QTRY_COMPARE_WITH_TIMEOUT(got, (QVariantList { true, false }), 30000);
     QVERIFY(inMain);
     // Stopped while it runs, the loop ends and its thread with it.
     check->stop();
     QVERIFY(loop.end());
-    delete check;
     const QVector<QStringList> calls = sim.callsOf(QStringLiteral("ping"));
     QVERIFY(calls.size() >= 4);
     QCOMPARE(calls.first(), (QStringList { "ping", "192.0.2.1", "-w", "1", "-c", "1" }));
@@ -312,6 +312,7 @@ void TestLinkMonitors::connectionMonitorDropsAndRestores()
     auto ending = qScopeGuard([&] {
         monitor->endLoop();
         loop.end();
+        delete monitor;
     });
     // One drop then an answer: restored; five drops: gone, and the watch ends.
     QTRY_COMPARE_WITH_TIMEOUT(got, (QVariantList { true, false }), 30000);
@@ -325,7 +326,6 @@ void TestLinkMonitors::connectionMonitorDropsAndRestores()
     QCOMPARE(sim.callsOf(QStringLiteral("ping")).size(), pings);
     monitor->endLoop();
     QVERIFY(loop.end());
-    delete monitor;
 }
 
 void TestLinkMonitors::connectionMonitorWithoutAddress()

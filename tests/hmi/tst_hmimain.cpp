@@ -1,6 +1,7 @@
 #include "CmdOptions.h"
 #include "HmiTestHelpers.h"
 #include "HmiUnit.h"
+#include "MediaThumbnail.h"
 #include "Fyldex.h"
 #include "PersistenceHandler.h"
 #include "SWUpdateWatcher.h"
@@ -265,7 +266,18 @@ void TestHmiMain::scenesShown()
     HmiUnit unit;
     QVERIFY(unit.start());
     unit.hmi->onShowScene(MORV_TYPES::eSCENE_MENU);
-    unit.hmi->onShowScene(static_cast<MORV_TYPES::eSCENES>(scene));
+    // The viewer is shown with the gallery's tile of the medium, never without one.
+    QScopedPointer<MediaThumbnail> tile;
+    if (scene == MORV_TYPES::eSCENE_MEDIA_VIEWER) {
+        const QString photo = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0001.jpg"));
+        QVERIFY(QDir().mkpath(QFileInfo(photo).path()));
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(photo, "JPEG"));
+        tile.reset(new MediaThumbnail(unit.window->findChild<QQuickItem *>(QStringLiteral("galleryScene"))));
+        tile->setData(0, MEDIA_THUMB::IMAGE, photo, QString());
+    }
+    unit.hmi->onShowScene(static_cast<MORV_TYPES::eSCENES>(scene), tile.data());
     const QStringList names{ "homeScene", "menuScene", "deviceScene", "galleryScene", "mediaViewerScene",
                              "engMenuScene", "licensesScene" };
     for (const QString &name : names) {

@@ -183,10 +183,8 @@ public:
     {
         qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
         qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
-        // The simulated camera connector and its picture, as scripts/run gives them.
+        // The simulated camera connector; the camera shows the unit's still picture.
         qputenv("VALD_VIDEO_DEVICE_SOURCE", "sim");
-        qputenv("VALD_CAMERA_SOURCE", "videotestsrc is-live=true pattern=ball ! video/x-raw,format=I420,width=1280,"
-                                      "height=720,framerate=30/1 ! jpegenc");
         qputenv("VALD_AUDIO_SOURCE", "audiotestsrc is-live=true");
         dravik.setProcessChannelMode(QProcess::MergedChannels);
         dravik.start(program, QStringList());

@@ -9,6 +9,7 @@
 //   vald_gallery_bench [--files N] [--rounds R] [--card DCIM]
 // Without --card it makes a card of N (10,000) files with scripts/make-sdcard.
 
+#include "BenchFigure.h"
 #include "Fyldex.h"
 #include "GalleryScene.h"
 #include "GalleryTypes.h"
@@ -71,29 +72,6 @@ bool makeCard(const QString &dcim, int files)
                  { dcim, QLatin1String(SUFFIX), QStringLiteral("--many"), QString::number(files) });
     return script.waitForFinished(-1) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
-
-// Times in microseconds: the first round (pictures not yet in any cache), the
-// median and the best of the rounds (the least disturbed by the machine).
-struct tFigure
-{
-    qint64 first = -1;
-    qint64 best = -1;
-    std::vector<qint64> all;
-    void add(qint64 us)
-    {
-        if (first < 0)
-            first = us;
-        if (best < 0 || us < best)
-            best = us;
-        all.push_back(us);
-    }
-    qint64 median() const
-    {
-        std::vector<qint64> sorted = all;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? -1 : sorted.at(sorted.size() / 2);
-    }
-};
 
 // The window and the gallery scene on it, with the gallery's own document.
 class GalleryWindow
@@ -185,13 +163,6 @@ private:
     int mFrames = 0;
 };
 
-void line(const char *what, const tFigure &figure)
-{
-    std::printf("%-34s first %8lld us   median %8lld us   best %8lld us\n", what,
-                static_cast<long long>(figure.first), static_cast<long long>(figure.median()),
-                static_cast<long long>(figure.best));
-}
-
 bool goal(const char *what, qint64 us, qint64 baseUs, double limit)
 {
     const double ratio = baseUs > 0 ? double(us) / double(baseUs) : 0.0;
@@ -213,9 +184,9 @@ void pageTo(GalleryScene *scene, ThumbnailGrid *grid, int offset)
 }
 
 // Page turns downwards from the page at start, each to a page not shown before.
-tFigure pageTurns(GalleryWindow &w, int start, int rounds, bool *ok)
+tBenchFigure pageTurns(GalleryWindow &w, int start, int rounds, bool *ok)
 {
-    tFigure figure;
+    tBenchFigure figure;
     pageTo(w.scene(), w.grid(), start);
     w.waitDrawn([&w] { return w.pictured(); });
     for (int i = 0; i < rounds; ++i)
@@ -248,7 +219,7 @@ int main(int argc, char *argv[])
     const int rounds = options.rounds;
     bool ok = true;
 
-    tFigure listing;
+    tBenchFigure listing;
     int listed = 0;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
@@ -257,8 +228,8 @@ int main(int argc, char *argv[])
         listing.add(timer.nsecsElapsed() / 1000);
     }
 
-    tFigure shown;
-    tFigure built;
+    tBenchFigure shown;
+    tBenchFigure built;
     for (int i = 0; i < rounds; ++i) {
         w.scene()->setVisibility(false);
         w.waitDrawn([] { return true; });
@@ -273,13 +244,13 @@ int main(int argc, char *argv[])
     const int lastPage = (files - 1) / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE;
     const int turns = std::min(2 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
     const int step = turns * THUMBNAIL_GRID::THUMBS_PER_PAGE;
-    const tFigure nearStart = pageTurns(w, 0, turns, &ok);
-    const tFigure middle = pageTurns(w, std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),
+    const tBenchFigure nearStart = pageTurns(w, 0, turns, &ok);
+    const tBenchFigure middle = pageTurns(w, std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),
                                      turns, &ok);
-    const tFigure atEnd = pageTurns(w, std::max(0, lastPage - step), turns, &ok);
+    const tBenchFigure atEnd = pageTurns(w, std::max(0, lastPage - step), turns, &ok);
 
-    tFigure edit;
-    tFigure redraw;
+    tBenchFigure edit;
+    tBenchFigure redraw;
     for (int i = 0; i < rounds; ++i) {
         edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
         w.scene()->onButtonClick(GALLERY::BACK_EXIT);
@@ -290,19 +261,19 @@ int main(int argc, char *argv[])
     std::printf("card of %d files listed by libfyldex, %d in the gallery, %d rounds, %s\n", listed, files, rounds,
                 qPrintable(w.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
                                    ? QStringLiteral("software renderer") : QStringLiteral("OpenGL")));
-    line("libfyldex listing (gallery's)", listing);
-    line("gallery shown, page built", built);
-    line("gallery shown, first page drawn", shown);
-    line("page turn near the start", nearStart);
-    line("page turn in the middle", middle);
-    line("page turn at the end", atEnd);
-    line("edit mode entered, drawn", edit);
-    line("redraw of the unchanged window", redraw);
-    bool met = goal("first page drawn / listing", shown.best, listing.best, 1.5);
-    const qint64 cheapest = std::min({ nearStart.best, middle.best, atEnd.best });
-    met = goal("page turn, middle / cheapest place", middle.best, cheapest, 1.5) && met;
-    met = goal("page turn, end / cheapest place", atEnd.best, cheapest, 1.5) && met;
-    met = goal("page turn, start / cheapest place", nearStart.best, cheapest, 1.5) && met;
+    printBenchLine("libfyldex listing (gallery's)", listing);
+    printBenchLine("gallery shown, page built", built);
+    printBenchLine("gallery shown, first page drawn", shown);
+    printBenchLine("page turn near the start", nearStart);
+    printBenchLine("page turn in the middle", middle);
+    printBenchLine("page turn at the end", atEnd);
+    printBenchLine("edit mode entered, drawn", edit);
+    printBenchLine("redraw of the unchanged window", redraw);
+    bool met = goal("first page drawn / listing", shown.best(), listing.best(), 1.5);
+    const qint64 cheapest = std::min({ nearStart.best(), middle.best(), atEnd.best() });
+    met = goal("page turn, middle / cheapest place", middle.best(), cheapest, 1.5) && met;
+    met = goal("page turn, end / cheapest place", atEnd.best(), cheapest, 1.5) && met;
+    met = goal("page turn, start / cheapest place", nearStart.best(), cheapest, 1.5) && met;
     if (!ok)
         std::printf("some page was not drawn within %d ms\n", WAIT_MS);
     return ok && met ? 0 : 1;

@@ -7,6 +7,7 @@
 //   vald_viewer_bench [--rounds R] [--card DCIM]
 // Without --card it lays out the fixture card with scripts/make-sdcard.
 
+#include "BenchFigure.h"
 #include "MorvTranslator.h"
 
 #include <QDir>
@@ -30,20 +31,6 @@
 namespace {
 
 const int WAIT_MS = 30000;
-
-struct tFigure
-{
-    std::vector<qint64> all;
-    void add(qint64 us) { all.push_back(us); }
-    qint64 first() const { return all.empty() ? -1 : all.front(); }
-    qint64 best() const { return all.empty() ? -1 : *std::min_element(all.begin(), all.end()); }
-    qint64 median() const
-    {
-        std::vector<qint64> sorted = all;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? -1 : sorted.at(sorted.size() / 2);
-    }
-};
 
 // A view whose frames are counted, so a wait can end on the frame that shows
 // a change.
@@ -134,9 +121,9 @@ QString fileUrl(const QString &path)
 }
 
 // Photo: the other photo first, so each round loads one anew.
-tFigure photoRounds(View &view, const QString &photo, const QString &other, int rounds, bool viewer, bool *ok)
+tBenchFigure photoRounds(View &view, const QString &photo, const QString &other, int rounds, bool viewer, bool *ok)
 {
-    tFigure figure;
+    tBenchFigure figure;
     QObject *image = view.child("photo");
     auto show = [&](const QString &path) {
         if (viewer) {
@@ -156,9 +143,9 @@ tFigure photoRounds(View &view, const QString &photo, const QString &other, int 
 }
 
 // Recording: stopped and emptied first, so each round opens the file anew.
-tFigure videoRounds(View &view, const QString &recording, int rounds, bool viewer, bool *ok)
+tBenchFigure videoRounds(View &view, const QString &recording, int rounds, bool viewer, bool *ok)
 {
-    tFigure figure;
+    tBenchFigure figure;
     QObject *video = view.child(viewer ? "videoPlayback" : "video");
     auto ready = [video] { return video->property("position").toLongLong() > 0; };
     for (int i = 0; i < rounds; ++i) {
@@ -183,14 +170,7 @@ tFigure videoRounds(View &view, const QString &recording, int rounds, bool viewe
     return figure;
 }
 
-void line(const char *what, const tFigure &figure)
-{
-    std::printf("%-36s first %8lld us   median %8lld us   best %8lld us\n", what,
-                static_cast<long long>(figure.first()), static_cast<long long>(figure.median()),
-                static_cast<long long>(figure.best()));
-}
-
-void ratio(const char *what, const tFigure &a, const tFigure &b)
+void ratio(const char *what, const tBenchFigure &a, const tBenchFigure &b)
 {
     std::printf("  %-40s median ratio %.2f\n", what, b.median() > 0 ? double(a.median()) / double(b.median()) : 0.0);
 }
@@ -233,17 +213,17 @@ int main(int argc, char *argv[])
         return 2;
     }
     bool ok = true;
-    const tFigure viewerPhoto = photoRounds(viewer, photo, other, rounds, true, &ok);
-    const tFigure barePhoto = photoRounds(bare, photo, other, rounds, false, &ok);
-    const tFigure viewerVideo = videoRounds(viewer, recording, rounds, true, &ok);
-    const tFigure bareVideo = videoRounds(bare, recording, rounds, false, &ok);
+    const tBenchFigure viewerPhoto = photoRounds(viewer, photo, other, rounds, true, &ok);
+    const tBenchFigure barePhoto = photoRounds(bare, photo, other, rounds, false, &ok);
+    const tBenchFigure viewerVideo = videoRounds(viewer, recording, rounds, true, &ok);
+    const tBenchFigure bareVideo = videoRounds(bare, recording, rounds, false, &ok);
 
     std::printf("%d rounds, photo %s, recording %s\n", rounds, qPrintable(QFileInfo(photo).fileName()),
                 qPrintable(QFileInfo(recording).fileName()));
-    line("viewer: photo drawn", viewerPhoto);
-    line("bare Image: photo drawn", barePhoto);
-    line("viewer: first video frame drawn", viewerVideo);
-    line("bare Video: first video frame drawn", bareVideo);
+    printBenchLine("viewer: photo drawn", viewerPhoto);
+    printBenchLine("bare Image: photo drawn", barePhoto);
+    printBenchLine("viewer: first video frame drawn", viewerVideo);
+    printBenchLine("bare Video: first video frame drawn", bareVideo);
     ratio("photo, viewer / bare Image", viewerPhoto, barePhoto);
     ratio("first frame, viewer / bare Video", viewerVideo, bareVideo);
     if (!ok)

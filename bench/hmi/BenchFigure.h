@@ -1,0 +1,34 @@
+#ifndef BENCHFIGURE_H
+#define BENCHFIGURE_H
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+// Times in microseconds over rounds: the first round (nothing yet in any
+// cache), the median, and the best (the least disturbed by the machine).
+struct tBenchFigure
+{
+    std::vector<qint64> all;
+    void add(qint64 us) { all.push_back(us); }
+    qint64 first() const { return all.empty() ? -1 : all.front(); }
+    qint64 best() const { return all.empty() ? -1 : *std::min_element(all.begin(), all.end()); }
+    qint64 median() const
+    {
+        std::vector<qint64> sorted = all;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? -1 : sorted.at(sorted.size() / 2);
+    }
+};
+
+// One row: what was timed, then its first, median and best round.
+inline void printBenchLine(const char *what, const tBenchFigure &figure)
+{
+    std::printf("%-36s first %8lld us   median %8lld us   best %8lld us\n", what,
+                static_cast<long long>(figure.first()), static_cast<long long>(figure.median()),
+                static_cast<long long>(figure.best()));
+}
+
+#endif // BENCHFIGURE_H

@@ -1,6 +1,7 @@
 #include "AlbumRow.h"
 #include "FakeDBusService.h"
 #include "GalleryCard.h"
+#include "GalleryShell.h"
 #include "GalleryScene.h"
 #include "GalleryToolbar.h"
 #include "GalleryToolbarButton.h"
@@ -83,9 +84,9 @@ private:
     void shoot(const QString &name);
 
     TestBus mBus;
-    QScopedPointer<TestSim> mSim;
-    QScopedPointer<FakeDBusService> mController;
-    QScopedPointer<QQmlApplicationEngine> mEngine;
+    QScopedPointer<GalleryShell> mShell;
+    TestSim *mSim = nullptr;
+    FakeDBusService *mController = nullptr;
     QQuickWindow *mWindow = nullptr;
     QQuickItem *mScene = nullptr;
     HMIMain *mMain = nullptr;
@@ -94,16 +95,12 @@ private:
 void TestGalleryScene::initTestCase()
 {
     QVERIFY(mBus.start());
-    mSim.reset(new TestSim);
-    QVERIFY(GalleryCard::install(*mSim));
-    mController.reset(new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Dravik.xml")));
-    QVERIFY(mController->start());
-
-    mEngine.reset(new QQmlApplicationEngine);
-    mWindow = GalleryCard::loadMainWindow(*mEngine);
-    QVERIFY(mWindow);
-    mMain = new HMIMain(mEngine->rootObjects().first(), nullptr);
-    mMain->init();
+    mShell.reset(new GalleryShell);
+    QVERIFY(mShell->start());
+    mSim = &mShell->sim;
+    mController = &mShell->controller;
+    mWindow = mShell->window;
+    mMain = mShell->main;
     QVERIFY(mMain->mpGalleryScene);
     mScene = item(scene()->qmlObject());
     QVERIFY(QTest::qWaitForWindowExposed(mWindow));
@@ -137,9 +134,7 @@ void TestGalleryScene::init()
 
 void TestGalleryScene::cleanupTestCase()
 {
-    delete mMain;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mEngine.reset();
+    mShell.reset();
 }
 
 void TestGalleryScene::tap(QQuickItem *target, QPointF at)

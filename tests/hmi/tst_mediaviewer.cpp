@@ -1,6 +1,7 @@
 #include "DamageCatalog.h"
 #include "FakeDBusService.h"
 #include "GalleryCard.h"
+#include "GalleryShell.h"
 #include "GalleryScene.h"
 #include "GalleryToolbar.h"
 #include "GalleryToolbarButton.h"
@@ -97,9 +98,9 @@ private:
     void waitForStatus(QSignalSpy &statuses, int status);
 
     TestBus mBus;
-    QScopedPointer<TestSim> mSim;
-    QScopedPointer<FakeDBusService> mController;
-    QScopedPointer<QQmlApplicationEngine> mEngine;
+    QScopedPointer<GalleryShell> mShell;
+    TestSim *mSim = nullptr;
+    FakeDBusService *mController = nullptr;
     QQuickWindow *mWindow = nullptr;
     QQuickItem *mScene = nullptr;
     HMIMain *mMain = nullptr;
@@ -109,16 +110,12 @@ private:
 void TestMediaViewer::initTestCase()
 {
     QVERIFY(mBus.start());
-    mSim.reset(new TestSim);
-    QVERIFY(GalleryCard::install(*mSim));
-    mController.reset(new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Dravik.xml")));
-    QVERIFY(mController->start());
-
-    mEngine.reset(new QQmlApplicationEngine);
-    mWindow = GalleryCard::loadMainWindow(*mEngine);
-    QVERIFY(mWindow);
-    mMain = new HMIMain(mEngine->rootObjects().first(), nullptr);
-    mMain->init();
+    mShell.reset(new GalleryShell);
+    QVERIFY(mShell->start());
+    mSim = &mShell->sim;
+    mController = &mShell->controller;
+    mWindow = mShell->window;
+    mMain = mShell->main;
     QVERIFY(viewer());
     QVERIFY(mMain->mDamageCatalog);
     mScene = item(viewer()->qmlObject());
@@ -141,9 +138,7 @@ void TestMediaViewer::init()
 
 void TestMediaViewer::cleanupTestCase()
 {
-    delete mMain;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mEngine.reset();
+    mShell.reset();
 }
 
 void TestMediaViewer::open(const QString &relative)

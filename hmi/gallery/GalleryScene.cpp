@@ -242,7 +242,9 @@ void GalleryScene::processGalleryMain(int event, int)
     }
 }
 
-void GalleryScene::processGalleryEdit(int event, int arg)
+// Edit mode over a list of files: back leaves it for the list, a selection
+// moves on to the selected state.
+void GalleryScene::processEditMode(int event, int arg, eSTATE listState, eSTATE selectedState)
 {
     switch (event) {
     case ON_LOAD:
@@ -251,14 +253,19 @@ void GalleryScene::processGalleryEdit(int event, int arg)
         break;
     case BACK_EXIT:
         leaveMultiSelect(false);
-        transitionToState(GAL_MAIN);
+        transitionToState(listState);
         break;
     case ITEM_SELECTED:
         if (arg > 0)
-            transitionToState(GAL_MEDIA_SEL, arg);
+            transitionToState(selectedState, arg);
         break;
     default: unhandled(event); break;
     }
+}
+
+void GalleryScene::processGalleryEdit(int event, int arg)
+{
+    processEditMode(event, arg, GAL_MAIN, GAL_MEDIA_SEL);
 }
 
 void GalleryScene::processMediaSel(int event, int arg, eSTATE back, eSTATE none)
@@ -411,21 +418,7 @@ void GalleryScene::createAlbum()
 
 void GalleryScene::processAlbumGalleryEdit(int event, int arg)
 {
-    switch (event) {
-    case ON_LOAD:
-        mpToolbar->setToolbarNone();
-        enterEdit(tr("Edit Gallery", "title viewed when the gallery is in edit mode"));
-        break;
-    case BACK_EXIT:
-        leaveMultiSelect(false);
-        transitionToState(AL_MAIN);
-        break;
-    case ITEM_SELECTED:
-        if (arg > 0)
-            transitionToState(AL_GAL_MEDIA_SEL, arg);
-        break;
-    default: unhandled(event); break;
-    }
+    processEditMode(event, arg, AL_MAIN, AL_GAL_MEDIA_SEL);
 }
 
 void GalleryScene::processAlbumGalleryEditSel(int event, int arg)

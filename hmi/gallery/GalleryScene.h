@@ -72,6 +72,8 @@ private:
     void processAlbumView(int event, int arg);
     // The shared events of the two file-selection states.
     void processMediaSel(int event, int arg, GALLERY::eSTATE back, GALLERY::eSTATE none);
+    // The shared events of the two edit-mode states.
+    void processEditMode(int event, int arg, GALLERY::eSTATE listState, GALLERY::eSTATE selectedState);
     void enterEdit(const QString &title);
     void enterMain(GALLERY_TOOLBAR::eGALLERY_TABS tab);
     void leaveMultiSelect(bool albums);

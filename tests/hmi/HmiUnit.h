@@ -16,6 +16,9 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -179,18 +182,49 @@ public:
     }
 
     // The real controller in the unit's simulation, once it owns its name.
-    static bool startController(QProcess &dravik, const QString &program)
+    bool startController(QProcess &dravik, const QString &program) const
     {
         qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
         qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
-        // The simulated camera connector; the camera shows the unit's still picture.
+        // The simulated camera connector; the camera films a picture of its own,
+        // unlike the still picture shown without a camera.
         qputenv("VALD_VIDEO_DEVICE_SOURCE", "sim");
+        const QString still = cameraPicture();
+        qputenv("VALD_CAMERA_SOURCE",
+                QStringLiteral("filesrc location=\"%1\" ! pngdec ! videoconvert ! videoscale ! "
+                               "video/x-raw,format=I420,width=1280,height=720 ! imagefreeze is-live=true ! "
+                               "video/x-raw,framerate=30/1 ! jpegenc")
+                        .arg(still)
+                        .toUtf8());
         qputenv("VALD_AUDIO_SOURCE", "audiotestsrc is-live=true");
         dravik.setProcessChannelMode(QProcess::MergedChannels);
         dravik.start(program, QStringList());
         return dravik.waitForStarted() && QTest::qWaitFor([] {
             return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
         }, 20000);
+    }
+
+    // What the simulated camera films: rings of a pipe on a dark ground.
+    QString cameraPicture() const
+    {
+        const QString file = sim.path(QStringLiteral("/sim/camera.png"));
+        if (QFileInfo::exists(file))
+            return file;
+        QImage picture(1280, 720, QImage::Format_RGB32);
+        picture.fill(QColor(24, 30, 40));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor rings[] = { QColor(150, 110, 70), QColor(90, 120, 60), QColor(200, 190, 170), QColor(20, 20, 20) };
+        int radius = 340;
+        for (const QColor &ring : rings) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ring);
+            painter.drawEllipse(QPoint(560, 360), radius, radius);
+            radius -= 80;
+        }
+        painter.fillRect(QRect(1000, 80, 200, 560), QColor(210, 60, 40));
+        painter.end();
+        return picture.save(file) ? file : QString();
     }
 
     QByteArray backlight() const

@@ -770,7 +770,7 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     // The simulated unit with the camera module plugged in.
     QVERIFY(mUnit->sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
     QProcess dravik;
-    QVERIFY2(HmiUnit::startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
+    QVERIFY2(mUnit->startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
     QVERIFY(mUnit->start(false));
     const bool camera = QTest::qWaitFor([this] { return shell()->mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL; },
                                         20000);

@@ -740,30 +740,25 @@ void TestHomeScene::realControllerPhotoAndRecording()
     QVERIFY(unit.sim.writeFile(QStringLiteral("/proc/partitions"), "major minor  #blocks  name\n"
                                                                    " 179 1 62333952 mmcblk1p1\n"
                                                                    " 179 0 62333952 mmcblk0p1\n"));
-    qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
-    qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    // The camera module at the simulated connector.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
     QProcess dravik;
-    dravik.setProcessChannelMode(QProcess::MergedChannels);
-    dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
-    QVERIFY(dravik.waitForStarted());
-    QVERIFY(QTest::qWaitFor([] {
-        return QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("com.valdrix.Dravik"));
-    }, 20000));
+    QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
     QVERIFY(unit.start(false, true));
-    const bool accessory = QTest::qWaitFor([&] { return unit.hmi->mAccessoryMode != 0; }, 10000);
-    if (!accessory) {
+    const bool accessory = QTest::qWaitFor([&] { return unit.hmi->mAccessoryMode != 0; }, 20000);
+    if (!accessory)
         HmiTest::stopProcess(dravik);
-        QSKIP("dravik reports no accessory at the connector (imagerStatus current camera -1): the camera "
-              "module's report comes with the controller's drive of the simulated imager board");
-    }
+    QVERIFY2(accessory, "dravik reported no camera module with the simulated camera plugged in");
     QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 20000);
-    const QImage still(unit.sim.path(QStringLiteral("/mnt/appdata/t5100img.png")));
-    QVERIFY(!still.isNull());
+    const QImage camera(unit.cameraPicture());
+    QVERIFY(!camera.isNull());
     QQuickItem *videoItem = item(unit, "videoPlayer");
     const auto pictureShown = [&](const QImage &shot) {
         const QRectF r = videoItem->mapRectToScene(QRectF(0, 0, videoItem->width(), videoItem->height()));
-        return difference(shot.copy(r.toRect()), still) < 40;
+        return difference(shot.copy(r.toRect()), camera) < 40;
     };
+    // The controller's first battery reading, so the picture shows it.
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "topStatusbar")->property("battReported").toBool(), 20000);
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT((shot = unit.window->grabWindow(), pictureShown(shot)), 30000);
     QVERIFY(shot.save(docsImage("home-live-view.png")));
@@ -775,14 +770,17 @@ void TestHomeScene::realControllerPhotoAndRecording()
     QCOMPARE(photos.size(), 1);
     const QImage photo(photos.first());
     QCOMPARE(photo.size(), QSize(1920, 1080));
-    // The photo is the picture of the live view, grown to 1920 x 1080.
+    // The photo is the camera's picture, as the live view shows it, grown to 1920 x 1080.
     QQuickItem *container = item(unit, "videoPlayerContainer");
     const double sx = 1920.0 / container->width(), sy = 1080.0 / container->height();
     const QRectF inContainer = videoItem->mapRectToItem(container, QRectF(0, 0, videoItem->width(), videoItem->height()));
     const QRect scaled(qRound(inContainer.x() * sx), qRound(inContainer.y() * sy), qRound(inContainer.width() * sx),
                        qRound(inContainer.height() * sy));
-    QVERIFY2(difference(photo.copy(scaled), still) < 40, qPrintable(QString::number(difference(photo.copy(scaled), still))));
+    QVERIFY2(difference(photo.copy(scaled), camera) < 40, qPrintable(QString::number(difference(photo.copy(scaled), camera))));
 
+    // The flash comes after the grab and takes every touch while it shows.
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "photoPreview")->opacity() > 0, 10000);
+    QVERIFY(!item(unit, "photoFlash")->isVisible());
     QVERIFY(press(unit, "btnSwitchModes"));
     QTRY_COMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
     QVERIFY(press(unit, "btnCapture"));

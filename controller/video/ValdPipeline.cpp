@@ -552,10 +552,14 @@ void ValdPipeline::unlinkVideoPipeline()
 // its property, so no file name can change what the line builds.
 
 // The display branch's RTP/JPEG from the recorder's port, as raw pictures.
+// A busy unit gets its pictures late and in runs: the jitter buffer keeps
+// no more than its latency, or the end of a recording waits behind seconds
+// of old pictures played out at their own pace.
 QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
-                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec "
+                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
+                          "! rtpjpegdepay ! jpegdec "
                           "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! ")
             .arg(recorderVideoPort());
 }
@@ -599,6 +603,7 @@ QString ValdPipeline::reelLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
                           "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
+                          "drop-on-latency=true "
                           "! rtpjpegdepay ! jpegparse ! jpegdec ! ")
             .arg(recorderVideoPort());
 }

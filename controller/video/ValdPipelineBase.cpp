@@ -823,6 +823,10 @@ gboolean ValdPipelineBase::sVideoPipelineCallback(GstBus *, GstMessage *message,
         self->mFsm->parser(GST_EVENT_STOP_VIDEO);
         break;
     case GST_MESSAGE_STATE_CHANGED: {
+        // Only the pipeline's own change counts: each child reports one too,
+        // and every query of the pipeline's state may wait on this thread.
+        if (!GST_IS_PIPELINE(GST_MESSAGE_SRC(message)))
+            break;
         GstState oldState, newState;
         gst_message_parse_state_changed(message, &oldState, &newState, nullptr);
         if (oldState == GST_STATE_PAUSED && newState == GST_STATE_PLAYING && self->getIsVideoPipelinePlaying())

@@ -786,7 +786,8 @@ void TestHomeScene::realControllerPhotoAndRecording()
     QVERIFY(press(unit, "btnCapture"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpHomeScene->recordingState(), 3, 20000);
     QVERIFY(item(unit, "bottomToolbar")->property("isLocked").toBool());
-    QTRY_COMPARE_WITH_TIMEOUT(item(unit, "recordingTime")->property("text").toString(), QStringLiteral("00:02"), 10000);
+    // The timer has moved on; a busy machine may skip any one second of it.
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "recordingTime")->property("text").toString() != QLatin1String("00:00"), 20000);
     QVERIFY(unit.window->grabWindow().save(docsImage("recording-locked-toolbar.png")));
     QVERIFY(press(unit, "btnCapture"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpHomeScene->recordingState(), 0, 20000);

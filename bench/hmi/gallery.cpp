@@ -10,6 +10,7 @@
 // Without --card it makes a card of N (10,000) files with scripts/make-sdcard.
 
 #include "BenchFigure.h"
+#include "FrameWaiter.h"
 #include "Fyldex.h"
 #include "GalleryScene.h"
 #include "GalleryTypes.h"
@@ -92,7 +93,6 @@ public:
         }
         mRoot->setParentItem(mWindow.contentItem());
         mWindow.resize(1024, 600);
-        QObject::connect(&mWindow, &QQuickWindow::frameSwapped, [this] { ++mFrames; });
         // Wakes the waits below now and then, should no event come.
         mTick.start(50);
         mWindow.show();
@@ -104,33 +104,8 @@ public:
     ThumbnailGrid *grid() const { return mScene->grid(); }
     QQuickWindow *window() { return &mWindow; }
 
-    // As the program's event loop does, old pages' items included (outside an
-    // event loop they would stay until the end).
-    static void processEvents()
-    {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Until ready() holds and a frame begun after that was shown.
-    bool waitDrawn(const std::function<bool()> &ready)
-    {
-        QElapsedTimer guard;
-        guard.start();
-        while (!ready()) {
-            if (guard.elapsed() > WAIT_MS)
-                return false;
-            processEvents();
-        }
-        const int frames = mFrames;
-        mWindow.update();
-        while (mFrames == frames) {
-            if (guard.elapsed() > WAIT_MS)
-                return false;
-            processEvents();
-        }
-        return true;
-    }
+    bool waitDrawn(const std::function<bool()> &ready) { return mFrameWaiter.waitDrawn(ready); }
 
     // Every tile of the page has its picture (or gave up on it).
     bool pictured() const
@@ -160,7 +135,7 @@ private:
     QQuickItem *mRoot = nullptr;
     QScopedPointer<GalleryScene> mScene;
     QTimer mTick;
-    int mFrames = 0;
+    FrameWaiter mFrameWaiter { mWindow, WAIT_MS };
 };
 
 bool goal(const char *what, qint64 us, qint64 baseUs, double limit)

@@ -8,6 +8,7 @@
 // Without --card it lays out the fixture card with scripts/make-sdcard.
 
 #include "BenchFigure.h"
+#include "FrameWaiter.h"
 #include "MorvTranslator.h"
 
 #include <QDir>
@@ -56,7 +57,6 @@ public:
                 std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
             return false;
         }
-        QObject::connect(&mView, &QQuickWindow::frameSwapped, [this] { ++mFrames; });
         mTick.start(20);
         mView.resize(1024, 600);
         mView.show();
@@ -67,24 +67,7 @@ public:
     QObject *child(const char *name) const { return root()->findChild<QObject *>(QLatin1String(name)); }
 
     // Until ready() holds and a frame begun after that was shown.
-    bool waitDrawn(const std::function<bool()> &ready)
-    {
-        QElapsedTimer guard;
-        guard.start();
-        while (!ready()) {
-            if (guard.elapsed() > WAIT_MS)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        const int frames = mFrames;
-        mView.update();
-        while (mFrames == frames) {
-            if (guard.elapsed() > WAIT_MS)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
-    }
+    bool waitDrawn(const std::function<bool()> &ready) { return mFrameWaiter.waitDrawn(ready); }
 
     qint64 timeDrawn(const std::function<void()> &work, const std::function<bool()> &ready, bool *ok)
     {
@@ -99,7 +82,7 @@ private:
     QQuickView mView;
     QScopedPointer<QTemporaryDir> mDir;
     QTimer mTick;
-    int mFrames = 0;
+    FrameWaiter mFrameWaiter { mView, WAIT_MS };
 };
 
 const QByteArray BARE_QML = "import QtQuick 2.9\nimport QtMultimedia 5.9\n"

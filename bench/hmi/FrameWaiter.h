@@ -1,0 +1,54 @@
+#ifndef FRAMEWAITER_H
+#define FRAMEWAITER_H
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+
+#include <functional>
+
+// Counts a window's shown frames, so a benchmark can wait until a state has
+// been drawn.
+class FrameWaiter
+{
+public:
+    FrameWaiter(QQuickWindow &window, int waitMs) : mWindow(window), mWaitMs(waitMs)
+    {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++mFrames; });
+    }
+
+    // As the program's event loop does, old items included (outside an event
+    // loop they would stay until the end).
+    static void processEvents()
+    {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Until ready() holds and a frame begun after that was shown.
+    bool waitDrawn(const std::function<bool()> &ready)
+    {
+        QElapsedTimer guard;
+        guard.start();
+        while (!ready()) {
+            if (guard.elapsed() > mWaitMs)
+                return false;
+            processEvents();
+        }
+        const int frames = mFrames;
+        mWindow.update();
+        while (mFrames == frames) {
+            if (guard.elapsed() > mWaitMs)
+                return false;
+            processEvents();
+        }
+        return true;
+    }
+
+private:
+    QQuickWindow &mWindow;
+    int mWaitMs;
+    int mFrames = 0;
+};
+
+#endif // FRAMEWAITER_H

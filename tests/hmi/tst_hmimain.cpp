@@ -4,6 +4,7 @@
 #include "MediaThumbnail.h"
 #include "Fyldex.h"
 #include "PersistenceHandler.h"
+#include "PrivateXServer.h"
 #include "SWUpdateWatcher.h"
 #include "TestBroker.h"
 #include "TestBus.h"
@@ -635,5 +636,5 @@ void TestHmiMain::realControllerTakesTheCardRequest()
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
 }
 
-QTEST_MAIN(TestHmiMain)
+VALD_PRIVATE_X_TEST_MAIN(TestHmiMain)
 #include "tst_hmimain.moc"

@@ -52,12 +52,50 @@ Rectangle {
 
     function playPauseVideo() {
         if (videoPlayback.playbackState === MediaPlayer.PlayingState)
-            videoPlayback.pause()
+            pauseVideo()
+        else
+            playVideo()
+    }
+    function pauseVideo() {
+        playOnceOpened = false
+        videoPlayback.pause()
+    }
+    function playVideo() {
+        if (videoChangePending)
+            playOnceOpened = true
         else
             videoPlayback.play()
     }
-    function pauseVideo() { videoPlayback.pause() }
-    function playVideo() { videoPlayback.play() }
+
+    // The player is stopped or handed the next recording only once it has
+    // opened the last one: GStreamer's player aborts the whole program when
+    // it is taken down in the middle of opening a file (a quick swipe past
+    // a recording). A file that never opens holds the change no longer
+    // than openBoundMs.
+    property bool videoChangePending: false
+    property bool playOnceOpened: false
+    property int openBoundMs: 5000
+    function applyVideoChange() {
+        if (!videoChangePending)
+            return
+        if (videoPlayback.status === MediaPlayer.Loading && openBound.running)
+            return
+        openBound.stop()
+        videoChangePending = false
+        videoPlayback.stop()
+        // Away from recordings the player keeps its stopped file: a new
+        // source would make it open one more.
+        if (vidPath !== "")
+            videoPlayback.source = fileUrl(vidPath)
+        if (playOnceOpened && vidPath !== "")
+            videoPlayback.play()
+        playOnceOpened = false
+    }
+    Timer {
+        id: openBound
+        interval: viewer.openBoundMs
+        onTriggered: viewer.applyVideoChange()
+    }
 
     // The paused frame at 1920 x 1080. The flash swallows touches until the
     // file is written, the grab fails, or the bound runs out.
@@ -132,8 +170,10 @@ Rectangle {
 
     // A new recording starts stopped, whatever the last one was doing.
     onVidPathChanged: {
-        videoPlayback.stop()
-        videoPlayback.source = vidPath === "" ? "" : fileUrl(vidPath)
+        videoChangePending = true
+        playOnceOpened = false
+        openBound.restart()
+        applyVideoChange()
     }
 
     onMediaModeChanged: {
@@ -432,6 +472,7 @@ Rectangle {
                 seek(0)
                 pause()
             }
+            viewer.applyVideoChange()
         }
         onErrorChanged: {
             if (error !== MediaPlayer.NoError)

@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void progressBarAndBubble();
     void recordingEndsPausedOnFirstFrame();
     void recordingInAlbumWithHash();
+    void quickSwipesPastRecordings();
     void swipe_data();
     void swipe();
     void tapsDuringSlideDoNothing();
@@ -312,6 +314,26 @@ void TestMediaViewerDoc::recordingInAlbumWithHash()
     const QString file = dcim(QStringLiteral("Pipe run #2/DCF_0009.avi"));
     QVERIFY(QFile::copy(dcim(QStringLiteral("100MORV/DCF_0003.avi")), file));
     playRecording(file);
+    QTRY_VERIFY_WITH_TIMEOUT(child("videoProgressBar")->property("totalMs").toDouble() > 500, 10000);
+}
+
+// Swipes past recordings quicker than the player opens them: taken down while
+// it opens a file, GStreamer's player aborts the program. The viewer ends on
+// the last recording, ready to play.
+void TestMediaViewerDoc::quickSwipesPastRecordings()
+{
+    const QStringList paths { dcim(QStringLiteral("100MORV/DCF_0003.avi")), QString(),
+                              dcim(QStringLiteral("Recordings/DCF_0001.avi")), QString() };
+    mRoot->setProperty("mediaMode", 1);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 400; ++i) {
+        mRoot->setProperty("vidPath", paths.at(i % paths.size()));
+        if (i % 9 == 0)
+            call(mRoot, "playPauseVideo");
+        // Anywhere from no time to a quick thumb's swipe between two files.
+        QTest::qWait(int(random.bounded(40)));
+    }
+    playRecording(dcim(QStringLiteral("Recordings/DCF_0002.avi")));
     QTRY_VERIFY_WITH_TIMEOUT(child("videoProgressBar")->property("totalMs").toDouble() > 500, 10000);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 using namespace GstFSMTypes;
 
 ValdPipelineBase *ValdPipelineBase::theValdPipelineBase = nullptr;
@@ -781,8 +783,10 @@ void ValdPipelineBase::linkAudio(GstElement *bin)
     if (!mAudioMuxPad || gst_pad_link(queuePad, mAudioMuxPad) != GST_PAD_LINK_OK)
         qCritical() << "audio src could not be linked to mux";
 
-    for (GstElement **e : branch)
-        gst_element_sync_state_with_parent(*e);
+    // Downstream first: in a running pipeline, a source started before the
+    // elements after it pushes into a flushing pad and stops for good.
+    for (auto e = std::rbegin(branch); e != std::rend(branch); ++e)
+        gst_element_sync_state_with_parent(**e);
     gst_object_unref(queuePad);
 }
 
@@ -998,11 +1002,13 @@ void ValdPipelineBase::linkVideoPipeline()
     gst_object_unref(parserPad);
     if (muxPad)
         gst_object_unref(muxPad);
-    if (mbMicrophoneEnabled)
-        linkAudio(mPipeline);
     watchRecordingEnd();
     for (GstElement **e : branch)
         gst_element_sync_state_with_parent(*e);
+    // The muxer is up before the sound reaches it, and still takes new
+    // inputs: no picture has reached it yet.
+    if (mbMicrophoneEnabled)
+        linkAudio(mPipeline);
     mVideoTeePad = hangOnTee(mEncoderTee, mVideoQueue, "video's encoder Tee could not be linked.");
 }
 

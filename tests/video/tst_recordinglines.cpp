@@ -98,6 +98,20 @@ bool isRecordingState(int state)
             || state == GST_STATE_RTSP_VIDEO;
 }
 
+// Holds the thread that brings the sound source to playing, as a busy unit
+// may, before it goes on with the elements it has left.
+GstBusSyncReply holdAsSoundStarts(GstBus *, GstMessage *message, gpointer)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_STATE_CHANGED
+        || qstrcmp(GST_MESSAGE_SRC_NAME(message), ValdGstTypes::AUDIOSRC_NAME) != 0)
+        return GST_BUS_PASS;
+    GstState now = GST_STATE_NULL;
+    gst_message_parse_state_changed(message, nullptr, &now, nullptr);
+    if (now == GST_STATE_PLAYING)
+        g_usleep(300 * 1000);
+    return GST_BUS_PASS;
+}
+
 }
 
 // One step of a request sequence: the request, then the state it leads to.
@@ -159,13 +173,19 @@ void TestRecordingLines::linesMakeCompleteFiles_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("codecs");
     QTest::addColumn<bool>("turned");
+    QTest::addColumn<bool>("heldAsSoundStarts");
     const QStringList h264 { "h264", "vorbis" };
-    QTest::newRow("camera module, H.264, turned") << int(H264_CAMERA) << "camera" << h264 << true;
-    QTest::newRow("reel's H.264 as it is") << int(H264_REEL) << "reel h264" << h264 << false;
+    QTest::newRow("camera module, H.264, turned") << int(H264_CAMERA) << "camera" << h264 << true << false;
+    QTest::newRow("reel's H.264 as it is") << int(H264_REEL) << "reel h264" << h264 << false << false;
     QTest::newRow("reel turned, with the clock") << int(REEL_TURNED) << "reel jpeg" << QStringList { "mjpeg", "vorbis" }
-                                                 << true;
-    QTest::newRow("branch of the main pipeline") << int(IN_PIPELINE) << "camera" << h264 << false;
+                                                 << true << false;
+    QTest::newRow("branch of the main pipeline") << int(IN_PIPELINE) << "camera" << h264 << false << false;
+    // A busy unit holds the main thread as the sound source starts: what
+    // follows the source must be up by then.
+    QTest::newRow("branch, main thread held as the sound starts") << int(IN_PIPELINE) << "camera" << h264 << false
+                                                                   << true;
 }
+
 
 void TestRecordingLines::linesMakeCompleteFiles()
 {
@@ -173,6 +193,7 @@ void TestRecordingLines::linesMakeCompleteFiles()
     QFETCH(QString, source);
     QFETCH(QStringList, codecs);
     QFETCH(bool, turned);
+    QFETCH(bool, heldAsSoundStarts);
     if (turned && !ValdGst::glAvailable())
         QSKIP("no GL here for the rotation");
 
@@ -185,6 +206,11 @@ void TestRecordingLines::linesMakeCompleteFiles()
     } else {
         reel.reset(new ReelSender(mReelPort, source.endsWith(QLatin1String("h264"))));
         pipeline.enableReelDin9Video(true);
+    }
+    if (heldAsSoundStarts) {
+        GstBus *bus = gst_element_get_bus(pipeline.pipeline());
+        gst_bus_set_sync_handler(bus, holdAsSoundStarts, nullptr, nullptr);
+        gst_object_unref(bus);
     }
     pipeline.processUpdateZoomLevel(1.5);
     const QString file = STORAGE + QStringLiteral("line%1.avi").arg(line);

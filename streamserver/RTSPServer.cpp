@@ -112,12 +112,16 @@ void RTSPServer::run()
     createFactory();
 
     const guint sourceId = gst_rtsp_server_attach(server, context);
-    if (sourceId == 0)
-        qCritical("RTSP server cannot listen on port %d", rtspPort());
     g_signal_connect(server, "client-connected", G_CALLBACK(clientConnectedSignalHandler), this);
 
     constructMediaFactory(getRTSPUrl());
-    say("stream ready at rtsp://127.0.0.1:%d%s(.mp4)\n", rtspPort(), qPrintable(pConfig->getStreamName()));
+    // Ready only where it listens; the port is the one bound, as port 0
+    // leaves the choice to the system.
+    if (sourceId == 0)
+        qCritical("RTSP server cannot listen on port %d", rtspPort());
+    else
+        say("stream ready at rtsp://127.0.0.1:%d%s(.mp4)\n", gst_rtsp_server_get_bound_port(server),
+            qPrintable(pConfig->getStreamName()));
 
     g_main_loop_run(mLoop);
 

@@ -1,7 +1,6 @@
 #include <gst/gst.h>
 
 #include "RtpJpegSender.h"
-#include "TestBroker.h"
 #include "TestBus.h"
 
 #include <QUdpSocket>
@@ -32,7 +31,6 @@ private:
     TestBus mBus;
     QString mUser;
     RtpJpegSender mSender;
-    int mRtspPort = 0;
 };
 
 void TestLumarisProcess::initTestCase()
@@ -48,8 +46,9 @@ void TestLumarisProcess::initTestCase()
     QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
     const int rtpPort = probe.localPort();
     probe.close();
-    mRtspPort = TestBroker::freePort();
-    qputenv("VALD_RTSP_PORT", QByteArray::number(mRtspPort));
+    // The server takes a port the system hands it and names it when ready: a
+    // port probed free here could be taken by a test running beside this one.
+    qputenv("VALD_RTSP_PORT", "0");
     qputenv("VALD_LUMARIS_RTP_PORT", QByteArray::number(rtpPort));
     qputenv("VALD_RTSP_ADDRESS", "127.0.0.1");
     QVERIFY(mSender.start(rtpPort));
@@ -96,8 +95,13 @@ void TestLumarisProcess::servesTheStream()
     // The name is taken before the server thread starts; clients can come once it is ready.
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += lumaris.readAllStandardOutput()).contains("stream ready"), 20000);
+    const QRegularExpressionMatch ready =
+            QRegularExpression(QStringLiteral("stream ready at rtsp://127\\.0\\.0\\.1:(\\d+)/"))
+                    .match(QString::fromLocal8Bit(output));
+    QVERIFY2(ready.hasMatch(), output.constData());
+    QVERIFY(ready.captured(1).toInt() > 0);
 
-    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(mRtspPort);
+    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(ready.captured(1));
     QProcess launch;
     launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     launch.start(QStringLiteral("gst-launch-1.0"),

@@ -71,3 +71,8 @@ int SysEnv::port(const char *key, int defaultValue)
     const int v = setting(key, QString()).toInt(&ok);
     return ok && v > 0 && v < 65536 ? v : defaultValue;
 }
+
+int SysEnv::listenPort(const char *key, int defaultValue)
+{
+    return setting(key, QString()).trimmed() == QLatin1String("0") ? 0 : port(key, defaultValue);
+}

@@ -30,6 +30,8 @@ public:
     // A peer setting: environment VALD_<key>, else the given default.
     static QString setting(const char *key, const QString &defaultValue);
     static int port(const char *key, int defaultValue);
+    // A port to listen on: as port(), and 0 leaves the choice to the system.
+    static int listenPort(const char *key, int defaultValue);
 };
 
 #endif // SYSENV_H

@@ -88,7 +88,7 @@ void RTSPServer::init(int argc, char **argv)
 
 int RTSPServer::rtspPort() const
 {
-    return SysEnv::port("RTSP_PORT", 8554);
+    return SysEnv::listenPort("RTSP_PORT", 8554);
 }
 
 void RTSPServer::run()

@@ -139,6 +139,13 @@ void TestValdProcess::peerSettings()
     QCOMPARE(SysEnv::port("TEST_PORT", 1883), 18830);
     qputenv("VALD_TEST_PORT", "junk");
     QCOMPARE(SysEnv::port("TEST_PORT", 1883), 1883);
+    QCOMPARE(SysEnv::listenPort("TEST_PORT", 1883), 1883);
+    // A peer needs a port of its own; a listener may leave it to the system.
+    qputenv("VALD_TEST_PORT", "0");
+    QCOMPARE(SysEnv::port("TEST_PORT", 1883), 1883);
+    QCOMPARE(SysEnv::listenPort("TEST_PORT", 1883), 0);
+    qputenv("VALD_TEST_PORT", "8554");
+    QCOMPARE(SysEnv::listenPort("TEST_PORT", 1883), 8554);
     qputenv("VALD_TEST_HOST", "127.0.0.2");
     QCOMPARE(SysEnv::setting("TEST_HOST", QStringLiteral("192.168.2.1")), QStringLiteral("127.0.0.2"));
 }

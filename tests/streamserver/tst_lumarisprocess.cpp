@@ -99,7 +99,8 @@ void TestLumarisProcess::servesTheStream()
             QRegularExpression(QStringLiteral("stream ready at rtsp://127\\.0\\.0\\.1:(\\d+)/"))
                     .match(QString::fromLocal8Bit(output));
     QVERIFY2(ready.hasMatch(), output.constData());
-    QVERIFY(ready.captured(1).toInt() > 0);
+    // The system's choice, not the default port.
+    QVERIFY(ready.captured(1).toInt() > 0 && ready.captured(1).toInt() != 8554);
 
     const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(ready.captured(1));
     QProcess launch;

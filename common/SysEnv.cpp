@@ -65,14 +65,23 @@ QString SysEnv::setting(const char *key, const QString &defaultValue)
     return v.isEmpty() ? defaultValue : v;
 }
 
-int SysEnv::port(const char *key, int defaultValue)
+namespace {
+
+int portSetting(const char *key, int defaultValue, int lowest)
 {
     bool ok = false;
-    const int v = setting(key, QString()).toInt(&ok);
-    return ok && v > 0 && v < 65536 ? v : defaultValue;
+    const int v = SysEnv::setting(key, QString()).toInt(&ok);
+    return ok && v >= lowest && v < 65536 ? v : defaultValue;
+}
+
+}
+
+int SysEnv::port(const char *key, int defaultValue)
+{
+    return portSetting(key, defaultValue, 1);
 }
 
 int SysEnv::listenPort(const char *key, int defaultValue)
 {
-    return setting(key, QString()).trimmed() == QLatin1String("0") ? 0 : port(key, defaultValue);
+    return portSetting(key, defaultValue, 0);
 }

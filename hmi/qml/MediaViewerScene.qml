@@ -61,7 +61,7 @@ Rectangle {
         videoPlayback.pause()
     }
     function playVideo() {
-        if (videoChangePending)
+        if (openBound.running)
             playOnceOpened = true
         else
             videoPlayback.play()
@@ -70,18 +70,14 @@ Rectangle {
     // The player is stopped or handed the next recording only once it has
     // opened the last one: GStreamer's player aborts the whole program when
     // it is taken down in the middle of opening a file (a quick swipe past
-    // a recording). A file that never opens holds the change no longer
-    // than openBoundMs.
-    property bool videoChangePending: false
+    // a recording). A change waits while openBound runs; a file that never
+    // opens holds it no longer than openBoundMs.
     property bool playOnceOpened: false
     property int openBoundMs: 5000
     function applyVideoChange() {
-        if (!videoChangePending)
-            return
         if (videoPlayback.status === MediaPlayer.Loading && openBound.running)
             return
         openBound.stop()
-        videoChangePending = false
         videoPlayback.stop()
         // Away from recordings the player keeps its stopped file: a new
         // source would make it open one more.
@@ -170,7 +166,6 @@ Rectangle {
 
     // A new recording starts stopped, whatever the last one was doing.
     onVidPathChanged: {
-        videoChangePending = true
         playOnceOpened = false
         openBound.restart()
         applyVideoChange()
@@ -472,7 +467,8 @@ Rectangle {
                 seek(0)
                 pause()
             }
-            viewer.applyVideoChange()
+            if (openBound.running)
+                viewer.applyVideoChange()
         }
         onErrorChanged: {
             if (error !== MediaPlayer.NoError)

@@ -186,7 +186,6 @@ void TestRecordingLines::linesMakeCompleteFiles_data()
                                                                    << true;
 }
 
-
 void TestRecordingLines::linesMakeCompleteFiles()
 {
     QFETCH(int, line);

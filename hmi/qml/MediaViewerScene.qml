@@ -50,8 +50,12 @@ Rectangle {
     readonly property var trayColors: ["#ff0000", "#00ff00", "#0000ff", "#ff870e", "#ffff00", "#b00ecc",
                                        "#e359e3", "#00ffff", "#8b4513", "#dcdcdc", "#696969", "#000000"]
 
+    // While a change waits, the player still holds the last file; the press
+    // is for the one shown, which starts stopped.
     function playPauseVideo() {
-        if (videoPlayback.playbackState === MediaPlayer.PlayingState)
+        if (openBound.running)
+            playOnceOpened = !playOnceOpened
+        else if (videoPlayback.playbackState === MediaPlayer.PlayingState)
             pauseVideo()
         else
             playVideo()
@@ -467,8 +471,10 @@ Rectangle {
                 seek(0)
                 pause()
             }
+            // Out of the player's own report: it may still set its state
+            // after this handler, over the change.
             if (openBound.running)
-                viewer.applyVideoChange()
+                Qt.callLater(viewer.applyVideoChange)
         }
         onErrorChanged: {
             if (error !== MediaPlayer.NoError)

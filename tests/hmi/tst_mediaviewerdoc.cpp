@@ -17,6 +17,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The media viewer's document and its bottom toolbar in a real window over
 // the fixture card of a simulated unit: photo and recording shown, swipes,
 // drawing, saving and grabbing, the side menu, the colour tray and the masks.
@@ -36,6 +40,7 @@ private slots:
     void recordingEndsPausedOnFirstFrame();
     void recordingInAlbumWithHash();
     void quickSwipesPastRecordings();
+    void playPressWhileLastFileOpens();
     void swipe_data();
     void swipe();
     void tapsDuringSlideDoNothing();
@@ -335,6 +340,31 @@ void TestMediaViewerDoc::quickSwipesPastRecordings()
     }
     playRecording(dcim(QStringLiteral("Recordings/DCF_0002.avi")));
     QTRY_VERIFY_WITH_TIMEOUT(child("videoProgressBar")->property("totalMs").toDouble() > 500, 10000);
+}
+
+// A press while the last file still opens is meant for the file just shown,
+// not for the one still opening. The fifo holds the player in its opening
+// until the test closes it.
+void TestMediaViewerDoc::playPressWhileLastFileOpens()
+{
+    const QByteArray fifo = QFile::encodeName(mOut.filePath(QStringLiteral("opening.avi")));
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    const int writer = open(fifo.constData(), O_RDWR);
+    QVERIFY(writer >= 0);
+    mRoot->setProperty("mediaMode", 1);
+    mRoot->setProperty("vidPath", QString::fromLocal8Bit(fifo));
+    call(mRoot, "playPauseVideo");
+    QObject *player = child("videoPlayback");
+    QTRY_COMPARE(player->property("playbackState").toInt(), 1); // MediaPlayer.PlayingState
+
+    QSignalSpy status(mRoot, SIGNAL(videoStatus(int)));
+    mRoot->setProperty("vidPath", dcim(QStringLiteral("Recordings/DCF_0002.avi")));
+    call(mRoot, "playPauseVideo");
+    close(writer);
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 0, 15000);
+    for (const QList<QVariant> &args : status)
+        QVERIFY(args.first().toInt() != 1);
+    QVERIFY(player->property("source").toUrl().path().endsWith(QLatin1String("DCF_0002.avi")));
 }
 
 // A drag of up to 100 pixels is a tap (toolbars toggle); beyond, a swipe.

@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -349,8 +350,13 @@ void TestMediaViewerDoc::playPressWhileLastFileOpens()
 {
     const QByteArray fifo = QFile::encodeName(mOut.filePath(QStringLiteral("opening.avi")));
     QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
-    const int writer = open(fifo.constData(), O_RDWR);
+    int writer = open(fifo.constData(), O_RDWR);
     QVERIFY(writer >= 0);
+    // Closed on every way out: a player left reading the pipe blocks its stop.
+    const auto closeWriter = qScopeGuard([&writer] {
+        if (writer >= 0)
+            close(writer);
+    });
     mRoot->setProperty("mediaMode", 1);
     mRoot->setProperty("vidPath", QString::fromLocal8Bit(fifo));
     call(mRoot, "playPauseVideo");
@@ -361,6 +367,7 @@ void TestMediaViewerDoc::playPressWhileLastFileOpens()
     mRoot->setProperty("vidPath", dcim(QStringLiteral("Recordings/DCF_0002.avi")));
     call(mRoot, "playPauseVideo");
     close(writer);
+    writer = -1;
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 0, 15000);
     for (const QList<QVariant> &args : status)
         QVERIFY(args.first().toInt() != 1);

@@ -91,6 +91,11 @@ Rectangle {
             videoPlayback.play()
         playOnceOpened = false
     }
+    // Run a turn later, a change may have been applied meanwhile.
+    function applyWaitingChange() {
+        if (openBound.running)
+            applyVideoChange()
+    }
     Timer {
         id: openBound
         interval: viewer.openBoundMs
@@ -474,7 +479,7 @@ Rectangle {
             // Out of the player's own report: it may still set its state
             // after this handler, over the change.
             if (openBound.running)
-                Qt.callLater(viewer.applyVideoChange)
+                Qt.callLater(viewer.applyWaitingChange)
         }
         onErrorChanged: {
             if (error !== MediaPlayer.NoError)

@@ -14,13 +14,83 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <functional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// A named pipe with a writer and no data yet: a player reading it stays in
+// its opening until finish() writes the content and closes it. Closed on
+// every way out, as a player left reading the pipe blocks its own stop.
+class OpeningFile
+{
+public:
+    explicit OpeningFile(const QString &path) : mPath(path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (mkfifo(name.constData(), 0600) == 0)
+            mWriter = open(name.constData(), O_RDWR);
+    }
+    ~OpeningFile()
+    {
+        if (mFeeder)
+            mFeeder->wait();
+        if (mWriter >= 0)
+            close(mWriter);
+    }
+    bool isOpen() const { return mWriter >= 0; }
+    QString path() const { return mPath; }
+    // Written from a thread of its own: the reader may need the main thread
+    // before the pipe has room for all of it.
+    void finish(const QByteArray &content = QByteArray())
+    {
+        const int writer = std::exchange(mWriter, -1);
+        mFeeder.reset(QThread::create([writer, content] {
+            for (qsizetype done = 0; done < content.size();) {
+                const ssize_t n = write(writer, content.constData() + done, size_t(content.size() - done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            close(writer);
+        }));
+        mFeeder->start();
+    }
+
+private:
+    QString mPath;
+    int mWriter = -1;
+    QScopedPointer<QThread> mFeeder;
+};
+
+// Runs a step on each signal it is connected to until the step says done.
+class OnSignal : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OnSignal(std::function<bool()> step) : mStep(std::move(step)) {}
+    bool fired() const { return mbDone; }
+public slots:
+    void fire()
+    {
+        if (!mbDone)
+            mbDone = mStep();
+    }
+
+private:
+    std::function<bool()> mStep;
+    bool mbDone = false;
+};
+
+}
 
 // The media viewer's document and its bottom toolbar in a real window over
 // the fixture card of a simulated unit: photo and recording shown, swipes,
@@ -42,6 +112,7 @@ private slots:
     void recordingInAlbumWithHash();
     void quickSwipesPastRecordings();
     void playPressWhileLastFileOpens();
+    void playWithinTheTurnAfterOpening();
     void swipe_data();
     void swipe();
     void tapsDuringSlideDoNothing();
@@ -77,6 +148,7 @@ private:
     void showPhoto(const QString &path);
     void playRecording(const QString &path);
     void waitToolbarsSettled();
+    void startOpening(const QString &path);
     int finishedShapes() const { return canvas()->property("finishedShapes").toInt(); }
     QVector<QQuickItem *> rowButtons() const;
     void pressButton(QQuickItem *button);
@@ -165,6 +237,15 @@ void TestMediaViewerDoc::playRecording(const QString &path)
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 0, 15000);
     for (const QList<QVariant> &args : status)
         QVERIFY(args.first().toInt() != 1);
+}
+
+// The player takes the pipe and plays it, and stays in its opening.
+void TestMediaViewerDoc::startOpening(const QString &path)
+{
+    mRoot->setProperty("mediaMode", 1);
+    mRoot->setProperty("vidPath", path);
+    call(mRoot, "playPauseVideo");
+    QTRY_COMPARE(child("videoPlayback")->property("playbackState").toInt(), 1); // MediaPlayer.PlayingState
 }
 
 void TestMediaViewerDoc::waitToolbarsSettled()
@@ -344,34 +425,51 @@ void TestMediaViewerDoc::quickSwipesPastRecordings()
 }
 
 // A press while the last file still opens is meant for the file just shown,
-// not for the one still opening. The fifo holds the player in its opening
-// until the test closes it.
+// not for the one still opening.
 void TestMediaViewerDoc::playPressWhileLastFileOpens()
 {
-    const QByteArray fifo = QFile::encodeName(mOut.filePath(QStringLiteral("opening.avi")));
-    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
-    int writer = open(fifo.constData(), O_RDWR);
-    QVERIFY(writer >= 0);
-    // Closed on every way out: a player left reading the pipe blocks its stop.
-    const auto closeWriter = qScopeGuard([&writer] {
-        if (writer >= 0)
-            close(writer);
-    });
-    mRoot->setProperty("mediaMode", 1);
-    mRoot->setProperty("vidPath", QString::fromLocal8Bit(fifo));
-    call(mRoot, "playPauseVideo");
-    QObject *player = child("videoPlayback");
-    QTRY_COMPARE(player->property("playbackState").toInt(), 1); // MediaPlayer.PlayingState
+    OpeningFile opening(mOut.filePath(QStringLiteral("opening.avi")));
+    QVERIFY(opening.isOpen());
+    startOpening(opening.path());
 
     QSignalSpy status(mRoot, SIGNAL(videoStatus(int)));
     mRoot->setProperty("vidPath", dcim(QStringLiteral("Recordings/DCF_0002.avi")));
     call(mRoot, "playPauseVideo");
-    close(writer);
-    writer = -1;
+    opening.finish();
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 0, 15000);
     for (const QList<QVariant> &args : status)
         QVERIFY(args.first().toInt() != 1);
-    QVERIFY(player->property("source").toUrl().path().endsWith(QLatin1String("DCF_0002.avi")));
+    QVERIFY(child("videoPlayback")->property("source").toUrl().path().endsWith(QLatin1String("DCF_0002.avi")));
+}
+
+// The player's report that the last file opened applies the waiting change
+// a turn later. A recording swiped to and played within that turn plays on.
+void TestMediaViewerDoc::playWithinTheTurnAfterOpening()
+{
+    OpeningFile opening(mOut.filePath(QStringLiteral("opened.avi")));
+    QVERIFY(opening.isOpen());
+    startOpening(opening.path());
+    mRoot->setProperty("vidPath", dcim(QStringLiteral("Recordings/DCF_0001.avi")));
+
+    QObject *player = child("videoPlayback");
+    const QString next = dcim(QStringLiteral("Recordings/DCF_0002.avi"));
+    // Connected after the document's own handler, so it runs in the same turn.
+    OnSignal opened([&] {
+        if (player->property("status").toInt() == 2) // MediaPlayer.Loading
+            return false;
+        mRoot->setProperty("vidPath", next);
+        call(mRoot, "playVideo");
+        return true;
+    });
+    QVERIFY(connect(player, SIGNAL(statusChanged()), &opened, SLOT(fire())));
+    QFile recording(dcim(QStringLiteral("100MORV/DCF_0003.avi")));
+    QVERIFY(recording.open(QIODevice::ReadOnly));
+    opening.finish(recording.readAll());
+    QTRY_VERIFY_WITH_TIMEOUT(opened.fired(), 15000);
+    // Well after the turn: the recording swiped to has played on.
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 200, 15000);
+    QCOMPARE(player->property("playbackState").toInt(), 1); // MediaPlayer.PlayingState
+    QVERIFY(player->property("source").toUrl().path().endsWith(QLatin1String("Recordings/DCF_0002.avi")));
 }
 
 // A drag of up to 100 pixels is a tap (toolbars toggle); beyond, a swipe.

@@ -100,9 +100,10 @@ void TestLumarisProcess::servesTheStream()
                     .match(QString::fromLocal8Bit(output));
     QVERIFY2(ready.hasMatch(), output.constData());
     // The system's choice, not the default port.
-    QVERIFY(ready.captured(1).toInt() > 0 && ready.captured(1).toInt() != 8554);
+    const int port = ready.captured(1).toInt();
+    QVERIFY(port > 0 && port != 8554);
 
-    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(ready.captured(1));
+    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(port);
     QProcess launch;
     launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     launch.start(QStringLiteral("gst-launch-1.0"),

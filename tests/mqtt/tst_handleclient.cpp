@@ -293,9 +293,11 @@ void TestHandleClient::retriesEveryFiveSecondsWhileTheBrokerIsAway()
     QTRY_VERIFY_WITH_TIMEOUT(attempts.size() >= 3, 20000);
     // The first after the start delay, then one per retry period.
     QVERIFY2(attempts.at(0) >= MQTTClient::CONNECT_DELAY_MSEC - 100, qPrintable(QString::number(attempts.at(0))));
+    // A timer of seconds is coarse and may fire up to 5 % early, and each
+    // refusal is reported a little after its attempt.
     for (int i = 1; i < attempts.size(); ++i) {
         const qint64 gap = attempts.at(i) - attempts.at(i - 1);
-        QVERIFY2(gap >= MQTTClient::RETRY_MSEC - 200 && gap < MQTTClient::RETRY_MSEC * 2, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= MQTTClient::RETRY_MSEC * 9 / 10 && gap < MQTTClient::RETRY_MSEC * 2, qPrintable(QString::number(gap)));
     }
     QVERIFY(away.isRetrying());
 

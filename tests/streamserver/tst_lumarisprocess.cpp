@@ -1,5 +1,6 @@
 #include <gst/gst.h>
 
+#include "LaunchedRtspClient.h"
 #include "RtpJpegSender.h"
 #include "TestBus.h"
 
@@ -104,15 +105,8 @@ void TestLumarisProcess::servesTheStream()
     QVERIFY(port > 0 && port != 8554);
 
     const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(port);
-    QProcess launch;
-    launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    launch.start(QStringLiteral("gst-launch-1.0"),
-                 { QStringLiteral("-q"), QStringLiteral("rtspsrc"), QStringLiteral("location=") + url,
-                   QStringLiteral("!"), QStringLiteral("rtpjpegdepay"), QStringLiteral("!"), QStringLiteral("jpegdec"),
-                   QStringLiteral("!"), QStringLiteral("identity"), QStringLiteral("eos-after=10"),
-                   QStringLiteral("!"), QStringLiteral("fakesink") });
-    QVERIFY(finishes(launch, 30000));
-    QCOMPARE(launch.exitCode(), 0);
+    LaunchedRtspClient client;
+    QVERIFY2(client.decodesFrames(url, 30000), client.output().constData());
 
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),

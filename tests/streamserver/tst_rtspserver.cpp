@@ -1,6 +1,7 @@
 #include <gst/gst.h>
 #include <gst/rtsp-server/rtsp-server.h>
 
+#include "LaunchedRtspClient.h"
 #include "LumarisMain.h"
 #include "RawRtspClient.h"
 #include "RtpJpegSender.h"
@@ -203,16 +204,8 @@ void TestRtspServer::requestsChangeTheStream()
 
 void TestRtspServer::realClientsReceiveFrames()
 {
-    QProcess launch;
-    launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    launch.start(QStringLiteral("gst-launch-1.0"),
-                 { QStringLiteral("-q"), QStringLiteral("rtspsrc"), QStringLiteral("location=") + url(),
-                   QStringLiteral("!"), QStringLiteral("rtpjpegdepay"), QStringLiteral("!"), QStringLiteral("jpegdec"),
-                   QStringLiteral("!"), QStringLiteral("identity"), QStringLiteral("eos-after=10"),
-                   QStringLiteral("!"), QStringLiteral("fakesink") });
-    QVERIFY(launch.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return launch.state() == QProcess::NotRunning; }, 30000));
-    QCOMPARE(launch.exitCode(), 0);
+    LaunchedRtspClient client;
+    QVERIFY2(client.decodesFrames(url(), 30000), client.output().constData());
 
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),

@@ -357,13 +357,15 @@ void TestHmiMain::usbSplashOutlastsTheLink()
     HmiUnit unit;
     QVERIFY(unit.start());
     QVERIFY(unit.report("msdcStatus", { true }));
-    QVERIFY(unit.report("msdcStatus", { false }));
     QVERIFY(unit.settle());
+    QCOMPARE(unit.window->property("isUSBConnected").toBool(), true);
+    // Timed from before the link drops: the splash's 3 s start only once the
+    // report arrives, and a coarse timer may end them up to 5 % early.
     QElapsedTimer shown;
     shown.start();
-    QCOMPARE(unit.window->property("isUSBConnected").toBool(), true);
+    QVERIFY(unit.report("msdcStatus", { false }));
     QTRY_COMPARE_WITH_TIMEOUT(unit.window->property("isUSBConnected").toBool(), false, 15000);
-    QVERIFY(shown.elapsed() >= 2500);
+    QVERIFY2(shown.elapsed() >= 2850, qPrintable(QString::number(shown.elapsed())));
 }
 
 // A big card with hundreds of MB free reads 0 %: it is present and ok. Below

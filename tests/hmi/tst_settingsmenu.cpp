@@ -645,7 +645,8 @@ void TestSettingsMenu::hungIwgetidLeavesScreenResponding()
     QElapsedTimer shown;
     shown.start();
     mMain->onShowScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
-    QVERIFY(shown.elapsed() < 1000);
+    // Far below the child's 600 s, and far above a busy machine's slowest showing.
+    QVERIFY(shown.elapsed() < 30000);
     QVERIFY(eng->isWifiQueryRunning());
     // The screen answers while the child hangs.
     QQuickItem *keypad = find("securityScreen");

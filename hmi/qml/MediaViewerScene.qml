@@ -51,18 +51,19 @@ Rectangle {
                                        "#e359e3", "#00ffff", "#8b4513", "#dcdcdc", "#696969", "#000000"]
 
     // While a change waits, the player still holds the last file; the press
-    // is for the one shown, which starts stopped.
+    // is for the one shown, which plays only once it is open.
     function playPauseVideo() {
-        if (openBound.running)
-            playOnceOpened = !playOnceOpened
-        else if (videoPlayback.playbackState === MediaPlayer.PlayingState)
+        var playing = openBound.running ? playOnceOpened
+                                        : videoPlayback.playbackState === MediaPlayer.PlayingState
+        if (playing)
             pauseVideo()
         else
             playVideo()
     }
     function pauseVideo() {
         playOnceOpened = false
-        videoPlayback.pause()
+        if (!openBound.running)
+            videoPlayback.pause()
     }
     function playVideo() {
         if (openBound.running)

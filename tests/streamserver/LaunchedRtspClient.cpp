@@ -24,6 +24,7 @@ bool LaunchedRtspClient::decodesFrames(const QString &url, int msec)
         launch.waitForFinished();
     }
     mOutput = launch.readAllStandardOutput();
-    // The end of stream comes only after the tenth decoded frame.
+    // identity ends the stream after the tenth decoded frame; the server
+    // in these tests never ends it sooner.
     return ended && mOutput.contains("Got EOS from element \"pipeline0\"");
 }

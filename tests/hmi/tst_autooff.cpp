@@ -1,4 +1,5 @@
 #include "AutoOff.h"
+#include "CoarseTimer.h"
 
 #include <QtTest>
 
@@ -95,7 +96,7 @@ void TestAutoOff::pressPostponesExpiry()
     QTest::qWait(120);
     emit autoOff->requestRefreshTimer();
     QVERIFY(spy.wait());
-    QVERIFY(clock.elapsed() >= 120 + 190);
+    QVERIFY(clock.elapsed() >= 120 + coarseEarliestMs(200));
 }
 
 QTEST_GUILESS_MAIN(TestAutoOff)

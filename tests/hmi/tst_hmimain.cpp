@@ -1,4 +1,5 @@
 #include "CmdOptions.h"
+#include "CoarseTimer.h"
 #include "HmiTestHelpers.h"
 #include "HmiUnit.h"
 #include "MediaThumbnail.h"
@@ -360,12 +361,12 @@ void TestHmiMain::usbSplashOutlastsTheLink()
     QVERIFY(unit.settle());
     QCOMPARE(unit.window->property("isUSBConnected").toBool(), true);
     // Timed from before the link drops: the splash's 3 s start only once the
-    // report arrives, and a coarse timer may end them up to 5 % early.
+    // report arrives.
     QElapsedTimer shown;
     shown.start();
     QVERIFY(unit.report("msdcStatus", { false }));
     QTRY_COMPARE_WITH_TIMEOUT(unit.window->property("isUSBConnected").toBool(), false, 15000);
-    QVERIFY2(shown.elapsed() >= 2850, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY2(shown.elapsed() >= coarseEarliestMs(3000), qPrintable(QString::number(shown.elapsed())));
 }
 
 // A big card with hundreds of MB free reads 0 %: it is present and ok. Below

@@ -1,3 +1,4 @@
+#include "CoarseTimer.h"
 #include "UdpBroadcaster.h"
 
 #include <QElapsedTimer>
@@ -90,7 +91,8 @@ void TestUdpBroadcaster::workedDatagramArrives()
     udp.startIpBroadcast(QString::fromLatin1(IP), QString::fromLatin1(MAC));
     const QByteArray first = nextDatagram();
     // The first datagram of a pair goes out one period after the start.
-    QVERIFY(elapsed.elapsed() >= UdpBroadcaster::PERIOD_MSEC - 100);
+    QVERIFY2(elapsed.elapsed() >= coarseEarliestMs(UdpBroadcaster::PERIOD_MSEC),
+             qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(first.size(), 31);
     QCOMPARE(quint8(first.at(0)), quint8(31));
     QCOMPARE(quint8(first.at(1)), quint8(12));

@@ -53,6 +53,7 @@ private slots:
     void hungIwgetidLeavesScreenResponding();
     void engineeringUpdates();
     void licenceViewerComesBackToInformation();
+    void chosenLanguageReachesMenuAndPopup();
 
 private:
     MenuScene *menu() const { return mMain->mpMenuScene; }
@@ -753,6 +754,48 @@ void TestSettingsMenu::licenceViewerComesBackToInformation()
     tapRow(3);
     QTRY_VERIFY(viewer->isVisible());
     QCOMPARE(viewer->property("licText").toString(), second);
+}
+
+// Choosing a language on its page: the main page and a popup come in that
+// language, and English brings the source texts back.
+void TestSettingsMenu::chosenLanguageReachesMenuAndPopup()
+{
+    auto english = qScopeGuard([this] { store(eSETTING_LANGUAGE, MorvTranslator::ENGLISH); });
+    showMenu();
+    tapRow(8);
+    QCOMPARE(menu()->state(), MENU::eSTATE_LANG);
+    tapRow(0);   // Deutsch
+    QTRY_COMPARE(stored(eSETTING_LANGUAGE), 0);
+    QCOMPARE(MorvTranslator::getInstance()->language(), 0);
+    tapBack();
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+    QCOMPARE(column()->getRow(8)->getProperty("title").toString(), QStringLiteral("Sprache"));
+    QCOMPARE(column()->getRow(8)->getProperty("value").toString(), QStringLiteral("Deutsch"));
+
+    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    showMenu();
+    QCOMPARE(find("titleRow")->property("title").toString(), QStringLiteral("Einstellungen"));
+    QCOMPARE(column()->getRow(4)->getProperty("title").toString(), QStringLiteral("Bildschirmhelligkeit"));
+    QCOMPARE(column()->getRow(3)->getProperty("value").toString(), QStringLiteral("Kein Gerät verbunden"));
+    QCOMPARE(column()->getRow(14)->getProperty("title").toString(), QStringLiteral("Werkseinstellungen"));
+    shoot(QStringLiteral("settings-german.png"));
+
+    tapRow(14);
+    QCOMPARE(popupType(), 9);
+    auto *popup = qobject_cast<QQuickItem *>(MorvPopup::pMorvPopupInstance->qmlObject());
+    QCOMPARE(find(QStringLiteral("popupText"), popup)->property("text").toString(),
+             QStringLiteral("Möchten Sie wirklich auf Werkseinstellungen zurücksetzen?"));
+    QCOMPARE(popup->property("leftBtnText").toString(), QStringLiteral("Abbrechen"));
+    QCOMPARE(popup->property("rightBtnText").toString(), QStringLiteral("Zurücksetzen"));
+    tapPopup("btnLeft");
+    QCOMPARE(popupType(), -1);
+
+    QVERIFY(tapRowUntil(8, [this] { return menu()->state() == MENU::eSTATE_LANG; }));
+    tapRow(1);   // English
+    QTRY_COMPARE(stored(eSETTING_LANGUAGE), int(MorvTranslator::ENGLISH));
+    tapBack();
+    QCOMPARE(column()->getRow(8)->getProperty("title").toString(), QStringLiteral("Language"));
+    QCOMPARE(column()->getRow(8)->getProperty("value").toString(), QStringLiteral("English"));
 }
 
 QTEST_MAIN(TestSettingsMenu)

@@ -42,10 +42,12 @@ private slots:
     void filter();
     void percentages_data();
     void percentages();
-    void shutdownOnce_data();
-    void shutdownOnce();
+    void shutdownEveryCycle_data();
+    void shutdownEveryCycle();
     void failedReadsChangeNothing_data();
     void failedReadsChangeNothing();
+    void failingTemperatureKeepsBatteryReports();
+    void failedVersionReadReportsZero();
     void flashLeavesMainThreadFree();
     void incompleteCalibration();
 
@@ -161,7 +163,7 @@ void TestBattery::percentages()
         QTRY_COMPARE(mSim->readFile(QStringLiteral("/sys/class/gpio/gpio265/value")), QByteArray("1"));
 }
 
-void TestBattery::shutdownOnce_data()
+void TestBattery::shutdownEveryCycle_data()
 {
     QTest::addColumn<int>("external");
     QTest::addColumn<int>("internal");
@@ -174,8 +176,9 @@ void TestBattery::shutdownOnce_data()
     QTest::newRow("no temperature reading") << 920 << 1000 << 0 << 0;
 }
 
-// The poll loop asks for the shutdown once, however long the cause stays.
-void TestBattery::shutdownOnce()
+// The poll loop asks for the shutdown again in every cycle while the cause
+// stays, always with its own reason.
+void TestBattery::shutdownEveryCycle()
 {
     QFETCH(int, external);
     QFETCH(int, internal);
@@ -194,8 +197,9 @@ void TestBattery::shutdownOnce()
         QVERIFY(rec.shutdowns.isEmpty());
         return;
     }
-    QCOMPARE(rec.shutdowns.size(), 1);
-    QCOMPARE(rec.shutdowns.first(), qMakePair(3000, reason));
+    QVERIFY2(rec.shutdowns.size() >= 10, qPrintable(QString::number(rec.shutdowns.size())));
+    for (const auto &request : qAsConst(rec.shutdowns))
+        QCOMPARE(request, qMakePair(3000, reason));
 }
 
 void TestBattery::failedReadsChangeNothing_data()
@@ -225,9 +229,42 @@ void TestBattery::failedReadsChangeNothing()
 
     for (const auto &report : qAsConst(rec.battery))
         QCOMPARE(report, qMakePair(920, 100));
+    // A failed version read is reported as 0 until the next good one.
     for (int version : qAsConst(rec.versions))
-        QCOMPARE(version, 16);
+        QVERIFY(version == 16 || version == 0);
+    QCOMPARE(rec.versions.last(), 16);
     QCOMPARE(link()->firmwareVersion(), 16);
+}
+
+// While the temperature cannot be read, the battery is still measured and
+// reported, and its empty-pack shutdown still comes.
+void TestBattery::failingTemperatureKeepsBatteryReports()
+{
+    QVERIFY(SimBoard::setExtBattery(690));
+    QVERIFY(SimBoard::writeText(SimI2CBus::registerPath(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 8), "-5"));
+    Recorder rec(link());
+    startLink();
+    QTRY_VERIFY(rec.battery.size() >= 6);
+    QTRY_VERIFY(rec.shutdowns.size() >= 2);
+    link()->stop();
+    QCOMPARE(rec.battery.first(), qMakePair(690, 0));
+    for (const auto &request : qAsConst(rec.shutdowns))
+        QCOMPARE(request, qMakePair(3000, 13));
+    QCOMPARE(link()->batteryTempADC(), -1);
+}
+
+void TestBattery::failedVersionReadReportsZero()
+{
+    QVERIFY(SimBoard::setExtBattery(920));
+    QVERIFY(SimBoard::writeText(SimI2CBus::registerPath(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 2), "16 16 -5"));
+    Recorder rec(link());
+    startLink();
+    // The product's own report, the first reading, then the failed ones.
+    QTRY_COMPARE(rec.versions, (QVector<int> { 16, 16, 0 }));
+    QTRY_VERIFY(rec.battery.size() >= 8);
+    link()->stop();
+    QCOMPARE(rec.versions, (QVector<int> { 16, 16, 0 }));
+    QCOMPARE(link()->firmwareVersion(), 0);
 }
 
 void TestBattery::flashLeavesMainThreadFree()

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 class BootloaderLink : public atmelController
@@ -67,6 +70,7 @@ private slots:
     void badRecordChecksumSendsNothing();
     void checksumResendThenSuccess();
     void versionCheckReadsSixteenBits();
+    void bootLineSequence();
 
 private:
     atmelController *link() const { return mMain->hmiHandler()->mAtmelController; }
@@ -313,6 +317,56 @@ void TestAtmelFirmware::versionCheckReadsSixteenBits()
     QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 16));
     link()->checkAtmelFWVersionMatchesProject();
     QCOMPARE(asked.count(), 1);
+}
+
+// The writes to the two lines' sysfs files, in the order the kernel saw
+// them closed: one inotify queue over both folders keeps that order.
+void TestAtmelFirmware::bootLineSequence()
+{
+    QVERIFY(link()->setCalData(mMain->calibration()));
+    const QVector<GPIO_CTRL::tGPIO> &lines = link()->buttonBoardGPIOs();
+    QCOMPARE(lines.size(), 2);
+    const QStringList names { QStringLiteral("boot"), QStringLiteral("reset") };
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QMap<int, QString> watches;
+    for (int i = 0; i < 2; ++i) {
+        const QString dir = mSim->path(QStringLiteral("/sys/class/gpio/gpio%1").arg(lines.at(i).number));
+        QVERIFY(QDir().mkpath(dir));
+        watches.insert(::inotify_add_watch(fd, QFile::encodeName(dir).constData(), IN_CLOSE_WRITE), names.at(i));
+    }
+    auto written = [&]() {
+        QStringList seen;
+        char buffer[8192];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                seen << watches.value(event->wd) + QLatin1Char('/') + QString::fromLatin1(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    };
+    written();
+    auto value = [&](int line, const char *attribute) {
+        return mSim->readFile(QStringLiteral("/sys/class/gpio/gpio%1/%2").arg(lines.at(line).number).arg(attribute)).trimmed();
+    };
+
+    link()->enterBootloaderMode();
+    QCOMPARE(written(), (QStringList { "boot/direction", "boot/value", "reset/direction", "reset/value",
+                                       "reset/direction" }));
+    QCOMPARE(value(0, "direction"), QByteArray("out"));
+    QCOMPARE(value(0, "value"), QByteArray("1"));
+    QCOMPARE(value(1, "direction"), QByteArray("in"));
+    QCOMPARE(value(1, "value"), QByteArray("0"));
+
+    link()->exitBootloaderMode();
+    QCOMPARE(written(), (QStringList { "boot/direction", "reset/direction", "reset/value", "reset/direction" }));
+    QCOMPARE(value(0, "direction"), QByteArray("in"));
+    QCOMPARE(value(1, "direction"), QByteArray("in"));
+    QCOMPARE(value(1, "value"), QByteArray("0"));
+    ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestAtmelFirmware)

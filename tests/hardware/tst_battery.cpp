@@ -48,6 +48,7 @@ private slots:
     void failedReadsChangeNothing();
     void failingTemperatureKeepsBatteryReports();
     void failedVersionReadReportsZero();
+    void shortSignalFormsCarryTheirDefaults();
     void flashLeavesMainThreadFree();
     void incompleteCalibration();
 
@@ -291,6 +292,25 @@ void TestBattery::incompleteCalibration()
     QTest::ignoreMessage(QtCriticalMsg, "couldn't get the cal data");
     QVERIFY(!link()->setCalData(mMain->calibration()));
     QCOMPARE(link()->boundary18V(), 0);
+}
+
+// The shorter forms reach whoever listens to the full signal, by name too.
+void TestBattery::shortSignalFormsCarryTheirDefaults()
+{
+    QSignalSpy shutdowns(link(), SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)));
+    QSignalSpy zooms(link(), SIGNAL(zoomAction(int,double)));
+    emit link()->startShutdownProcess(500);
+    emit link()->startShutdownProcess();
+    emit link()->zoomAction(3);
+    QCOMPARE(shutdowns.count(), 2);
+    QCOMPARE(shutdowns.at(0).at(0).toInt(), 500);
+    QCOMPARE(shutdowns.at(0).at(1).value<DK_TYPES::eAppStatus>(), DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    QCOMPARE(shutdowns.at(1).at(0).toInt(), -1);
+    QCOMPARE(shutdowns.at(1).at(1).value<DK_TYPES::eAppStatus>(), DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    QCOMPARE(zooms.count(), 1);
+    QCOMPARE(zooms.first(), (QVariantList { 3, 1.0 }));
+    QVERIFY(link()->metaObject()->indexOfSignal("startShutdownProcess(int)") >= 0);
+    QVERIFY(link()->metaObject()->indexOfSignal("zoomAction(int)") >= 0);
 }
 
 QTEST_GUILESS_MAIN(TestBattery)

@@ -87,10 +87,7 @@ ValdProcess::tResult ValdProcess::finish(int timeoutMSec, const std::atomic<bool
     // In slices, so that a stop request can end the wait too.
     while (!waitForFinished(100) && state() != QProcess::NotRunning) {
         if ((stop && *stop) || (timeoutMSec > 0 && elapsed.elapsed() >= timeoutMSec)) {
-            if (mOwnProcessGroup && processId() > 0)
-                ::kill(static_cast<pid_t>(-processId()), SIGKILL);
-            kill();
-            waitForFinished(1000);
+            killAll();
             result.timedOut = true;
             result.output = readAllStandardOutput();
             result.errors = readAllStandardError();
@@ -102,6 +99,14 @@ ValdProcess::tResult ValdProcess::finish(int timeoutMSec, const std::atomic<bool
     result.output = readAllStandardOutput();
     result.errors = readAllStandardError();
     return result;
+}
+
+void ValdProcess::killAll()
+{
+    if (mOwnProcessGroup && processId() > 0)
+        ::kill(static_cast<pid_t>(-processId()), SIGKILL);
+    kill();
+    waitForFinished(1000);
 }
 
 void ValdProcess::setupChildProcess()

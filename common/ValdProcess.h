@@ -44,6 +44,9 @@ public:
     // wrote is collected either way.
     tResult finish(int timeoutMSec, const std::atomic<bool> *stop = nullptr);
 
+    // Ends the child at once, with its process group when it leads one.
+    void killAll();
+
     // Starts a program that nobody waits for; false when it could not start.
     static bool startDetached(const QString &program, const QStringList &arguments);
 

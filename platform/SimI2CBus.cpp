@@ -102,7 +102,16 @@ int SimI2CBus::readByte(int bus, int address, int reg)
         QFile f(registerPath(bus, address, reg));
         if (!f.open(QIODevice::ReadOnly))
             return 0;
-        return f.readAll().trimmed().toInt() & 0xff;
+        // "A B C": one value per read, the last one stays.
+        QList<QByteArray> values = f.readAll().simplified().split(' ');
+        f.close();
+        const int value = values.takeFirst().toInt();
+        if (!values.isEmpty()) {
+            QSaveFile rest(registerPath(bus, address, reg));
+            if (rest.open(QIODevice::WriteOnly) && rest.write(values.join(' ')) >= 0)
+                rest.commit();
+        }
+        return value < 0 ? value : value & 0xff;
     }
     const int fd = openDevice(bus, address);
     if (fd < 0)

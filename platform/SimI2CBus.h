@@ -8,7 +8,9 @@
 // one folder per device ("0x1d") and one file per register ("0x0d") with the
 // value in decimal. A file "error" in a device folder makes every access to
 // that device fail with the negative code it holds; "CODE N" makes only the
-// next N accesses fail, after which the file is removed.
+// next N accesses fail, after which the file is removed. A register file
+// holding several values answers one per read, the last one from then on;
+// a negative value is a failed read of that register alone.
 class SimI2CBus
 {
 public:

@@ -1,4 +1,5 @@
 #include "ValdMqttClient.h"
+#include "SysEnv.h"
 
 #include <QHostInfo>
 #include <QPointer>
@@ -372,9 +373,18 @@ void ValdMqttClient::onUnsubscribe(mosquitto *, void *obj, int mid)
     self->mEvents.append({ tEvent::Unsubscribed, self->mPendingUnsubscribe.take(mid), {}, 0 });
 }
 
+int ValdMqttClient::maxMessageBytes()
+{
+    return SysEnv::setting("MQTT_MAX_MESSAGE_BYTES", QStringLiteral("134217728")).toInt();
+}
+
 void ValdMqttClient::onMessage(mosquitto *, void *obj, const mosquitto_message *msg)
 {
     auto *self = static_cast<ValdMqttClient *>(obj);
+    if (msg->payloadlen > self->mMaxMessageBytes) {
+        qWarning("dropped a message of %d bytes on %s", msg->payloadlen, msg->topic);
+        return;
+    }
     self->mEvents.append({ tEvent::Received, QString::fromUtf8(msg->topic),
                            QByteArray(static_cast<const char *>(msg->payload), msg->payloadlen), 0 });
 }

@@ -73,6 +73,11 @@ public:
     static QByteArray payloadOf(bool value);
     static QByteArray payloadOf(double value);
 
+    // The longest message taken in or sent out as a whole, setting
+    // VALD_MQTT_MAX_MESSAGE_BYTES (128 MiB); the unit's broker refuses
+    // longer packets too. A longer incoming message is dropped unread.
+    static int maxMessageBytes();
+
     // Each returns false, without effect, while the client is not connected.
     bool publish(const QString &topic, const QByteArray &payload, bool retain = false);
     bool subscribe(const QString &filter, quint8 qos = 0);
@@ -150,6 +155,7 @@ private:
     int mReconnectFirstMSec = 5000;
     int mReconnectMaxMSec = 5000;
     int mReconnectWaitMSec = 5000;
+    int mMaxMessageBytes = maxMessageBytes();
 };
 
 #endif // VALDMQTTCLIENT_H

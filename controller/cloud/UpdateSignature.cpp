@@ -113,13 +113,116 @@ bool UpdateSignature::folderManifest(const QString &dir, const QStringList &entr
     return true;
 }
 
-QStringList UpdateSignature::tarLines(const QString &package, const QStringList &arguments, bool &ok)
+UpdateSignature::tLimits UpdateSignature::tLimits::fromSettings()
 {
-    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("tar"), arguments + QStringList { QStringLiteral("-f"), package }, -1);
-    ok = r.ok();
-    if (!ok)
+    tLimits limits;
+    limits.maxMembers = SysEnv::setting("UPDATE_MAX_MEMBERS", QString::number(limits.maxMembers)).toInt();
+    limits.maxBytes = SysEnv::setting("UPDATE_MAX_BYTES", QString::number(limits.maxBytes)).toLongLong();
+    limits.deadline = QDeadlineTimer(SysEnv::setting("UPDATE_UNPACK_TIMEOUT_MS", QStringLiteral("900000")).toLongLong());
+    return limits;
+}
+
+bool UpdateSignature::startTar(ValdProcess &tar, const QString &package, const QStringList &arguments)
+{
+    // gzip, xz and the per-member shells are tar's children: a time-out
+    // must end them all.
+    tar.mOwnProcessGroup = true;
+    tar.start(QStringLiteral("tar"), QStringList { QStringLiteral("-f"), package } + arguments);
+    if (!tar.waitForStarted(30000))
+        return false;
+    tar.closeWriteChannel();
+    return true;
+}
+
+bool UpdateSignature::runTar(const QString &package, const QStringList &arguments, const tLimits &limits,
+                             QByteArray &output)
+{
+    if (limits.deadline.hasExpired())
+        return false;
+    ValdProcess tar;
+    if (!startTar(tar, package, arguments))
+        return false;
+    const qint64 left = limits.deadline.remainingTime();
+    const ValdProcess::tResult r = tar.finish(left < 0 ? 0 : int(qMax<qint64>(1, qMin<qint64>(left, INT_MAX))),
+                                              limits.stop);
+    output = r.output;
+    if (r.timedOut)
+        qWarning() << "tar stopped at the update's time limit on" << package;
+    else if (!r.ok())
         qWarning() << "tar failed on" << package << r.errors;
-    return QString::fromUtf8(r.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return r.ok();
+}
+
+QStringList UpdateSignature::tarLines(const QString &package, const QStringList &arguments, const tLimits &limits,
+                                      bool &ok)
+{
+    QByteArray output;
+    ok = runTar(package, arguments, limits, output);
+    return QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// One line of "tar -tv --numeric-owner": mode, uid/gid, size, date, time, name.
+bool UpdateSignature::takeListingLine(const QByteArray &line, const tLimits &limits, qint64 &total,
+                                      QStringList &lines, QString &error)
+{
+    lines.append(QString::fromUtf8(line));
+    if (lines.size() > limits.maxMembers) {
+        error = QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers);
+        return false;
+    }
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    bool sized = false;
+    const qint64 size = fields.size() > 2 ? fields.at(2).toLongLong(&sized) : 0;
+    // Only files carry data; the others are refused later by their type.
+    if (line.startsWith('-') && (!sized || size < 0)) {
+        error = QStringLiteral("member size cannot be read");
+        return false;
+    }
+    total += sized ? size : 0;
+    if (total > limits.maxBytes) {
+        error = QStringLiteral("the archive expands to more than %1 bytes").arg(limits.maxBytes);
+        return false;
+    }
+    return true;
+}
+
+// The listing is read while tar produces it, so that a bomb is refused at
+// its first oversized header rather than after decompressing all of it.
+bool UpdateSignature::listWithinLimits(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                                       QStringList &lines, QString &error)
+{
+    ValdProcess tar;
+    if (!startTar(tar, package, QStringList { QStringLiteral("-tvP"), QStringLiteral("--numeric-owner") } + tarOptions)) {
+        error = QStringLiteral("the archive cannot be listed");
+        return false;
+    }
+    QByteArray pending;
+    qint64 total = 0;
+    bool running = true;
+    while (running) {
+        tar.waitForReadyRead(100);
+        running = tar.state() != QProcess::NotRunning;
+        pending += tar.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const bool taken = takeListingLine(pending.left(end), limits, total, lines, error);
+            pending.remove(0, end + 1);
+            if (!taken) {
+                tar.killAll();
+                return false;
+            }
+        }
+        if (running && (limits.deadline.hasExpired() || (limits.stop && *limits.stop))) {
+            tar.killAll();
+            error = QStringLiteral("the archive could not be listed within the time limit");
+            return false;
+        }
+    }
+    if (tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0 || !pending.isEmpty()) {
+        error = QStringLiteral("the archive cannot be listed");
+        return false;
+    }
+    return true;
 }
 
 bool UpdateSignature::isSafeMemberName(const QString &name)
@@ -137,14 +240,16 @@ bool UpdateSignature::isSafeMemberName(const QString &name)
     return true;
 }
 
-bool UpdateSignature::packageManifest(const QString &package, const QStringList &tarOptions, QByteArray &manifest,
-                                      QByteArray &signature, QString &error)
+bool UpdateSignature::packageManifest(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                                      QByteArray &manifest, QByteArray &signature, QString &error)
 {
+    QStringList verbose;
+    if (!listWithinLimits(package, tarOptions, limits, verbose, error))
+        return false;
     bool ok = false;
     // -P: the names as they stand in the archive, not as tar would trim them.
-    const QStringList names = tarLines(package, QStringList { QStringLiteral("-t"), QStringLiteral("-P") } + tarOptions, ok);
-    const QStringList verbose = ok ? tarLines(package, QStringList { QStringLiteral("-tvP") } + tarOptions, ok)
-                                   : QStringList();
+    const QStringList names = tarLines(package, QStringList { QStringLiteral("-t"), QStringLiteral("-P") } + tarOptions,
+                                       limits, ok);
     if (!ok || names.size() != verbose.size()) {
         error = QStringLiteral("the archive cannot be listed");
         return false;
@@ -170,6 +275,11 @@ bool UpdateSignature::packageManifest(const QString &package, const QStringList 
         seen.insert(name);
         if (type == QLatin1Char('-'))
             regular.insert(name);
+        if (name == memberName() && verbose.at(i).simplified().section(QLatin1Char(' '), 2, 2).toLongLong()
+                    > MAX_SIGNATURE_BYTES) {
+            error = QStringLiteral("the signature member is too large");
+            return false;
+        }
     }
     if (!regular.contains(memberName())) {
         error = QStringLiteral("the package is not signed");
@@ -180,7 +290,7 @@ bool UpdateSignature::packageManifest(const QString &package, const QStringList 
     // the disk.
     const QString hashCommand = QStringLiteral("printf '%s\\t' \"$TAR_FILENAME\"; sha256sum");
     const QStringList hashes = tarLines(package, QStringList { QStringLiteral("-xP") } + tarOptions
-                                        + QStringList { QStringLiteral("--to-command=") + hashCommand }, ok);
+                                        + QStringList { QStringLiteral("--to-command=") + hashCommand }, limits, ok);
     tManifest files;
     for (const QString &line : hashes) {
         const int tab = line.lastIndexOf(QLatin1Char('\t'));
@@ -196,14 +306,13 @@ bool UpdateSignature::packageManifest(const QString &package, const QStringList 
         error = QStringLiteral("the members cannot be read");
         return false;
     }
-    const ValdProcess::tResult sig = ValdProcess::run(
-            QStringLiteral("tar"), QStringList { QStringLiteral("-x"), QStringLiteral("-O") } + tarOptions
-                    + QStringList { QStringLiteral("-f"), package, QStringLiteral("--"), memberName() }, -1);
-    if (!sig.ok()) {
+    if (!runTar(package, QStringList { QStringLiteral("-x"), QStringLiteral("-O") } + tarOptions
+                        + QStringList { QStringLiteral("--occurrence=1"), QStringLiteral("--"), memberName() },
+                limits, signature)
+        || signature.size() > MAX_SIGNATURE_BYTES) {
         error = QStringLiteral("the signature cannot be read");
         return false;
     }
-    signature = sig.output;
     manifest = manifestText(files);
     return true;
 }

@@ -12,6 +12,7 @@ QFileInfoList ValdUpdateCreator::mUpdateFiles;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mTarFile;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
 QByteArray ValdUpdateCreator::mSignedManifest;
+UpdateSignature::tLimits ValdUpdateCreator::mLimits;
 
 namespace {
 
@@ -32,8 +33,10 @@ void ValdUpdateCreator::clearAll()
     mSignedManifest.clear();
 }
 
-bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir)
+bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir,
+                                     const UpdateSignature::tLimits &limits)
 {
+    mLimits = limits;
     const int slash = packagePath.lastIndexOf(QLatin1Char('/'));
     mTarFile.filePath = packagePath;
     mTarFile.dirPath = packagePath.left(slash);
@@ -224,7 +227,7 @@ bool ValdUpdateCreator::checkSignature(const QStringList &options)
     mSignedManifest.clear();
     QByteArray manifest, signature;
     QString error;
-    if (!UpdateSignature::packageManifest(mTarFile.filePath, options, manifest, signature, error)) {
+    if (!UpdateSignature::packageManifest(mTarFile.filePath, options, mLimits, manifest, signature, error)) {
         qWarning() << "update refused:" << error;
         return false;
     }
@@ -241,12 +244,9 @@ bool ValdUpdateCreator::unpack(const QStringList &options)
     if (options.isEmpty())
         qWarning("It must be an uncompressed regular tar. Extract it normally");
     const QStringList args = QStringList { QStringLiteral("-x") } + options
-            + QStringList { QStringLiteral("--no-same-owner"), QStringLiteral("-C"), mOutTarFile.dirPath,
-                            QStringLiteral("-f"), mTarFile.filePath };
-    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("tar"), args, -1);
-    if (!r.errors.isEmpty())
-        qDebug() << "error is :" << r.errors;
-    return r.ok();
+            + QStringList { QStringLiteral("--no-same-owner"), QStringLiteral("-C"), mOutTarFile.dirPath };
+    QByteArray output;
+    return UpdateSignature::runTar(mTarFile.filePath, args, mLimits, output);
 }
 
 QStringList ValdUpdateCreator::packageEntries()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "UpdateSignature.h"
+
 // Reader and writer of the system-update package: a tar archive (plain, or
 // compressed whole with gzip, bzip2 or xz) of Base64-named files, one of
 // them the command file "vald_LinuxUpdate.txt" with Base64 content, and a
@@ -31,8 +33,9 @@ public:
     ValdUpdateCreator() = delete;
 
     // Unpacks a package into an empty output folder, after its signature
-    // was checked, and decodes names and command file.
-    static bool decodeUpdate(const QString &packagePath, const QString &outputDir);
+    // was checked, and decodes names and command file; within the limits.
+    static bool decodeUpdate(const QString &packagePath, const QString &outputDir,
+                             const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
     static bool decodeUpdate(const QString &packageDir, const QString &packageName, const QString &outputSubDir);
     // Packs every entry of rootDir into rootDir/packageName; signs it with
     // the private key (PEM) when one is given.
@@ -66,6 +69,7 @@ private:
     static QStringList packageEntries();
 
     static QByteArray mSignedManifest;
+    static UpdateSignature::tLimits mLimits;
 };
 
 #endif // VALDUPDATECREATOR_H

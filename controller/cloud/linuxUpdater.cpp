@@ -42,15 +42,27 @@ QString linuxUpdater::workDir()
 
 int linuxUpdater::upgradeLinux(DravikMain &main, const QString &packagePath)
 {
+    if (!unpackPackage(packagePath))
+        return UPDATE_FAILED;
+    return applyPackage(main, packagePath);
+}
+
+bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignature::tLimits &limits)
+{
     qDebug("Upgrade Linux");
     if (!makeWorkDir()) {
         qCritical() << "update refused: the work folder cannot be made fresh:" << workDir();
-        return UPDATE_FAILED;
+        return false;
     }
-    if (!ValdUpdateCreator::decodeUpdate(SysEnv::path(packagePath), workDir())) {
+    if (!ValdUpdateCreator::decodeUpdate(SysEnv::path(packagePath), workDir(), limits)) {
         qCritical("!!!!! problem decoding the update file !!!!!");
-        return UPDATE_FAILED;
+        return false;
     }
+    return true;
+}
+
+int linuxUpdater::applyPackage(DravikMain &main, const QString &packagePath)
+{
     QVector<tCommand> commands;
     if (!readCommands(QStringLiteral("%1/%2").arg(workDir(), QLatin1String(ValdUpdateCreator::COMMAND_FILE)),
                       commands))

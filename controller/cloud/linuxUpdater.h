@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "UpdateSignature.h"
+
 class DravikMain;
 
 // Applies one system-update package: unpacks it into the work folder
@@ -23,8 +25,13 @@ public:
 
     // packagePath is a unit path. 9 when every command ran, 10 otherwise.
     int upgradeLinux(DravikMain &main, const QString &packagePath);
+    // The two halves of it. The check and the unpacking touch nothing but
+    // the package and the work folder, so they may run on a worker thread.
+    static bool unpackPackage(const QString &packagePath,
+                              const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
+    int applyPackage(DravikMain &main, const QString &packagePath);
     // Removes the work folder with everything in it.
-    void cleanup();
+    static void cleanup();
     // Runs a program (an empty argument list: program is a whole command
     // line) to its end; returns its output, its error output in errors.
     QByteArray execCmdLine(const QString &program, const QStringList &arguments, QByteArray &errors);
@@ -34,7 +41,7 @@ private:
         QString verb, a, b;
     };
 
-    bool makeWorkDir();
+    static bool makeWorkDir();
     bool readCommands(const QString &path, QVector<tCommand> &commands);
     bool isAllowed(const tCommand &cmd) const;
     bool run(DravikMain &main, const tCommand &cmd);

@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,6 +85,11 @@ DravikMain::DravikMain()
 
 DravikMain::~DravikMain()
 {
+    if (mUpdateWorker) {
+        mUpdateStop = true;
+        mUpdateWorker->wait();
+        delete mUpdateWorker;
+    }
     stopNetworkMonitors();
     // Waits for the upload queue's thread.
     delete mAethra;
@@ -389,8 +395,31 @@ void DravikMain::updateLinuxFW(const QString &path)
     mUpdateRunning = true;
     if (isInfrastructureMode())
         emit pauseIpBroadcast();
+    startUpdateUnpack(path);
+}
+
+// The package is checked and unpacked on a worker: a hostile archive may
+// take until the time limit, and D-Bus, MQTT and the battery shutdowns must
+// be served meanwhile. Its commands then run here.
+void DravikMain::startUpdateUnpack(const QString &path)
+{
+    auto unpacked = std::make_shared<bool>(false);
+    UpdateSignature::tLimits limits = UpdateSignature::tLimits::fromSettings();
+    limits.stop = &mUpdateStop;
+    mUpdateWorker = QThread::create([path, limits, unpacked] { *unpacked = linuxUpdater::unpackPackage(path, limits); });
+    mUpdateWorker->setObjectName(QStringLiteral("updateUnpack"));
+    connect(mUpdateWorker, &QThread::finished, this, [this, path, unpacked] {
+        mUpdateWorker->deleteLater();
+        mUpdateWorker = nullptr;
+        applyLinuxFW(path, *unpacked);
+    });
+    mUpdateWorker->start(QThread::LowPriority);
+}
+
+void DravikMain::applyLinuxFW(const QString &path, bool unpacked)
+{
     linuxUpdater updater;
-    const int result = updater.upgradeLinux(*this, path);
+    const int result = unpacked ? updater.applyPackage(*this, path) : int(linuxUpdater::UPDATE_FAILED);
     updater.cleanup();
     if (result == linuxUpdater::UPDATE_DONE) {
         updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS);

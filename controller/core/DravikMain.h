@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <atomic>
+
 class AethraBase;
 class CalibrationHandler;
 class DBusHandler;
@@ -222,6 +224,8 @@ private:
     void startMSDCMonitor();
     void initUpdates();
     void finishFailedUpdate();
+    void startUpdateUnpack(const QString &path);
+    void applyLinuxFW(const QString &path, bool unpacked);
     bool isInfrastructureMode();
     void initWifi();
     void powerOff();
@@ -266,6 +270,8 @@ private:
     // From the start of a system update until its failure is reported; a
     // successful one ends in the reboot.
     bool mUpdateRunning = false;
+    QThread *mUpdateWorker = nullptr;
+    std::atomic<bool> mUpdateStop { false };
     QString mWifiSsid;
     UdpBroadcaster *mUdpBroadcaster = nullptr;
     InternetCheck *mInternetCheck = nullptr;

@@ -1,9 +1,10 @@
 #include "DataLogger.h"
+#include "MountTable.h"
+#include "SysEnv.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTextStream>
 #include <QTimer>
 
@@ -72,28 +73,19 @@ void DataLogger::logData(DK_TYPES::tMorvEngInfo *record)
 {
     if (!mLogging || !record)
         return;
-    if (!hasRoomForLog()) {
-        qWarning() << "free space on the card is low, data logging stopped:" << mPath;
-        stop();
-        return;
-    }
     const QString time = QString::number(mElapsed->elapsed() / 1000);
     writeLine(time + QLatin1Char(',') + DK_TYPES::engInfoText(*record).join(QLatin1Char(',')));
 }
 
-bool DataLogger::hasRoomForLog() const
+bool DataLogger::isCardMounted() const
 {
-    const QStorageInfo storage(QFileInfo(mPath).absolutePath());
-    // No readable file system there: the open below reports the problem.
-    if (!storage.isValid() || !storage.isReady())
-        return true;
-    return storage.bytesAvailable() >= mMinFreeBytes;
+    return MountTable::isMountPoint(SysEnv::unitPath(QFileInfo(mPath).absolutePath()));
 }
 
 bool DataLogger::writeLine(const QString &line)
 {
     QFile file(mPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!isCardMounted() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         qCritical() << "cannot open the file " << mPath;
         return false;
     }

@@ -11,15 +11,13 @@ class QTimer;
 
 // Writes the engineering record as one CSV line per second while logging is
 // on. It asks for each record with requestDataPacket; the owner refills the
-// record and hands it back to logData. Logging stops by itself when the
-// card's free space falls below what a capture needs.
+// record and hands it back to logData. Lines are written only while the
+// card is mounted, never into the bare mount folder on the root file system.
 class DataLogger : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int LOG_MSEC = 1000;
-    // The capture path stops a recording below 30 MiB free; the log yields first.
-    static constexpr qint64 MIN_FREE_BYTES = 30LL * 1024 * 1024;
 
     explicit DataLogger(const QString &path);
     ~DataLogger() override;
@@ -33,9 +31,8 @@ public:
     QString heading() const { return mHeading; }
     static QStringList columnNames();
 
-    // The unit's values are one second and MIN_FREE_BYTES.
+    // The unit's value is one second.
     void setInterval(int msec);
-    void setMinFreeBytes(qint64 bytes) { mMinFreeBytes = bytes; }
 
 signals:
     void requestDataPacket();
@@ -45,14 +42,13 @@ private slots:
 
 private:
     bool writeLine(const QString &line);
-    bool hasRoomForLog() const;
+    bool isCardMounted() const;
 
     QString mPath;
     bool mLogging = false;
     QTimer *mLogTimer = nullptr;
     QString mHeading;
     QElapsedTimer *mElapsed = nullptr;
-    qint64 mMinFreeBytes = MIN_FREE_BYTES;
 };
 
 #endif // DATALOGGER_H

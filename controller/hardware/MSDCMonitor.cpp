@@ -1,5 +1,6 @@
 #include "MSDCMonitor.h"
 #include "HardwareThread.h"
+#include "MountTable.h"
 #include "SysEnv.h"
 #include "ValdProcess.h"
 
@@ -76,6 +77,10 @@ void MSDCMonitor::handleState(const QByteArray &state, QByteArray &lastState)
 bool MSDCMonitor::unmountUserData()
 {
     qWarning() << "unmounting userdata...";
+    // Already released (a second "configured", or never mounted at all):
+    // nothing to do, and the link may be reported.
+    if (!MountTable::isMountPoint(QString::fromLatin1(MOUNT_POINT)))
+        return true;
     ValdProcess::run(QStringLiteral("sync"), QStringList(), COMMAND_TIMEOUT_MSEC);
     const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("umount"),
                                                     { QString::fromLatin1(MOUNT_POINT) }, COMMAND_TIMEOUT_MSEC);

@@ -25,6 +25,8 @@ public:
     // The unit's periods are 500 ms between polls and 1 s before a re-mount.
     void setPeriods(int pollMsec, int remountDelayMsec);
 
+    // True when the partition is no longer mounted here (also when it was
+    // not mounted to begin with).
     bool unmountUserData();
     bool mountUserData();
 

@@ -56,11 +56,10 @@ bool atmelController::setCalData(CalibrationHandler *cal)
 
 int atmelController::readBatteryPercentage()
 {
-    // A failed reading skips the cycle: the last reported values stand.
+    // A failed temperature read skips only the temperature check; a failed
+    // battery read skips the cycle: the last reported values stand.
     int temperature = -1;
-    if (!filterTemperature(temperature))
-        return -1;
-    if (temperature != -1)
+    if (filterTemperature(temperature) && temperature != -1)
         processBatteryTempADC(temperature);
 
     const int adc = readExtBatteryADC();

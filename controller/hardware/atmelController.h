@@ -5,7 +5,7 @@
 
 // The microcontroller link the unit creates: the calibrated pack tables and
 // the choice between the internal battery, an 18 V and a 12 V pack.
-class atmelController final : public morvAtmelController
+class atmelController : public morvAtmelController
 {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "atmelControllerBase.h"
 #include "CalibrationHandler.h"
 #include "CmdOptions.h"
+#include "Sleeper.h"
 #include "SysEnv.h"
 #include "ValdI2CDevice.h"
 #include "gpio.h"
@@ -37,6 +38,7 @@ QString hexByte(uchar v)
 
 atmelControllerBase::atmelControllerBase(QObject *parent)
     : QThread(parent)
+    , mSleeper(new Sleeper)
 {
     mFlashTimer.setSingleShot(true);
     connect(&mFlashTimer, &QTimer::timeout, this, &atmelControllerBase::flashEnded);
@@ -47,6 +49,7 @@ atmelControllerBase::~atmelControllerBase()
     // The poll thread uses the I2C device: it ends before the device goes.
     stop();
     delete mI2C;
+    delete mSleeper;
 }
 
 void atmelControllerBase::stop()
@@ -184,9 +187,9 @@ void atmelControllerBase::pollCycle()
     if (pct != -1)
         reportPercentage(pct);
 
-    // A failed read is no version: the last good one stands.
-    const int version = readReg(getTwiFWVersionReg(), false);
-    if (version >= 0 && version != mFWVersion) {
+    // A failed read reports version 0, the board's "no firmware answer".
+    const int version = qMax(0, readReg(getTwiFWVersionReg(), false));
+    if (version != mFWVersion) {
         mFWVersion = version;
         emit updateFWVersion(version);
     }
@@ -343,6 +346,15 @@ bool atmelControllerBase::parseHexLine(ATMEL_CTRL::bootPacket_struct *packet)
         const int count = quint8(bytes.at(0));
         if (bytes.size() < 5 + count)
             continue;
+        // Every byte of a record, its checksum included, sums to 0.
+        quint8 sum = 0;
+        for (int i = 0; i < 5 + count; ++i)
+            sum = quint8(sum + quint8(bytes.at(i)));
+        if (sum != 0) {
+            qWarning() << "HEX record with a wrong checksum:" << line;
+            mHexBad = true;
+            return false;
+        }
         packet->byteCount = quint8(count);
         packet->address = quint16((quint8(bytes.at(1)) << 8) | quint8(bytes.at(2)));
         packet->recordType = quint8(bytes.at(3));
@@ -379,8 +391,27 @@ void atmelControllerBase::padToPageEnd()
         addPacket(blankPacket(quint16(next)), true);
 }
 
+// Whole packets from the front of a record that starts a packet (records
+// may carry up to 255 bytes); what is left, under 16 bytes, stays in the
+// record as the packet still to be completed. False when nothing is left.
+bool atmelControllerBase::takeWholePackets(ATMEL_CTRL::bootPacket_struct &record, bool changed)
+{
+    const bool split = record.data.size() > PACKET_BYTES;
+    while (record.data.size() >= PACKET_BYTES) {
+        ATMEL_CTRL::bootPacket_struct packet = record;
+        packet.data = record.data.mid(0, PACKET_BYTES);
+        packet.byteCount = PACKET_BYTES;
+        addPacket(packet, changed || split);
+        record.data.remove(0, PACKET_BYTES);
+        record.address = quint16(record.address + PACKET_BYTES);
+    }
+    record.byteCount = quint8(record.data.size());
+    return !record.data.isEmpty();
+}
+
 void atmelControllerBase::createFirmwarePackets()
 {
+    mHexBad = false;
     mHexFile.setFileName(SysEnv::path(mHexPath));
     qDebug() << "File :" << mHexFile.fileName();
     if (!mHexFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -423,34 +454,27 @@ void atmelControllerBase::createFirmwarePackets()
             current.data += record.data.mid(0, room);
             current.byteCount = PACKET_BYTES;
             addPacket(current, true);
-            partial = false;
             record.data = record.data.mid(room);
             record.address = quint16(record.address + room);
-            record.byteCount = quint8(record.data.size());
-            if (record.data.isEmpty())
-                continue;
-            if (record.data.size() == PACKET_BYTES) {
-                addPacket(record, true);
-                continue;
-            }
+            partial = takeWholePackets(record, true);
             current = record;
-            partial = true;
             continue;
         }
         if (!mPackets.isEmpty() && record.address != mPackets.last().address + PACKET_BYTES)
             padToPageEnd();
-        if (record.data.size() == PACKET_BYTES) {
-            addPacket(record, false);
-        } else {
-            current = record;
-            partial = true;
-        }
+        partial = takeWholePackets(record, false);
+        current = record;
     }
     if (partial) {
         padPacket(current);
         addPacket(current, true);
     }
     mHexFile.close();
+    // Nothing of a damaged file reaches the bootloader.
+    if (mHexBad) {
+        mPackets.clear();
+        return;
+    }
     if (ended && !mHexFile.remove())
         qWarning() << "Could not remove hex file: errno" << errno;
 }

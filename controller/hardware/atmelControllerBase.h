@@ -15,6 +15,7 @@
 #include <atomic>
 
 class CalibrationHandler;
+class Sleeper;
 class ValdI2CDevice;
 
 namespace ATMEL_CTRL {
@@ -136,12 +137,14 @@ signals:
     void updateBattStatus(int adc, int pct);
     void updateHardkey(int hardkey);
     void updateFWVersion(int fwVersion);
-    void startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason);
+    // With fewer arguments: reason 2, and no delay of its own (-1).
+    void startShutdownProcess(int timeoutMSec = -1,
+                              DK_TYPES::eAppStatus reason = DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
     void updateAtmelFW(QString path);
     void updateLEDLevel(int level);
     void takePicture(QString path);
     void videoCapture();
-    void zoomAction(int action, double lvl);
+    void zoomAction(int action, double lvl = 1.0);
     void setMicEnabled(bool isEnabled);
     void chargeStatus(bool isCharging);
 
@@ -164,6 +167,7 @@ private:
     void startFlash(ATMEL_CTRL::eCOLOR colour, uchar n);
     int sendAllPackets();
     void addPacket(ATMEL_CTRL::bootPacket_struct packet, bool changed);
+    bool takeWholePackets(ATMEL_CTRL::bootPacket_struct &record, bool changed);
     void padToPageEnd();
     void setBootLine(int index, int direction, int value);
     void flashEnded();
@@ -172,6 +176,7 @@ private:
     bool mCharging = false;
     int mBattLimits[6] = {};
     QVector<GPIO_CTRL::tGPIO> mBtnBrdGPIOs;
+    Sleeper *mSleeper;
     ValdI2CDevice *mI2C = nullptr;
     ATMEL_CTRL::tReadingFilter mPercentage;
     std::atomic<int> mBattADC { 0 };
@@ -183,6 +188,7 @@ private:
     QFile mHexFile;
     QString mHexPath;
     quint8 mPacketsSinceStatus = 0;
+    bool mHexBad = false;
 
     std::atomic<bool> mStop { false };
     QMutex mStopLock;

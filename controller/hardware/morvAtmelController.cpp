@@ -1,5 +1,4 @@
 #include "morvAtmelController.h"
-#include "SysEnv.h"
 #include "ValdGPIO.h"
 #include "ValdI2CDevice.h"
 
@@ -69,19 +68,16 @@ int morvAtmelController::readBatteryADC()
     return adc == 0 ? 1 : adc;
 }
 
+// This board's microcontroller is not updated by the controller.
 int morvAtmelController::upgradeFirmware(QString path)
 {
-    // This board's microcontroller is not updated by the controller; the
-    // setting ATMEL_BOOTLOADER=1 runs the link's bootloader update instead
-    // (engineering units and tests).
-    if (SysEnv::setting("ATMEL_BOOTLOADER", QString()) == QLatin1String("1"))
-        return atmelControllerBase::upgradeFirmware(path);
+    Q_UNUSED(path)
     return ATMEL_CTRL::FW_SUCCESS;
 }
 
 void morvAtmelController::checkAtmelFWVersionMatchesProject()
 {
-    const int version = readReg(getTwiFWVersionReg(), false);
+    const int version = readReg16(getTwiFWVersionReg(), getTwiFWVersionReg() + 1, false);
     const int reported = firmwareVersion();
     if (version < 0 || version == PROJECT_FW_VERSION || version == reported)
         return;
@@ -116,10 +112,11 @@ bool morvAtmelController::filterTemperature(int &accepted)
     return true;
 }
 
+// Asked again every cycle while the condition holds; the main object's
+// shutdown takes the first and lets the others pass.
 void morvAtmelController::requestShutdown(DK_TYPES::eAppStatus reason)
 {
-    if (!mShutdownRequested.exchange(true))
-        emit startShutdownProcess(SHUTDOWN_DELAY_MSEC, reason);
+    emit startShutdownProcess(SHUTDOWN_DELAY_MSEC, reason);
 }
 
 void morvAtmelController::processBatteryTempADC(int adc)

@@ -69,7 +69,6 @@ protected:
     // Reads the battery temperature into its filter and gives the accepted
     // value (-1 none yet); false when this cycle's reading failed.
     bool filterTemperature(int &accepted);
-    // Asks for the shutdown once: the unit goes down with the first reason.
     void requestShutdown(DK_TYPES::eAppStatus reason);
 
     int mInternalThreshold = 0;
@@ -85,7 +84,6 @@ private:
     int mTempCheckLevel = 0;
     std::shared_ptr<tPulse> mPulse;
     ATMEL_CTRL::tReadingFilter mTemperature;
-    std::atomic<bool> mShutdownRequested { false };
     std::atomic<int> mBattTempADC { -1 };
 };
 

@@ -741,8 +741,8 @@ void MQTTBase::update_files_filesystem_filelist(eFILE_SYSTEM_TYPES card, QJsonAr
 void MQTTBase::update_files_files_file(eFILE_SYSTEM_TYPES card, QString filepath, QString handle)
 {
     QFile file(filepath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "cannot open" << filepath;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > ValdMqttClient::maxMessageBytes()) {
+        qWarning() << "cannot send" << filepath;
         return;
     }
     publishCardTopic(TOPIC_FILES_FILES, card, FILES_FILE + handle, file.readAll());

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace VALD_MQTT;
@@ -450,6 +451,11 @@ void MQTTHandler::processDownloadFile(eFILE_SYSTEM_TYPES card, QString name, QSt
         if (!name.contains(file.baseName()))
             continue;
         qDebug().noquote() << "found file: " << file.absoluteFilePath();
+        // A file goes out in one message, read whole into memory first.
+        if (file.size() > ValdMqttClient::maxMessageBytes()) {
+            qWarning().noquote() << "file too large to send:" << file.absoluteFilePath() << file.size();
+            break;
+        }
         update_files_files_file(card, file.absoluteFilePath(), handle);
         return;
     }
@@ -475,29 +481,49 @@ void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
     mCreateFile.setFileName(SysEnv::path(mCreatePath));
     // Proves that the upload can be written beside the target; the target
     // itself stays as it is until a verified upload replaces it.
-    QFile probe(transferTempPath(mCreateFile.fileName()));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QFile probe;
+    if (!createTransferFile(probe)) {
         qWarning() << "File was not successfully created";
         mCreateHandle.clear();
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
         return;
     }
     probe.close();
-    probe.remove();
+    QFile::remove(transferTempPath(mCreateFile.fileName()));
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_IN_PROGRESS);
+}
+
+// The temporary file is made new and owner-only inside the checked folder:
+// whatever lies in its place, a link planted on the card among others, is
+// removed, never followed.
+bool MQTTHandler::createTransferFile(QFile &temp) const
+{
+    // The folder is checked again: it may have changed since the create.
+    if (mCreatePath.isEmpty() || !PathGuard::isInside(mCreatePath, { QFileInfo(mCreatePath).path() }))
+        return false;
+    const QString unitTemp = transferTempPath(mCreatePath);
+    const QByteArray native = QFile::encodeName(SysEnv::path(unitTemp));
+    if (::unlink(native.constData()) != 0 && errno != ENOENT)
+        return false;
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (temp.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
 }
 
 bool MQTTHandler::writeTransferFile(const QByteArray &bytes)
 {
-    const QString target = mCreateFile.fileName();
-    QFile temp(transferTempPath(target));
-    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QFile temp;
+    if (!createTransferFile(temp))
         return false;
     const bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
     temp.close();
     if (written)
         return true;
-    temp.remove();
+    QFile::remove(transferTempPath(mCreateFile.fileName()));
     return false;
 }
 

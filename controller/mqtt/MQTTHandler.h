@@ -89,6 +89,7 @@ private:
     QString cardFilePath(VALD_MQTT::eFILE_SYSTEM_TYPES card, const QString &name) const;
     QString cardLocation(VALD_MQTT::eFILE_SYSTEM_TYPES card) const;
     // Writes the upload beside the target and renames it into place.
+    bool createTransferFile(QFile &temp) const;
     bool writeTransferFile(const QByteArray &bytes);
     void endTransfer();
 

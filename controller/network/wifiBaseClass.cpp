@@ -6,6 +6,10 @@
 
 #include "SysEnv.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace WIFI;
 
 namespace {
@@ -296,15 +300,25 @@ void wifiBaseClass::stopWifi()
         qWarning() << "could not disable hotspot";
 }
 
+bool wifiBaseClass::openOwnerOnly(QFile &file, const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::fchmod(fd, 0600) == 0 && file.open(fd, QIODevice::ReadWrite | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
 void wifiBaseClass::setHostApdSSID()
 {
-    QFile file(SysEnv::path(getHostAPDPath()));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+    // It holds the hotspot's pass phrase.
+    QFile file;
+    if (!openOwnerOnly(file, SysEnv::path(getHostAPDPath()))) {
         qWarning() << "cannot open hostapd file for writing";
         return;
     }
-    // It holds the hotspot's pass phrase.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     mNetworkData.macAddress = readMacAddress();
     const QString broadcastSsid = tNetworkData::hotspotSsid(mNetworkData.macAddress);
     qDebug() << "The broadcast SSID is " << broadcastSsid;

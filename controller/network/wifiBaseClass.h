@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QFile>
 #include <QObject>
 
 #include <atomic>
@@ -74,6 +75,9 @@ protected:
     void hotspotStarted();
     // Tear-down before a new mode: Wi-Fi Direct leaves its group.
     void leaveP2p();
+    // Opens a file that holds keys for reading and writing; a new one is
+    // created owner-only, an existing one narrowed to that before it is read.
+    static bool openOwnerOnly(QFile &file, const QString &path);
 
     tNetworkData mNetworkData;
 

@@ -88,7 +88,7 @@ void wifiController::requestStop()
 // ---- child processes ----
 
 ValdProcess::tResult wifiController::runChild(const QString &command, const QStringList &args, bool keepDescriptors,
-                                              int timeoutMs)
+                                              int timeoutMs, const QByteArray &input)
 {
     if (mStopping)
         return ValdProcess::tResult();
@@ -99,6 +99,7 @@ ValdProcess::tResult wifiController::runChild(const QString &command, const QStr
         qWarning() << "could not start" << command;
         return ValdProcess::tResult();
     }
+    proc.write(input);
     proc.closeWriteChannel();
     const ValdProcess::tResult result = proc.finish(timeoutMs, &mStopping);
     if (result.timedOut)
@@ -252,29 +253,45 @@ int wifiController::updateWPASupp(const QString &ssid, const QString &passphrase
         qWarning() << "network name or pass phrase refused; wpa_supplicant.conf left as it was";
         return DK_TYPES::WIFI_ERR_CONNECT_FAILED;
     }
-    QFile file(SysEnv::path(QString::fromLatin1(WPA_SUPPLICANT_CONF)));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+    // It holds the network's pre-shared key.
+    QFile file;
+    if (!openOwnerOnly(file, SysEnv::path(QString::fromLatin1(WPA_SUPPLICANT_CONF)))) {
         qDebug() << "[FILE OPEN] - wpa_supplicant.conf *ERROR*";
         return DK_TYPES::WIFI_ERR_CONFIG_FILE;
     }
-    // It holds the network's pre-shared key.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (wpaContainsCredentials(file.readAll(), ssid, passphrase)) {
-        qDebug() << "wpa_supplicant.conf already contains SSID " << ssid;
-        return DK_TYPES::WIFI_CONNECTED;
-    }
-    const ValdProcess::tResult r = runChild(QStringLiteral("wpa_passphrase"), { ssid, passphrase }, false,
-                                            mToolLimitMSec);
-    if (!r.ok() || !r.output.contains("network={")) {
+    QByteArray block;
+    if (!networkBlock(ssid, passphrase, block)) {
         qWarning() << "wpa_passphrase failed; wpa_supplicant.conf left as it was";
         return DK_TYPES::WIFI_ERR_CONNECT_FAILED;
     }
+    // The pass phrase is no longer in the file in plain text, so the file
+    // holds the network when it holds exactly its block.
+    const QByteArray content = QByteArray(VALD_WPA_SUPPLICANT_DEFAULT) + block;
+    if (file.readAll() == content) {
+        qDebug() << "wpa_supplicant.conf already contains SSID " << ssid;
+        return DK_TYPES::WIFI_CONNECTED;
+    }
     file.resize(0);
     file.seek(0);
-    file.write(VALD_WPA_SUPPLICANT_DEFAULT);
-    file.write(r.output);
+    file.write(content);
     qDebug().noquote() << "[NEW NETWORK] Adding " + ssid + "to wpa_supplicant.conf";
     return DK_TYPES::WIFI_CONNECTED;
+}
+
+bool wifiController::networkBlock(const QString &ssid, const QString &passphrase, QByteArray &block)
+{
+    // Without the pass phrase argument the tool reads it from its input.
+    const ValdProcess::tResult r = runChild(QStringLiteral("wpa_passphrase"), { ssid }, false, mToolLimitMSec,
+                                            passphrase.toUtf8() + '\n');
+    const int start = r.output.indexOf("network={");
+    if (!r.ok() || start < 0)
+        return false;
+    block.clear();
+    for (const QByteArray &line : r.output.mid(start).split('\n')) {
+        if (!line.trimmed().startsWith("#psk=") && !line.isEmpty())
+            block += line + '\n';
+    }
+    return true;
 }
 
 bool wifiController::connect2SSID(QString ssid, int retries)

@@ -81,8 +81,12 @@ private:
                            int timeoutMs);
     int execScript(QString command, QStringList args, int timeoutMs);
     // Both of the above: start within 1 s, then wait at most timeoutMs.
+    // input goes to the child's standard input (secrets never go on its
+    // command line, which every local user can read).
     ValdProcess::tResult runChild(const QString &command, const QStringList &args, bool keepDescriptors,
-                                  int timeoutMs);
+                                  int timeoutMs, const QByteArray &input = QByteArray());
+    // wpa_passphrase's network block, without its plain-text pass phrase line.
+    bool networkBlock(const QString &ssid, const QString &passphrase, QByteArray &block);
     bool startHostapdScript();
     bool connect2SSID(QString ssid, int retries);
     bool startWifiDirectScript();

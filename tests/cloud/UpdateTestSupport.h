@@ -111,6 +111,101 @@ inline bool writeArchive(const QString &package, const QMap<QString, QByteArray>
             == 0;
 }
 
+// A ustar header of a regular file; sizes beyond the octal field in GNU's
+// base-256 form. Archives that cannot exist on a test machine's disk are
+// written header by header.
+inline QByteArray tarHeader(const QByteArray &name, qint64 size)
+{
+    QByteArray h(512, '\0');
+    h.replace(0, name.size(), name);
+    h.replace(100, 8, QByteArray("0000644\0", 8));
+    h.replace(108, 8, QByteArray("0000000\0", 8));
+    h.replace(116, 8, QByteArray("0000000\0", 8));
+    if (size < Q_INT64_C(077777777777)) {
+        h.replace(124, 12, QByteArray::number(size, 8).rightJustified(11, '0') + '\0');
+    } else {
+        h[124] = char(0x80);
+        for (int i = 0; i < 8; ++i)
+            h[135 - i] = char((size >> (8 * i)) & 0xff);
+    }
+    h.replace(136, 12, QByteArray("00000000000\0", 12));
+    h.replace(148, 8, QByteArray(8, ' '));
+    h[156] = '0';
+    h.replace(257, 8, QByteArray("ustar\0" "00", 8));
+    unsigned sum = 0;
+    for (char c : h)
+        sum += static_cast<unsigned char>(c);
+    h.replace(148, 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+    return h;
+}
+
+// gzip output of the given bytes.
+inline QByteArray gzipped(const QByteArray &data)
+{
+    QProcess p;
+    p.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-9") });
+    if (!p.waitForStarted(30000))
+        return QByteArray();
+    p.write(data);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput();
+}
+
+// A compression bomb: one member of gigabytes of zeros in a few megabytes.
+// gzip members one after the other decompress as one stream, so one
+// compressed block of zeros is written again and again.
+inline bool writeBomb(const QString &package, int gigabytes)
+{
+    const int blockBytes = 64 * 1024 * 1024;
+    const QByteArray zeros = gzipped(QByteArray(blockBytes, '\0'));
+    QFile f(package);
+    if (zeros.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(gzipped(tarHeader("payload.img", qint64(gigabytes) << 30)));
+    for (int i = 0; i < gigabytes * 16; ++i)
+        f.write(zeros);
+    return f.write(gzipped(QByteArray(1024, '\0'))) > 0;
+}
+
+// A gzip-compressed archive of many empty members.
+inline bool writeManyMembers(const QString &package, int count)
+{
+    QProcess gzip;
+    gzip.setStandardOutputFile(package);
+    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-1") });
+    if (!gzip.waitForStarted(30000))
+        return false;
+    QByteArray chunk;
+    for (int i = 0; i < count; ++i) {
+        chunk += tarHeader("m" + QByteArray::number(i), 0);
+        if (chunk.size() >= (1 << 20) || i == count - 1) {
+            gzip.write(chunk);
+            gzip.waitForBytesWritten(-1);
+            chunk.clear();
+        }
+    }
+    gzip.write(QByteArray(1024, '\0'));
+    gzip.closeWriteChannel();
+    return gzip.waitForFinished(300000) && gzip.exitCode() == 0;
+}
+
+// Processes that name the file or hold it open (a tar, or the decompressor
+// it feeds from the file, left running).
+inline int processesOn(const QString &path)
+{
+    int count = 0;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        bool uses = f.open(QIODevice::ReadOnly) && f.readAll().contains(QFile::encodeName(path));
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+            uses = uses || QFile::symLinkTarget(fds.filePath(fd)) == path;
+        count += uses ? 1 : 0;
+    }
+    return count;
+}
+
 // The public key where the unit keeps it, and a package at a unit path.
 inline bool installKey(const TestSim &sim, const tKeys &keys)
 {

@@ -197,8 +197,9 @@ void TestAethraCloud::fullRoad()
     mCloudPart->updateChargeStatus(true);
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
     QCOMPARE(mUpdates->first().first().toString(), kPackage);
+    // The package is read on a worker, then its commands run.
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS), kWait);
     QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
-    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS));
     QCOMPARE(mCloudPart->state(), AETHRA::MEDIA);
     QVERIFY(mCloudPart->firmwarePath().isEmpty());
 }
@@ -209,8 +210,10 @@ void TestAethraCloud::failedUpdateWaitsForANewOffer()
     mCloudPart->updateChargeStatus(true);
     const QByteArray unsigned_ = package(false);
     QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    QSignalSpy failed(mMain.get(), &DravikMain::mqttDeleteCreateFile);
     mService->offerFirmware(kThing, QStringLiteral("347"), unsigned_);
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_READY), kWait);
     QCOMPARE(mCloudPart->state(), AETHRA::MEDIA);
 
@@ -224,10 +227,12 @@ void TestAethraCloud::failedUpdateWaitsForANewOffer()
 
     // A new offer is downloaded and tried.
     const int requests = mService->firmwareRequests().size();
+    const int failures = failed.count();
     QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
     mService->offerFirmware(kThing, QStringLiteral("348"), unsigned_);
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 2, kWait);
     QCOMPARE(mService->firmwareRequests().size(), requests + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() > failures, kWait);
 }
 
 void TestAethraCloud::lostAndRefusedUploadReplies()

@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void unsignedPackageFails();
+    // Before the successful update, after which the unit restarts.
+    void bombIsRefusedWhileTheBusIsServed();
     void signedPackageFromTheSDCardReboots();
 
 private:
@@ -42,6 +44,9 @@ void TestUpdateBus::initTestCase()
     mSim.reset(new TestSim);
     QVERIFY(installKey(*mSim, mKeys));
     QVERIFY(mBus.start());
+    // No size cap: the bomb below is read until the time limit ends it.
+    qputenv("VALD_UPDATE_MAX_BYTES", "4611686018427387904");
+    qputenv("VALD_UPDATE_UNPACK_TIMEOUT_MS", "8000");
     mDravik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(mDravik.waitForStarted());
@@ -92,6 +97,35 @@ void TestUpdateBus::signedPackageFromTheSDCardReboots()
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(0).toInt() == 4, 10000);
     QCOMPARE(mSim->readFile(QStringLiteral("/mnt/appdata/app")), QByteArray("new app"));
     QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/sdcard/update.tar"))));
+}
+
+// A compression bomb keeps tar busy until the time limit; meanwhile the
+// unit answers on the bus as usual, and then refuses the package.
+void TestUpdateBus::bombIsRefusedWhileTheBusIsServed()
+{
+    const QString bomb = mStage.filePath(QStringLiteral("bomb.tgz"));
+    QVERIFY(writeBomb(bomb, 16));
+    QVERIFY(placePackage(*mSim, bomb, QStringLiteral("/mnt/appdata/update.tar")));
+    QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
+    dravik.setTimeout(5000);
+    QSignalSpy result(&dravik, SIGNAL(fWStatus(bool)));
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(dravik.call(QStringLiteral("requestUpdateFW"), QStringLiteral("/mnt/appdata/update.tar")).type(),
+             QDBusMessage::ReplyMessage);
+    int answered = 0;
+    while (result.isEmpty() && took.elapsed() < 120000) {
+        const QDBusMessage reply = dravik.call(QStringLiteral("requestProp"), QStringLiteral("zoomStatus"));
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        ++answered;
+        result.wait(200);
+    }
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first(), QVariantList { false });
+    // The limit is 8 s; a call every 200 ms or so until then.
+    QVERIFY2(answered >= 10, qPrintable(QString::number(answered)));
+    QVERIFY(mSim->callsOf(QStringLiteral("reboot")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/update.tar"))).canonicalFilePath()), 0, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateBus)

@@ -73,10 +73,11 @@ void TestUpdateEntry::successReboots()
     QSignalSpy notice(mMain.get(), &DravikMain::sendRestartNotice);
     mSim->clearCalls();
 
+    // The package is read on a worker; its commands then run here.
     mMain->updateLinuxFW(PACKAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
     QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
     QCOMPARE(int(mMain->appStatus()), 4);
-    QCOMPARE(result.count(), 1);
     QCOMPARE(result.at(0).at(0).toBool(), true);
     QCOMPARE(notice.count(), 1);
     QVERIFY(mSim->callsOf(QStringLiteral("reboot")).isEmpty());
@@ -106,9 +107,11 @@ void TestUpdateEntry::failureReturnsToReady()
     QSignalSpy resume(mMain.get(), &DravikMain::resumeIpBroadcast);
     QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
 
+    QSignalSpy failed(mMain.get(), &DravikMain::mqttDeleteCreateFile);
     mMain->updateLinuxFW(PACKAGE);
-    QCOMPARE(int(mMain->appStatus()), 5);
     QCOMPARE(pause.count(), announcementPauses);
+    // Status 5 first; the result and the return to ready follow it.
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
     QCOMPARE(result.count(), 0);
 
     QTRY_COMPARE(int(mMain->appStatus()), 0);
@@ -126,18 +129,22 @@ void TestUpdateEntry::failureReturnsToReady()
 void TestUpdateEntry::oneUpdateAtATime()
 {
     const QString second = QStringLiteral("/mnt/appdata/second.tar");
+    // Both made before the first is read: the package reader serves one
+    // package at a time.
+    QVERIFY(putPackage(second, true, "MKDIR,,/mnt/appdata/second\n"));
     QVERIFY(putPackage(PACKAGE, false));
     QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
     mMain->updateLinuxFW(PACKAGE);
-    QVERIFY(putPackage(second, true, "MKDIR,,/mnt/appdata/second\n"));
     QTest::ignoreMessage(QtWarningMsg, "update refused: another update is running: \"/mnt/appdata/second.tar\"");
     mMain->updateLinuxFW(second);
     QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
 
-    QTRY_COMPARE(int(mMain->appStatus()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(int(mMain->appStatus()), 0);
     mMain->updateLinuxFW(second);
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), 4, 60000);
     QVERIFY(QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
-    QCOMPARE(int(mMain->appStatus()), 4);
     QVERIFY(putPackage(PACKAGE, true));
     QTest::ignoreMessage(QtWarningMsg, "update refused: another update is running: \"/mnt/appdata/update.tar\"");
     mMain->updateLinuxFW(PACKAGE);

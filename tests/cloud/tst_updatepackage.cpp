@@ -31,6 +31,8 @@ private slots:
     void membersDecodingToOneNameKeepTheirOwn();
     void readsFromPackageFolderAndSubFolder();
     void writerCarriesWhatItCan();
+    void refusesArchivesBeyondTheLimits_data();
+    void refusesArchivesBeyondTheLimits();
 
 private:
     // A package written by tar with these final member names, signed over
@@ -251,6 +253,40 @@ void TestUpdatePackage::writerCarriesWhatItCan()
     QTest::ignoreMessage(QtWarningMsg, "problem encoding the update file");
     QVERIFY(!ValdUpdateCreator::createUpdate(stage(), QStringLiteral("second.tar"), mKeys.privateKey));
     QVERIFY(!QFile::exists(stage() + QStringLiteral("/second.tar")));
+}
+
+// Each of these would otherwise hold the reader for hours or fill the disk:
+// they are refused from the listing, or at the time limit with every
+// process of the tar run ended.
+void TestUpdatePackage::refusesArchivesBeyondTheLimits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<qint64>("timeoutMSec");
+    QTest::newRow("bomb over the size cap") << "bomb" << Q_INT64_C(4294967296) << Q_INT64_C(900000);
+    QTest::newRow("a million members") << "many" << Q_INT64_C(4294967296) << Q_INT64_C(900000);
+    QTest::newRow("bomb within the cap, at the time limit") << "bomb" << (Q_INT64_C(1) << 62) << Q_INT64_C(3000);
+}
+
+void TestUpdatePackage::refusesArchivesBeyondTheLimits()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, maxBytes);
+    QFETCH(qint64, timeoutMSec);
+    const QString package = mDir.filePath(QStringLiteral("hostile.tgz"));
+    QVERIFY(kind == QLatin1String("bomb") ? writeBomb(package, 16) : writeManyMembers(package, 1000000));
+    QVERIFY(QFileInfo(package).size() < 32 * 1024 * 1024);
+
+    UpdateSignature::tLimits limits;
+    limits.maxBytes = maxBytes;
+    limits.deadline = QDeadlineTimer(timeoutMSec);
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(!ValdUpdateCreator::decodeUpdate(package, out(), limits));
+    // Hours without the limits; a generous bound for a loaded machine.
+    QVERIFY2(took.elapsed() < timeoutMSec + 60000, qPrintable(QString::number(took.elapsed())));
+    QVERIFY(QDir(out()).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(package).canonicalFilePath()), 0, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestUpdatePackage)

@@ -69,6 +69,7 @@ private slots:
     void initTestCase();
     void publishesAndReceives_data();
     void publishesAndReceives();
+    void oversizedMessagesAreDroppedUnread();
     void wildcards_data();
     void wildcards();
     void acknowledgesEachSubscriptionByTopic();
@@ -140,6 +141,26 @@ void TestValdMqttClient::publishesAndReceives()
     QCOMPARE(back.at(0).at(1).toByteArray(), payload);
     if (retain)
         QVERIFY(pub->publish(topic, QByteArray(), true));
+}
+
+// A message beyond the limit is never copied into the program; those
+// around it arrive as usual.
+void TestValdMqttClient::oversizedMessagesAreDroppedUnread()
+{
+    qputenv("VALD_MQTT_MAX_MESSAGE_BYTES", "1000");
+    auto sub = newClient(mBroker.port(), "small");
+    qunsetenv("VALD_MQTT_MAX_MESSAGE_BYTES");
+    auto pub = newClient(mBroker.port(), "pubbig");
+    QVERIFY(connectAndWait(*sub));
+    QVERIFY(connectAndWait(*pub));
+    QVERIFY(subscribeAndWait(*sub, { "big/#", "end/marker" }));
+    QSignalSpy got(sub.get(), &ValdMqttClient::received);
+    QTest::ignoreMessage(QtWarningMsg, "dropped a message of 1001 bytes on big/over");
+    QVERIFY(pub->publish("big/at", QByteArray(1000, 'a')));
+    QVERIFY(pub->publish("big/over", QByteArray(1001, 'b')));
+    QVERIFY(pub->publish("end/marker", "x"));
+    QCOMPARE(topicsUntilMarker(got), (QStringList { "big/at", "end/marker" }));
+    QCOMPARE(got.first().at(1).toByteArray(), QByteArray(1000, 'a'));
 }
 
 void TestValdMqttClient::wildcards_data()

@@ -29,7 +29,7 @@ private slots:
     void logsHeadingAndRows();
     void stopAndStartAddsHeading();
     void nothingWhileOff();
-    void lowSpaceStopsLogging();
+    void writesOnlyWhileTheCardIsMounted();
     void missingCardDropsLines();
 };
 
@@ -139,21 +139,27 @@ void TestDataLogger::nothingWhileOff()
     QVERIFY(sim.calls().isEmpty());
 }
 
-void TestDataLogger::lowSpaceStopsLogging()
+// The card's mount folder exists on the root file system also without a
+// card: nothing is written there until the card is mounted on it.
+void TestDataLogger::writesOnlyWhileTheCardIsMounted()
 {
     TestSim sim;
+    const QString path = sim.path(QString::fromLatin1(LOG));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/mounts"), "/dev/mmcblk0p1 / ext4 rw 0 0\n"));
     DK_TYPES::tMorvEngInfo record;
-    DataLogger logger(sim.path(QString::fromLatin1(LOG)));
+    DataLogger logger(path);
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("cannot open the file  \"%1\"").arg(path)));
     logger.init(&record, true);
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("cannot open the file  \"%1\"").arg(path)));
     logger.logData(&record);
-    QCOMPARE(lines(sim).size(), 2);
+    QVERIFY(logger.isLogging());
+    QVERIFY(!QFile::exists(path));
 
-    // More than the card can have left: logging ends with a warning.
-    logger.setMinFreeBytes(std::numeric_limits<qint64>::max());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("free space on the card is low, data logging stopped"));
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/mounts"),
+                          "/dev/mmcblk0p1 / ext4 rw 0 0\n/dev/mmcblk1p1 /mnt/sdcard vfat rw 0 0\n"));
     logger.logData(&record);
-    QVERIFY(!logger.isLogging());
-    QCOMPARE(lines(sim).size(), 2);
+    QCOMPARE(lines(sim).size(), 1);
     // No child process syncs the file systems: the file is synced itself.
     QVERIFY(sim.callsOf(QStringLiteral("sync")).isEmpty());
     QVERIFY(sim.callsOf(QStringLiteral("sh")).isEmpty());

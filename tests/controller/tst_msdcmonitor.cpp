@@ -58,6 +58,8 @@ private slots:
     void failedUnmountReportsNothing();
     void failedUnmountIsRetried();
     void unreadableStateOnlyWarns();
+    void linkIsReportedAgainWhenAlreadyReleased();
+    void neverMountedPartitionIsReportedAtOnce();
 };
 
 void TestMSDCMonitor::linkIsReportedAfterRelease()
@@ -123,6 +125,43 @@ void TestMSDCMonitor::failedUnmountIsRetried()
     QVERIFY(run.spy.wait(10000));
     QCOMPARE(run.spy.last().at(0).toBool(), true);
     QCOMPARE(run.spy.count(), 1);
+}
+
+// configured -> suspended -> configured: the partition is already released,
+// so the second report comes at once, and no unmount is tried again.
+void TestMSDCMonitor::linkIsReportedAgainWhenAlreadyReleased()
+{
+    TestSim sim;
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/mounts"), "/dev/mmcblk1p8 /mnt/userdata ext4 rw,relatime 0 0\n"));
+    setState(sim, "configured");
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.unmountsAtReport, QVector<int>{ 1 });
+    // What the kernel's table shows after the unmount.
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/mounts"), "/dev/mmcblk0p1 / ext4 rw 0 0\n"));
+    sim.setStandInExit(QStringLiteral("umount"), 32);
+    setState(sim, "suspended");
+    // Nothing shows that the suspended state was read: time for some polls.
+    QTest::qWait(300);
+    setState(sim, "configured");
+    QTRY_COMPARE(run.spy.count(), 2);
+    QCOMPARE(run.spy.last().at(0).toBool(), true);
+    QTest::qWait(100);
+    QCOMPARE(sim.callsOf(QStringLiteral("umount")).size(), 1);
+    QCOMPARE(run.spy.count(), 2);
+}
+
+// A computer attached at start-up while the partition was never mounted.
+void TestMSDCMonitor::neverMountedPartitionIsReportedAtOnce()
+{
+    TestSim sim;
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/mounts"), "/dev/mmcblk0p1 / ext4 rw 0 0\n"));
+    sim.setStandInExit(QStringLiteral("umount"), 32);
+    setState(sim, "configured");
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QVERIFY(run.spy.wait());
+    QCOMPARE(run.spy.last().at(0).toBool(), true);
+    QVERIFY(sim.callsOf(QStringLiteral("umount")).isEmpty());
 }
 
 void TestMSDCMonitor::unreadableStateOnlyWarns()

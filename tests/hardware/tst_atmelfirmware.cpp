@@ -9,7 +9,16 @@
 
 #include <memory>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
+
+class BootloaderLink : public atmelController
+{
+public:
+    int upgradeFirmware(QString path) override { return atmelControllerBase::upgradeFirmware(path); }
+};
 
 const QString HEX_FILE = QStringLiteral("/mnt/app/updates/atmelUpdate.hex");
 
@@ -57,9 +66,20 @@ private slots:
     void updateResults();
     void productAnswersSuccessWithoutWork();
     void threeAttemptsOnI2CFailure();
+    void longRecordsAreSplit();
+    void badRecordChecksumSendsNothing();
+    void checksumResendThenSuccess();
+    void versionCheckReadsSixteenBits();
+    void bootLineSequence();
 
 private:
     atmelController *link() const { return mMain->hmiHandler()->mAtmelController; }
+    // The product answers 5 at once; the link's own procedure is driven
+    // through this stand-in of the product in its place.
+    void useBootloader();
+
+    atmelController *mProduct = nullptr;
+    std::unique_ptr<atmelController> mBootloader;
 
     std::unique_ptr<TestSim> mSim;
     std::unique_ptr<DravikMain> mMain;
@@ -69,16 +89,27 @@ void TestAtmelFirmware::init()
 {
     mSim.reset(new TestSim);
     CmdOptions::reset();
-    qputenv("VALD_ATMEL_BOOTLOADER", "1");
     mMain.reset(new DravikMain);
     link()->setI2CData(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
 }
 
 void TestAtmelFirmware::cleanup()
 {
+    if (mProduct) {
+        mMain->hmiHandler()->mAtmelController = mProduct;
+        mProduct = nullptr;
+        mBootloader.reset();
+    }
     mMain.reset();
     mSim.reset();
-    qunsetenv("VALD_ATMEL_BOOTLOADER");
+}
+
+void TestAtmelFirmware::useBootloader()
+{
+    mProduct = link();
+    mBootloader.reset(new BootloaderLink);
+    mBootloader->setI2CData(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
+    mMain->hmiHandler()->mAtmelController = mBootloader.get();
 }
 
 void TestAtmelFirmware::checksumOfAKnownRecord()
@@ -179,7 +210,7 @@ void TestAtmelFirmware::updateResults()
     QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, bootStatus));
     if (failBus)
         QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
-    QCOMPARE(link()->upgradeFirmware(HEX_FILE), result);
+    QCOMPARE(link()->atmelControllerBase::upgradeFirmware(HEX_FILE), result);
     QVERIFY(!link()->isFirmwareUpdating());
     if (records > 0 && !failBus)
         QCOMPARE(SimBoard::registerValue(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 13), 0);
@@ -187,7 +218,6 @@ void TestAtmelFirmware::updateResults()
 
 void TestAtmelFirmware::productAnswersSuccessWithoutWork()
 {
-    qunsetenv("VALD_ATMEL_BOOTLOADER");
     QVERIFY(mSim->writeFile(HEX_FILE, record(0, 16) + END_RECORD));
     QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
     QCOMPARE(link()->upgradeFirmware(HEX_FILE), 5);
@@ -200,6 +230,7 @@ void TestAtmelFirmware::threeAttemptsOnI2CFailure()
     logged.clear();
     QVERIFY(mSim->writeFile(HEX_FILE, record(0, 16) + END_RECORD));
     QVERIFY(SimBoard::failAccesses(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 0));
+    useBootloader();
     mMain->setAtmelUpdatePause(0);
     // The retry goes through the main object's own signal, as its start wires it.
     connect(mMain.get(), SIGNAL(retryAtmelFW(QString)), mMain.get(), SLOT(updateAtmelFW(QString)));
@@ -217,6 +248,125 @@ void TestAtmelFirmware::threeAttemptsOnI2CFailure()
     QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 5));
     QTest::ignoreMessage(QtCriticalMsg, "atmel update status = 5");
     mMain->updateAtmelFW(HEX_FILE);
+}
+
+// Records may carry more than one packet's worth: each 16 bytes become a
+// packet of their own, with its own checksum, never one packet labelled 16
+// that carries more.
+void TestAtmelFirmware::longRecordsAreSplit()
+{
+    QVERIFY(mSim->writeFile(HEX_FILE, record(0x00, 32, 0) + record(0x20, 4, 32) + record(0x24, 40, 36) + END_RECORD));
+    link()->setHexFilePath(HEX_FILE);
+    link()->createFirmwarePackets();
+    const QVector<ATMEL_CTRL::bootPacket_struct> made = link()->firmwarePackets();
+    QCOMPARE(made.size(), 5);
+    for (int i = 0; i < made.size(); ++i) {
+        ATMEL_CTRL::bootPacket_struct p = made.at(i);
+        QCOMPARE(int(p.address), i * 16);
+        QCOMPARE(int(p.byteCount), 16);
+        QCOMPARE(p.data.size(), 16);
+        for (int b = 0; b < 16; ++b)
+            QCOMPARE(int(p.data.at(b)), i * 16 + b < 76 ? i * 16 + b : 0xFF);
+        QCOMPARE(p.checksum, atmelControllerBase::generateChecksum(&p));
+    }
+}
+
+void TestAtmelFirmware::badRecordChecksumSendsNothing()
+{
+    QByteArray bad = record(0x10, 16, 16);
+    bad[bad.size() - 2] = bad.at(bad.size() - 2) == '0' ? '1' : '0';
+    QVERIFY(mSim->writeFile(HEX_FILE, record(0x00, 16, 0) + bad + END_RECORD));
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 11, 77));
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 13, 77));
+    QCOMPARE(link()->atmelControllerBase::upgradeFirmware(HEX_FILE), 9);
+    QVERIFY(link()->firmwarePackets().isEmpty());
+    // Neither the failure-test register nor the packet register was written.
+    QCOMPARE(SimBoard::registerValue(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 11), 77);
+    QCOMPARE(SimBoard::registerValue(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 13), 77);
+    QVERIFY(QFile::exists(mSim->path(HEX_FILE)));
+}
+
+// The bootloader reports a checksum error for the first group: the group
+// goes again, is accepted, and the update goes on to the end.
+void TestAtmelFirmware::checksumResendThenSuccess()
+{
+    QByteArray hex;
+    for (int i = 0; i < 8; ++i)
+        hex += record(i * 16, 16, i);
+    QVERIFY(mSim->writeFile(HEX_FILE, hex + END_RECORD));
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 6));
+    QVERIFY(SimBoard::writeText(SimI2CBus::registerPath(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3), "6 5 5"));
+    QTest::ignoreMessage(QtDebugMsg, "RESEND ATTEMPT  1");
+    QTest::ignoreMessage(QtDebugMsg, "SENDING PACKETS  0 - 3");
+    QCOMPARE(link()->atmelControllerBase::upgradeFirmware(HEX_FILE), 5);
+    // Three status reads: the two groups and the resent one.
+    QCOMPARE(SimBoard::registerValue(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3), 5);
+}
+
+void TestAtmelFirmware::versionCheckReadsSixteenBits()
+{
+    QSignalSpy asked(link(), &atmelControllerBase::updateAtmelFW);
+    // Register 2 alone reads 16, the expected version; with register 3 the
+    // version is 16 * 256 + 1.
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 2, 16));
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 1));
+    link()->checkAtmelFWVersionMatchesProject();
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().toString(), atmelController::getAtmelFWUpdateFilePath());
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 2, 0));
+    QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 16));
+    link()->checkAtmelFWVersionMatchesProject();
+    QCOMPARE(asked.count(), 1);
+}
+
+// The writes to the two lines' sysfs files, in the order the kernel saw
+// them closed: one inotify queue over both folders keeps that order.
+void TestAtmelFirmware::bootLineSequence()
+{
+    QVERIFY(link()->setCalData(mMain->calibration()));
+    const QVector<GPIO_CTRL::tGPIO> &lines = link()->buttonBoardGPIOs();
+    QCOMPARE(lines.size(), 2);
+    const QStringList names { QStringLiteral("boot"), QStringLiteral("reset") };
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QMap<int, QString> watches;
+    for (int i = 0; i < 2; ++i) {
+        const QString dir = mSim->path(QStringLiteral("/sys/class/gpio/gpio%1").arg(lines.at(i).number));
+        QVERIFY(QDir().mkpath(dir));
+        watches.insert(::inotify_add_watch(fd, QFile::encodeName(dir).constData(), IN_CLOSE_WRITE), names.at(i));
+    }
+    auto written = [&]() {
+        QStringList seen;
+        char buffer[8192];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                seen << watches.value(event->wd) + QLatin1Char('/') + QString::fromLatin1(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    };
+    written();
+    auto value = [&](int line, const char *attribute) {
+        return mSim->readFile(QStringLiteral("/sys/class/gpio/gpio%1/%2").arg(lines.at(line).number).arg(attribute)).trimmed();
+    };
+
+    link()->enterBootloaderMode();
+    QCOMPARE(written(), (QStringList { "boot/direction", "boot/value", "reset/direction", "reset/value",
+                                       "reset/direction" }));
+    QCOMPARE(value(0, "direction"), QByteArray("out"));
+    QCOMPARE(value(0, "value"), QByteArray("1"));
+    QCOMPARE(value(1, "direction"), QByteArray("in"));
+    QCOMPARE(value(1, "value"), QByteArray("0"));
+
+    link()->exitBootloaderMode();
+    QCOMPARE(written(), (QStringList { "boot/direction", "reset/direction", "reset/value", "reset/direction" }));
+    QCOMPARE(value(0, "direction"), QByteArray("in"));
+    QCOMPARE(value(1, "direction"), QByteArray("in"));
+    QCOMPARE(value(1, "value"), QByteArray("0"));
+    ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestAtmelFirmware)

@@ -42,10 +42,13 @@ private slots:
     void filter();
     void percentages_data();
     void percentages();
-    void shutdownOnce_data();
-    void shutdownOnce();
+    void shutdownEveryCycle_data();
+    void shutdownEveryCycle();
     void failedReadsChangeNothing_data();
     void failedReadsChangeNothing();
+    void failingTemperatureKeepsBatteryReports();
+    void failedVersionReadReportsZero();
+    void shortSignalFormsCarryTheirDefaults();
     void flashLeavesMainThreadFree();
     void incompleteCalibration();
 
@@ -161,7 +164,7 @@ void TestBattery::percentages()
         QTRY_COMPARE(mSim->readFile(QStringLiteral("/sys/class/gpio/gpio265/value")), QByteArray("1"));
 }
 
-void TestBattery::shutdownOnce_data()
+void TestBattery::shutdownEveryCycle_data()
 {
     QTest::addColumn<int>("external");
     QTest::addColumn<int>("internal");
@@ -174,8 +177,9 @@ void TestBattery::shutdownOnce_data()
     QTest::newRow("no temperature reading") << 920 << 1000 << 0 << 0;
 }
 
-// The poll loop asks for the shutdown once, however long the cause stays.
-void TestBattery::shutdownOnce()
+// The poll loop asks for the shutdown again in every cycle while the cause
+// stays, always with its own reason.
+void TestBattery::shutdownEveryCycle()
 {
     QFETCH(int, external);
     QFETCH(int, internal);
@@ -194,8 +198,9 @@ void TestBattery::shutdownOnce()
         QVERIFY(rec.shutdowns.isEmpty());
         return;
     }
-    QCOMPARE(rec.shutdowns.size(), 1);
-    QCOMPARE(rec.shutdowns.first(), qMakePair(3000, reason));
+    QVERIFY2(rec.shutdowns.size() >= 10, qPrintable(QString::number(rec.shutdowns.size())));
+    for (const auto &request : qAsConst(rec.shutdowns))
+        QCOMPARE(request, qMakePair(3000, reason));
 }
 
 void TestBattery::failedReadsChangeNothing_data()
@@ -225,9 +230,42 @@ void TestBattery::failedReadsChangeNothing()
 
     for (const auto &report : qAsConst(rec.battery))
         QCOMPARE(report, qMakePair(920, 100));
+    // A failed version read is reported as 0 until the next good one.
     for (int version : qAsConst(rec.versions))
-        QCOMPARE(version, 16);
+        QVERIFY(version == 16 || version == 0);
+    QCOMPARE(rec.versions.last(), 16);
     QCOMPARE(link()->firmwareVersion(), 16);
+}
+
+// While the temperature cannot be read, the battery is still measured and
+// reported, and its empty-pack shutdown still comes.
+void TestBattery::failingTemperatureKeepsBatteryReports()
+{
+    QVERIFY(SimBoard::setExtBattery(690));
+    QVERIFY(SimBoard::writeText(SimI2CBus::registerPath(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 8), "-5"));
+    Recorder rec(link());
+    startLink();
+    QTRY_VERIFY(rec.battery.size() >= 6);
+    QTRY_VERIFY(rec.shutdowns.size() >= 2);
+    link()->stop();
+    QCOMPARE(rec.battery.first(), qMakePair(690, 0));
+    for (const auto &request : qAsConst(rec.shutdowns))
+        QCOMPARE(request, qMakePair(3000, 13));
+    QCOMPARE(link()->batteryTempADC(), -1);
+}
+
+void TestBattery::failedVersionReadReportsZero()
+{
+    QVERIFY(SimBoard::setExtBattery(920));
+    QVERIFY(SimBoard::writeText(SimI2CBus::registerPath(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 2), "16 16 -5"));
+    Recorder rec(link());
+    startLink();
+    // The product's own report, the first reading, then the failed ones.
+    QTRY_COMPARE(rec.versions, (QVector<int> { 16, 16, 0 }));
+    QTRY_VERIFY(rec.battery.size() >= 8);
+    link()->stop();
+    QCOMPARE(rec.versions, (QVector<int> { 16, 16, 0 }));
+    QCOMPARE(link()->firmwareVersion(), 0);
 }
 
 void TestBattery::flashLeavesMainThreadFree()
@@ -254,6 +292,25 @@ void TestBattery::incompleteCalibration()
     QTest::ignoreMessage(QtCriticalMsg, "couldn't get the cal data");
     QVERIFY(!link()->setCalData(mMain->calibration()));
     QCOMPARE(link()->boundary18V(), 0);
+}
+
+// The shorter forms reach whoever listens to the full signal, by name too.
+void TestBattery::shortSignalFormsCarryTheirDefaults()
+{
+    QSignalSpy shutdowns(link(), SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)));
+    QSignalSpy zooms(link(), SIGNAL(zoomAction(int,double)));
+    emit link()->startShutdownProcess(500);
+    emit link()->startShutdownProcess();
+    emit link()->zoomAction(3);
+    QCOMPARE(shutdowns.count(), 2);
+    QCOMPARE(shutdowns.at(0).at(0).toInt(), 500);
+    QCOMPARE(shutdowns.at(0).at(1).value<DK_TYPES::eAppStatus>(), DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    QCOMPARE(shutdowns.at(1).at(0).toInt(), -1);
+    QCOMPARE(shutdowns.at(1).at(1).value<DK_TYPES::eAppStatus>(), DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
+    QCOMPARE(zooms.count(), 1);
+    QCOMPARE(zooms.first(), (QVariantList { 3, 1.0 }));
+    QVERIFY(link()->metaObject()->indexOfSignal("startShutdownProcess(int)") >= 0);
+    QVERIFY(link()->metaObject()->indexOfSignal("zoomAction(int)") >= 0);
 }
 
 QTEST_GUILESS_MAIN(TestBattery)

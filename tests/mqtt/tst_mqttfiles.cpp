@@ -37,6 +37,7 @@ private slots:
     void namesThatAreNotPlainAreRefused();
     void uploadFromAnotherHandleIsRefused();
     void unwritableUploadReportsFailure();
+    void linkInTheTemporaryPlaceIsNeverFollowed();
     void updateInstallsOnlyAVerifiedUpload();
     void deleteOnlyReachesTheUserInterface();
     void discardRemovesOnlyWhatTheTransferWrote();
@@ -140,6 +141,11 @@ void TestMqttFiles::downloadSendsTheWholeFile()
     QCOMPARE(mFx.client().messagesOn("files/files/sd/update/file/h2").first().second, photo);
 
     QCOMPARE(mFx.request("files/files/sd/request/get/h2", "DCF_0099.jpg"), QStringList { "error:file not found" });
+    // One message carries the whole file: a file beyond the message limit
+    // is not read into memory.
+    qputenv("VALD_MQTT_MAX_MESSAGE_BYTES", QByteArray::number(photo.size() - 1));
+    QCOMPARE(mFx.request("files/files/sd/request/get/h2", "DCF_0042.jpg"), QStringList { "error:file not found" });
+    qunsetenv("VALD_MQTT_MAX_MESSAGE_BYTES");
     QCOMPARE(mFx.request("files/files/sd/request/get/h2", "../DCF_0001.jpg"), QStringList { "error:invalid payload" });
 }
 
@@ -236,6 +242,32 @@ void TestMqttFiles::unwritableUploadReportsFailure()
     QCOMPARE(mFx.request("files/files/sd/request/upload/h6", bytes), QStringList());
     QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
     QVERIFY(!QFile::exists(card("a.tar")));
+}
+
+// A link planted where the upload is written first, before the create or
+// between create and upload: the file it points at stays as it was, the
+// upload lands in a new owner-only file.
+void TestMqttFiles::linkInTheTemporaryPlaceIsNeverFollowed()
+{
+    const QByteArray victim = "root's own file";
+    QVERIFY(mFx.sim().writeFile("/mnt/appdata/victim.conf", victim));
+    const QString target = mFx.sim().path("/mnt/appdata/victim.conf");
+    const QByteArray bytes = "payload of the upload";
+    QVERIFY(QFile::link(target, card(".b.tar.part")));
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h8", "b.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(10)" });
+    QCOMPARE(mFx.sim().readFile("/mnt/appdata/victim.conf"), victim);
+
+    QVERIFY(QFile::link(target, card(".b.tar.part")));
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h8", bytes), QStringList());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
+    QCOMPARE(mFx.sim().readFile("/mnt/appdata/victim.conf"), victim);
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/b.tar"), bytes);
+    const QFileInfo written(card("b.tar"));
+    QVERIFY(!written.isSymLink());
+    QCOMPARE(int(written.permissions() & 0x0077), 0);
+    QCOMPARE(cardEntries(), QStringList { "b.tar" });
 }
 
 void TestMqttFiles::updateInstallsOnlyAVerifiedUpload()

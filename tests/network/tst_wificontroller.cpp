@@ -44,11 +44,11 @@ const QByteArray WPA_HEADER =
     "config_methods=virtual_display virtual_push_button keypad\n"
     "\n\n";
 
-// wpa_passphrase's block for the network "IEEE" with the pass phrase "password".
+// wpa_passphrase's block for the network "IEEE" with the pass phrase
+// "password", without the line that repeats the pass phrase in plain text.
 const QByteArray IEEE_BLOCK =
     "network={\n"
     "\tssid=\"IEEE\"\n"
-    "\t#psk=\"password\"\n"
     "\tpsk=f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e\n"
     "}\n";
 
@@ -296,7 +296,7 @@ void TestWifiController::joinWritesExactFiles()
     QCOMPARE(resource("wifi_interfaces.conf").count('\n'), 40);
     const QVector<QStringList> calls = sim.calls();
     QCOMPARE(calls, (QVector<QStringList> {
-        { "wpa_passphrase", "IEEE", "password" },
+        { "wpa_passphrase", "IEEE" },   // the pass phrase on its input
         { "killall", "wpa_supplicant" },
         { "rm", sim.path(QStringLiteral("/var/run/wpa_supplicant/wlan1")) },
         { "startinfra.sh", "wlan1", WifiTestSim::MAC, "\"IEEE\"" },
@@ -304,6 +304,9 @@ void TestWifiController::joinWritesExactFiles()
         { "iw", "wlan1", "link" },      // the association check
         { "iw", "wlan1", "link" },      // the link report's fresh reading
     }));
+    for (const QStringList &call : calls)
+        QVERIFY2(!call.join(QLatin1Char(' ')).contains(QLatin1String("password")), qPrintable(call.join(' ')));
+    QVERIFY(!sim.readFile(WPA_CONF).contains("password"));
     QCOMPARE(int(wifi.state()), 3);
     QCOMPARE(wifi.ssid(), QStringLiteral("IEEE"));
     QCOMPARE(wifi.getWifiMode(), 0);
@@ -445,21 +448,31 @@ void TestWifiController::knownCredentialsKeepFile()
 {
     WifiTestSim sim;
     sim.addNetwork("IEEE", "password");
-    const QByteArray before = WPA_HEADER + "network={\n\tssid=\"Older\"\n\t#psk=\"older pass\"\n}\n" + IEEE_BLOCK;
+    const QByteArray before = WPA_HEADER + IEEE_BLOCK;
     sim.writeFile(WPA_CONF, before);
+    QFile::setPermissions(sim.path(WPA_CONF), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     wifiController wifi;
     wifi.setMemberVars(DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
     QCOMPARE(wifi.connect2WLAN(QStringLiteral("IEEE"), QStringLiteral("password")), 0);
     QCOMPARE(sim.readFile(WPA_CONF), before);
-    QVERIFY(sim.callsOf(QStringLiteral("wpa_passphrase")).isEmpty());
+    QCOMPARE(permissions(sim, WPA_CONF), OWNER_ONLY);
+    QCOMPARE(sim.callsOf(QStringLiteral("wpa_passphrase")), (QVector<QStringList> { { "wpa_passphrase", "IEEE" } }));
     // The daemon is restarted and the script runs all the same.
     QCOMPARE(sim.callsOf(QStringLiteral("killall")).size(), 1);
     QCOMPARE(sim.callsOf(QStringLiteral("startinfra.sh")).size(), 1);
 
+    // A file of an earlier build, with the pass phrase in plain text, is
+    // written anew without it.
+    sim.writeFile(WPA_CONF, WPA_HEADER + "network={\n\tssid=\"IEEE\"\n\t#psk=\"password\"\n"
+                            "\tpsk=f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e\n}\n");
+    QCOMPARE(wifi.updateWPASupp(QStringLiteral("IEEE"), QStringLiteral("password")), 0);
+    QCOMPARE(sim.readFile(WPA_CONF), before);
+
     // A new pass phrase for a known network: header and one block only.
     QCOMPARE(wifi.updateWPASupp(QStringLiteral("IEEE"), QStringLiteral("another password")), 0);
     const QByteArray after = sim.readFile(WPA_CONF);
-    QVERIFY(after.startsWith(WPA_HEADER + "network={\n\tssid=\"IEEE\"\n\t#psk=\"another password\"\n"));
+    QVERIFY(after.startsWith(WPA_HEADER + "network={\n\tssid=\"IEEE\"\n\tpsk="));
+    QVERIFY(!after.contains("another"));
     QCOMPARE(after.count("network={"), 1);
 }
 
@@ -471,7 +484,7 @@ void TestWifiController::nonAsciiSsid()
     wifiController wifi;
     wifi.setMemberVars(DK_TYPES::WIFI_MODE_INFRASTRUCTURE, QString());
     QCOMPARE(wifi.connect2WLAN(name, QStringLiteral("password")), 0);
-    QCOMPARE(sim.argsOf(QStringLiteral("wpa_passphrase")), (QStringList { name, "password" }));
+    QCOMPARE(sim.argsOf(QStringLiteral("wpa_passphrase")), QStringList { name });
     QCOMPARE(sim.argsOf(QStringLiteral("startinfra.sh")).last(), QLatin1Char('"') + name + QLatin1Char('"'));
     QVERIFY(sim.readFile(WPA_CONF).contains("ssid=\"" + name.toUtf8() + "\"\n"));
     QCOMPARE(wifi.ssid(), name);

@@ -1,0 +1,3 @@
+#include "Sleeper.h"
+
+Sleeper::~Sleeper() = default;

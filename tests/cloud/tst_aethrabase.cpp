@@ -155,6 +155,15 @@ void TestAethraBase::registeredUnitGoesOnlineWithTheInternet()
     QVERIFY(!mCloud->mqttClient()->isConnectedToBroker());
     mCloud->processMediaCaptured(kPhoto);
     QCOMPARE(mCloud->mediaQueue()->queued(), QStringList { kPhoto });
+    // The queue's entry is a slot: reachable by name, refusing what is not the unit's media.
+    bool added = false;
+    QVERIFY(QMetaObject::invokeMethod(mCloud->mediaQueue(), "addMedia", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, added), Q_ARG(QString, QStringLiteral("/etc/passwd"))));
+    QVERIFY(!added);
+    QVERIFY(QMetaObject::invokeMethod(mCloud->mediaQueue(), "addMedia", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, added), Q_ARG(QString, kPhoto)));
+    QVERIFY(added);
+    QCOMPARE(mCloud->mediaQueue()->queued(), QStringList({ kPhoto, kPhoto }));
 
     // Back online at once: the queue runs again.
     mCloud->processInternetStatus(true);

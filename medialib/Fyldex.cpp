@@ -614,8 +614,8 @@ void Fyldex::copyToFolder(const QStringList &sources, eStorageType storage, cons
     const QString folderPath = targetFolder(storage, folderName);
     if (folderPath.isEmpty())
         return;
-    for (const QString &source : sources)
-        copyOne(source, folderPath);
+    for (const QStringList &group : nameGroups(sources))
+        copyGroup(group, folderPath);
 }
 
 void Fyldex::moveToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
@@ -624,39 +624,92 @@ void Fyldex::moveToFolder(const QStringList &sources, eStorageType storage, cons
     if (folderPath.isEmpty())
         return;
     QStringList copied;
-    for (const QString &source : sources) {
-        if (copyOne(source, folderPath))
-            copied << source;
-    }
+    for (const QStringList &group : nameGroups(sources))
+        copied += copyGroup(group, folderPath);
     for (const QString &source : qAsConst(copied))
         QFile::remove(source);
 }
 
-// Copies one file into the folder under a name nothing has yet; true only
-// when the whole file arrived.
-bool Fyldex::copyOne(const QString &source, const QString &folderPath)
+// A recording's thumbnail and video share their name: sources of one folder
+// with the same name before the first dot travel together, in given order.
+QList<QStringList> Fyldex::nameGroups(const QStringList &sources)
+{
+    QList<QStringList> groups;
+    QStringList keys;
+    for (const QString &source : sources) {
+        if (source.isEmpty())
+            continue;
+        const QFileInfo file(source);
+        const QString key = file.path() + QLatin1Char('/') + file.fileName().split(QLatin1Char('.')).first();
+        const int at = keys.indexOf(key);
+        if (at < 0) {
+            keys << key;
+            groups << QStringList { source };
+        } else {
+            groups[at] << source;
+        }
+    }
+    return groups;
+}
+
+// The names the files take in the folder: their own when all are free,
+// otherwise the first number that is free for every one of them; empty
+// when there is none.
+QStringList Fyldex::freeTargets(const QStringList &sources, const QString &folderPath)
+{
+    QStringList targets;
+    for (const QString &source : sources)
+        targets << QStringLiteral("%1/%2").arg(folderPath, QFileInfo(source).fileName());
+    const auto allFree = [](const QStringList &paths) {
+        return std::none_of(paths.cbegin(), paths.cend(), [](const QString &path) { return isTaken(path); });
+    };
+    if (allFree(targets))
+        return targets;
+    for (int i = 1; i <= kMaxCopyNumber; ++i) {
+        targets.clear();
+        for (const QString &source : sources) {
+            const QStringList pieces = QFileInfo(source).fileName().split(QLatin1Char('.'));
+            targets << QStringLiteral("%1/%2_%3.%4").arg(folderPath, pieces.first()).arg(i).arg(pieces.last());
+        }
+        if (allFree(targets))
+            return targets;
+    }
+    return QStringList();
+}
+
+// Copies files that belong together under one free name: all of them or,
+// when one fails, none. Gives the sources that arrived whole.
+QStringList Fyldex::copyGroup(const QStringList &group, const QString &folderPath)
+{
+    QStringList present;
+    for (const QString &source : group) {
+        if (QFileInfo(source).isFile())
+            present << source;
+        else
+            say("%s %s doesn't exist %s\n", source);
+    }
+    if (present.isEmpty())
+        return present;
+    const QStringList targets = freeTargets(present, folderPath);
+    if (targets.isEmpty()) {
+        for (const QString &source : qAsConst(present))
+            say("%s no free name for %s, not copied %s\n", source);
+        return QStringList();
+    }
+    for (int i = 0; i < present.size(); ++i) {
+        if (copyOne(present.at(i), targets.at(i)))
+            continue;
+        for (int done = 0; done < i; ++done)
+            QFile::remove(targets.at(done));
+        return QStringList();
+    }
+    return present;
+}
+
+// Copies one file to a free target; true only when the whole file arrived.
+bool Fyldex::copyOne(const QString &source, const QString &target)
 {
     const QFileInfo from(source);
-    if (source.isEmpty() || !from.isFile()) {
-        if (!source.isEmpty())
-            say("%s %s doesn't exist %s\n", source);
-        return false;
-    }
-    const QString name = source.split(QLatin1Char('/')).last();
-    QString target = QStringLiteral("%1/%2").arg(folderPath, name);
-    if (isTaken(target)) {
-        const QStringList pieces = name.split(QLatin1Char('.'));
-        target.clear();
-        for (int i = 1; i <= kMaxCopyNumber && target.isEmpty(); ++i) {
-            const QString candidate = QStringLiteral("%1/%2_%3.%4").arg(folderPath, pieces.first()).arg(i).arg(pieces.last());
-            if (!isTaken(candidate))
-                target = candidate;
-        }
-        if (target.isEmpty()) {
-            say("%s no free name for %s, not copied %s\n", source);
-            return false;
-        }
-    }
     const qint64 size = from.size();
     QString output, errors;
     const qint8 status = execCmdLine(QStringLiteral("cp"), { QStringLiteral("-p"), from.absoluteFilePath(), target },

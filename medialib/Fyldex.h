@@ -106,7 +106,10 @@ private:
     static QString unitLocation(VALD_FILE_HANDLER::eStorageType storage, bool *supported);
     static bool hasLocation(VALD_FILE_HANDLER::eStorageType storage);
     static QString targetFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &folderName);
-    static bool copyOne(const QString &source, const QString &folderPath);
+    static QList<QStringList> nameGroups(const QStringList &sources);
+    static QStringList freeTargets(const QStringList &sources, const QString &folderPath);
+    static QStringList copyGroup(const QStringList &group, const QString &folderPath);
+    static bool copyOne(const QString &source, const QString &target);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,
                             const QString &extension);
     static QString findFreeName(VALD_FILE_HANDLER::eStorageType storage, int lastFolder, int lastNumber,

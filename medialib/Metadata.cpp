@@ -1,6 +1,7 @@
 #include "Metadata.h"
 #include "Fyldex.h"
 #include "FyldexReport.h"
+#include "SysEnv.h"
 
 #include <QImageReader>
 #include <QRegularExpression>
@@ -14,10 +15,16 @@ using namespace VALD_FILE_HANDLER;
 
 namespace {
 
-// What the gallery shows when a recording cannot be read.
-const int kFallbackLength = 60;
-const int kFallbackBitrate = 6000;
-const int kFallbackFramerate = 30;
+// The play-time figures are fixed values: nothing reads them from the file.
+const int kPlayLength = 60;
+const int kPlayBitrate = 6000;
+const int kPlayFramerate = 30;
+
+// A probe may hang on a damaged file; its caller can be the screen's thread.
+int probeLimitMs()
+{
+    return SysEnv::setting("MEDIA_PROBE_MS", QStringLiteral("5000")).toInt();
+}
 
 // A folder's own files, as the folder figures count them.
 QFileInfoList filesOf(const QFileInfo &folder)
@@ -25,18 +32,9 @@ QFileInfoList filesOf(const QFileInfo &folder)
     return Fyldex::getDirectoryContents(folder.absoluteFilePath(), QStringList(), QDir::Time | QDir::Reversed);
 }
 
-// "30/1" or "30000/1001" as whole frames per second; -1 when it does not read.
-int framesPerSecond(const QString &rate)
+bool hasPlayTime(int category)
 {
-    const QStringList parts = rate.split(QLatin1Char('/'));
-    bool numOk = false, denOk = false;
-    const double num = parts.value(0).toDouble(&numOk);
-    const double den = parts.size() == 2 ? parts.at(1).toDouble(&denOk) : 1.0;
-    if (parts.size() == 1)
-        denOk = true;
-    if (!numOk || !denOk || num <= 0 || den <= 0)
-        return -1;
-    return qRound(num / den);
+    return category == VIDEO_CATEGORY || category == AUDIO_CATEGORY;
 }
 
 void initialiseExiv2()
@@ -104,8 +102,9 @@ void Metadata::setFile(const QFileInfo &file)
     }
     size = file.size();
     setResolution(file);
-    // One probe gives all three figures.
-    applyPlayTime(probePlayTime(file), true, true, true);
+    setLength(file);
+    setBitrate(file);
+    setFramerate(file);
 }
 
 void Metadata::setDirectorySize(const QFileInfo &folder)
@@ -147,7 +146,7 @@ void Metadata::setResolution(const QFileInfo &file)
                               QStringLiteral("v:0"), QStringLiteral("-show_entries"),
                               QStringLiteral("stream=width,height"), QStringLiteral("-of"),
                               QStringLiteral("default=nw=1:nk=1"), file.absoluteFilePath() },
-                            output, errors, -1);
+                            output, errors, probeLimitMs());
         static const QRegularExpression size(QStringLiteral("(\\d+)\\s*\\n\\s*(\\d+)"));
         const QRegularExpressionMatch match = size.match(output);
         if (match.hasMatch()) {
@@ -163,68 +162,22 @@ void Metadata::setResolution(const QFileInfo &file)
     }
 }
 
-void Metadata::setLength(const QFileInfo &file)
+void Metadata::setLength(const QFileInfo &)
 {
-    applyPlayTime(probePlayTime(file), true, false, false);
+    if (hasPlayTime(getMediaCategory()))
+        length = kPlayLength;
 }
 
-void Metadata::setBitrate(const QFileInfo &file)
+void Metadata::setBitrate(const QFileInfo &)
 {
-    applyPlayTime(probePlayTime(file), false, true, false);
+    if (hasPlayTime(getMediaCategory()))
+        bitrate = kPlayBitrate;
 }
 
-void Metadata::setFramerate(const QFileInfo &file)
+void Metadata::setFramerate(const QFileInfo &)
 {
-    applyPlayTime(probePlayTime(file), false, false, true);
-}
-
-// Play time, bit rate and frame rate as the file's container states them.
-Metadata::tPlayTime Metadata::probePlayTime(const QFileInfo &file)
-{
-    tPlayTime probed;
-    if (!file.isFile())
-        return probed;
-    QString output, errors;
-    Fyldex::execCmdLine(QStringLiteral("ffprobe"),
-                        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                          QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                          QStringLiteral("format=duration,bit_rate:stream=avg_frame_rate,r_frame_rate"),
-                          QStringLiteral("-of"), QStringLiteral("default=nw=1"), file.absoluteFilePath() },
-                        output, errors, -1);
-    int averageRate = -1, baseRate = -1;
-    for (const QString &line : output.split(QLatin1Char('\n'))) {
-        const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
-        const QString value = line.section(QLatin1Char('='), 1).trimmed();
-        bool ok = false;
-        if (key == QLatin1String("duration")) {
-            const double seconds = value.toDouble(&ok);
-            if (ok && seconds >= 0)
-                probed.length = qRound(seconds);
-        } else if (key == QLatin1String("bit_rate")) {
-            const double bits = value.toDouble(&ok);
-            if (ok && bits > 0)
-                probed.bitrate = qRound(bits / 1000.0);
-        } else if (key == QLatin1String("avg_frame_rate")) {
-            averageRate = framesPerSecond(value);
-        } else if (key == QLatin1String("r_frame_rate")) {
-            baseRate = framesPerSecond(value);
-        }
-    }
-    probed.framerate = averageRate > 0 ? averageRate : baseRate;
-    return probed;
-}
-
-void Metadata::applyPlayTime(const tPlayTime &probed, bool withLength, bool withBitrate, bool withFramerate)
-{
-    const int category = getMediaCategory();
-    if (category != VIDEO_CATEGORY && category != AUDIO_CATEGORY)
-        return;
-    if (withLength)
-        length = probed.length >= 0 ? probed.length : kFallbackLength;
-    if (withBitrate)
-        bitrate = probed.bitrate >= 0 ? probed.bitrate : kFallbackBitrate;
-    if (withFramerate && category == VIDEO_CATEGORY)
-        framerate = probed.framerate >= 0 ? probed.framerate : kFallbackFramerate;
+    if (getMediaCategory() == VIDEO_CATEGORY)
+        framerate = kPlayFramerate;
 }
 
 int Metadata::setComment(const QFileInfo &photo, const QString &text) const

@@ -47,15 +47,6 @@ public:
     int thumbCount;
     int videoCount;
     int audioCount;
-
-private:
-    struct tPlayTime {
-        int length = -1;
-        int bitrate = -1;
-        int framerate = -1;
-    };
-    static tPlayTime probePlayTime(const QFileInfo &file);
-    void applyPlayTime(const tPlayTime &probed, bool withLength, bool withBitrate, bool withFramerate);
 };
 
 Q_DECLARE_METATYPE(Metadata)

@@ -31,4 +31,27 @@ inline void printBenchLine(const char *what, const tBenchFigure &figure)
                 static_cast<long long>(figure.best()));
 }
 
+inline double benchRatio(qint64 us, qint64 baseUs)
+{
+    return baseUs > 0 ? double(us) / double(baseUs) : 0.0;
+}
+
+// One comparison: the ratio of the medians and of the best rounds.
+inline void printBenchRatio(const char *what, const tBenchFigure &figure, const tBenchFigure &base)
+{
+    std::printf("  %-40s ratio median %.2f  best %.2f\n", what, benchRatio(figure.median(), base.median()),
+                benchRatio(figure.best(), base.best()));
+}
+
+// A goal, judged by the medians (a best round says little of what a user
+// meets); the best rounds' ratio is printed beside it.
+inline bool printBenchGoal(const char *what, const tBenchFigure &figure, const tBenchFigure &base, double limit)
+{
+    const double median = benchRatio(figure.median(), base.median());
+    const bool met = median <= limit;
+    std::printf("  %-40s ratio median %.2f  best %.2f  %s %.1fx\n", what, median,
+                benchRatio(figure.best(), base.best()), met ? "within" : "ABOVE", limit);
+    return met;
+}
+
 #endif // BENCHFIGURE_H

@@ -14,7 +14,11 @@ class FrameWaiter
 public:
     FrameWaiter(QQuickWindow &window, int waitMs) : mWindow(window), mWaitMs(waitMs)
     {
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++mFrames; });
+        // The swap comes from the render thread: counted by an event of this
+        // thread, which also wakes a wait below at once (counted directly, the
+        // wait would sleep on until some other event came).
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &mReceiver, [this] { ++mFrames; },
+                         Qt::QueuedConnection);
     }
 
     // As the program's event loop does, old items included (outside an event
@@ -47,6 +51,7 @@ public:
 
 private:
     QQuickWindow &mWindow;
+    QObject mReceiver;
     int mWaitMs;
     int mFrames = 0;
 };

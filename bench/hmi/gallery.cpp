@@ -4,7 +4,9 @@
 //     asks for); goal: within 1.5x of the listing;
 //   - a page turn near the start, in the middle and at the end of the list;
 //     goal: every place within 1.5x of the cheapest;
-//   - entering edit mode until drawn, beside a redraw of the unchanged window.
+//   - entering edit mode until drawn, beside a redraw of the whole window
+//     with nothing changed in what it shows.
+// Goals are judged by the median rounds; the best rounds are printed beside.
 // Run it on a display (xvfb-run -a vald_gallery_bench):
 //   vald_gallery_bench [--files N] [--rounds R] [--card DCIM]
 // Without --card it makes a card of N (10,000) files with scripts/make-sdcard.
@@ -119,6 +121,10 @@ public:
         return !grid()->thumbnails().isEmpty();
     }
 
+    // A change the whole scene is drawn again for, with nothing to see: a
+    // window only asked to update may skip a frame that has no changes.
+    void touchAll() { mRoot->setOpacity(mRoot->opacity() < 1.0 ? 1.0 : 0.999); }
+
     // Times work() up to the frame that shows its result with the pictures.
     qint64 timeDrawn(const std::function<void()> &work, bool *ok)
     {
@@ -137,14 +143,6 @@ private:
     QTimer mTick;
     FrameWaiter mFrameWaiter { mWindow, WAIT_MS };
 };
-
-bool goal(const char *what, qint64 us, qint64 baseUs, double limit)
-{
-    const double ratio = baseUs > 0 ? double(us) / double(baseUs) : 0.0;
-    const bool met = ratio <= limit;
-    std::printf("  %-40s ratio %.2f  %s %.1fx\n", what, ratio, met ? "within" : "ABOVE", limit);
-    return met;
-}
 
 void pageTo(GalleryScene *scene, ThumbnailGrid *grid, int offset)
 {
@@ -230,7 +228,7 @@ int main(int argc, char *argv[])
         edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
         w.scene()->onButtonClick(GALLERY::BACK_EXIT);
         w.waitDrawn([] { return true; });
-        redraw.add(w.timeDrawn([&w] { w.window()->update(); }, &ok));
+        redraw.add(w.timeDrawn([&w] { w.touchAll(); }, &ok));
     }
 
     std::printf("card of %d files listed by libfyldex, %d in the gallery, %d rounds, %s\n", listed, files, rounds,
@@ -244,11 +242,16 @@ int main(int argc, char *argv[])
     printBenchLine("page turn at the end", atEnd);
     printBenchLine("edit mode entered, drawn", edit);
     printBenchLine("redraw of the unchanged window", redraw);
-    bool met = goal("first page drawn / listing", shown.best(), listing.best(), 1.5);
-    const qint64 cheapest = std::min({ nearStart.best(), middle.best(), atEnd.best() });
-    met = goal("page turn, middle / cheapest place", middle.best(), cheapest, 1.5) && met;
-    met = goal("page turn, end / cheapest place", atEnd.best(), cheapest, 1.5) && met;
-    met = goal("page turn, start / cheapest place", nearStart.best(), cheapest, 1.5) && met;
+    bool met = printBenchGoal("first page drawn / listing", shown, listing, 1.5);
+    const tBenchFigure *cheapest = &nearStart;
+    for (const tBenchFigure *place : { &middle, &atEnd }) {
+        if (place->median() < cheapest->median())
+            cheapest = place;
+    }
+    met = printBenchGoal("page turn, middle / cheapest place", middle, *cheapest, 1.5) && met;
+    met = printBenchGoal("page turn, end / cheapest place", atEnd, *cheapest, 1.5) && met;
+    met = printBenchGoal("page turn, start / cheapest place", nearStart, *cheapest, 1.5) && met;
+    printBenchRatio("edit mode / redraw of the window", edit, redraw);
     if (!ok)
         std::printf("some page was not drawn within %d ms\n", WAIT_MS);
     return ok && met ? 0 : 1;

@@ -2,7 +2,8 @@
 // elements loading the same files in the same run:
 //   - a photo given to the viewer until it is drawn, against a bare Image;
 //   - a recording given to the viewer and played until its first frame is
-//     drawn, against a bare Video playing the same file.
+//     drawn, against a bare Video playing the same recording; each round and
+//     side opens a copy it has not had before.
 // Run it on a display (xvfb-run -a vald_viewer_bench):
 //   vald_viewer_bench [--rounds R] [--card DCIM]
 // Without --card it lays out the fixture card with scripts/make-sdcard.
@@ -125,13 +126,15 @@ tBenchFigure photoRounds(View &view, const QString &photo, const QString &other,
     return figure;
 }
 
-// Recording: stopped and emptied first, so each round opens the file anew.
-tBenchFigure videoRounds(View &view, const QString &recording, int rounds, bool viewer, bool *ok)
+// Recording: stopped and emptied first, then a copy of the recording that
+// side has not had before, so each round opens a file anew on both sides (the
+// viewer's player keeps a file that it is given again).
+tBenchFigure videoRounds(View &view, const QStringList &recordings, bool viewer, bool *ok)
 {
     tBenchFigure figure;
     QObject *video = view.child(viewer ? "videoPlayback" : "video");
     auto ready = [video] { return video->property("position").toLongLong() > 0; };
-    for (int i = 0; i < rounds; ++i) {
+    for (const QString &recording : recordings) {
         QMetaObject::invokeMethod(video, "stop");
         if (viewer)
             view.root()->setProperty("vidPath", QString());
@@ -153,10 +156,19 @@ tBenchFigure videoRounds(View &view, const QString &recording, int rounds, bool 
     return figure;
 }
 
-void ratio(const char *what, const tBenchFigure &a, const tBenchFigure &b)
+// One copy of the recording per round and side, all made before any round.
+QStringList copiesOf(const QString &recording, const QString &folder, const QString &side, int rounds)
 {
-    std::printf("  %-40s median ratio %.2f\n", what, b.median() > 0 ? double(a.median()) / double(b.median()) : 0.0);
+    QStringList copies;
+    for (int i = 0; i < rounds; ++i) {
+        const QString copy = QStringLiteral("%1/%2-%3.avi").arg(folder, side).arg(i);
+        if (!QFile::copy(recording, copy))
+            return QStringList();
+        copies << copy;
+    }
+    return copies;
 }
+
 
 }
 
@@ -198,8 +210,26 @@ int main(int argc, char *argv[])
     bool ok = true;
     const tBenchFigure viewerPhoto = photoRounds(viewer, photo, other, rounds, true, &ok);
     const tBenchFigure barePhoto = photoRounds(bare, photo, other, rounds, false, &ok);
-    const tBenchFigure viewerVideo = videoRounds(viewer, recording, rounds, true, &ok);
-    const tBenchFigure bareVideo = videoRounds(bare, recording, rounds, false, &ok);
+    QTemporaryDir copies;
+    const QStringList viewerFiles = copiesOf(recording, copies.path(), QStringLiteral("viewer"), rounds);
+    const QStringList bareFiles = copiesOf(recording, copies.path(), QStringLiteral("bare"), rounds);
+    if (viewerFiles.isEmpty() || bareFiles.isEmpty()) {
+        std::fprintf(stderr, "could not copy %s\n", qPrintable(recording));
+        return 2;
+    }
+    // The process's first player loads GStreamer's plugins: paid here, by a
+    // window of its own, so that neither side's first round carries it.
+    {
+        View warm;
+        const QStringList warmFiles = copiesOf(recording, copies.path(), QStringLiteral("warm"), 1);
+        if (warmFiles.isEmpty() || !warm.load(QUrl(), BARE_QML)) {
+            std::fprintf(stderr, "the warm-up did not load\n");
+            return 2;
+        }
+        videoRounds(warm, warmFiles, false, &ok);
+    }
+    const tBenchFigure viewerVideo = videoRounds(viewer, viewerFiles, true, &ok);
+    const tBenchFigure bareVideo = videoRounds(bare, bareFiles, false, &ok);
 
     std::printf("%d rounds, photo %s, recording %s\n", rounds, qPrintable(QFileInfo(photo).fileName()),
                 qPrintable(QFileInfo(recording).fileName()));
@@ -207,8 +237,8 @@ int main(int argc, char *argv[])
     printBenchLine("bare Image: photo drawn", barePhoto);
     printBenchLine("viewer: first video frame drawn", viewerVideo);
     printBenchLine("bare Video: first video frame drawn", bareVideo);
-    ratio("photo, viewer / bare Image", viewerPhoto, barePhoto);
-    ratio("first frame, viewer / bare Video", viewerVideo, bareVideo);
+    printBenchRatio("photo, viewer / bare Image", viewerPhoto, barePhoto);
+    printBenchRatio("first frame, viewer / bare Video", viewerVideo, bareVideo);
     if (!ok)
         std::printf("some medium was not drawn within %d ms\n", WAIT_MS);
     return ok ? 0 : 1;

@@ -61,6 +61,7 @@ AethraBase::AethraBase(DravikMain &main)
     mQueueThread->setObjectName(QStringLiteral("mediaqueue"));
     mReconnectTimer.setSingleShot(true);
     connect(&mReconnectTimer, &QTimer::timeout, this, &AethraBase::reconnect);
+    connect(mQueueThread, &QThread::finished, this, &AethraBase::onQueueThreadFinished, Qt::QueuedConnection);
 }
 
 AethraBase::~AethraBase()
@@ -98,6 +99,7 @@ void AethraBase::init(const QString &thingName)
     connect(this, &AethraBase::aethraEvent, this, &AethraBase::onAethraEvent);
     connect(mMqtt, &AethraMQTTClient::firmwareUpdateAvailable, mRest, &RESTHandler::onFirmwareUpdateAvailable);
     connect(mRest, &RESTHandler::FWUpdateReady, this, &AethraBase::onFWUpdateReady);
+    connect(mMqtt, &AethraMQTTClient::firmwareUpdateAvailable, this, &AethraBase::onFirmwareOffered);
     connect(mRest, &RESTHandler::firmwareDownloadFailed, mMqtt, &AethraMQTTClient::onFirmwareDownloadFailed);
     connect(mQueue, &MediaQueue::mediaQueueEmpty, this, &AethraBase::onMediaQueueEmpty);
     connect(mQueue, &MediaQueue::cancelUpload, mRest, &RESTHandler::cancelUpload);
@@ -166,6 +168,13 @@ void AethraBase::onFWUpdateReady(QString path)
     mMqtt->onFirmwareReady();
 }
 
+// An offer is downloaded only while no package waits or to replace the one
+// that waits: that file goes, its path with it.
+void AethraBase::onFirmwareOffered()
+{
+    mFirmwarePath.clear();
+}
+
 void AethraBase::onMediaQueueEmpty()
 {
     if (mCharging && !mFirmwarePath.isEmpty())
@@ -209,7 +218,7 @@ void AethraBase::stateIdle(AETHRA::eEVENT event, const QString &arg)
         qWarning() << "registered, but no internet yet";
         break;
     default:
-        handleInAnyState(event, arg);
+        handleElsewhere(event);
         break;
     }
 }
@@ -226,7 +235,7 @@ void AethraBase::stateRegister(AETHRA::eEVENT event, const QString &arg)
         transitionToState(AETHRA::IDLE);
         break;
     default:
-        handleInAnyState(event, arg);
+        handleElsewhere(event);
         break;
     }
 }
@@ -241,41 +250,36 @@ void AethraBase::stateMedia(AETHRA::eEVENT event, const QString &arg)
     case AETHRA::NO_INTERNET:
         goOffline();
         break;
-    default:
-        handleInAnyState(event, arg);
-        break;
-    }
-}
-
-// What IDLE, REGISTER and MEDIA do alike. A capture is kept for later in
-// every state, so nothing taken before registration is lost.
-void AethraBase::handleInAnyState(AETHRA::eEVENT event, const QString &arg)
-{
-    switch (event) {
     case AETHRA::MEDIA_CAPTURED:
-        queueMedia(arg);
-        break;
-    case AETHRA::UPDATE_FW:
-        transitionToState(AETHRA::FWUPD);
+        mQueue->addMedia(arg);
         break;
     default:
-        notHandled(event);
+        handleElsewhere(event);
         break;
     }
 }
 
+// What IDLE, REGISTER and MEDIA do alike with the events they have no row of
+// their own for. A capture outside MEDIA is not queued.
+void AethraBase::handleElsewhere(AETHRA::eEVENT event)
+{
+    if (event == AETHRA::UPDATE_FW)
+        transitionToState(AETHRA::FWUPD);
+    else
+        notHandled(event);
+}
+
+// Any event starts the update, a capture included (that file is not queued).
 // One attempt per downloaded package: afterwards the path is forgotten and
 // the machine goes back, so a failed package is not installed again and
 // again; only a new offer brings a new one.
 void AethraBase::stateFWUpdate(AETHRA::eEVENT event, const QString &arg)
 {
-    if (event == AETHRA::MEDIA_CAPTURED) {
-        queueMedia(arg);
-        return;
-    }
     const QString path = mFirmwarePath;
     mFirmwarePath.clear();
-    emit updateLinuxFW(path);
+    // Empty when a newer offer took the package's place meanwhile.
+    if (!path.isEmpty())
+        emit updateLinuxFW(path);
     mRest->releaseFirmware();
     mMqtt->onFirmwareUsed();
     transitionToState(mStateBeforeUpdate);
@@ -287,19 +291,47 @@ void AethraBase::stateFWUpdate(AETHRA::eEVENT event, const QString &arg)
 void AethraBase::goOnline()
 {
     mMqtt->connect();
-    // A stop asked for a moment ago must end before the thread can start again.
-    if (mbQueueQuitting)
-        mQueueThread->wait();
-    mbQueueQuitting = false;
-    mQueueThread->start();
+    startQueue();
 }
 
 void AethraBase::goOffline()
 {
     mReconnectTimer.stop();
     mMqtt->disconnectClient();
-    mQueueThread->quit();
+    stopQueue();
+}
+
+// A queue thread still ending a stop (a file being read, a probe) is never
+// waited for here: it starts again once its end is reported.
+void AethraBase::startQueue()
+{
+    if (mbQueueRunning) {
+        if (mbQueueQuitting)
+            mbQueueRestart = true;
+        return;
+    }
+    mbQueueRunning = true;
+    mbQueueQuitting = false;
+    mQueueThread->start();
+}
+
+void AethraBase::stopQueue()
+{
+    mbQueueRestart = false;
+    if (!mbQueueRunning || mbQueueQuitting)
+        return;
     mbQueueQuitting = true;
+    mQueueThread->quit();
+}
+
+void AethraBase::onQueueThreadFinished()
+{
+    mbQueueRunning = false;
+    mbQueueQuitting = false;
+    if (!mbQueueRestart)
+        return;
+    mbQueueRestart = false;
+    startQueue();
 }
 
 void AethraBase::onConnectionLost()
@@ -314,11 +346,6 @@ void AethraBase::reconnect()
         return;
     qWarning() << "cloud broker lost: connecting again";
     mMqtt->connect();
-}
-
-void AethraBase::queueMedia(const QString &path)
-{
-    mQueue->addMedia(path);
 }
 
 void AethraBase::notHandled(AETHRA::eEVENT event)

@@ -63,10 +63,12 @@ public slots:
 private slots:
     void registrationComplete(AethraSSL &sslConfig, QString custID, QString mqttURL);
     void onFWUpdateReady(QString path);
+    void onFirmwareOffered();
     void onMediaQueueEmpty();
     void onAethraEvent(AETHRA::eEVENT event, QString arg);
     void onConnectionLost();
     void reconnect();
+    void onQueueThreadFinished();
 
 private:
     void transitionToState(AETHRA::eSTATE state);
@@ -74,10 +76,11 @@ private:
     void stateRegister(AETHRA::eEVENT event, const QString &arg);
     void stateMedia(AETHRA::eEVENT event, const QString &arg);
     void stateFWUpdate(AETHRA::eEVENT event, const QString &arg);
-    void handleInAnyState(AETHRA::eEVENT event, const QString &arg);
+    void handleElsewhere(AETHRA::eEVENT event);
     void goOnline();
     void goOffline();
-    void queueMedia(const QString &path);
+    void startQueue();
+    void stopQueue();
     void notHandled(AETHRA::eEVENT event);
 
     DravikMain &mMain;
@@ -91,7 +94,10 @@ private:
     AETHRA::eSTATE mStateBeforeUpdate = AETHRA::IDLE;
     MediaQueue *mQueue;
     QThread *mQueueThread;
+    // Started and its end not yet reported; asked to quit; to start again once ended.
+    bool mbQueueRunning = false;
     bool mbQueueQuitting = false;
+    bool mbQueueRestart = false;
     bool mCharging = false;
     QString mFirmwarePath;
     std::atomic<bool> mInternet { false };

@@ -17,7 +17,7 @@ namespace {
 
 const char DEFAULT_PASSWORD[] = "Pumq4wyd7k";
 
-// An unanswered firmware request is asked again after this long.
+// An unanswered firmware request no longer blocks a new offer after this long.
 int replyTimeoutMs()
 {
     return SysEnv::setting("CLOUD_REPLY_TIMEOUT_MS", QStringLiteral("60000")).toInt();
@@ -227,8 +227,10 @@ void AethraMQTTClient::processFWUpdateDeltaTopic(const QString &, QByteArray &pa
         qDebug() << "do not need to update to this version";
         return;
     }
-    // One firmware at a time: asked for, arriving or waiting to be installed.
-    if (mOffer != OFFER_NONE) {
+    // One firmware at a time while it is asked for or arriving; a package that
+    // waits to be installed gives way to a newer one.
+    const bool newerThanWaiting = mOffer == OFFER_READY && version > mOfferVersion.toInt();
+    if (mOffer != OFFER_NONE && !newerThanWaiting) {
         qDebug().noquote() << "firmware" << mOfferVersion << "already on its way; offer of" << token.getVersion()
                            << "not requested";
         return;
@@ -249,11 +251,9 @@ void AethraMQTTClient::onReplyTimeout()
 {
     if (mOffer != OFFER_REQUESTED)
         return;
+    // Not asked again: the shadow's next delta brings the offer back.
     qWarning().noquote() << "no reply to the request for firmware" << mOfferVersion;
-    if (isConnectedToBroker())
-        requestFirmware(mOfferVersion);
-    else
-        mOffer = OFFER_NONE;
+    mOffer = OFFER_NONE;
 }
 
 void AethraMQTTClient::processFWUpdateRespTopic(const QString &topic, QByteArray &payload)
@@ -336,7 +336,8 @@ void AethraMQTTClient::processMediaUploadRespTopic(const QString &, QByteArray &
         qDebug().noquote() << "success: " + token.success;
         qDebug().noquote() << "URL: " + withoutQuery(token.uploadUrl);
         qDebug().noquote() << "method: " + token.method;
-        qDebug().noquote() << "Headers" << JsonHelper::getFormattedJSON(token.headers);
+        // Header values can be tokens: only their names are shown.
+        qDebug().noquote() << "Headers" << token.headers.keys().join(QStringLiteral(", "));
     }
     emit uploadMedia(token);
 }

@@ -31,8 +31,6 @@ public:
     void init();
     // A copy of the waiting paths, oldest first.
     QStringList queued() const;
-    // Each returns false for a path it refuses.
-    bool addMedia(const QString &path);
 
 signals:
     void requestMediaS3URL(Metadata metadata);
@@ -43,6 +41,8 @@ signals:
     void mediaQueueEmpty();
 
 public slots:
+    // Appends a path; false for a path it refuses. Called from the main thread too.
+    bool addMedia(const QString &path);
     void start();
     void stop();
     void uploadSuccess(bool isSuccess);

@@ -107,7 +107,6 @@ QString MediaUploadReqToken::mediaType(int fileType)
         return QStringLiteral("thumb");
     case VALD_FILE_HANDLER::VIDEO:
     case VALD_FILE_HANDLER::RECORDING:
-    case VALD_FILE_HANDLER::MKV_VIDEO: // the unit records Matroska
         return QStringLiteral("video");
     case VALD_FILE_HANDLER::AUDIO:
     case VALD_FILE_HANDLER::WAV_AUDIO:

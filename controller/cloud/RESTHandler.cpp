@@ -221,11 +221,13 @@ void RESTHandler::onFirmwareUpdateAvailable(const QString &s3url)
         qWarning() << "firmware download already running, offer ignored";
         return;
     }
-    if (mFirmwareReady) {
-        qWarning() << "firmware package already ready, offer ignored";
-        return;
-    }
     const QString path = SysEnv::path(UPDATE_PACKAGE);
+    // The cloud only passes on a newer offer than the waiting package.
+    if (mFirmwareReady) {
+        qWarning() << "a newer firmware replaces the waiting package";
+        mFirmwareReady = false;
+        QFile::remove(path);
+    }
     mDownloadFile.reset(new QSaveFile(path));
     if (!mDownloadFile->open(QIODevice::WriteOnly)) {
         qCritical().noquote() << "could not open " + path;
@@ -263,12 +265,9 @@ void RESTHandler::updateFileDownloadComplete(QNetworkReply *reply)
 
 void RESTHandler::sslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
-    qCritical() << "-------------------------";
-    qCritical() << "reply = " << reply->errorString();
-    qCritical() << "reply = " << reply->peek(reply->bytesAvailable());
+    qCritical().noquote() << "TLS errors with" << loggableUrl(reply->url());
     for (const QSslError &e : errors)
         qCritical() << e.errorString();
-    qCritical() << "-------------------------";
 }
 
 QNetworkRequest RESTHandler::request(const QUrl &url) const
@@ -322,7 +321,7 @@ QJsonObject RESTHandler::getJsonObject(QNetworkReply *reply)
 {
     QByteArray body = reply->readAll();
     if (!JsonHelper::isJSONObject(body)) {
-        qDebug() << "unexpected result !!! " << body;
+        qDebug() << "unexpected result !!! " << body.size() << "bytes that are not a json object";
         return QJsonObject();
     }
     return JsonHelper::getJSONObject(body);
@@ -343,8 +342,16 @@ QString RESTHandler::getAuthURL() const
     return url.toString();
 }
 
+// Addresses carry signed queries and bodies may echo them or hold keys:
+// neither goes to the log, nor Qt's error text, which quotes the address.
 void RESTHandler::logReplyError(QNetworkReply *reply)
 {
-    qCritical() << "error =" << reply->errorString();
-    qCritical() << "data =" << reply->readAll();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    qCritical().noquote() << "error =" << int(reply->error()) << "status =" << status << "at"
+                          << loggableUrl(reply->url()) << "body of" << reply->readAll().size() << "bytes";
+}
+
+QString RESTHandler::loggableUrl(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
 }

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSslError>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -46,6 +47,8 @@ public:
 
     bool isRegistered() const { return mRegistered; }
     QString custID() const { return mCustID; }
+    // A downloaded package waits to be installed.
+    bool isFirmwareReady() const { return mFirmwareReady; }
     QByteArray caCertificate() const { return mCACertificate; }
     QString getAuthURL() const;
 
@@ -87,6 +90,7 @@ private:
     void bind(QNetworkReply *reply, tHandler handler);
     void storeCredentials();
     static void logReplyError(QNetworkReply *reply);
+    static QString loggableUrl(const QUrl &url);
 
     bool mRegistered = false;
     QString mEnvironment;

@@ -226,7 +226,7 @@ void MediaViewerScene::processImageView(int event)
     case BACK_EXIT: emit showScene(MORV_TYPES::eSCENE_GALLERY); break;
     case EDIT: transitionToState(IMG_EDIT); break;
     case INFO: toggleInformation(mMediaPath); break;
-    case DELETE: openPopup(POPUP::DELETE_FILES); break;
+    case DELETE: createPopup(POPUP::DELETE_FILES); break;
     case POPUP_ABORT: closePopup(); break;
     case POPUP_CONFIRM: deleteMedia(); break;
     default: unhandled(event); break;
@@ -239,7 +239,7 @@ void MediaViewerScene::processImageEdit(int event)
     case ON_LOAD: startEditor(); break;
     case BACK_EXIT:
         if (mbEdited)
-            openPopup(POPUP::DISCARD_CHANGES);
+            createPopup(POPUP::DISCARD_CHANGES);
         else
             transitionToState(IMG_VIEW);
         break;
@@ -263,7 +263,7 @@ void MediaViewerScene::processVideoView(int event)
         emit showScene(MORV_TYPES::eSCENE_GALLERY);
         break;
     case INFO: toggleInformation(MediaThumbnail::videoPathOf(mMediaPath)); break;
-    case DELETE: openPopup(POPUP::DELETE_FILES); break;
+    case DELETE: createPopup(POPUP::DELETE_FILES); break;
     case PLAY_PAUSE: playPause(); break;
     case SCREENSHOT: takeScreenshot(); break;
     case POPUP_ABORT: closePopup(); break;
@@ -306,8 +306,8 @@ void MediaViewerScene::processDmgCatEdit(int event)
     case BACK_EXIT: transitionToState(DMG_CAT_OPEN); break;
     case POPUP_ABORT: closePopup(); break;
     case POPUP_CONFIRM: confirmDamageEdit(); break;
-    case DMG_ACTION: openPopup(POPUP::NEW_ENTRY); break;
-    case DMG_ROW: openPopup(POPUP::DELETE_ENTRY); break;
+    case DMG_ACTION: createPopup(POPUP::NEW_ENTRY); break;
+    case DMG_ROW: createPopup(POPUP::DELETE_ENTRY); break;
     default: unhandled(event); break;
     }
 }
@@ -325,7 +325,7 @@ void MediaViewerScene::showImage()
 
 void MediaViewerScene::startEditor()
 {
-    const QString edited = editedFileName(mMediaPath);
+    const QString edited = getImageEditFile(mMediaPath);
     mpTopToolbar->setToolbarTitle(QStringLiteral("%1*").arg(fileNameOf(edited)));
     mpTopToolbar->setToolbarCheck();
     mpTopToolbar->setExitBackButton(GALLERY_TOOLBAR::BACK);
@@ -370,17 +370,17 @@ void MediaViewerScene::updateVideoState(int status)
 
 // ---- stepping through the folder ----
 
-QFileInfoList MediaViewerScene::mediaList(const QString &folder)
+QFileInfoList MediaViewerScene::getMediaList(const QString &folder)
 {
     return newestFirst(folder, MEDIA_FILTERS);
 }
 
-QFileInfoList MediaViewerScene::videoList(const QString &folder)
+QFileInfoList MediaViewerScene::getVideoList(const QString &folder)
 {
     return newestFirst(folder, VIDEO_FILTERS);
 }
 
-QString MediaViewerScene::nextInList(const QFileInfoList &list, const QString &file)
+QString MediaViewerScene::getNextInList(const QFileInfoList &list, const QString &file)
 {
     if (list.isEmpty())
         return QString();
@@ -390,7 +390,7 @@ QString MediaViewerScene::nextInList(const QFileInfoList &list, const QString &f
     return list.at(std::min(at + 1, static_cast<int>(list.size()) - 1)).absoluteFilePath();
 }
 
-QString MediaViewerScene::previousInList(const QFileInfoList &list, const QString &file)
+QString MediaViewerScene::getPreviousInList(const QFileInfoList &list, const QString &file)
 {
     if (list.isEmpty())
         return QString();
@@ -400,29 +400,33 @@ QString MediaViewerScene::previousInList(const QFileInfoList &list, const QStrin
 
 bool MediaViewerScene::isLastVideo(const QString &file)
 {
-    const QFileInfoList list = videoList(QFileInfo(file).absolutePath());
+    const QFileInfoList list = getVideoList(QFileInfo(file).absolutePath());
     return list.isEmpty() || list.last().absoluteFilePath() == absolute(file);
 }
 
 void MediaViewerScene::processNextMedia()
 {
     invokeDocument("pauseVideo");
-    processMedia(nextInList(mediaList(QFileInfo(mMediaPath).absolutePath()), mMediaPath));
+    processMedia(getNextInList(getMediaList(QFileInfo(mMediaPath).absolutePath()), mMediaPath));
 }
 
 void MediaViewerScene::processPreviousMedia()
 {
     invokeDocument("pauseVideo");
-    processMedia(previousInList(mediaList(QFileInfo(mMediaPath).absolutePath()), mMediaPath));
+    processMedia(getPreviousInList(getMediaList(QFileInfo(mMediaPath).absolutePath()), mMediaPath));
 }
 
 void MediaViewerScene::processNextVideo()
 {
-    processMedia(nextInList(videoList(QFileInfo(mMediaPath).absolutePath()), mMediaPath));
+    processMedia(getNextInList(getVideoList(QFileInfo(mMediaPath).absolutePath()), mMediaPath));
 }
 
+// An empty list (an album of PNG pictures only) gives no file: the medium
+// shown stays.
 void MediaViewerScene::processMedia(const QString &file)
 {
+    if (file.isEmpty())
+        return;
     const bool video = QFileInfo(file).suffix().toLower() == VALD_FILE_HANDLER::THUMB_FILE_EXT;
     mMediaPath = file;
     mbVideo = video;
@@ -506,8 +510,11 @@ void MediaViewerScene::setCanvasTool(eCANVAS_MODE mode, const QString &text)
 
 // ---- files ----
 
-QString MediaViewerScene::editedFileName(const QString &path)
+QString MediaViewerScene::getImageEditFile(const QString &path)
 {
+    // Without a photo there is no folder to write into, only the program's own.
+    if (path.isEmpty())
+        return QString();
     const QFileInfo photo(path);
     const QString folder = photo.path() + QLatin1Char('/');
     const QString name = photo.fileName();
@@ -538,7 +545,7 @@ void MediaViewerScene::saveImageEdit()
     if (isSaving())
         return;
     showLoadingPopup();
-    const QString edited = editedFileName(mMediaPath);
+    const QString edited = getImageEditFile(mMediaPath);
     if (edited.isEmpty()) {
         qWarning().noquote() << "every annotated name of" << mMediaPath << "is taken; nothing is written";
         closePopup();
@@ -649,7 +656,7 @@ void MediaViewerScene::confirmDamageEdit()
 
 // ---- popups and the document ----
 
-void MediaViewerScene::openPopup(int type)
+void MediaViewerScene::createPopup(int type)
 {
     MorvPopup::openFor(mpQmlObject, POPUP_ABORT, POPUP_CONFIRM, static_cast<POPUP::ePOPUP_TYPE>(type), this);
 }

@@ -47,13 +47,13 @@ public:
 
     // The name beside the photo for its annotated copy: base name, "_", the
     // first free number 1 to 999, suffix; empty when every number is taken.
-    static QString editedFileName(const QString &path);
+    static QString getImageEditFile(const QString &path);
     // The photos and recordings (by their ".thumb") of a folder, newest first.
-    static QFileInfoList mediaList(const QString &folder);
-    static QFileInfoList videoList(const QString &folder);
+    static QFileInfoList getMediaList(const QString &folder);
+    static QFileInfoList getVideoList(const QString &folder);
     // Neighbours by absolute path, no wrap-around; empty for an empty list.
-    static QString nextInList(const QFileInfoList &list, const QString &file);
-    static QString previousInList(const QFileInfoList &list, const QString &file);
+    static QString getNextInList(const QFileInfoList &list, const QString &file);
+    static QString getPreviousInList(const QFileInfoList &list, const QString &file);
     // The oldest recording of its folder (true for a folder without any).
     static bool isLastVideo(const QString &file);
 
@@ -108,7 +108,7 @@ private:
     void loadDamages(MENU_COLUMN::eDMG_CAT_ROW_TYPE kind);
     void setTitleBar(MEDIA_VIEWER::eBACK_EXIT_BUTTON button, MEDIA_VIEWER::eTITLE_BAR_ACTION action);
     void setCanvasTool(MEDIA_VIEWER::eCANVAS_MODE mode, const QString &text);
-    void openPopup(int type);
+    void createPopup(int type);
     void showLoadingPopup();
     void closePopup();
     void invokeDocument(const char *function, const QVariant &argument = QVariant());

@@ -184,6 +184,12 @@ void ThumbnailGrid::removeSelectedAlbumsFromList(const QString &path)
 
 void ThumbnailGrid::updateThumbnailFileList(QFileInfo *album)
 {
+    loadFileList(album);
+    updateThumbnails(mThumbOffset, false);
+}
+
+void ThumbnailGrid::loadFileList(QFileInfo *album)
+{
     mpAlbum = album;
     QFileInfoList files;
     if (!album) {
@@ -195,7 +201,6 @@ void ThumbnailGrid::updateThumbnailFileList(QFileInfo *album)
     }
     std::reverse(files.begin(), files.end());
     mFileList = files;
-    updateThumbnails(mThumbOffset, false);
 }
 
 void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
@@ -288,8 +293,21 @@ void ThumbnailGrid::deleteMedia(const QString &relativePath)
         const QString video = MediaThumbnail::videoPathOf(file.absoluteFilePath());
         if (!video.isEmpty())
             Fyldex::deleteFile(video);
-        updateThumbnailFileList(mpAlbum);
+        removeSelectedThumbsFromList(file.absoluteFilePath());
+        refreshShownPage();
         return;
+    }
+}
+
+// Only the page that shows is built again, with its selection boxes as they were.
+void ThumbnailGrid::refreshShownPage()
+{
+    if (mGridType == THUMBNAILS) {
+        loadFileList(mpAlbum);
+        updateThumbnails(mThumbOffset, mbMultiSelect);
+    } else if (mGridType == ALBUMS) {
+        mAlbumList = Fyldex::getFolders(SD_CARD, ALL_FOLDERS);
+        updateAlbums(mAlbumOffset, mbMultiSelect);
     }
 }
 
@@ -322,10 +340,11 @@ QString ThumbnailGrid::albumCover(const QFileInfo &album)
 {
     const QFileInfoList files =
             Fyldex::getDirectoryContents(album.absoluteFilePath(), QStringList(), QDir::Time | QDir::Reversed);
+    // Typed by name only: the screen's thread reads no file for a cover.
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
         Metadata record;
-        Fyldex::getMetadata(*it, record);
-        if (record.type & IMAGE_CATEGORY)
+        record.setType(Fyldex::getFileType(*it));
+        if (record.getMediaCategory() == IMAGE_CATEGORY)
             return it->absoluteFilePath();
     }
     return QString();

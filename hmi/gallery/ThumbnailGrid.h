@@ -71,6 +71,8 @@ private slots:
 
 private:
     void updateThumbnailFileList(QFileInfo *album);
+    void loadFileList(QFileInfo *album);
+    void refreshShownPage();
     void updateThumbnails(int start, bool multiSelect);
     void addThumbnail(int id, MEDIA_THUMB::eTHUMB_TYPE type, QString path, QString dateText);
     void deleteThumbnail(int slot, bool deleteFiles);

@@ -199,10 +199,8 @@ void HomeScene::onPictureSaved(const QString &path, bool ok)
         return;
     }
     if (!comment.isEmpty()) {
-        const QFileInfo photo(path);
-        Metadata record;
-        Fyldex::getMetadata(photo, record);
-        if (record.setComment(photo, comment) != 0)
+        // The comment needs no figures of the photo: nothing is read first.
+        if (Metadata().setComment(QFileInfo(path), comment) != 0)
             qWarning().noquote() << "no comment written to" << path;
     }
     mpMain->sync();

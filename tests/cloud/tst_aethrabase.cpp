@@ -11,7 +11,12 @@
 
 #include <QtTest>
 
+#include <QSemaphore>
 #include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <memory>
 
@@ -44,6 +49,7 @@ private slots:
     void qrCodes();
     void firmwareIsHandedOverOnceWhileCharging();
     void linkChangeDuringTheUpdateStillCounts();
+    void busyQueueThreadDoesNotHoldTheMainThread();
     void startupScanQueuesTheInternalMemory();
 
 private:
@@ -111,14 +117,16 @@ QStringList TestAethraBase::logOf(const std::function<void()> &step)
 void TestAethraBase::newUnitWaitsForRegistration()
 {
     start(false);
-    // Captured before anything else: kept for later.
+    // Captured before registration: not queued, in IDLE nor in REGISTER.
+    QTest::ignoreMessage(QtWarningMsg, "media captured not handled");
     mCloud->processMediaCaptured(kPhoto);
     QTest::ignoreMessage(QtWarningMsg, "internet connected, but not registered yet");
     mCloud->processInternetStatus(true);
     QCOMPARE(mCloud->state(), AETHRA::REGISTER);
     QVERIFY(mCloud->isInternetConnected());
+    QTest::ignoreMessage(QtWarningMsg, "media captured not handled");
     mCloud->processMediaCaptured(kPhoto);
-    QCOMPARE(mCloud->mediaQueue()->queued(), QStringList({ kPhoto, kPhoto }));
+    QVERIFY(mCloud->mediaQueue()->queued().isEmpty());
     QTest::ignoreMessage(QtWarningMsg, "internet not handled");
     mCloud->processInternetStatus(true);
     QCOMPARE(mCloud->state(), AETHRA::REGISTER);
@@ -147,6 +155,15 @@ void TestAethraBase::registeredUnitGoesOnlineWithTheInternet()
     QVERIFY(!mCloud->mqttClient()->isConnectedToBroker());
     mCloud->processMediaCaptured(kPhoto);
     QCOMPARE(mCloud->mediaQueue()->queued(), QStringList { kPhoto });
+    // The queue's entry is a slot: reachable by name, refusing what is not the unit's media.
+    bool added = false;
+    QVERIFY(QMetaObject::invokeMethod(mCloud->mediaQueue(), "addMedia", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, added), Q_ARG(QString, QStringLiteral("/etc/passwd"))));
+    QVERIFY(!added);
+    QVERIFY(QMetaObject::invokeMethod(mCloud->mediaQueue(), "addMedia", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, added), Q_ARG(QString, kPhoto)));
+    QVERIFY(added);
+    QCOMPARE(mCloud->mediaQueue()->queued(), QStringList({ kPhoto, kPhoto }));
 
     // Back online at once: the queue runs again.
     mCloud->processInternetStatus(true);
@@ -206,19 +223,49 @@ void TestAethraBase::firmwareIsHandedOverOnceWhileCharging()
     mCloud->updateChargeStatus(true);
     emit queue->mediaQueueEmpty();
     QCOMPARE(mCloud->state(), AETHRA::FWUPD);
-    // A capture is queued, not taken as the signal to install.
+    // The next event, a capture as any other, starts the update; the file is not queued.
     mCloud->processMediaCaptured(kPhoto);
-    QCOMPARE(updates.count(), 0);
-    QVERIFY(queue->queued().contains(kPhoto));
-
-    emit queue->mediaQueueEmpty();
     QCOMPARE(updates.count(), 1);
     QCOMPARE(updates.first().first().toString(), RESTHandler::UPDATE_PACKAGE);
+    QVERIFY(!queue->queued().contains(kPhoto));
     QCOMPARE(mCloud->state(), AETHRA::MEDIA);
     QVERIFY(mCloud->firmwarePath().isEmpty());
     for (int i = 0; i < 3; ++i)
         emit queue->mediaQueueEmpty();
     QCOMPARE(updates.count(), 1);
+}
+
+// The queue thread busy with a file when the link comes back: the main
+// thread does not wait for it, and the queue runs again once it is free.
+void TestAethraBase::busyQueueThreadDoesNotHoldTheMainThread()
+{
+    start(true);
+    QThread *queueThread = mCloud->mediaQueue()->thread();
+    mCloud->processInternetStatus(true);
+    QTRY_VERIFY(queueThread->isRunning());
+    QSemaphore entered, busy, finish;
+    std::atomic<bool> rescued { false };
+    QMetaObject::invokeMethod(
+            mCloud->mediaQueue(), [&entered, &busy] { entered.release(); busy.acquire(); }, Qt::QueuedConnection);
+    QVERIFY(entered.tryAcquire(1, 30000));
+    // Frees the queue's thread in any case; a main thread that waited for it
+    // is seen by the rescue having come.
+    std::thread rescue([&busy, &finish, &rescued] {
+        if (!finish.tryAcquire(1, 30000))
+            rescued = true;
+        busy.release();
+    });
+    mCloud->processInternetStatus(false);
+    mCloud->processInternetStatus(true);
+    const bool waited = rescued.load();
+    finish.release();
+    rescue.join();
+    QVERIFY(!waited);
+    QCOMPARE(mCloud->state(), AETHRA::MEDIA);
+    // The stop ends, then the queue starts again by itself.
+    QSignalSpy restarted(queueThread, &QThread::started);
+    QVERIFY(restarted.wait(30000));
+    QVERIFY(queueThread->isRunning());
 }
 
 void TestAethraBase::linkChangeDuringTheUpdateStillCounts()

@@ -43,6 +43,7 @@ private slots:
     void cleanup();
     void fullRoad();
     void failedUpdateWaitsForANewOffer();
+    void newerOfferReplacesTheWaitingPackage();
     void lostAndRefusedUploadReplies();
     void lateUploadReplyChangesNothing();
     void brokerRestart();
@@ -55,7 +56,7 @@ private:
     QString capture(const QByteArray &content);
     QJsonObject nextUploadRequest(QSignalSpy &spy);
     QString storePath(const QString &unitPath) const;
-    QByteArray package(bool signedByTheUnit);
+    QByteArray package(bool signedByTheUnit, const QString &madeFolder = QStringLiteral("done"));
 
     TestCloud mCloud;
     std::unique_ptr<TestCloudService> mService;
@@ -156,10 +157,11 @@ QString TestAethraCloud::storePath(const QString &unitPath) const
     return "/media/ACME-7/" + QFileInfo(unitPath).fileName();
 }
 
-QByteArray TestAethraCloud::package(bool signedByTheUnit)
+QByteArray TestAethraCloud::package(bool signedByTheUnit, const QString &madeFolder)
 {
     const QString path = makePackage(mStage.filePath(QStringLiteral("p")), { { "app", "a" } },
-                                     "MKDIR,,/mnt/appdata/done\n", signedByTheUnit ? mKeys.privateKey : QString());
+                                     "MKDIR,,/mnt/appdata/" + madeFolder.toUtf8() + "\n",
+                                     signedByTheUnit ? mKeys.privateKey : QString());
     return readFile(path);
 }
 
@@ -233,6 +235,29 @@ void TestAethraCloud::failedUpdateWaitsForANewOffer()
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 2, kWait);
     QCOMPARE(mService->firmwareRequests().size(), requests + 1);
     QTRY_VERIFY_WITH_TIMEOUT(failed.count() > failures, kWait);
+}
+
+// Not charging, a package waits; a newer offer takes its place, and the
+// newer one is what gets installed.
+void TestAethraCloud::newerOfferReplacesTheWaitingPackage()
+{
+    // The shadow wants what the unit runs: no earlier case's offer comes back.
+    mService->offerFirmware(kThing, QStringLiteral("346"), QByteArray());
+    goOnline();
+    const QByteArray older = package(true, QStringLiteral("older"));
+    const QByteArray newer = package(true, QStringLiteral("newer"));
+    QVERIFY(older != newer);
+    mService->offerFirmware(kThing, QStringLiteral("347"), older);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloudPart->firmwarePath(), kPackage, kWait);
+    QCOMPARE(mSim->readFile(kPackage), older);
+    mService->offerFirmware(kThing, QStringLiteral("348"), newer);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim->readFile(kPackage), newer, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->restHandler()->isFirmwareReady(), kWait);
+    QCOMPARE(mUpdates->count(), 0);
+    mCloudPart->updateChargeStatus(true);
+    QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/newer"))).isDir());
+    QVERIFY(!QFileInfo::exists(mSim->path(QStringLiteral("/mnt/appdata/older"))));
 }
 
 void TestAethraCloud::lostAndRefusedUploadReplies()
@@ -314,19 +339,20 @@ void TestAethraCloud::offlineHandsTheFileBackAndGoneFilesAreDropped()
 
 void TestAethraCloud::onlyStorageMediaIsQueued()
 {
-    // Not registered, no internet: captures wait in the queue.
-    const QString photo = capture("kept while offline");
-    mCloudPart->processInternetStatus(true);
-    QCOMPARE(mCloudPart->state(), AETHRA::REGISTER);
+    // Before registration a capture is not queued at all.
+    const QString early = capture("taken before registration");
+    QVERIFY(mCloudPart->mediaQueue()->queued().isEmpty());
+    goOnline();
+    mService->setUploadMode(TestCloudService::SILENT);
     QVERIFY(mSim->writeFile("/mnt/appdata/secret.db", "x"));
     for (const QString &outside : { QStringLiteral("/mnt/appdata/secret.db"),
                                     QStringLiteral("/mnt/mmc/DCIM/../../appdata/secret.db"), QStringLiteral("relative.jpg") })
         mCloudPart->processMediaCaptured(outside);
-    QCOMPARE(mCloudPart->mediaQueue()->queued(), QStringList { photo });
-
-    ValdQRCode code(kRegistration);
-    mCloudPart->processQRCode(code);
-    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("kept while offline"), kWait);
+    QVERIFY(mCloudPart->mediaQueue()->queued().isEmpty());
+    mService->setUploadMode(TestCloudService::ANSWER);
+    const QString photo = capture("taken once online");
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("taken once online"), kWait);
+    QVERIFY(mCloud.stored(storePath(early)).isEmpty());
     QVERIFY(QFileInfo::exists(mSim->path("/mnt/appdata/secret.db")));
 }
 

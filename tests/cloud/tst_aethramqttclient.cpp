@@ -61,9 +61,11 @@ private slots:
     void firmwareReplies_data();
     void firmwareReplies();
     void unrequestedFirmwareReplyIsIgnored();
-    void lostFirmwareReplyIsAskedAgain();
+    void newerOfferReplacesTheWaitingFirmware();
+    void lostFirmwareReplyFreesTheNextOffer();
     void uploadRequests();
     void uploadRepliesAreMatchedToTheRequest();
+    void uploadReplyLogsNoToken();
     void disconnectionAndNewConnections();
     void brokerRestart();
     void refusedBrokerCertificate();
@@ -73,6 +75,7 @@ private:
     void connectClient();
     AethraSSL credentials(const QString &ca = QStringLiteral("ca"));
     QList<QJsonObject> newFirmwareRequests(int before, int count);
+    QJsonObject requestUpload(QSignalSpy &requested, const QString &name);
 
     TestCloud mCloud;
     std::unique_ptr<TestCloudService> mService;
@@ -120,6 +123,16 @@ void TestAethraMQTTClient::connectClient()
     QCOMPARE(mClient->state(), AethraMQTTClient::CONNECTING);
     QVERIFY(reported.wait(kWait));
     QCOMPARE(mClient->state(), AethraMQTTClient::READY);
+}
+
+// Asks for an upload address; the request as the cloud saw it (empty when none came).
+QJsonObject TestAethraMQTTClient::requestUpload(QSignalSpy &requested, const QString &name)
+{
+    const int seen = requested.count();
+    mClient->requestMediaUpload(photo(name));
+    if (!QTest::qWaitFor([&requested, seen] { return requested.count() > seen; }, kWait))
+        return QJsonObject();
+    return requested.at(seen).first().toJsonObject();
 }
 
 QList<QJsonObject> TestAethraMQTTClient::newFirmwareRequests(int before, int count)
@@ -194,6 +207,7 @@ void TestAethraMQTTClient::oneFirmwareAtATime()
     mClient->onFirmwareReady();
     QCOMPARE(mClient->firmwareOffer(), AethraMQTTClient::OFFER_READY);
     QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("347")));
+    QCOMPARE(newFirmwareRequests(before, 1).size(), 1);
     mClient->onFirmwareUsed();
     // After the attempt a new offer is asked for again.
     QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("347")));
@@ -207,6 +221,31 @@ void TestAethraMQTTClient::oneFirmwareAtATime()
     QVERIFY(available.wait(kWait));
     mClient->onFirmwareDownloadFailed();
     QCOMPARE(mClient->firmwareOffer(), AethraMQTTClient::OFFER_NONE);
+}
+
+// A package waiting for the charger gives way to a newer offer, not to the
+// same or an older one.
+void TestAethraMQTTClient::newerOfferReplacesTheWaitingFirmware()
+{
+    connectClient();
+    QSignalSpy available(mClient.get(), &AethraMQTTClient::firmwareUpdateAvailable);
+    const int before = mService->firmwareRequests().size();
+    QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("348")));
+    mService->replyFirmware(newFirmwareRequests(before, 1).first());
+    QVERIFY(available.wait(kWait));
+    mClient->onFirmwareReady();
+    QCOMPARE(mClient->firmwareOffer(), AethraMQTTClient::OFFER_READY);
+    QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("347")));
+    QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("348")));
+    QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("349")));
+    const QList<QJsonObject> requests = newFirmwareRequests(before, 2);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).value("firmwareVersion").toString(), QStringLiteral("349"));
+    QCOMPARE(mClient->firmwareOffer(), AethraMQTTClient::OFFER_REQUESTED);
+    QCOMPARE(mClient->offeredVersion(), QStringLiteral("349"));
+    mService->replyFirmware(requests.at(1));
+    QVERIFY(available.wait(kWait));
+    QVERIFY(available.at(1).first().toString().startsWith(mCloud.url("/firmware/349.tar")));
 }
 
 void TestAethraMQTTClient::firmwareReplies_data()
@@ -264,15 +303,20 @@ void TestAethraMQTTClient::unrequestedFirmwareReplyIsIgnored()
     QCOMPARE(mClient->firmwareOffer(), AethraMQTTClient::OFFER_REQUESTED);
 }
 
-void TestAethraMQTTClient::lostFirmwareReplyIsAskedAgain()
+// An unanswered request is not sent again; after its time the shadow's next
+// delta asks afresh.
+void TestAethraMQTTClient::lostFirmwareReplyFreesTheNextOffer()
 {
     qputenv("VALD_CLOUD_REPLY_TIMEOUT_MS", "300");
     connectClient();
     QSignalSpy available(mClient.get(), &AethraMQTTClient::firmwareUpdateAvailable);
     const int before = mService->firmwareRequests().size();
     QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("347")));
+    QCOMPARE(newFirmwareRequests(before, 1).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mClient->firmwareOffer(), AethraMQTTClient::OFFER_NONE, kWait);
+    QVERIFY(mService->publish(mClient->shadowDeltaTopic(), delta("347")));
     const QList<QJsonObject> requests = newFirmwareRequests(before, 2);
-    QCOMPARE(requests.at(1).value("firmwareVersion").toString(), QStringLiteral("347"));
+    QCOMPARE(requests.size(), 2);
     mService->replyFirmware(requests.at(1));
     QVERIFY(available.wait(kWait));
 }
@@ -322,12 +366,9 @@ void TestAethraMQTTClient::uploadRepliesAreMatchedToTheRequest()
     qRegisterMetaType<MediaUploadRespToken>();
     QSignalSpy replies(mClient.get(), &AethraMQTTClient::uploadMedia);
     QSignalSpy requested(mService.get(), &TestCloudService::uploadRequested);
-    mClient->requestMediaUpload(photo("DCF_0001.jpg"));
-    QVERIFY(requested.wait(kWait));
-    const QJsonObject first = requested.first().first().toJsonObject();
-    mClient->requestMediaUpload(photo("DCF_0002.jpg"));
-    QVERIFY(requested.wait(kWait));
-    const QJsonObject second = requested.at(1).first().toJsonObject();
+    const QJsonObject first = requestUpload(requested, QStringLiteral("DCF_0001.jpg"));
+    const QJsonObject second = requestUpload(requested, QStringLiteral("DCF_0002.jpg"));
+    QVERIFY(!second.isEmpty());
 
     // The first request's reply comes late: it must not give the second file its address.
     mService->replyUpload(first);
@@ -349,6 +390,32 @@ void TestAethraMQTTClient::uploadRepliesAreMatchedToTheRequest()
     QVERIFY(error.isError());
     QCOMPARE(error.errorCode, QStringLiteral("UPLOAD_REFUSED"));
     QCOMPARE(error.requestFile, QStringLiteral("DCF_0003.jpg"));
+}
+
+// Upload headers and the address's query grant access to the store.
+void TestAethraMQTTClient::uploadReplyLogsNoToken()
+{
+    connectClient();
+    QSignalSpy replies(mClient.get(), &AethraMQTTClient::uploadMedia);
+    QSignalSpy requested(mService.get(), &TestCloudService::uploadRequested);
+    const QJsonObject request = requestUpload(requested, QStringLiteral("DCF_0001.jpg"));
+    QVERIFY(!request.isEmpty());
+    const QJsonObject data { { "uploadUrl", "https://store.example/DCF_0001.jpg?X-Signature=SIGNED-QUERY" },
+                             { "method", "PUT" },
+                             { "headers", QJsonObject { { "Authorization", "Bearer SECRET-TOKEN" } } } };
+    logged.clear();
+    const QtMessageHandler old = qInstallMessageHandler(keepLog);
+    QVERIFY(mService->publish(mClient->uploadResponseTopic(),
+                              bytes({ { "version", "1.0" }, { "sessionID", request.value("sessionID") },
+                                      { "success", "true" }, { "data", data } })));
+    const bool replied = replies.wait(kWait);
+    qInstallMessageHandler(old);
+    QVERIFY(replied);
+    QCOMPARE(replies.first().first().value<MediaUploadRespToken>().headers.value("Authorization").toString(),
+             QStringLiteral("Bearer SECRET-TOKEN"));
+    const QString log = logged.join('\n');
+    QVERIFY(log.contains("Authorization"));
+    QVERIFY2(!log.contains("SECRET-TOKEN") && !log.contains("SIGNED-QUERY"), qPrintable(log));
 }
 
 void TestAethraMQTTClient::disconnectionAndNewConnections()

@@ -226,6 +226,9 @@ void TestLinuxUpdater::runsCommandLines()
     linuxUpdater updater;
     QByteArray errors;
     QCOMPARE(updater.execCmdLine(QStringLiteral("echo one two"), QStringList(), errors), QByteArray("one two\n"));
+    // Split into words, never given to a shell: its signs stay text.
+    QCOMPARE(updater.execCmdLine(QStringLiteral("echo a;b $HOME `id` \"c d\""), QStringList(), errors),
+             QByteArray("a;b $HOME `id` c d\n"));
     QCOMPARE(updater.execCmdLine(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo out; echo oops >&2") },
                                  errors),
              QByteArray("out\n"));

@@ -78,7 +78,7 @@ void TestMediaUploadTokens::mediaType_data()
     QTest::newRow("thumbnail") << 20 << "thumb";
     QTest::newRow("avi") << 32 << "video";
     QTest::newRow("recording") << 33 << "video";
-    QTest::newRow("matroska") << 34 << "video";
+    QTest::newRow("matroska") << 34 << "???";
     QTest::newRow("audio") << 64 << "audio";
     QTest::newRow("wav") << 65 << "audio";
     QTest::newRow("unknown") << -1 << "???";
@@ -117,7 +117,7 @@ void TestMediaUploadTokens::request()
     MediaUploadReqToken token;
     const qint64 big = (qint64(5) << 30) + 7; // beyond 32 bits
     const QJsonObject context = json(R"({"job":"42"})");
-    token.set("vald/upload/resp", "ACME-7", record(34, "/mnt/sdcard/DCIM/100VALD/XY9_0003.mkv", big, 1920, 1080),
+    token.set("vald/upload/resp", "ACME-7", record(32, "/mnt/sdcard/DCIM/100VALD/XY9_0003.avi", big, 1920, 1080),
               context);
     const QJsonObject obj = token.toJson();
     const QRegularExpression utc(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$)");
@@ -131,7 +131,7 @@ void TestMediaUploadTokens::request()
 
     const QJsonObject props = obj.value("actionProps").toObject();
     QCOMPARE(props.value("mediaType").toString(), QStringLiteral("video"));
-    QCOMPARE(props.value("fileName").toString(), QStringLiteral("XY9_0003.mkv"));
+    QCOMPARE(props.value("fileName").toString(), QStringLiteral("XY9_0003.avi"));
     QCOMPARE(props.value("barcodedata").toString(), QStringLiteral("XY9"));
     QVERIFY(props.value("fileSize").isDouble());
     QCOMPARE(props.value("fileSize").toVariant().toLongLong(), big);

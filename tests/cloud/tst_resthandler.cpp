@@ -13,6 +13,17 @@
 
 #include <memory>
 
+namespace {
+
+QStringList logged;
+
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    logged << text;
+}
+
+}
+
 using namespace PERSISTENCE;
 
 namespace {
@@ -332,11 +343,20 @@ void TestRESTHandler::uploadFailures()
     if (failure == "silent")
         mCloud.setMode(TestCloud::NEVER_ANSWER);
     QSignalSpy done(mHandler.get(), &RESTHandler::uploadComplete);
-    mHandler->uploadMedia(path, mCloud.url("/bucket/a.jpg"));
-    QVERIFY(done.count() == 1 || done.wait(kWait));
+    logged.clear();
+    const QtMessageHandler old = qInstallMessageHandler(keepLog);
+    // The query signs the address: it stays out of the log, as does the body.
+    mHandler->uploadMedia(path, mCloud.url("/bucket/a.jpg?sig=SIGNED-QUERY"));
+    const bool completed = done.count() == 1 || done.wait(kWait);
+    qInstallMessageHandler(old);
+    QVERIFY(completed);
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), false);
-    QVERIFY(mCloud.stored("/bucket/a.jpg").isEmpty());
+    QVERIFY(mCloud.stored("/bucket/a.jpg?sig=SIGNED-QUERY").isEmpty());
+    const QString log = logged.join('\n');
+    QVERIFY2(!log.contains("SIGNED-QUERY"), qPrintable(log));
+    if (failure != "missing")
+        QVERIFY2(log.contains("/bucket/a.jpg"), qPrintable(log));
 }
 
 void TestRESTHandler::downloadsFirmware()
@@ -351,11 +371,19 @@ void TestRESTHandler::downloadsFirmware()
     QCOMPARE(ready.first().first().toString(), RESTHandler::UPDATE_PACKAGE);
     QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), package);
 
-    // A package reported ready is never cut by a later offer.
-    mHandler->onFirmwareUpdateAvailable(mCloud.url("/fw/update.tar"));
-    QTest::qWait(0);
-    QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), package);
-    QCOMPARE(ready.count(), 1);
+    QVERIFY(mHandler->isFirmwareReady());
+
+    // A package waiting to be installed gives way to a newer offer: the older
+    // file goes at once, the newer one takes its place.
+    const QByteArray newer(300000, 'n');
+    mCloud.offerFile("/fw/newer.tar", newer);
+    mHandler->onFirmwareUpdateAvailable(mCloud.url("/fw/newer.tar"));
+    QVERIFY(!mHandler->isFirmwareReady());
+    QVERIFY(!QFileInfo::exists(mSim->path(RESTHandler::UPDATE_PACKAGE)));
+    QVERIFY(ready.wait(kWait));
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), newer);
+    QVERIFY(mHandler->isFirmwareReady());
 }
 
 void TestRESTHandler::secondOfferDuringDownload()

@@ -48,6 +48,7 @@ private slots:
     void albumViewInformationAndMask();
     void tileTapHandsTheTileToTheViewer();
     void controllerDeleteRemovesFileAndTile();
+    void controllerDeleteWhileTheAlbumListShows();
     void pressRightBehindPageTurnOpensTheRowShown();
     void createRenameAndDeleteAlbum();
 
@@ -482,6 +483,29 @@ void TestGalleryScene::controllerDeleteRemovesFileAndTile()
     QTRY_COMPARE_WITH_TIMEOUT(grid()->fileList().size(), 6, WAIT_MS);
     QVERIFY(QFile::exists(outside));
     QVERIFY(QFile::exists(dcim(QStringLiteral("Recordings/DCF_0001.thumb"))));
+}
+
+// The album list in selection mode stays what it is: no photo tiles beside
+// the rows, the selection boxes kept, the folder's figures brought up to date.
+void TestGalleryScene::controllerDeleteWhileTheAlbumListShows()
+{
+    tapTab("btnAlbumTab");
+    tapButton(GALLERY_TOOLBAR::BTN_EDIT);
+    QCOMPARE(grid()->albumRows().size(), 2);
+    QCOMPARE(QFileInfo(grid()->albumRows().at(1)->getPath()).fileName(), QStringLiteral("101MORV"));
+    const QString details = grid()->albumRows().at(1)->getProperty("details").toString();
+    QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, QStringLiteral("101MORV/DCF_0008.jpg") }));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0008.jpg"))), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->albumRows().at(1)->getProperty("details").toString() != details, WAIT_MS);
+    QCOMPARE(scene()->state(), AL_EDIT);
+    QVERIFY(grid()->thumbnails().isEmpty());
+    QCOMPARE(grid()->albumRows().size(), 2);
+    for (AlbumRow *row : grid()->albumRows())
+        QVERIFY(row->multiSelectMode() != SELECTABLE_MEDIA::HIDDEN);
+    QSignalSpy shown(scene(), &SceneBase::showScene);
+    tapAlbum(0);
+    QCOMPARE(grid()->getNumSelectedAlbums(), 1);
+    QCOMPARE(shown.size(), 0);
 }
 
 // A press on a row right behind the page-down press, both taken in one pass

@@ -69,6 +69,7 @@ private slots:
     void damageCatalogPickAndEdit();
     void controllerDeleteWhileShown();
     void shutdownSavesOpenAnnotation();
+    void swipeWhereNothingIsListedKeepsThePhoto();
 
 private:
     MediaViewerScene *viewer() const { return mMain->mpMediaViewerScene; }
@@ -293,14 +294,14 @@ void TestMediaViewer::editedNames()
         QDir().mkpath(QFileInfo(dcim(file)).path());
         QVERIFY(QFile::exists(dcim(file)) || touch(dcim(file)));
     }
-    QCOMPARE(MediaViewerScene::editedFileName(dcim(photo)), dcim(expected));
+    QCOMPARE(MediaViewerScene::getImageEditFile(dcim(photo)), dcim(expected));
 }
 
 void TestMediaViewer::everyEditedNameTakenWritesNothing()
 {
     for (int n = 1; n <= 999; ++n)
         QVERIFY(touch(dcim(QStringLiteral("101MORV/DCF_0008_%1.jpg").arg(n))));
-    QCOMPARE(MediaViewerScene::editedFileName(dcim(QStringLiteral("101MORV/DCF_0008.jpg"))), QString());
+    QCOMPARE(MediaViewerScene::getImageEditFile(dcim(QStringLiteral("101MORV/DCF_0008.jpg"))), QString());
     const int files = QDir(dcim(QStringLiteral("101MORV"))).count();
     open(QStringLiteral("101MORV/DCF_0008.jpg"));
     tapTop(GALLERY_TOOLBAR::BTN_EDIT);
@@ -410,13 +411,6 @@ void TestMediaViewer::mixedFolderRunsNewestFirst()
     open(QStringLiteral("100MORV/DCF_0005.png"));
     swipe(false);
     QCOMPARE(shownFile(), QStringLiteral("DCF_0004.jpg"));
-    // A folder without media shows nothing.
-    QVERIFY(QDir().mkpath(dcim(QStringLiteral("empty"))));
-    QVERIFY(QFile::copy(dcim(QStringLiteral("100MORV/DCF_0005.png")), dcim(QStringLiteral("empty/x.png"))));
-    open(QStringLiteral("empty/x.png"));
-    swipe(true);
-    QCOMPARE(viewer()->mediaPath(), QString());
-    QCOMPARE(mScene->property("imgPath").toString(), QString());
 }
 
 void TestMediaViewer::volumeLevelPersists()
@@ -698,6 +692,25 @@ void TestMediaViewer::shutdownSavesOpenAnnotation()
     emit viewer()->sendMediaViewerEvent(SAVE);
     QCOMPARE(saved.size(), 1);
     mWindow->setProperty("showShutdownSplash", false);
+}
+
+// The lists take photos and recordings only: in an album of PNG pictures a
+// swipe finds nothing, the picture stays, and its edited copy goes beside it.
+void TestMediaViewer::swipeWhereNothingIsListedKeepsThePhoto()
+{
+    QVERIFY(QDir().mkpath(dcim(QStringLiteral("Plans"))));
+    QVERIFY(QFile::copy(dcim(QStringLiteral("100MORV/DCF_0005.png")), dcim(QStringLiteral("Plans/plan.png"))));
+    QCOMPARE(MediaViewerScene::getImageEditFile(QString()), QString());
+    open(QStringLiteral("Plans/plan.png"));
+    swipe(true);
+    swipe(false);
+    QCOMPARE(viewer()->mediaPath(), dcim(QStringLiteral("Plans/plan.png")));
+    QCOMPARE(viewer()->state(), IMG_VIEW);
+    QVERIFY(mScene->property("imgPath").toString().endsWith(QStringLiteral("plan.png")));
+    tapTop(GALLERY_TOOLBAR::BTN_EDIT);
+    QCOMPARE(viewer()->state(), IMG_EDIT);
+    QCOMPARE(title(), QStringLiteral("plan_1.png*"));
+    viewer()->onButtonClick(BACK_EXIT);
 }
 
 QTEST_MAIN(TestMediaViewer)

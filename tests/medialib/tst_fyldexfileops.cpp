@@ -16,6 +16,8 @@ private slots:
     void copyNeverReplaces();
     void copyGivesUpWhenEveryNumberIsTaken();
     void moveKeepsTimesAndRemovesSources();
+    void recordingPairKeepsOneName_data();
+    void recordingPairKeepsOneName();
     void moveIntoAFolderThatCannotBeMadeKeepsSources();
     void moveOntoAFullCardKeepsSources();
     void albumNamesAreChecked_data();
@@ -83,6 +85,37 @@ void TestFyldexFileOps::moveKeepsTimesAndRemovesSources()
     QCOMPARE(card.sim.callsOf("cp"),
              QVector<QStringList>({ { "cp", "-p", a, card.path("Trip/DCF_0001.jpg") },
                                     { "cp", "-p", b, card.path("Trip/DCF_0002.jpg") } }));
+}
+
+void TestFyldexFileOps::recordingPairKeepsOneName_data()
+{
+    QTest::addColumn<QStringList>("inAlbum");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("free") << QStringList() << "DCF_0007";
+    QTest::newRow("orphan thumbnail") << QStringList({ "DCF_0007.thumb" }) << "DCF_0007_1";
+    QTest::newRow("orphan video") << QStringList({ "DCF_0007.avi" }) << "DCF_0007_1";
+    QTest::newRow("orphans of both numbers")
+            << QStringList({ "DCF_0007.thumb", "DCF_0007_1.avi", "DCF_0007_2.thumb" }) << "DCF_0007_3";
+}
+
+// A recording's thumbnail and video arrive under one name, so that the tile
+// still finds its own video and deleting another tile cannot take it.
+void TestFyldexFileOps::recordingPairKeepsOneName()
+{
+    QFETCH(QStringList, inAlbum);
+    QFETCH(QString, name);
+    MediaCard card;
+    const QString thumb = card.write("101ABC/DCF_0007.thumb", "new thumbnail");
+    const QString video = card.write("101ABC/DCF_0007.avi", "new video");
+    for (const QString &orphan : inAlbum)
+        card.write("Trip/" + orphan, "orphan");
+    Fyldex::moveToFolder({ thumb, video }, SD_CARD, "Trip");
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/" + name + ".thumb"), QByteArray("new thumbnail"));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/" + name + ".avi"), QByteArray("new video"));
+    QVERIFY(!QFileInfo::exists(thumb));
+    QVERIFY(!QFileInfo::exists(video));
+    for (const QString &orphan : inAlbum)
+        QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/" + orphan), QByteArray("orphan"));
 }
 
 void TestFyldexFileOps::moveIntoAFolderThatCannotBeMadeKeepsSources()

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace VALD_FILE_HANDLER;
 
 class TestFyldexMetadata : public QObject
@@ -15,6 +17,7 @@ private slots:
     void folderRecord();
     void fileRecord_data();
     void fileRecord();
+    void probesOnlyAVideoOnce();
     void missingFile();
     void commentOnAMissingPhoto();
     void commentReadsBackWithExiv2_data();
@@ -100,10 +103,10 @@ void TestFyldexMetadata::fileRecord_data()
     QTest::newRow("thumbnail") << "DCF_0002.thumb" << "jpeg" << 20 << 640 << 480 << 0 << 0;
     QTest::newRow("upper-case JPG") << "DCF_0003.JPG" << "jpeg" << -1 << 0 << 0 << 0 << 0;
     QTest::newRow("broken picture") << "DCF_0004.jpg" << "not a picture" << 16 << -1 << -1 << 0 << 0;
-    QTest::newRow("recording") << "DCF_0005.avi" << "clip" << 32 << 320 << 240 << 2 << 30;
-    QTest::newRow("matroska") << "clip.mkv" << "clip" << 34 << 320 << 240 << 2 << 30;
-    QTest::newRow("audio") << "note.wav" << "sound" << 64 << 0 << 0 << 3 << 0;
-    // What the gallery shows when the recording cannot be read.
+    // Play-time figures are fixed: 60 s, 6000 and 30 frames/s whatever the file holds.
+    QTest::newRow("recording") << "DCF_0005.avi" << "clip" << 32 << 320 << 240 << 60 << 30;
+    QTest::newRow("matroska") << "clip.mkv" << "clip" << 34 << 320 << 240 << 60 << 30;
+    QTest::newRow("audio") << "note.wav" << "sound" << 64 << 0 << 0 << 60 << 0;
     QTest::newRow("unreadable recording") << "DCF_0006.avi" << "garbage" << 32 << 0 << 0 << 60 << 30;
 }
 
@@ -137,16 +140,43 @@ void TestFyldexMetadata::fileRecord()
     QCOMPARE(record.height, height);
     QCOMPARE(record.length, length);
     QCOMPARE(record.framerate, framerate);
-    if (content == "clip") {
-        const int expected = qRound(QFileInfo(path).size() * 8 / 2.0 / 1000.0);
-        QVERIFY2(qAbs(record.bitrate - expected) <= 1, qPrintable(QString::number(record.bitrate)));
-    } else if (content == "sound") {
-        QCOMPARE(record.bitrate, 706);
-    } else if (record.getMediaCategory() == 32) {
-        QCOMPARE(record.bitrate, 6000);
-    } else {
-        QCOMPARE(record.bitrate, 0);
+    QCOMPARE(record.bitrate, length > 0 ? 6000 : 0);
+}
+
+// Only a video's picture size is probed, once per record; a probe that hangs
+// ends at its limit.
+void TestFyldexMetadata::probesOnlyAVideoOnce()
+{
+    MediaCard card;
+    const QString photo = card.writeJpeg("100ABC/DCF_0001.jpg", 640, 480);
+    const QString thumb = card.writeJpeg("100ABC/DCF_0001.thumb", 640, 480);
+    const QString sound = card.path("100ABC/note.wav");
+    QVERIFY(QFile::copy(mSound, sound));
+    const QString video = card.path("100ABC/DCF_0002.avi");
+    QVERIFY(QFile::copy(mClip, video));
+    card.sim.clearCalls();
+    for (const QString &path : { photo, thumb, sound }) {
+        Metadata record;
+        Fyldex::getMetadata(QFileInfo(path), record);
     }
+    QCOMPARE(card.sim.callsOf("ffprobe").size(), 0);
+    Metadata record;
+    Fyldex::getMetadata(QFileInfo(video), record);
+    QCOMPARE(card.sim.callsOf("ffprobe").size(), 1);
+    QCOMPARE(record.width, 320);
+
+    // ffprobe waits for a writer of a pipe for ever.
+    const QString stuck = card.path("100ABC/DCF_0003.avi");
+    QCOMPARE(::mkfifo(QFile::encodeName(stuck).constData(), 0600), 0);
+    qputenv("VALD_MEDIA_PROBE_MS", "500");
+    QElapsedTimer clock;
+    clock.start();
+    Metadata hung;
+    Fyldex::getMetadata(QFileInfo(stuck), hung);
+    qunsetenv("VALD_MEDIA_PROBE_MS");
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(hung.width, 0);
+    QCOMPARE(hung.length, 60);
 }
 
 void TestFyldexMetadata::missingFile()

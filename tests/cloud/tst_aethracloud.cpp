@@ -256,6 +256,8 @@ void TestAethraCloud::newerOfferReplacesTheWaitingPackage()
     QCOMPARE(mUpdates->count(), 0);
     mCloudPart->updateChargeStatus(true);
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    // The package is read on a worker, then its commands run.
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS), kWait);
     QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/newer"))).isDir());
     QVERIFY(!QFileInfo::exists(mSim->path(QStringLiteral("/mnt/appdata/older"))));
 }

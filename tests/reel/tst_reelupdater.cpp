@@ -136,9 +136,11 @@ void tst_ReelUpdater::goodUpdateWithTheReel()
     QCOMPARE(u.taken(), QStringList({ "5,4", "6,0", "6,4", "7,0", "7,4", "0,0" }));
 
     const QString checksum = QString::fromLatin1(QCryptographicHash::hash(FIRMWARE, QCryptographicHash::Sha256).toHex());
+    // The watching client is another subscriber: the reel may have answered
+    // before the broker hands it the last request.
+    QTRY_COMPARE_WITH_TIMEOUT(mPeer->payloadsOf(QStringLiteral("reel/upgrade/FW/request/upgrade")), QList<QByteArray>({ "1" }), WAIT_MS);
     QCOMPARE(mPeer->payloadsOf(QStringLiteral("reel/upgrade/FW/request/create")), QList<QByteArray>({ checksum.toLatin1() }));
     QCOMPARE(mPeer->payloadsOf(QStringLiteral("reel/upgrade/FW/request/upload")), QList<QByteArray>({ FIRMWARE }));
-    QCOMPARE(mPeer->payloadsOf(QStringLiteral("reel/upgrade/FW/request/upgrade")), QList<QByteArray>({ "1" }));
     QStringList order;
     for (const auto &r : qAsConst(mPeer->requests))
         if (r.first.startsWith(QLatin1String("reel/upgrade/")))

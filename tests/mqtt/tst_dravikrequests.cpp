@@ -47,6 +47,7 @@ private slots:
 
 private:
     bool noErrorUpToMarker();
+    QList<QByteArray> errorsUpToMarker();
     bool dbusSignalSeen(const QString &name, const QVariantList &args);
     bool request(const QString &topic, const QByteArray &payload);
     QByteArray current(const char *what);
@@ -110,10 +111,20 @@ bool TestDravikRequests::request(const QString &topic, const QByteArray &payload
 // Everything a request publishes comes before the answer to a later request.
 bool TestDravikRequests::noErrorUpToMarker()
 {
+    return errorsUpToMarker() == QList<QByteArray>();
+}
+
+// The device errors published up to the marker; one null entry when the
+// marker did not come back.
+QList<QByteArray> TestDravikRequests::errorsUpToMarker()
+{
     if (!mClient->publish(QStringLiteral("media/status/request/get"), QByteArray())
         || !mClient->waitFor(QStringLiteral("media/status/update/status")))
-        return false;
-    return mClient->messagesOn(ERRORS).isEmpty();
+        return { QByteArray() };
+    QList<QByteArray> errors;
+    for (const tMessage &m : mClient->messagesOn(ERRORS))
+        errors << m.second;
+    return errors;
 }
 
 bool TestDravikRequests::dbusSignalSeen(const QString &name, const QVariantList &args)
@@ -335,8 +346,9 @@ void TestDravikRequests::refusedValuesChangeNothing()
         QCOMPARE(dbusSignalCount(QStringLiteral("zoomStatus")), 0);
     } else {
         QVERIFY(request(topic, value.toByteArray()));
-        QVERIFY(mClient->waitFor(ERRORS));
-        QVERIFY(mClient->messagesOn(ERRORS).last().second.endsWith(" - invalid payload"));
+        const QList<QByteArray> errors = errorsUpToMarker();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().endsWith(" - invalid payload"), errors.first().constData());
     }
     QCOMPARE(current(qPrintable(kept)), before);
 }
@@ -414,7 +426,11 @@ void TestDravikRequests::updateWhileOneRunsIsAnswered()
     QTRY_COMPARE_WITH_TIMEOUT(dbusSignalCount(QStringLiteral("fWStatus")), 2, 60000);
     QVERIFY(dbusSignalSeen(QStringLiteral("fWStatus"), { false }));
     QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), { true }));
-    QVERIFY(mClient->waitFor(STATUS, "ready"));
+    auto ready = [&] {
+        const QList<tMessage> statuses = mClient->messagesOn(STATUS);
+        return !statuses.isEmpty() && statuses.last().second == "ready";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ready(), kWait);
 }
 
 void TestDravikRequests::updateOverMqttNeedsAVerifiedUpload()

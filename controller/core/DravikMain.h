@@ -209,6 +209,10 @@ signals:
     void processMediaCaptured(QString path);
     void updateCloudCharging(bool isCharging);
 
+private slots:
+    // The cloud: its feeds, its start, then the internet check; part of init().
+    void initAethra();
+
 private:
     struct tStorage {
         QString folderSuffix;
@@ -242,8 +246,6 @@ private:
     // microphone for the recordings.
     void connectBluetooth();
     void connectMqttRequests();
-    // The cloud: its feeds, its start, then the internet check.
-    void initAethra();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;

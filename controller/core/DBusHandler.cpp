@@ -1,4 +1,5 @@
 #include "DBusHandler.h"
+#include "ZoomHandler.h"
 #include "DravikMain.h"
 #include "PathGuard.h"
 #include "ValdQRCode.h"
@@ -13,6 +14,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QDate>
+#include <QTime>
 #include <QTimer>
 
 #include <cstdlib>
@@ -149,6 +152,10 @@ void DBusHandler::requestToggleZoom()
 
 void DBusHandler::requestSetZoomLevel(double lvl)
 {
+    if (!ZoomHandler::getInstance()->isZoomLevelInRange(lvl)) {
+        qWarning() << "zoom level refused:" << lvl;
+        return;
+    }
     emit zoomAction(0, lvl);
 }
 
@@ -203,19 +210,28 @@ void DBusHandler::requestUpdateFW(const QString &path)
     // status. A handler that reported its own result keeps it; otherwise the
     // status returns to what it was.
     const DK_TYPES::eAppStatus before = mMain.appStatus();
+    if (isShutdownStatus(before)) {
+        emit updateAtmelFW(file);
+        return;
+    }
     mMain.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
     emit updateAtmelFW(file);
     if (mMain.appStatus() == DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
         mMain.updateAppStatus(before);
 }
 
+// A shutdown under way stays visible whatever else is asked.
+bool DBusHandler::isShutdownStatus(DK_TYPES::eAppStatus status)
+{
+    return status == DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN || status >= DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT;
+}
+
 // Answered as a failed update: the user interface shows it and looks for
 // update files again.
 void DBusHandler::refuseUpdate()
 {
-    // A shutdown under way stays visible.
     const DK_TYPES::eAppStatus before = mMain.appStatus();
-    if (before == DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN || before >= DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT)
+    if (isShutdownStatus(before))
         return;
     mMain.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
     QTimer::singleShot(200, this, [this, before] {
@@ -243,11 +259,19 @@ void DBusHandler::requestSetImageProperties(int, int, int, int, int, int, int, i
 
 void DBusHandler::requestSetTime(int hour, int minute)
 {
+    if (!QTime::isValid(hour, minute, 0)) {
+        qWarning() << "time refused:" << hour << minute;
+        return;
+    }
     emit handleSetTime(hour, minute);
 }
 
 void DBusHandler::requestSetDate(int day, int month, int year)
 {
+    if (!QDate::isValid(year, month, day)) {
+        qWarning() << "date refused:" << year << month << day;
+        return;
+    }
     emit handleSetDate(day, month, year);
 }
 
@@ -355,6 +379,10 @@ void DBusHandler::requestBtDisconnectDevice(const QString &btDeviceAddress)
 
 void DBusHandler::requestSetUnits(int unit)
 {
+    if (unit != DK_TYPES::UNITS_METRES && unit != DK_TYPES::UNITS_FEET) {
+        qWarning() << "units refused:" << unit;
+        return;
+    }
     emit updateUnits(static_cast<DK_TYPES::eUNITS>(unit));
 }
 
@@ -671,12 +699,6 @@ void DBusHandler::requestUpdateTimeStampEnabled(const bool &isEnabled)
 {
     if (ComValdrixLumarisInterface *server = lumaris())
         server->requestUpdateTimeStampEnabled(isEnabled);
-}
-
-void DBusHandler::requestRtspClientCleanup()
-{
-    if (ComValdrixLumarisInterface *server = lumaris())
-        server->requestRtspClientCleanup();
 }
 
 void DBusHandler::rtspClientConnected()

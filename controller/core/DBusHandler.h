@@ -137,8 +137,6 @@ public slots:
     void updateManualExposureValue(int value);
     void updateManualExposureStatus(bool status);
     void updateRTSPClientsStatus(bool isConnected);
-    // Asks the streaming server to end every session and drop its clients.
-    void requestRtspClientCleanup();
 
     // Calls into the other services.
     void blankScreen(bool blank);
@@ -242,6 +240,7 @@ private:
     bool isUpdatePath(const QString &path) const;
     bool isSDCardPackage(const QString &path) const;
     void refuseUpdate();
+    static bool isShutdownStatus(DK_TYPES::eAppStatus status);
 
     DravikMain &mMain;
     ComValdrixImgCapturerInterface *mImgCapturer = nullptr;

@@ -142,13 +142,14 @@ enum eHARDWARE_REVISION { HW_REV_UNKNOWN = 0 };
 enum eHARDWARE_TYPE { HW_TYPE_DEFAULT = 0 };
 
 // Carried as integers by the device MQTT and D-Bus interfaces; no behaviour
-// of the controller core depends on them.
-enum eMIC_STATUS { MIC_STATUS_OFF = 0, MIC_STATUS_ON = 1 };
-enum eBARCODE_STATUS { BARCODE_STATUS_IDLE = 0 };
-enum eMQTT_IMAGER_STATUS { MQTT_IMAGER_STATUS_NONE = 0 };
-enum eZR5_IMAGER_STATUS { ZR5_IMAGER_STATUS_NONE = 0 };
-enum eHDLE_AUTO_CONNECT_STATUS { HDLE_AUTO_CONNECT_NONE = 0 };
-enum eHANDLE_AUTO_CONNECT_REQUEST { HANDLE_AUTO_CONNECT_REQUEST_NONE = 0 };
+// of the controller core depends on them. The fixed type lets them hold any
+// integer a peer sends.
+enum eMIC_STATUS : int { MIC_STATUS_OFF = 0, MIC_STATUS_ON = 1 };
+enum eBARCODE_STATUS : int { BARCODE_STATUS_IDLE = 0 };
+enum eMQTT_IMAGER_STATUS : int { MQTT_IMAGER_STATUS_NONE = 0 };
+enum eZR5_IMAGER_STATUS : int { ZR5_IMAGER_STATUS_NONE = 0 };
+enum eHDLE_AUTO_CONNECT_STATUS : int { HDLE_AUTO_CONNECT_NONE = 0 };
+enum eHANDLE_AUTO_CONNECT_REQUEST : int { HANDLE_AUTO_CONNECT_REQUEST_NONE = 0 };
 
 struct tDBusImagerData {
     int nReg = 0;

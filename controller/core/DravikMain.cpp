@@ -58,29 +58,28 @@ DravikMain::DravikMain()
     mDBusHandler = new DBusHandler(*this);
     mHMIHandler = new HMIHandler(*this);
     mImagerHandler = new ImagerHandler(*this);
+    mUdpBroadcaster = new UdpBroadcaster(this);
+    mEngMenuHandler = new EngMenuHandler;
     mMqttHandler = new MQTTHandler(*this);
     mPipeline = new ValdPipeline(*this);
     mPersistence = new Persistence(*this);
     mWifiController = new wifiController;
     mClockHandler = new ClockHandler;
     mAethra = new AethraBase(*this);
-
-    // Nothing may read a calibration value before this point.
+    mBluetooth = new BluetoothHandler(nullptr, this);
     mProjectMain = new ProjectMain(*this);
 
+    // Nothing may read a calibration value before this point.
     if (!mCalibration->init()) {
         qCritical("init problem with calibrations.... exiting");
         std::exit(-1);
     }
 
+    DK_TYPES::registerMetaTypes();
+
     QString userdata;
     mCalibration->getFileHandler_getUserdataPart(userdata);
     mMSDCMonitor = new MSDCMonitor(userdata);
-    mEngMenuHandler = new EngMenuHandler;
-    mUdpBroadcaster = new UdpBroadcaster(this);
-    mBluetooth = new BluetoothHandler(nullptr, this);
-
-    DK_TYPES::registerMetaTypes();
 }
 
 DravikMain::~DravikMain()
@@ -142,23 +141,22 @@ void DravikMain::init()
     mDBusHandler->init();
     mImagerHandler->init();
 
+    connectHMIHardware();
+    connectDBusHandler();
+    connectImagerHandler();
     connectVideoPipeline();
-
     connect(mClockHandler, SIGNAL(updateDateTime(CLOCK::tDateTime)), this, SLOT(updateDateTime(CLOCK::tDateTime)));
     connect(this, SIGNAL(setTime(int,int)), mClockHandler, SLOT(setTime(int,int)));
     connect(this, SIGNAL(setDate(int,int,int)), mClockHandler, SLOT(setDate(int,int,int)));
     connect(this, SIGNAL(setTimezone(QString)), mClockHandler, SLOT(setTimezone(QString)));
-    connectDBusHandler();
-    connectHMIHardware();
-    connectImagerHandler();
+    connectBluetooth();
+    connectIpBroadcast();
     initUpdates();
 
     setConsoleGraphicsMode();
 
     mHMIHandler->init();
     initWifi();
-    initNetworkMonitors();
-    initBluetooth();
     mProjectMain->init();
     initMqtt();
 
@@ -170,6 +168,7 @@ void DravikMain::init()
 
     updateAppStatus(mAppStatus);
 
+    startWifiInfoMonitor();
     startMSDCMonitor();
 }
 
@@ -274,9 +273,6 @@ void DravikMain::connectDBusHandler()
     connect(d, SIGNAL(startShutdownProcess(int,DK_TYPES::eAppStatus)), this,
             SLOT(startShutdownProcess(int,DK_TYPES::eAppStatus)));
     connect(d, SIGNAL(gstAction(int,QString)), this, SLOT(handleGstAction(int,QString)));
-    connect(d, SIGNAL(updateQRCode(ValdQRCode&)), this, SLOT(updateQRCode(ValdQRCode&)));
-    connect(d, SIGNAL(updateInternetStatus(bool)), this, SLOT(updateInternetStatus(bool)));
-    connect(d, SIGNAL(updateMediaCapture(QString)), this, SLOT(updateMediaCapture(QString)));
 }
 
 int DravikMain::hardwareRevision() const
@@ -389,7 +385,9 @@ void DravikMain::initUpdates()
 void DravikMain::updateLinuxFW(const QString &path)
 {
     if (mUpdateRunning) {
+        // The asker still gets an answer; the running update keeps its own.
         qWarning() << "update refused: another update is running:" << path;
+        mDBusHandler->updateFWStatus(false);
         return;
     }
     mUpdateRunning = true;
@@ -444,16 +442,16 @@ void DravikMain::finishFailedUpdate()
 
 bool DravikMain::isInfrastructureMode()
 {
-    return mPersistence->getWifiMode() == DK_TYPES::WIFI_MODE_INFRASTRUCTURE;
+    // The controller's own mode: the stored one lags while it changes.
+    return mWifiController->getWifiMode() == DK_TYPES::WIFI_MODE_INFRASTRUCTURE;
 }
 
 void DravikMain::updateAtmelFW(const QString &path)
 {
-    // The attempts of one request are used up: end it, and serve the next.
-    if (mAtmelRetryCount > 2) {
-        mAtmelRetryCount = 0;
+    // Three attempts that all asked for a retry use the count up: later
+    // requests wait for the next start.
+    if (mAtmelRetryCount > 2)
         return;
-    }
     const int status = mHMIHandler->mAtmelController->upgradeFirmware(path);
     qCritical("atmel update status = %d", status);
     QThread::msleep(static_cast<unsigned long>(mAtmelUpdatePauseMSec));
@@ -509,9 +507,6 @@ void DravikMain::connectImagerHandler()
 
 void DravikMain::connectVideoPipeline()
 {
-    connect(mPipeline, &ValdPipelineBase::updateGstStatus, mDBusHandler, &DBusHandler::updateGstStatus);
-    connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
-    connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
     connect(mPipeline, &ValdPipelineBase::updateTimeStampEnabled, mDBusHandler,
             &DBusHandler::requestUpdateTimeStampEnabled);
     connect(mPipeline, SIGNAL(captureAction(int)), this, SLOT(handleCaptureAction(int)));
@@ -578,6 +573,16 @@ void DravikMain::updateBtDeviceConnectionStatus(bool status, QString name)
     mDBusHandler->updateBtDeviceConnectionStatus(status, name);
 }
 
+void DravikMain::updateImager(DK_TYPES::tDBusImagerData imager)
+{
+    mDBusHandler->updateImager(imager);
+    if (imager.currCam == mImagerCamIdx)
+        return;
+    mImagerCamIdx = imager.currCam;
+    emit mqttUpdateImagerCameraStatus(static_cast<uchar>(imager.currCam & 0xff));
+    emit mqttUpdateImagerCameraNCams(imager.numCam);
+}
+
 void DravikMain::handleSetExposureValue(int value)
 {
     mImagerHandler->setManualExposureValue(value);
@@ -619,8 +624,6 @@ void DravikMain::connectHMIHardware()
     connect(keys, SIGNAL(ledAction(int,int)), this, SLOT(handleLEDAction(int,int)));
     connect(keys, SIGNAL(zoomAction(int,double)), this, SLOT(handleZoomAction(int,double)));
     connect(keys, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
-    // A key's press reaches the bus as the link's key code: its index.
-    connect(keys, SIGNAL(buttonEvent(int,bool)), link, SIGNAL(updateHardkey(int)));
 }
 
 void DravikMain::isRTSPClientConnected(bool connected)
@@ -650,31 +653,24 @@ void DravikMain::restartUnit(int msec)
     });
 }
 
+// Each request (battery poll, key, bus) runs the whole sequence with its own
+// reason and timer; the unit goes down when the first timer expires.
 void DravikMain::startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason)
 {
-    const int msec = timeoutMSec == -1 ? SHUTDOWN_DEFAULT_MSEC : timeoutMSec;
-    // The battery poll, a key and the bus may all ask: the unit goes down
-    // once, when the earliest of the requests is due.
-    if (mShutdownTimer) {
-        qDebug() << "shutdown already running; request for reason" << reason << "joins it";
-        if (msec < mShutdownTimer->remainingTime())
-            mShutdownTimer->start(msec);
-        return;
-    }
-    mShutdownTimer = new QTimer(this);
-    mShutdownTimer->setSingleShot(true);
-    connect(mShutdownTimer, &QTimer::timeout, this, &DravikMain::shutdownTimerExp);
-
     updateAppStatus(reason);
     emit logProjectData();
     qDebug("Shutting down due to reason %s", qPrintable(DK_TYPES::appStatusText(reason)));
+    // The running recording gets a complete file before the sync.
     endRecording();
     if (!ValdProcess::run(QStringLiteral("sync"), QStringList(), -1).started)
         qWarning("Could not perform file system sync on shutdown");
     setStatusLED(DK_TYPES::LED_STATUS_SHUTDOWN);
     if (!lampyrProject())
         handleDisconnectFromInfra();
-    mShutdownTimer->start(msec);
+    mShutdownTimer = new QTimer(this);
+    mShutdownTimer->setSingleShot(true);
+    connect(mShutdownTimer, &QTimer::timeout, this, &DravikMain::shutdownTimerExp);
+    mShutdownTimer->start(timeoutMSec == -1 ? SHUTDOWN_DEFAULT_MSEC : timeoutMSec);
     mImagerHandler->devMonitor()->quit();
     mDBusHandler->blankScreen(true);
 }
@@ -686,8 +682,11 @@ void DravikMain::endRecording()
 
 void DravikMain::shutdownTimerExp()
 {
-    // The spent timer stays: it marks the shutdown as under way, so that a
-    // late request cannot start another one.
+    if (QTimer *fired = qobject_cast<QTimer *>(sender())) {
+        fired->deleteLater();
+        if (fired == mShutdownTimer)
+            mShutdownTimer = nullptr;
+    }
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
     powerOff();
 }
@@ -721,8 +720,6 @@ void DravikMain::handleSwitchHotspotOff()
     emit disableHotspot();
     emit startWLAN();
     mDBusHandler->updateConnectedSsid(mWifiController->ssid(), DK_TYPES::WIFI_CONNECTED);
-    // The hotspot's viewers have gone with it.
-    mDBusHandler->requestRtspClientCleanup();
     isRTSPClientConnected(false);
 }
 
@@ -759,8 +756,6 @@ void DravikMain::disconnectedInfra()
     qCritical() << LINE_36;
     emit stopIpBroadcast();
     mDBusHandler->updateConnectedSsid(QString(), DK_TYPES::WIFI_ERR_DISCONNECTED);
-    // Viewers on the network that went away cannot come back on it.
-    mDBusHandler->requestRtspClientCleanup();
     isRTSPClientConnected(false);
 }
 
@@ -939,7 +934,7 @@ void DravikMain::initWifi()
 
 // ---- address announcement, link and internet monitors ----
 
-void DravikMain::initNetworkMonitors()
+void DravikMain::connectIpBroadcast()
 {
     UdpBroadcaster *udp = mUdpBroadcaster;
     connect(this, &DravikMain::startIpBroadcast, udp, &UdpBroadcaster::startIpBroadcast);
@@ -947,12 +942,17 @@ void DravikMain::initNetworkMonitors()
     connect(this, &DravikMain::pauseIpBroadcast, udp, &UdpBroadcaster::stopIpBroadcast);
     connect(this, &DravikMain::resumeIpBroadcast, udp,
             [this, udp] { udp->startIpBroadcast(mWifiController->readIPAddress(), mWifiController->readMacAddress()); });
+}
 
-    WifiInfoMonitor::getInstance()->init();
+void DravikMain::startWifiInfoMonitor()
+{
     connect(WifiInfoMonitor::getInstance(), &WifiInfoMonitor::updateInfraSSID, this, &DravikMain::updateWifiStats,
             Qt::QueuedConnection);
     WifiInfoMonitor::getInstance()->init();
+}
 
+void DravikMain::startInternetCheck()
+{
     mInternetCheck = new InternetCheck;
     mInternetThread = new QThread;
     mInternetThread->setObjectName(QStringLiteral("internet"));
@@ -980,7 +980,7 @@ void DravikMain::stopNetworkMonitors()
 
 // ---- Bluetooth ----
 
-void DravikMain::initBluetooth()
+void DravikMain::connectBluetooth()
 {
     BluetoothHandler *bt = mBluetooth;
     connect(mDBusHandler, &DBusHandler::handleBtDeviceStartDiscoveryRequest, bt,
@@ -1008,6 +1008,8 @@ void DravikMain::initMqtt()
     connect(this, &DravikMain::mqttUpdateRqHostCapture, m, &MQTTHandler::updateRqHostCapture);
     connect(this, &DravikMain::mqttUpdateMediaStatus, m, &MQTTHandler::updateMediaStatus);
     connect(this, &DravikMain::mqttUpdateImagerUIUAngle, m, &MQTTBase::update_imager_UIU_angle);
+    connect(this, &DravikMain::mqttUpdateImagerCameraStatus, m, &MQTTBase::update_imager_camera_status);
+    connect(this, &DravikMain::mqttUpdateImagerCameraNCams, m, &MQTTBase::update_imager_camera_ncams);
     connect(this, &DravikMain::mqttUpdateWifiStats, m, &MQTTBase::updateWifiStats);
     connect(this, &DravikMain::mqttUpdateLedLevel, m, &MQTTData::updateLedLevel);
     connect(this, &DravikMain::mqttUpdateZoomLevel, m, &MQTTData::updateZoomLevel);
@@ -1054,9 +1056,18 @@ void DravikMain::initAethra()
     connect(this, &DravikMain::processInternetStatus, cloud, &AethraBase::processInternetStatus);
     connect(this, &DravikMain::processMediaCaptured, cloud, &AethraBase::processMediaCaptured);
     connect(this, &DravikMain::updateCloudCharging, cloud, &AethraBase::updateChargeStatus);
-    connect(cloud, &AethraBase::updateLinuxFW, this, &DravikMain::updateLinuxFW);
 
     const tStorage storage = readStorageLocations();
     cloud->setStorageLocations({ storage.sdLocation, storage.mmcLocation, storage.usbLocation });
     cloud->init(mWifiController->readMacAddress());
+
+    DBusHandler *d = mDBusHandler;
+    connect(d, SIGNAL(updateQRCode(ValdQRCode&)), this, SLOT(updateQRCode(ValdQRCode&)));
+    connect(d, SIGNAL(updateInternetStatus(bool)), this, SLOT(updateInternetStatus(bool)));
+    connect(d, SIGNAL(updateMediaCapture(QString)), this, SLOT(updateMediaCapture(QString)));
+    connect(mPipeline, &ValdPipelineBase::pictureCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::videoCreated, this, &DravikMain::updateMediaCapture);
+    connect(mPipeline, &ValdPipelineBase::updateGstStatus, d, &DBusHandler::updateGstStatus);
+    connect(cloud, &AethraBase::updateLinuxFW, this, &DravikMain::updateLinuxFW);
+    startInternetCheck();
 }

@@ -66,7 +66,6 @@ public:
     bool isUIUEnabled() const { return mUIUEnabled; }
     bool isUIUClamped() const { return mUIUClamped; }
     bool isMicEnabled() const { return mMicEnabled; }
-    bool isShuttingDown() const { return mShutdownTimer != nullptr; }
     // The Wi-Fi controller's current network as it last reported or was told.
     QString wifiSsid() const { return mWifiSsid; }
     // The device MQTT status code of an application status.
@@ -139,6 +138,9 @@ public slots:
     void handleDeleteFile(VALD_MQTT::eFILE_SYSTEM_TYPES card, QString filePath);
     void updateBluetoothFoundDevices(QString devicesFound);
     void updateBtDeviceConnectionStatus(bool status, QString name);
+    // A camera record: to the bus; the index and the camera count to the
+    // device MQTT interface when the index changed.
+    void updateImager(DK_TYPES::tDBusImagerData imager);
 
     // Reports of the Wi-Fi controller.
     void handleWifiState(DK_TYPES::eLEDErrorCodes code);
@@ -195,6 +197,8 @@ signals:
     void mqttUpdateRqHostCapture(int action);
     void mqttUpdateMediaStatus(int status);
     void mqttUpdateImagerUIUAngle(int angle);
+    void mqttUpdateImagerCameraStatus(uchar camIdx);
+    void mqttUpdateImagerCameraNCams(int nCams);
     void mqttUpdateWifiStats(DK_TYPES::tInfraWifiInfo info);
     void mqttUpdateLedLevel(int lvl);
     void mqttUpdateZoomLevel(double lvl);
@@ -206,6 +210,10 @@ signals:
     void processInternetStatus(bool connected);
     void processMediaCaptured(QString path);
     void updateCloudCharging(bool isCharging);
+
+private slots:
+    // The cloud: its feeds, its start, then the internet check; part of init().
+    void initAethra();
 
 private:
     struct tStorage {
@@ -231,18 +239,22 @@ private:
     void powerOff();
     // The device MQTT interface: its feeds, its requests, then its connection.
     void initMqtt();
-    // The address announcement, the Wi-Fi link monitor and the internet check.
-    void initNetworkMonitors();
+    // The address announcement's feeds.
+    void connectIpBroadcast();
+    // The Wi-Fi link monitor's reports, then its start.
+    void startWifiInfoMonitor();
+    // The internet check in its own thread.
+    void startInternetCheck();
     void stopNetworkMonitors();
     // Bluetooth requests and reports of the D-Bus service; the headset's
     // microphone for the recordings.
-    void initBluetooth();
+    void connectBluetooth();
     void connectMqttRequests();
-    // The cloud: its feeds and the update hand-off, then its start.
-    void initAethra();
 
     int mAtmelRetryCount = 0;
     int mCurrentCamIdx = -1;
+    // The camera index of the last record updateImager() saw.
+    int mImagerCamIdx = -1;
     bool mUIUEnabled;
     bool mUIUClamped = false;
     double mZoomLevel = 1.0;

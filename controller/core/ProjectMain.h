@@ -5,11 +5,10 @@
 
 #include <memory>
 
-class OtaUpdateHandler;
 class ValdGPIO;
 
-// The project object of this product: the line's hooks, the over-the-air
-// update machine, and the high-nits line held for the object's lifetime.
+// The project object of this product: the line's hooks and the high-nits
+// line held for the object's lifetime.
 class ProjectMain : public ProjectMainMorvBase
 {
     Q_OBJECT
@@ -21,11 +20,8 @@ public:
 
     void morvInit() override;
 
-    OtaUpdateHandler *otaUpdateHandler() const { return mOtaUpdateHandler.get(); }
-
 private:
     std::unique_ptr<ValdGPIO> mHighNits;
-    std::unique_ptr<OtaUpdateHandler> mOtaUpdateHandler;
 };
 
 #endif // PROJECTMAIN_H

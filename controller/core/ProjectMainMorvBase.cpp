@@ -8,6 +8,7 @@
 #include "HDMIMonitor.h"
 #include "HMIHandler.h"
 #include "ImagerHandler.h"
+#include "OtaUpdateHandler.h"
 #include "Persistence.h"
 #include "RNDISMonitor.h"
 #include "ReelHandler.h"
@@ -35,6 +36,7 @@ ProjectMainMorvBase::ProjectMainMorvBase(DravikMain &main)
     , mRNDISMonitor(new RNDISMonitor)
     , mDataLogger(new DataLogger(SysEnv::path(QString::fromLatin1(DATA_LOG_PATH))))
     , mHDMIMonitor(new HDMIMonitor(main))
+    , mOtaUpdateHandler(new OtaUpdateHandler(main))
     , mEngInfo(new DK_TYPES::tMorvEngInfo)
 {
     qRegisterMetaType<DK_TYPES::eHARDWARE_REVISION>("DK_TYPES::eHARDWARE_REVISION");
@@ -42,6 +44,7 @@ ProjectMainMorvBase::ProjectMainMorvBase(DravikMain &main)
 
 ProjectMainMorvBase::~ProjectMainMorvBase()
 {
+    delete mOtaUpdateHandler;
     // The reel link first: its workers report into the handlers below.
     mRNDISMonitor->stop();
     if (mRNDISThread) {
@@ -97,6 +100,7 @@ void ProjectMainMorvBase::connectAccessoryHandler()
             SLOT(updateImager(DK_TYPES::tDBusImagerData)));
     connect(mReelHandler, SIGNAL(reelDIN9ConnectionStatus(bool)), dev, SLOT(handleReelDin9ConnectionStatus(bool)));
     connect(dev, SIGNAL(requestPlaySonak(bool)), locator, SLOT(requestSonakPlay(bool)));
+    connect(&mMain, SIGNAL(sendFWUpdateStatus(bool)), mMain.dbusHandler(), SLOT(updateFWStatus(bool)));
     connect(dev, SIGNAL(enableReelDin9Video(bool)), mMain.videoPipeline(), SLOT(enableReelDin9Video(bool)));
 }
 

@@ -9,6 +9,7 @@
 class DataLogger;
 class DeviceHandler;
 class HDMIMonitor;
+class OtaUpdateHandler;
 class RNDISMonitor;
 class ReelHandler;
 
@@ -46,6 +47,7 @@ public:
     DeviceHandler *deviceHandler() const { return mDeviceHandler; }
     DataLogger *dataLogger() const { return mDataLogger; }
     HDMIMonitor *hdmiMonitor() const { return mHDMIMonitor; }
+    OtaUpdateHandler *otaUpdateHandler() const { return mOtaUpdateHandler; }
     ReelHandler *reelHandler() const { return mReelHandler; }
     RNDISMonitor *rndisMonitor() const { return mRNDISMonitor; }
     const DK_TYPES::tMorvEngInfo &engineeringRecord() const { return *mEngInfo; }
@@ -101,6 +103,7 @@ private:
     QThread *mRNDISThread = nullptr;
     DataLogger *mDataLogger = nullptr;
     HDMIMonitor *mHDMIMonitor = nullptr;
+    OtaUpdateHandler *mOtaUpdateHandler = nullptr;
     DK_TYPES::tMorvEngInfo *mEngInfo = nullptr;
     QThread *mDeviceThread = nullptr;
 };

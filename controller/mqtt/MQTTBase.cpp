@@ -1,5 +1,6 @@
 #include "MQTTBase.h"
 #include "SysEnv.h"
+#include "ZoomHandler.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -172,7 +173,10 @@ void MQTTBase::publishTopic(const QString &topic, double value, bool retain)
 void MQTTBase::send(const tMqttTopicAndMessage &message)
 {
     if (!mClient->publish(message.topic, message.payload, message.retain)) {
-        qWarning() << "publish failed:" << message.topic << mClient->errorString();
+        // The link went before the client noticed: sent with the held ones
+        // once it is back.
+        qWarning() << "publish failed, held:" << message.topic << mClient->errorString();
+        hold(message);
         return;
     }
     if (message.retain)
@@ -444,9 +448,16 @@ bool byteValue(const QByteArray &payload, uchar &value)
 void MQTTBase::process_imager_LED(const QString &topic, const QByteArray &payload)
 {
     QString leaf;
-    uchar level = 0;
-    if (leafOf(topic, TOPIC_IMAGER_LED, leaf) && byteValue(payload, level))
-        imager_LED(leaf, level);
+    if (!leafOf(topic, TOPIC_IMAGER_LED, leaf))
+        return;
+    bool ok = true;
+    const int level = payload.isEmpty() ? 0 : payload.trimmed().toInt(&ok);
+    // Only a level to set is read; the other requests ignore the payload.
+    if (leaf == QLatin1String(SUBTOPIC_SET) && (!ok || level < 0 || level > 255)) {
+        update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+        return;
+    }
+    imager_LED(leaf, static_cast<uchar>(ok ? level : 0));
 }
 
 void MQTTBase::process_imager_zoom(const QString &topic, const QByteArray &payload)
@@ -455,9 +466,14 @@ void MQTTBase::process_imager_zoom(const QString &topic, const QByteArray &paylo
     if (!leafOf(topic, TOPIC_IMAGER_ZOOM, leaf))
         return;
     bool ok = true;
-    const double zoom = payload.isEmpty() ? 0.0 : payload.toDouble(&ok);
-    if (ok)
-        imager_zoom(leaf, zoom);
+    const double zoom = payload.isEmpty() ? 0.0 : payload.trimmed().toDouble(&ok);
+    // A level that is no number or outside the zoom steps would leave the
+    // picture unusable.
+    if (leaf == QLatin1String(SUBTOPIC_SET) && (!ok || !ZoomHandler::getInstance()->isZoomLevelInRange(zoom))) {
+        update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
+        return;
+    }
+    imager_zoom(leaf, ok ? zoom : 0.0);
 }
 
 void MQTTBase::process_imager_camera(const QString &topic, const QByteArray &payload)

@@ -103,7 +103,8 @@ enum eDEVICE_ERROR {
 
 enum eMEDIA_STATUS { MEDIA_STATUS_READY = 0, MEDIA_STATUS_CAPTURING = 1, MEDIA_STATUS_NOT_READY = 2 };
 
-enum eMEDIA_CAPTURE {
+// Fixed type: the capture actions relayed here run to 4.
+enum eMEDIA_CAPTURE : int {
     MEDIA_CAPTURE_NONE = 0,
     MEDIA_CAPTURE_TAKE_PHOTO = 1,
     MEDIA_CAPTURE_START_VIDEO = 2,

@@ -3,6 +3,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 ZoomHandler *ZoomHandler::zoomHandlerInstance = nullptr;
 
 ZoomHandler *ZoomHandler::getInstance()
@@ -28,6 +30,15 @@ double ZoomHandler::rangeLimitZoomLevel(double zoom) const
     if (zoom > mZoomFactors.last())
         return mZoomFactors.last();
     return zoom;
+}
+
+bool ZoomHandler::isZoomLevelInRange(double zoom) const
+{
+    if (!std::isfinite(zoom))
+        return false;
+    if (mZoomFactors.isEmpty())
+        return zoom > 0.0;
+    return zoom >= mZoomFactors.first() && zoom <= mZoomFactors.last();
 }
 
 double ZoomHandler::getNextZoomLevel(double zoom) const

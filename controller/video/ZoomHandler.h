@@ -18,6 +18,9 @@ public:
     void init(CalibrationHandler &calibration);
 
     double rangeLimitZoomLevel(double zoom) const;
+    // A level a request may set: a finite number within the zoom steps
+    // (any positive one while no steps are known).
+    bool isZoomLevelInRange(double zoom) const;
     double getNextZoomLevel(double zoom) const;
     double getPrevZoomLevel(double zoom) const;
     double toggleZoomLevel(double zoom) const;

@@ -280,10 +280,8 @@ void HMIMain::initMediaLibrary()
     mpCalibrationHandler->getFileHandler_getFolderSuffix(suffix);
     mpCalibrationHandler->getFileHandler_getSDLocation(location);
     mpCalibrationHandler->getFileHandler_getSD_Blk(block);
-    if (!location.isEmpty() && !location.endsWith(QLatin1Char('/')))
-        location.append(QLatin1Char('/'));
-    if (!location.isEmpty())
-        location.append(QStringLiteral("DCIM/"));
+    // The location is the card's media folder as the settings file names it,
+    // the same folder the controller records into.
     // The library looks the block up as /proc/partitions lists it.
     if (block.startsWith(QLatin1String("/dev/")))
         block.remove(0, 5);

@@ -152,19 +152,22 @@ void TestOtaUpdate::followsAWholeUpdate()
 
 void TestOtaUpdate::timesOut_data()
 {
-    QTest::addColumn<bool>("downloading");
-    QTest::newRow("no create after the battery check") << false;
-    QTest::newRow("no upload after the create") << true;
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("no create after the battery check") << QList<int> {};
+    QTest::newRow("no upload after the create") << QList<int> { 10 };
+    // Download done (12) shows the buttonless update popup; the timeout's
+    // status 6 replaces it when no install request follows.
+    QTest::newRow("no install after a verified upload") << QList<int> { 10, 12 };
 }
 
 void TestOtaUpdate::timesOut()
 {
-    QFETCH(bool, downloading);
+    QFETCH(QList<int>, after);
     setBattery(850, 75);
     mOta->setResponseTimeout(100);
     send({ 7 });
-    if (downloading)
-        send({ 10 });
+    for (int event : after)
+        send({ event });
     QTRY_COMPARE(mOta->state(), OtaUpdateHandler::STATE_IDLE);
     QCOMPARE(events().count(6), 1);
     QCOMPARE(int(mMain->appStatus()), 6);

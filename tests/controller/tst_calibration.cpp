@@ -312,7 +312,7 @@ void TestCalibration::unitFileAnswersEveryAccessor()
         { "getButtonBoard_I2CBus", "true 1" },
         { "getButtonBoard_I2CAddr", "true 42" },
         { "getButtonBoard_GPIOS", "true 40/0/3/0/0 41/0/3/0/1" },
-        { "getFileHandler_getFolderSuffix", "true VALDC" },
+        { "getFileHandler_getFolderSuffix", "true MORV" },
         { "getFileHandler_MMCLocation", "true /mnt/mmc/" },
         { "getFileHandler_MMC_Blk", "true mmcblk1p7" },
         { "getFileHandler_getUserdataPart", "true mmcblk1p8" },

@@ -304,7 +304,7 @@ void TestDBusHandler::methodReachesItsHandler_data()
 
     using L = QVariantList;
     QTest::newRow("toggle zoom") << "requestToggleZoom" << L() << "zoomAction(int,double)" << L { 3, 1.0 };
-    QTest::newRow("zoom level") << "requestSetZoomLevel" << L { 2.5 } << "zoomAction(int,double)" << L { 0, 2.5 };
+    QTest::newRow("zoom level") << "requestSetZoomLevel" << L { 1.5 } << "zoomAction(int,double)" << L { 0, 1.5 };
     QTest::newRow("led 0 steps up") << "requestSetLEDLevel" << L { 0 } << "ledAction(int,int)" << L { 1, 0 };
     QTest::newRow("led 1 steps down") << "requestSetLEDLevel" << L { 1 } << "ledAction(int,int)" << L { 2, 0 };
     QTest::newRow("led -7 steps down") << "requestSetLEDLevel" << L { -7 } << "ledAction(int,int)" << L { 2, 0 };
@@ -584,6 +584,8 @@ void TestDBusHandler::updateShowsProgressWhileRunning_data()
     QTest::newRow("hex in update folder") << "/mnt/appdata/button.hex" << false << 0 << -1 << 3 << 0;
     QTest::newRow("failed update keeps its status") << "/mnt/userdata/u.tar" << true << 0 << 5 << 0 << 5;
     QTest::newRow("status before returns") << "/mnt/appdata/button.hex" << false << 7 << -1 << 3 << 7;
+    // A shutdown under way stays showing, as for a refused request.
+    QTest::newRow("hex while shutting down") << "/mnt/appdata/button.hex" << false << 16 << -1 << 16 << 16;
 }
 
 void TestDBusHandler::updateShowsProgressWhileRunning()

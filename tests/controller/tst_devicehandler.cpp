@@ -4,6 +4,7 @@
 #include "ImagerHandler.h"
 #include "Persistence.h"
 #include "ProjectMain.h"
+#include "ReelHandler.h"
 #include "TestSim.h"
 #include "ValdGPIO.h"
 
@@ -121,21 +122,33 @@ void TestDeviceHandler::accessoryEvents_data()
     QTest::addColumn<QVector<int>>("reelVideo"); // wired-reel video switched on (1) or off (0)
     QTest::addColumn<int>("locatorPauses");
     QTest::addColumn<int>("tempCleared");
+    QTest::addColumn<int>("reelWifi"); // the reel link's Wi-Fi state meanwhile
     using V = QVector<int>;
-    QTest::newRow("camera, stored Up-Is-Up on") << V { CAMERA_IN } << 1 << 6 << V { 1 } << V {} << 0 << 0;
-    QTest::newRow("camera, stored Up-Is-Up off") << V { CAMERA_IN } << 0 << 6 << V { 0 } << V {} << 0 << 0;
-    QTest::newRow("camera unplugged") << V { CAMERA_IN, CAMERA_OUT } << 1 << -1 << V { 1, 0 } << V {} << 0 << 1;
+    QTest::newRow("camera, stored Up-Is-Up on") << V { CAMERA_IN } << 1 << 6 << V { 1 } << V {} << 0 << 0 << 0;
+    QTest::newRow("camera, stored Up-Is-Up off") << V { CAMERA_IN } << 0 << 6 << V { 0 } << V {} << 0 << 0 << 0;
+    QTest::newRow("camera unplugged") << V { CAMERA_IN, CAMERA_OUT } << 1 << -1 << V { 1, 0 } << V {} << 0 << 1 << 0;
     QTest::newRow("camera again") << V { CAMERA_IN, CAMERA_OUT, CAMERA_IN } << 1 << 6 << V { 1, 0, 1 } << V {} << 0
-                                  << 1;
-    QTest::newRow("locator attached") << V { LOCATOR_ON } << 1 << 7 << V { 0 } << V {} << 0 << 0;
+                                  << 1 << 0;
+    QTest::newRow("locator attached") << V { LOCATOR_ON } << 1 << 7 << V { 0 } << V {} << 0 << 0 << 0;
     QTest::newRow("locator ignores the camera") << V { LOCATOR_ON, CAMERA_IN, CAMERA_OUT, REEL_UP } << 1 << 7
-                                                << V { 0 } << V {} << 0 << 0;
-    QTest::newRow("locator detached") << V { LOCATOR_ON, LOCATOR_OFF } << 1 << -1 << V { 0 } << V {} << 1 << 0;
-    QTest::newRow("wired reel") << V { REEL_UP } << 1 << 8 << V {} << V { 1 } << 0 << 0;
-    QTest::newRow("wired reel twice") << V { REEL_UP, REEL_UP, LOCATOR_ON } << 1 << 8 << V {} << V { 1 } << 0 << 0;
-    QTest::newRow("wired reel gone") << V { REEL_UP, REEL_DOWN } << 1 << -1 << V { 0 } << V { 1, 0 } << 0 << 1;
+                                                << V { 0 } << V {} << 0 << 0 << 0;
+    QTest::newRow("locator detached") << V { LOCATOR_ON, LOCATOR_OFF } << 1 << -1 << V { 0 } << V {} << 1 << 0 << 0;
+    QTest::newRow("wired reel") << V { REEL_UP } << 1 << 8 << V {} << V { 1 } << 0 << 0 << 0;
+    QTest::newRow("wired reel twice") << V { REEL_UP, REEL_UP, LOCATOR_ON } << 1 << 8 << V {} << V { 1 } << 0 << 0 << 0;
+    QTest::newRow("wired reel gone") << V { REEL_UP, REEL_DOWN } << 1 << -1 << V { 0 } << V { 1, 0 } << 0 << 1 << 0;
     QTest::newRow("removal without accessory") << V { CAMERA_OUT, LOCATOR_OFF, REEL_DOWN } << 1 << -1 << V {}
-                                               << V {} << 0 << 0;
+                                               << V {} << 0 << 0 << 0;
+    // Removal leaves Up-Is-Up alone while the reel's Wi-Fi link serves it:
+    // after the camera module only when MQTT is connected (4), after the
+    // wired reel also when the link is merely up (3).
+    QTest::newRow("camera unplugged, reel Wi-Fi up") << V { CAMERA_IN, CAMERA_OUT } << 1 << -1 << V { 1, 0 } << V {}
+                                                     << 0 << 1 << 3;
+    QTest::newRow("camera unplugged, reel MQTT connected") << V { CAMERA_IN, CAMERA_OUT } << 1 << -1 << V { 1 }
+                                                           << V {} << 0 << 1 << 4;
+    QTest::newRow("wired reel gone, reel Wi-Fi up") << V { REEL_UP, REEL_DOWN } << 1 << -1 << V {} << V { 1, 0 } << 0
+                                                    << 1 << 3;
+    QTest::newRow("wired reel gone, reel MQTT connected") << V { REEL_UP, REEL_DOWN } << 1 << -1 << V {}
+                                                          << V { 1, 0 } << 0 << 1 << 4;
 }
 
 void TestDeviceHandler::accessoryEvents()
@@ -147,7 +160,16 @@ void TestDeviceHandler::accessoryEvents()
     QFETCH(QVector<int>, reelVideo);
     QFETCH(int, locatorPauses);
     QFETCH(int, tempCleared);
+    QFETCH(int, reelWifi);
     mMain->persistence()->setUiUEnabled(storedUpIsUp);
+    if (reelWifi != 0) {
+        ReelHandler *reel = mMain->projectMain()->reelHandler();
+        const MORV_REEL::eREEL_WIFI_EVENT event = reelWifi == 4 ? MORV_REEL::WIFI_EVENT_MQTT_CONNECTED
+                                                                : MORV_REEL::WIFI_EVENT_WIFI_CONNECTED;
+        QVERIFY(QMetaObject::invokeMethod(reel, "processWifiEvent", Qt::DirectConnection,
+                                          Q_ARG(MORV_REEL::eREEL_WIFI_EVENT, event)));
+        QCOMPARE(int(reel->getReelWifiState()), reelWifi);
+    }
     QSignalSpy uiu(mMain->imagerHandler(), &ImagerHandler::updateUIUStatus);
     QSignalSpy video(mDev, &DeviceHandler::enableReelDin9Video);
     QSignalSpy play(mDev, &DeviceHandler::requestPlaySonak);

@@ -124,14 +124,14 @@ void TestDravikDBus::zoomRequestComesBackAsStatus()
 {
     QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
     QSignalSpy zoom(&dravik, SIGNAL(zoomStatus(double)));
-    QCOMPARE(gdbusCall(QStringLiteral("requestSetZoomLevel"), { "2.5" }), QByteArray("()"));
+    QCOMPARE(gdbusCall(QStringLiteral("requestSetZoomLevel"), { "2" }), QByteArray("()"));
     QVERIFY(zoom.wait(5000));
-    QCOMPARE(zoom.first(), QVariantList { 2.5 });
+    QCOMPARE(zoom.first(), QVariantList { 2.0 });
 
     const QDBusMessage reply = dravik.call(QStringLiteral("requestSetUIUClampStatus"), true);
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE(zoom.count(), 2);
-    QCOMPARE(zoom.last(), QVariantList { 2.5 });
+    QCOMPARE(zoom.last(), QVariantList { 2.0 });
 }
 
 void TestDravikDBus::shutdownRequestPowersOffWithItsReason()

@@ -56,7 +56,8 @@ private slots:
     void lastKnownNetworkKeepsNoPassphrase();
     void infrastructureLinkReports();
     void ledFlashDoesNotBlock();
-    void keyPressReachesTheBus();
+    void keyPressSendsNoHardKey();
+    void imagerRecordPublishesCameraChanges();
     void microphoneAndCaptureRows();
     void hardwareRevisionOfTheBoard();
 
@@ -343,17 +344,53 @@ void TestMainRelays::ledFlashDoesNotBlock()
     QVERIFY(mMain->hmiHandler()->mAtmelController->isFlashing());
 }
 
-void TestMainRelays::keyPressReachesTheBus()
+// A key press is no hard-key report; the microcontroller link's own key
+// reports still reach the bus.
+void TestMainRelays::keyPressSendsNoHardKey()
 {
     QSignalSpy key(mMain->dbusHandler(), &DBusHandler::hardKey);
+    QSignalSpy pressed(mMain->hmiHandler()->mButtonHandler, &ButtonHandlerBase::buttonEvent);
     const QString line = QStringLiteral("/sys/class/gpio/gpio%1/value").arg(132 + 3);
     QVERIFY(mSim->writeFile(line, "0"));
     QElapsedTimer held;
     held.start();
     QTRY_VERIFY(held.elapsed() >= 300);
     QVERIFY(mSim->writeFile(line, "1"));
-    QVERIFY(key.wait(30000));
-    QCOMPARE(key.first().at(0).toInt(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 30000);
+    QCOMPARE(pressed.first().at(0).toInt(), 3);
+    // Whatever the press queued through the link's thread towards the bus
+    // arrives before this point.
+    QObject *link = mMain->hmiHandler()->mAtmelController;
+    if (link->thread() != QThread::currentThread())
+        QVERIFY(QMetaObject::invokeMethod(link, [] {}, Qt::BlockingQueuedConnection));
+    QCoreApplication::processEvents();
+    QCOMPARE(key.count(), 0);
+
+    emit mMain->hmiHandler()->mAtmelController->updateHardkey(2);
+    QTRY_COMPARE(key.count(), 1);
+    QCOMPARE(key.first().at(0).toInt(), 2);
+}
+
+// A camera record reaches the bus each time; the device MQTT interface hears
+// of the camera only when its index changes.
+void TestMainRelays::imagerRecordPublishesCameraChanges()
+{
+    QSignalSpy bus(mMain->dbusHandler(), &DBusHandler::imagerStatus);
+    QSignalSpy camera(mMain.get(), &DravikMain::mqttUpdateImagerCameraStatus);
+    QSignalSpy cameras(mMain.get(), &DravikMain::mqttUpdateImagerCameraNCams);
+    DK_TYPES::tDBusImagerData record;
+    record.numCam = 2;
+    record.currCam = 0;
+    mMain->updateImager(record);
+    mMain->updateImager(record);
+    record.currCam = 257;
+    mMain->updateImager(record);
+    QCOMPARE(bus.count(), 3);
+    QCOMPARE(camera.count(), 2);
+    QCOMPARE(camera.at(0).at(0).value<uchar>(), uchar(0));
+    QCOMPARE(camera.at(1).at(0).value<uchar>(), uchar(1));
+    QCOMPARE(cameras.count(), 2);
+    QCOMPARE(cameras.at(0).at(0).toInt(), 2);
 }
 
 void TestMainRelays::microphoneAndCaptureRows()

@@ -34,7 +34,7 @@ void TestMediaStartup::storagesComeFromTheCalibrationFile()
     QCOMPARE(Fyldex::typeToMmcBlk(SD_CARD), QString("mmcblk0p1"));
     QCOMPARE(Fyldex::typeToMmcBlk(INTERNAL_MEMORY), QString("mmcblk1p7"));
     QCOMPARE(Fyldex::typeToMmcBlk(USB_STORAGE), QString("sda1"));
-    QCOMPARE(Fyldex::getNextFileName(INTERNAL_MEMORY, PHOTO), sim.path("/mnt/mmc/DCIM/100VALDC/DCF_0001.jpg"));
+    QCOMPARE(Fyldex::getNextFileName(INTERNAL_MEMORY, PHOTO), sim.path("/mnt/mmc/DCIM/100MORV/DCF_0001.jpg"));
 }
 
 // A storage without a location in the calibration file gets no names and no
@@ -60,7 +60,7 @@ void TestMediaStartup::emptyLocationNamesNothing()
         QVERIFY(Fyldex::getDCIMFolders(SD_CARD).isEmpty());
         QVERIFY(Fyldex::getImageList(SD_CARD, false, ALL_FOLDERS).isEmpty());
         Fyldex::createFolder(SD_CARD, QStringLiteral("album"));
-        QCOMPARE(Fyldex::getNextFileName(INTERNAL_MEMORY, PHOTO), sim.path("/mnt/mmc/DCIM/100VALDC/DCF_0001.jpg"));
+        QCOMPARE(Fyldex::getNextFileName(INTERNAL_MEMORY, PHOTO), sim.path("/mnt/mmc/DCIM/100MORV/DCF_0001.jpg"));
     }
     QVERIFY(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QDir::setCurrent(previous);

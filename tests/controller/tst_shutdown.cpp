@@ -15,7 +15,9 @@ private slots:
     void powersOff_data();
     void powersOff();
     void everyFirmwareRequestIsServed();
-    void repeatedRequestsShutDownOnce();
+    void everyRequestRunsItsSequence();
+    void processorTemperatures_data();
+    void processorTemperatures();
 
 private:
     TestBus mBus;
@@ -78,28 +80,60 @@ void TestShutdown::everyFirmwareRequestIsServed()
     }
 }
 
-// Battery poll, key and bus asking together: one sequence, one power-off,
-// due when the earliest of them is.
-void TestShutdown::repeatedRequestsShutDownOnce()
+// Battery poll, key and bus asking together: each request runs the sequence
+// with its own reason and timer; the first timer to expire powers off.
+void TestShutdown::everyRequestRunsItsSequence()
 {
     TestSim sim;
     CmdOptions::reset();
     DravikMain main;
     QSignalSpy left(&main, SIGNAL(disconnectFromInfra()));
+    QSignalSpy statuses(&main, SIGNAL(mqttUpdateDeviceStatus(int)));
     main.startShutdownProcess(60000, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT);
     main.startShutdownProcess(60000, DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS);
+    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS));
     QVERIFY(sim.callsOf(QStringLiteral("poweroff")).isEmpty());
     main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF);
-    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT));
-    QCOMPARE(left.count(), 1);
-    QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 1);
+    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF));
+    QCOMPARE(statuses.count(), 3);
+    QCOMPARE(left.count(), 3);
+    QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 3);
 
     QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("poweroff")).size(), 1, 30000);
-    // A request after the power-off has started changes nothing.
-    main.startShutdownProcess(0, DK_TYPES::APP_STATUS_GENERIC_SHUTDOWN);
-    QCoreApplication::processEvents();
-    QCOMPARE(sim.callsOf(QStringLiteral("poweroff")).size(), 1);
-    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT));
+}
+
+void TestShutdown::processorTemperatures_data()
+{
+    // What the thermal file holds (null: no file) and the reading.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<double>("celsius");
+    QTest::newRow("millidegrees and a line feed") << QByteArray("45000\n") << 45.0;
+    QTest::newRow("up to the first zero byte") << QByteArray("51500\0" "99", 8) << 51.5;
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("no number") << QByteArray("hot\n") << 0.0;
+    QTest::newRow("missing") << QByteArray() << 0.0;
+}
+
+void TestShutdown::processorTemperatures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(double, celsius);
+    TestSim sim;
+    CmdOptions::reset();
+    DravikMain main;
+    const QString cpu = QStringLiteral("/sys/devices/virtual/thermal/thermal_zone0/temp");
+    const QString gpu = QStringLiteral("/sys/devices/virtual/thermal/thermal_zone1/temp");
+    if (content.isNull()) {
+        QFile::remove(sim.path(cpu));
+        QFile::remove(sim.path(gpu));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("could not open  \"%1\"").arg(cpu)));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("could not open  \"%1\"").arg(gpu)));
+    } else {
+        QVERIFY(sim.writeFile(cpu, content));
+        QVERIFY(sim.writeFile(gpu, content));
+    }
+    QCOMPARE(main.getCpuTemperature(), celsius);
+    QCOMPARE(main.getGpuTemperature(), celsius);
 }
 
 QTEST_GUILESS_MAIN(TestShutdown)

@@ -243,9 +243,22 @@ void TestAtmelFirmware::threeAttemptsOnI2CFailure()
     QCOMPARE(logged, (QStringList { "atmel update status = 2", "Retry Attempt #0", "atmel update status = 2",
                                     "Retry Attempt #1", "atmel update status = 2", "Retry Attempt #2" }));
 
-    // The next request is served again, and succeeds once the bus answers.
+    // The used-up count stays: a later request is ignored even with the bus
+    // answering, until the next start.
     SimBoard::heal(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
     QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 3, 5));
+    logged.clear();
+    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.startsWith(QLatin1String("atmel update status")))
+            logged.append(m);
+    });
+    mMain->updateAtmelFW(HEX_FILE);
+    qInstallMessageHandler(previous);
+    QVERIFY(logged.isEmpty());
+
+    mMain.reset(new DravikMain);
+    link()->setI2CData(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
+    mMain->setAtmelUpdatePause(0);
     QTest::ignoreMessage(QtCriticalMsg, "atmel update status = 5");
     mMain->updateAtmelFW(HEX_FILE);
 }

@@ -158,7 +158,7 @@ void TestHmiCalibration::simulatedUnitFile()
     QVERIFY(handler.getDmgCatalogPath(value));
     QVERIFY(handler.getFileHandler_getFolderSuffix(value));
     QVERIFY(handler.getFileHandler_getSDLocation(value));
-    QCOMPARE(value, QStringLiteral("/mnt/sdcard"));
+    QCOMPARE(value, QStringLiteral("/mnt/sdcard/DCIM/"));
     QVERIFY(handler.getFileHandler_getSD_Blk(value));
     QMap<QString, QString> translations;
     QVERIFY(handler.getTranslations(translations));

@@ -3,8 +3,12 @@
 #include "TestBroker.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "Fyldex.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtDBus>
 #include <QtTest>
 
@@ -33,12 +37,22 @@ private slots:
     void cleanupTestCase();
     void everyRequestReachesItsHandler_data();
     void everyRequestReachesItsHandler();
+    void refusedValuesChangeNothing_data();
+    void refusedValuesChangeNothing();
+    void refusedClockValuesReachNoClock();
+    void fileListMatchesTheGallery();
+    void updateWhileOneRunsIsAnswered();
     void updateOverMqttNeedsAVerifiedUpload();
+    void hexUpdateKeepsTheShutdownShowing();
 
 private:
     bool noErrorUpToMarker();
+    QList<QByteArray> errorsUpToMarker();
     bool dbusSignalSeen(const QString &name, const QVariantList &args);
     bool request(const QString &topic, const QByteArray &payload);
+    QByteArray current(const char *what);
+    bool call(const QString &method, const QVariantList &args);
+    int dbusSignalCount(const QString &name) const;
 
     TestBus mBus;
     TestBroker mBroker;
@@ -62,7 +76,7 @@ void TestDravikRequests::initTestCase()
     mBroker.exportSettings();
     mSim = std::make_unique<TestSim>();
     QVERIFY(UpdateTest::installKey(*mSim, mKeys));
-    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/sdcard/DCIM/100VALDC/DCF_0007.jpg"), "a photo"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0007.jpg"), "a photo"));
 
     mClient = std::make_unique<MqttTestClient>(mBroker, TestBroker::CLIENT_USER, QStringLiteral("phone"));
     QVERIFY(mClient->connect());
@@ -97,10 +111,20 @@ bool TestDravikRequests::request(const QString &topic, const QByteArray &payload
 // Everything a request publishes comes before the answer to a later request.
 bool TestDravikRequests::noErrorUpToMarker()
 {
+    return errorsUpToMarker() == QList<QByteArray>();
+}
+
+// The device errors published up to the marker; one null entry when the
+// marker did not come back.
+QList<QByteArray> TestDravikRequests::errorsUpToMarker()
+{
     if (!mClient->publish(QStringLiteral("media/status/request/get"), QByteArray())
         || !mClient->waitFor(QStringLiteral("media/status/update/status")))
-        return false;
-    return mClient->messagesOn(ERRORS).isEmpty();
+        return { QByteArray() };
+    QList<QByteArray> errors;
+    for (const tMessage &m : mClient->messagesOn(ERRORS))
+        errors << m.second;
+    return errors;
 }
 
 bool TestDravikRequests::dbusSignalSeen(const QString &name, const QVariantList &args)
@@ -110,6 +134,30 @@ bool TestDravikRequests::dbusSignalSeen(const QString &name, const QVariantList 
             return true;
     }
     return false;
+}
+
+// The value an imager "get" request republishes ("LED" or "zoom").
+QByteArray TestDravikRequests::current(const char *what)
+{
+    const QString update = QStringLiteral("imager/%1/update/status").arg(QLatin1String(what));
+    mClient->clear();
+    if (!mClient->publish(QStringLiteral("imager/%1/request/get").arg(QLatin1String(what)), QByteArray())
+        || !mClient->waitFor(update))
+        return QByteArray();
+    return mClient->messagesOn(update).last().second;
+}
+
+bool TestDravikRequests::call(const QString &method, const QVariantList &args)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, QStringLiteral("/"), SERVICE, method);
+    message.setArguments(args);
+    return QDBusConnection::systemBus().call(message, QDBus::Block, kWait).type() == QDBusMessage::ReplyMessage;
+}
+
+int TestDravikRequests::dbusSignalCount(const QString &name) const
+{
+    return int(std::count_if(mDBusSignals.begin(), mDBusSignals.end(),
+                             [&](const QDBusMessage &m) { return m.member() == name; }));
 }
 
 void TestDravikRequests::everyRequestReachesItsHandler_data()
@@ -262,6 +310,129 @@ void TestDravikRequests::everyRequestReachesItsHandler()
     }
 }
 
+void TestDravikRequests::refusedValuesChangeNothing_data()
+{
+    // An MQTT row is "topic" and its payload; a D-Bus row "dbus:<method>" and
+    // its argument. The value that must stay is "LED" or "zoom".
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("kept");
+    const QString zoom = QStringLiteral("imager/zoom/request/set");
+    const QString led = QStringLiteral("imager/LED/request/set");
+    for (const char *v : { "inf", "nan", "-3", "ZZZZ", "1e9" })
+        QTest::newRow(qPrintable(QStringLiteral("MQTT zoom ") + v)) << zoom << QVariant(QByteArray(v)) << "zoom";
+    for (const char *v : { "abc", "261", "-1", "99999999999" })
+        QTest::newRow(qPrintable(QStringLiteral("MQTT LED ") + v)) << led << QVariant(QByteArray(v)) << "LED";
+    const QString dbusZoom = QStringLiteral("dbus:requestSetZoomLevel");
+    QTest::newRow("D-Bus zoom inf") << dbusZoom << QVariant(qInf()) << "zoom";
+    QTest::newRow("D-Bus zoom nan") << dbusZoom << QVariant(qQNaN()) << "zoom";
+    QTest::newRow("D-Bus zoom -3") << dbusZoom << QVariant(-3.0) << "zoom";
+    QTest::newRow("D-Bus zoom 50") << dbusZoom << QVariant(50.0) << "zoom";
+}
+
+// Values outside what the unit can take are refused: an MQTT request answers
+// "invalid payload", a D-Bus request is ignored; the level stays.
+void TestDravikRequests::refusedValuesChangeNothing()
+{
+    QFETCH(QString, topic);
+    QFETCH(QVariant, value);
+    QFETCH(QString, kept);
+    const QByteArray before = current(qPrintable(kept));
+    QVERIFY(!before.isEmpty());
+    if (topic.startsWith(QLatin1String("dbus:"))) {
+        QVERIFY(request(QString(), QByteArray()));
+        QVERIFY(call(topic.mid(5), { value }));
+        QVERIFY(noErrorUpToMarker());
+        QCOMPARE(dbusSignalCount(QStringLiteral("zoomStatus")), 0);
+    } else {
+        QVERIFY(request(topic, value.toByteArray()));
+        const QList<QByteArray> errors = errorsUpToMarker();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().endsWith(" - invalid payload"), errors.first().constData());
+    }
+    QCOMPARE(current(qPrintable(kept)), before);
+}
+
+// A time, date or unit that does not exist reaches neither the clock nor the reel.
+void TestDravikRequests::refusedClockValuesReachNoClock()
+{
+    QVERIFY(request(QString(), QByteArray()));
+    QVERIFY(call(QStringLiteral("requestSetUnits"), { 99 }));
+    QVERIFY(call(QStringLiteral("requestSetTime"), { 25, 0 }));
+    QVERIFY(call(QStringLiteral("requestSetTime"), { 10, 60 }));
+    QVERIFY(call(QStringLiteral("requestSetDate"), { 31, 2, 2025 }));
+    QVERIFY(call(QStringLiteral("requestSetDate"), { 1, 13, 2025 }));
+    // A valid time after them: once it ran, the refused ones would have too.
+    QVERIFY(call(QStringLiteral("requestSetTime"), { 10, 21 }));
+    auto ran = [&](const QString &part) {
+        for (const QStringList &c : mSim->calls()) {
+            if (c.join(' ').contains(part))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ran(QStringLiteral("--s=10:21:00")), 60000);
+    QVERIFY(!ran(QStringLiteral("--s=25:")));
+    QVERIFY(!ran(QStringLiteral(":60:00")));
+    QVERIFY(!ran(QStringLiteral("2025-2-31")));
+    QVERIFY(!ran(QStringLiteral("2025-13-1")));
+    QVERIFY(call(QStringLiteral("requestSetUnits"), { 1 }));
+    QTRY_VERIFY_WITH_TIMEOUT(dbusSignalSeen(QStringLiteral("unitsStatus"), { 1 }), kWait);
+    QVERIFY(!dbusSignalSeen(QStringLiteral("unitsStatus"), { 99 }));
+}
+
+// The controller's MQTT file list and the gallery of the user interface see
+// the same media on the card, laid out as the unit fills it.
+void TestDravikRequests::fileListMatchesTheGallery()
+{
+    QCOMPARE(QProcess::execute(QStringLiteral(VALD_SOURCE_DIR "/scripts/make-sdcard"),
+                               { mSim->path(QStringLiteral("/mnt/sdcard/DCIM")) }),
+             0);
+    QVERIFY(request(QStringLiteral("files/filesystem/sd/request/getFileList/h7"), QByteArray()));
+    const QString list = QStringLiteral("files/filesystem/sd/update/fileList/h7");
+    QVERIFY(mClient->waitFor(list));
+    QSet<QString> listed;
+    for (const QJsonValue &v : QJsonDocument::fromJson(mClient->messagesOn(list).last().second).array()) {
+        const QString name = v.toObject().value(QStringLiteral("filename")).toString();
+        listed << name.section(QLatin1Char('.'), 0, 0);
+    }
+    QVERIFY2(listed.size() > 5, qPrintable(QStringList(listed.values()).join(' ')));
+
+    // The gallery: pomelux's settings file as read, its photos and recordings' pictures.
+    QFile settings(QStringLiteral(VALD_SOURCE_DIR "/platform/sim/root/mnt/app/bin/morvSettings.json"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QJsonObject files = QJsonDocument::fromJson(settings.readAll()).object().value("filehandler").toObject();
+    const QJsonObject sd = files.value("sd").toObject();
+    Fyldex::init(files.value("suffix").toString(), QString(), QString(), sd.value("path").toString(),
+                 sd.value("mmcblk").toString(), QString(), QString());
+    const QString root = Fyldex::getStorageDir(VALD_FILE_HANDLER::SD_CARD).absolutePath() + QLatin1Char('/');
+    QSet<QString> shown;
+    for (const QFileInfo &f : Fyldex::getImageList(VALD_FILE_HANDLER::SD_CARD, true, VALD_FILE_HANDLER::DCIM_FOLDERS))
+        shown << f.absoluteFilePath().remove(root).section(QLatin1Char('.'), 0, 0);
+    QCOMPARE(shown, listed);
+}
+
+// A second system update while one runs gets its own answer, also in the
+// short wait after a failure.
+void TestDravikRequests::updateWhileOneRunsIsAnswered()
+{
+    QVERIFY(request(QString(), QByteArray()));
+    for (int i = 0; i < 2; ++i) {
+        QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, QStringLiteral("/"), SERVICE,
+                                                              QStringLiteral("requestUpdateFW"));
+        message.setArguments({ QStringLiteral("/mnt/appdata/none.tar") });
+        QVERIFY(QDBusConnection::systemBus().send(message));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(dbusSignalCount(QStringLiteral("fWStatus")), 2, 60000);
+    QVERIFY(dbusSignalSeen(QStringLiteral("fWStatus"), { false }));
+    QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), { true }));
+    auto ready = [&] {
+        const QList<tMessage> statuses = mClient->messagesOn(STATUS);
+        return !statuses.isEmpty() && statuses.last().second == "ready";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ready(), kWait);
+}
+
 void TestDravikRequests::updateOverMqttNeedsAVerifiedUpload()
 {
     QTemporaryDir stage;
@@ -300,6 +471,25 @@ void TestDravikRequests::updateOverMqttNeedsAVerifiedUpload()
     QTRY_VERIFY_WITH_TIMEOUT(dbusSignalSeen("fWStatus", { true }), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("reboot")).size(), 1, kWait);
     QCOMPARE(mSim->readFile("/mnt/appdata/app"), QByteArray("new app"));
+}
+
+// A microcontroller update asked for while the unit goes down leaves the
+// shutdown showing, as a refused request does. Ends the run: last.
+void TestDravikRequests::hexUpdateKeepsTheShutdownShowing()
+{
+    QVERIFY(request(QString(), QByteArray()));
+    QVERIFY(call(QStringLiteral("requestShutdown"), { 600000, 16 }));
+    QVERIFY(mClient->waitFor(STATUS, "shutting down"));
+    QVERIFY(mSim->writeFile(QStringLiteral("/mnt/appdata/atmel.hex"), ":00000001FF\n"));
+    QVERIFY(request(QString(), QByteArray()));
+    QVERIFY(call(QStringLiteral("requestUpdateFW"), { QStringLiteral("/mnt/appdata/atmel.hex") }));
+    QVERIFY(noErrorUpToMarker());
+    QVERIFY(mClient->messagesOn(STATUS).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(dbusSignalSeen(QStringLiteral("appStatus"), {}), kWait);
+    for (const QDBusMessage &m : qAsConst(mDBusSignals)) {
+        if (m.member() == QLatin1String("appStatus"))
+            QCOMPARE(m.arguments().value(0).toInt(), 16);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDravikRequests)

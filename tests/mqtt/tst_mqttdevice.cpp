@@ -63,6 +63,7 @@ private slots:
     void applicationStatusToDeviceStatus();
     void statusTexts();
     void holdQueueIsBounded();
+    void failedPublishIsHeld();
     void clientIdAndFilters();
     void reconnectsWithTheSameRetainedState();
     void usersOutsideTheAclAreRefused();
@@ -212,14 +213,21 @@ void TestMqttDevice::requestDispatch_data()
                                       << QStringList { "device_status_mic(set,0)" } << none;
     QTest::newRow("upgrade up to the zero byte") << "device/upgrade/request/start" << QByteArray("ab12\0zz", 7)
                                                  << QStringList { "device_upgrade(start,ab12)" } << none;
-    QTest::newRow("LED abc: dropped") << "imager/LED/request/set" << QByteArray("abc") << none << none;
-    QTest::newRow("LED 300: low 8 bits") << "imager/LED/request/set" << QByteArray("300")
-                                         << QStringList { "imager_LED(set,44)" } << none;
+    // A level to set that is no number or beyond a byte changes nothing.
+    for (const char *level : { "abc", "300", "261", "-1", "99999999999" })
+        QTest::newRow(qPrintable(QStringLiteral("LED %1").arg(QLatin1String(level))))
+                << "imager/LED/request/set" << QByteArray(level) << none << invalidPayload;
+    QTest::newRow("LED 255") << "imager/LED/request/set" << QByteArray("255")
+                             << QStringList { "imager_LED(set,255)" } << none;
+    QTest::newRow("LED abc to increment: ignored") << "imager/LED/request/increment" << QByteArray("abc")
+                                                   << QStringList { "imager_LED(increment,0)" } << none;
     QTest::newRow("LED empty") << "imager/LED/request/increment" << QByteArray()
                                << QStringList { "imager_LED(increment,0)" } << none;
     QTest::newRow("zoom 2.5") << "imager/zoom/request/set" << QByteArray("2.5")
                               << QStringList { "imager_zoom(set,2.5)" } << none;
-    QTest::newRow("zoom x: dropped") << "imager/zoom/request/set" << QByteArray("x") << none << none;
+    for (const char *zoom : { "x", "ZZZZ", "inf", "nan", "-3", "0", "" })
+        QTest::newRow(qPrintable(QStringLiteral("zoom '%1'").arg(QLatin1String(zoom))))
+                << "imager/zoom/request/set" << QByteArray(zoom) << none << invalidPayload;
     QTest::newRow("camera 1") << "imager/camera/request/set" << QByteArray("1")
                               << QStringList { "imager_camera(set,1)" } << none;
     QTest::newRow("UIU 2") << "imager/UIU/request/set" << QByteArray("2") << none << invalidPayload;
@@ -496,6 +504,19 @@ void TestMqttDevice::holdQueueIsBounded()
                            [](const MQTTBase::tMqttTopicAndMessage &m) { return m.topic.startsWith("imager/LED"); }),
              1L);
     QCOMPARE(after.last().topic, QStringLiteral("imager/UIU/update/status"));
+}
+
+// A publish the client refuses while it counts as connected waits with the
+// held messages instead of being lost.
+void TestMqttDevice::failedPublishIsHeld()
+{
+    QVERIFY(startApi());
+    QVERIFY(mApi->isConnected());
+    QVERIFY(mApi->pendingMessages().isEmpty());
+    mApi->publishTopic(QStringLiteral("imager/+/update/status"), QByteArray("1"), true);
+    const QVector<MQTTBase::tMqttTopicAndMessage> held = mApi->pendingMessages();
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(held.first().topic, QStringLiteral("imager/+/update/status"));
 }
 
 void TestMqttDevice::clientIdAndFilters()

@@ -109,8 +109,6 @@ void TestWifiMain::joinRequests()
     // The link report of the failed attempt, then the join's result.
     QCOMPARE(reported.at(0), (QVariantList { "", -2 }));
     QCOMPARE(reported.at(1), (QVariantList { "", -3 }));
-    // Viewers of a network that is gone are dropped by the streaming server.
-    QTRY_COMPARE_WITH_TIMEOUT(cleanupRequests(), cleanups + 1, WAIT);
     QVERIFY(!QFile::exists(sim.path(QStringLiteral("/etc/wpa_supplicant.conf"))));
     QVERIFY(sim.callsOf(QStringLiteral("wpa_passphrase")).isEmpty());
     reported.clear();
@@ -122,6 +120,8 @@ void TestWifiMain::joinRequests()
     QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getLastKnownSSID(), QStringLiteral("IEEE"), WAIT);
     QCOMPARE(main.persistence()->getWifiMode(), 0);
     QCOMPARE(int(wifi->state()), 3);
+    // The streaming server keeps its viewers; it drops them itself.
+    QCOMPARE(cleanupRequests(), cleanups);
 
     // The internet check's change re-reads the association.
     reported.clear();
@@ -153,11 +153,11 @@ void TestWifiMain::hotspotRequests()
 
     main.handleSwitchHotspotOff();
     QCOMPARE(reported.count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(cleanupRequests(), cleanups + 1, WAIT);
     QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("startinfra.sh")).size(), 1, WAIT);
     QVERIFY(firstCall(sim, "stophostapd.sh") < firstCall(sim, "startinfra.sh"));
     QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 0, WAIT);
     QTRY_COMPARE_WITH_TIMEOUT(wifi->getWifiMode(), 0, WAIT);
+    QCOMPARE(cleanupRequests(), cleanups);
 
     sim.clearCalls();
     main.handleSwitchToHotspot();

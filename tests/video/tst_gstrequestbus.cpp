@@ -137,6 +137,8 @@ void TestGstRequestBus::init()
 void TestGstRequestBus::recordingOverTheBus()
 {
     const QString file = FOLDER + QStringLiteral("VID_0001.avi");
+    // A recording the screen asks for is offered to the cloud upload once it is finished.
+    QSignalSpy offered(mMain.get(), &DravikMain::processMediaCaptured);
     mCaller->gstRequest(0, file);
     QVERIFY(waitStatus(6));
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo(hostPath(file)).size() > 200000; }, 20000));
@@ -146,6 +148,8 @@ void TestGstRequestBus::recordingOverTheBus()
     QCOMPARE(mCaller->statuses, QVector<int>({ 6, 1 }));
     QCOMPARE(mCreated->count(), 1);
     QCOMPARE(mCreated->first().first().toString(), file);
+    QCOMPARE(offered.count(), 1);
+    QCOMPARE(offered.first().first().toString(), file);
 
     const MediaCheck media = MediaCheck::of(hostPath(file));
     QVERIFY(media.container.startsWith(QLatin1String("matroska")));

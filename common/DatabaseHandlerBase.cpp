@@ -60,7 +60,8 @@ bool DatabaseHandlerBase::init()
     if (!mIsOpen)
         return true;
 
-    if (!validateVersion())
+    // A new file (no tables yet) is made at once; it has no version to read.
+    if (db.tables().isEmpty() || !validateVersion())
         runVersionCycle();
     return false;
 }
@@ -72,7 +73,9 @@ void DatabaseHandlerBase::runVersionCycle()
         qWarning() << "could not begin the version update of" << mDatabasePath << db.lastError().text();
         return;
     }
-    storeTables();
+    // A new file has no tables, and so nothing to keep.
+    if (!db.tables().isEmpty())
+        storeTables();
     const int failedBefore = mFailedStatements;
     dropAllTables();
     createAllTables();

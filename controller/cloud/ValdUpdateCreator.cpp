@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QTemporaryDir>
 
 const char *const ValdUpdateCreator::COMMAND_FILE = "vald_LinuxUpdate.txt";
 
@@ -21,6 +22,26 @@ QString withoutTrailingSlash(QString path)
     if (path.endsWith(QLatin1Char('/')) && path.size() > 1)
         path.chop(1);
     return path;
+}
+
+// The files of the input folder, without a package of an earlier run, copied
+// (with their permissions) to where they may be renamed and encoded.
+bool copyInput(const QString &from, const QString &to, const QString &packageName)
+{
+    if (!QDir(from).exists()) {
+        qWarning() << "update dir" << from << "doesn't exist";
+        return false;
+    }
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (file.fileName() == packageName)
+            continue;
+        if (!QFile::copy(file.absoluteFilePath(), QDir(to).filePath(file.fileName()))) {
+            qWarning() << "could not copy" << file.absoluteFilePath();
+            return false;
+        }
+    }
+    return true;
 }
 
 }
@@ -80,9 +101,16 @@ bool ValdUpdateCreator::decodeUpdate(const QString &packageDir, const QString &p
 bool ValdUpdateCreator::createUpdate(const QString &rootDir, const QString &packageName,
                                      const QString &privateKeyPath)
 {
-    mTarFile.dirPath = withoutTrailingSlash(rootDir);
+    // The input folder stays as it is: names and command file are encoded
+    // in a copy, and only the package is written beside the input.
+    QTemporaryDir staging;
+    if (!staging.isValid() || !copyInput(rootDir, staging.path(), packageName)) {
+        qWarning("could not stage the update files");
+        return false;
+    }
+    mTarFile.dirPath = staging.path();
     mTarFile.fileName = packageName;
-    mTarFile.filePath = QStringLiteral("%1/%2").arg(mTarFile.dirPath, packageName);
+    mTarFile.filePath = QStringLiteral("%1/%2").arg(withoutTrailingSlash(rootDir), packageName);
     mUpdateDir = QDir(mTarFile.dirPath);
 
     if (!getFiles()) {
@@ -101,7 +129,9 @@ bool ValdUpdateCreator::createUpdate(const QString &rootDir, const QString &pack
         qWarning("problem signing the update");
         return false;
     }
-    if (!createTarFile()) {
+    const bool created = createTarFile();
+    mTarFile.dirPath = withoutTrailingSlash(rootDir);
+    if (!created) {
         qWarning("problem creating the tar file");
         return false;
     }

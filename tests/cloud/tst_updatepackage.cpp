@@ -243,16 +243,24 @@ void TestUpdatePackage::readsFromPackageFolderAndSubFolder()
     QCOMPARE(readFile(stage() + QStringLiteral("/x/vald_LinuxUpdate.txt")), COMMANDS);
 }
 
-// A name whose Base64 has a "/" goes in under its plain name. The command
-// file has its encoded name afterwards: a second run finds none.
+// A name whose Base64 has a "/" goes in under its plain name. The input
+// folder is left as it was (names, command file), so a second run on it
+// makes the same package, without the first one inside.
 void TestUpdatePackage::writerCarriesWhatItCan()
 {
-    const QString package = makePackage(stage(), { { "???", "q" } }, COMMANDS, mKeys.privateKey);
+    const QString package = makePackage(stage(), { { "???", "q" }, { "app", "new app" } }, COMMANDS, mKeys.privateKey);
     QVERIFY(!package.isEmpty());
-    QVERIFY(members(package).contains(QStringLiteral("???")));
-    QTest::ignoreMessage(QtWarningMsg, "problem encoding the update file");
-    QVERIFY(!ValdUpdateCreator::createUpdate(stage(), QStringLiteral("second.tar"), mKeys.privateKey));
-    QVERIFY(!QFile::exists(stage() + QStringLiteral("/second.tar")));
+    const QMap<QString, QByteArray> first = members(package);
+    QVERIFY(first.contains(QStringLiteral("???")));
+    QVERIFY(first.contains(memberOf("app")));
+    const QStringList input { QStringLiteral("???"), QStringLiteral("app"), QStringLiteral("update.tar"),
+                              QLatin1String(ValdUpdateCreator::COMMAND_FILE) };
+    QCOMPARE(QDir(stage()).entryList(QDir::Files, QDir::Name), input);
+    QCOMPARE(readFile(stage() + QLatin1Char('/') + QLatin1String(ValdUpdateCreator::COMMAND_FILE)), COMMANDS);
+
+    QVERIFY(ValdUpdateCreator::createUpdate(stage(), QStringLiteral("update.tar"), mKeys.privateKey));
+    QCOMPARE(members(package), first);
+    QCOMPARE(QDir(stage()).entryList(QDir::Files, QDir::Name), input);
 }
 
 // Each of these would otherwise hold the reader for hours or fill the disk:

@@ -123,6 +123,7 @@ private slots:
     void cleanupTestCase();
     void cameraModuleSwitchesThePicture();
     void locatorAttachesAndDetaches();
+    void connectorTakesOneAccessory();
     void hardwareRevisionOfTheSimulatedBoard();
     void engineeringRecordShowsTheBattery();
     void drainedPackDuringRecordingLeavesACompleteFile();
@@ -131,7 +132,7 @@ private slots:
 private:
     void startDravik();
     void stopDravik();
-    bool simBoard(const QStringList &args);
+    bool simBoard(const QStringList &args, QByteArray *errors = nullptr, int *exitCode = nullptr);
     QDBusMessage call(const QString &method, const QVariantList &args = QVariantList());
     int countInFakeOutput(const QByteArray &text);
     void startRecording();
@@ -192,14 +193,19 @@ void TestAccessoryUnit::stopDravik()
     QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 30000);
 }
 
-bool TestAccessoryUnit::simBoard(const QStringList &args)
+bool TestAccessoryUnit::simBoard(const QStringList &args, QByteArray *errors, int *exitCode)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SIM_ROOT"), mSim->root());
     p.setProcessEnvironment(env);
     p.start(SIM_BOARD, args);
-    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ended = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit;
+    if (errors)
+        *errors = p.readAllStandardError();
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return ended && p.exitCode() == 0;
 }
 
 QDBusMessage TestAccessoryUnit::call(const QString &method, const QVariantList &args)
@@ -254,6 +260,38 @@ void TestAccessoryUnit::locatorAttachesAndDetaches()
     QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(countInFakeOutput("sonakPause"), 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(countInFakeOutput("sonakPlay") > plays, 30000);
+}
+
+// The unit has one accessory connector: what is plugged stays the accessory,
+// and sim-board says what it refused.
+void TestAccessoryUnit::connectorTakesOneAccessory()
+{
+    Listener bus;
+    QByteArray errors;
+    int exitCode = 0;
+    QVERIFY(simBoard({ "camera", "plug" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 6, 30000);
+    for (const QStringList &other : { QStringList { "locator", "on" }, QStringList { "reel", "wired" } }) {
+        QVERIFY(!simBoard(other, &errors, &exitCode));
+        QCOMPARE(exitCode, 2);
+        QVERIFY2(errors.contains("refused: the camera module is at the accessory connector"), errors.constData());
+    }
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/run/reel.pids"))));
+    // Records go on showing the camera module.
+    bus.messages.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("imagerStatus")).size() >= 4, 30000);
+    for (const QDBusMessage &m : bus.of(QStringLiteral("imagerStatus")))
+        QCOMPARE(m.arguments().at(5).toInt(), 6);
+
+    QVERIFY(simBoard({ "camera", "unplug" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+    QVERIFY(simBoard({ "locator", "on" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 7, 30000);
+    QVERIFY(!simBoard({ "camera", "plug" }, &errors, &exitCode));
+    QVERIFY2(errors.contains("refused: the locator is at the accessory connector"), errors.constData());
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/sim/video4linux/video0"))));
+    QVERIFY(simBoard({ "locator", "off" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
 }
 
 void TestAccessoryUnit::hardwareRevisionOfTheSimulatedBoard()

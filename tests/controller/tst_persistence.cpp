@@ -32,6 +32,15 @@ QString header(const QString &row)
     return QString::fromLatin1(COLUMNS) + QLatin1Char('\n') + row;
 }
 
+// What the program logs while one of these lives.
+QStringList sLogged;
+struct tLogCapture {
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        sLogged << text;
+    });
+    ~tLogCapture() { qInstallMessageHandler(previous); }
+};
+
 }
 
 class TestPersistence : public QObject
@@ -55,7 +64,13 @@ void TestPersistence::freshFileHoldsEveryDefault()
     TestSim sim;
     DravikMain main;
     Persistence *db = main.persistence();
-    QCOMPARE(db->init(), false);
+    sLogged.clear();
+    {
+        tLogCapture capture;
+        QCOMPARE(db->init(), false);
+    }
+    // A new file has nothing to keep: no table is read before it is made.
+    QVERIFY2(sLogged.filter(QStringLiteral("no such table")).isEmpty(), qPrintable(sLogged.join(QLatin1Char('\n'))));
     QCOMPARE(sqlite(QStringLiteral("SELECT major, minor FROM VERSION;")), QStringLiteral("2|11"));
     QCOMPARE(generalRow(), header(QStringLiteral("2|0|0|0|0||0|346||0|0|720|60|0|0|0")));
     QCOMPARE(sqlite(QStringLiteral("SELECT typeof(ssid), typeof(reelSsid) FROM general;")), QStringLiteral("text|text"));

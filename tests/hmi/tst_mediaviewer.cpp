@@ -171,11 +171,25 @@ void TestMediaViewer::tapBottom(int id)
     QVERIFY2(button, qPrintable(QString::number(id)));
     QQuickItem *target = item(button->qmlObject());
     QVERIFY(target);
-    // Once the toolbar stands and the row has dropped the buttons of the last set.
+    // Once the toolbar stands, the row has dropped the buttons of the last
+    // set and has laid out the new one, as the user sees it drawn. A new
+    // button stands at x 0 until the row's next layout, and the later ones
+    // lie on top: a press before it reaches the last button of the set.
     waitForBottomToolbar(true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const int index = bar->buttons().indexOf(button);
-    QTRY_COMPARE(target->x(), index * target->width());
+    const QVector<ToolbarButton *> buttons = bar->buttons();
+    QQuickItem *row = target->parentItem();
+    QVERIFY(row);
+    QTRY_COMPARE(row->childItems().size(), buttons.size());
+    const auto laidOut = [this, &buttons] {
+        for (int i = 0; i < buttons.size(); ++i) {
+            QQuickItem *b = item(buttons.at(i)->qmlObject());
+            if (!b || b->x() != i * b->width())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(laidOut());
     tap(target);
 }
 

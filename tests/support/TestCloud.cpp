@@ -15,12 +15,13 @@ TestCloud::~TestCloud()
 bool TestCloud::start(const QString &serverCert)
 {
     mServerCert = serverCert;
-    return mPki.make() && listen(QHostAddress::LocalHost);
+    return mPki.make() && listen(QHostAddress::LocalHost, quint16(mHttpsPort));
 }
 
 bool TestCloud::startBroker()
 {
-    mTlsPort = TestBroker::freePort();
+    if (mTlsPort == 0)
+        mTlsPort = TestBroker::freePort();
     return mBroker.start(mPki.listener(mTlsPort, QStringLiteral("server")));
 }
 

@@ -38,6 +38,8 @@ public:
     // authority nobody trusts).
     bool start(const QString &serverCert = QStringLiteral("server"));
     bool startBroker();
+    // Fixed ports for start() and startBroker() (0: a free one).
+    void setPorts(int httpsPort, int tlsBrokerPort) { mHttpsPort = httpsPort; mTlsPort = tlsBrokerPort; }
     void useServerCertificate(const QString &name) { mServerCert = name; }
 
     int httpsPort() const { return serverPort(); }
@@ -81,6 +83,7 @@ private:
 
     TestPki mPki;
     TestBroker mBroker;
+    int mHttpsPort = 0;
     int mTlsPort = 0;
     QString mDataEndpoint = QStringLiteral("127.0.0.1");
     QString mServerCert;

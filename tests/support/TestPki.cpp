@@ -14,6 +14,12 @@ bool TestPki::make()
             && leaf("client-other", "other-ca", "extendedKeyUsage=clientAuth");
 }
 
+void TestPki::keepIn(const QString &folder)
+{
+    mDir.setPath(folder);
+    mDays = QStringLiteral("3650");
+}
+
 QByteArray TestPki::pem(const QString &name) const
 {
     QFile f(file(name));
@@ -50,12 +56,16 @@ bool TestPki::openssl(const QStringList &args, QByteArray *out)
 
 bool TestPki::authority(const QString &name)
 {
+    if (mDir.exists(name + ".crt") && mDir.exists(name + ".key"))
+        return true;
     return openssl({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out",
-                     name + ".crt", "-days", "30", "-subj", "/CN=" + name });
+                     name + ".crt", "-days", mDays, "-subj", "/CN=" + name });
 }
 
 bool TestPki::leaf(const QString &name, const QString &ca, const QByteArray &ext)
 {
+    if (mDir.exists(name + ".crt") && mDir.exists(name + ".key"))
+        return true;
     QFile e(file(name + ".ext"));
     if (!e.open(QIODevice::WriteOnly) || e.write(ext + '\n') < 0)
         return false;
@@ -63,5 +73,5 @@ bool TestPki::leaf(const QString &name, const QString &ca, const QByteArray &ext
     return openssl({ "req", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out", name + ".csr",
                      "-subj", "/CN=" + name })
             && openssl({ "x509", "-req", "-in", name + ".csr", "-CA", ca + ".crt", "-CAkey", ca + ".key",
-                         "-CAcreateserial", "-out", name + ".crt", "-days", "30", "-extfile", name + ".ext" });
+                         "-CAcreateserial", "-out", name + ".crt", "-days", mDays, "-extfile", name + ".ext" });
 }

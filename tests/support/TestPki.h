@@ -14,6 +14,9 @@ class TestPki
 {
 public:
     bool make();
+    // Keeps the authority in this folder instead of a temporary one: what is
+    // there already is used as it is, the rest made, for years.
+    void keepIn(const QString &folder);
     QString file(const QString &name) const { return mDir.filePath(name); }
     QByteArray pem(const QString &name) const;
     // The public half of a key, PEM.
@@ -28,6 +31,7 @@ private:
 
     QTemporaryDir mTemp;
     QDir mDir { mTemp.path() };
+    QString mDays = QStringLiteral("30");
 };
 
 #endif // TESTPKI_H

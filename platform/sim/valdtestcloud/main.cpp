@@ -86,11 +86,20 @@ int main(int argc, char *argv[])
                                     QStringLiteral("folder"));
     const QCommandLineOption endpoint(QStringLiteral("data-endpoint"), QStringLiteral("Broker host handed out."),
                                       QStringLiteral("host"), QStringLiteral("localhost"));
-    parser.addOptions({ env, caOut, store, offers, endpoint });
+    const QCommandLineOption pki(QStringLiteral("pki"), QStringLiteral("Folder that keeps its authority and keys."),
+                                 QStringLiteral("folder"));
+    const QCommandLineOption httpsPort(QStringLiteral("https-port"), QStringLiteral("Port of its HTTPS server."),
+                                       QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption brokerPort(QStringLiteral("broker-port"), QStringLiteral("Port of its TLS broker."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    parser.addOptions({ env, caOut, store, offers, endpoint, pki, httpsPort, brokerPort });
     parser.process(app);
 
     TestCloud cloud;
     cloud.setDataEndpoint(parser.value(endpoint));
+    if (parser.isSet(pki))
+        cloud.pki().keepIn(parser.value(pki));
+    cloud.setPorts(parser.value(httpsPort).toInt(), parser.value(brokerPort).toInt());
     if (!cloud.start() || !cloud.startBroker()) {
         qCritical("the test cloud did not start");
         return 1;

@@ -1,0 +1,237 @@
+// scripts/run as the README starts it on a machine with no desktop: no
+// DISPLAY, SIGINT ignored as in a script's background job. The unit must
+// draw the camera's picture, record a playable file, restart a program that
+// ends and leave nothing behind when it stops.
+
+#include "TestBroker.h"
+
+#include <QtDBus>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+const QString SERVICE = QStringLiteral("com.valdrix.Dravik");
+// The camera module's picture: plain green, unlike the still picture.
+const QString CAMERA = QStringLiteral("videotestsrc is-live=true pattern=solid-color foreground-color=0xff00ff00 "
+                                      "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc");
+const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0901.avi");
+
+// The process groups that still have a member.
+QSet<qint64> livingGroups()
+{
+    QSet<qint64> groups;
+    const QStringList procs = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : procs) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid pgrp ...: the name may hold blanks.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 2)
+            groups.insert(rest.at(2).toLongLong());
+    }
+    return groups;
+}
+
+QByteArray run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+}
+
+class TestSimRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pomeluxDrawsTheCameraPicture();
+    void recordingOverDBusPlaysForItsLength();
+    void endedProgramIsStartedAgain();
+    void interruptStopsEverything();
+
+public slots:
+    void onGstStatus(int status) { mStatuses << status; }
+
+private:
+    qint64 pidOf(const QString &name) const;
+    QString simEnv(const QString &key) const;
+    int greenPercent();
+
+    QTemporaryDir mRoot;
+    QProcess mRun;
+    QByteArray mOutput;
+    QString mDisplay;
+    QVector<int> mStatuses;
+};
+
+void TestSimRun::initTestCase()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("GST_GL_WINDOW"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tests' own: offscreen
+    env.insert(QStringLiteral("SIM_ROOT"), mRoot.path());
+    env.insert(QStringLiteral("VALD_RUN_NO_BUILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("VALD_CAMERA_SOURCE"), CAMERA);
+    // Other tests run beside this one: no fixed port.
+    env.insert(QStringLiteral("MQTT_PORT"), QString::number(TestBroker::freePort()));
+    env.insert(QStringLiteral("VALD_RTSP_PORT"), QString::number(TestBroker::freePort()));
+    for (const char *key : { "VALD_UI_VIDEO_PORT", "VALD_STREAM_VIDEO_PORT", "VALD_RECORDER_VIDEO_PORT",
+                             "VALD_RTSP_UDP_PORT", "VALD_REEL_VIDEO_PORT" })
+        env.insert(QString::fromLatin1(key), QString::number(TestBroker::freeUdpPort()));
+    env.insert(QStringLiteral("VALD_LUMARIS_RTP_PORT"), env.value(QStringLiteral("VALD_STREAM_VIDEO_PORT")));
+    mRun.setProcessEnvironment(env);
+    mRun.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&mRun, &QProcess::readyRead, this, [this] { mOutput += mRun.readAll(); });
+    // As a script's background job starts it: SIGINT ignored.
+    mRun.start(QStringLiteral("sh"), { "-c", "trap '' INT; exec \"$0\"", QStringLiteral(VALD_SOURCE_DIR "/scripts/run") });
+    QVERIFY(mRun.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(mOutput.contains("The unit is running") || mRun.state() == QProcess::NotRunning, 280000);
+    QVERIFY2(mOutput.contains("The unit is running"), mOutput.constData());
+    for (const char *name : { "mosquitto", "testcloud", "dravik", "dbus-services", "lumaris", "hesvik", "pomelux" })
+        QVERIFY2(pidOf(QString::fromLatin1(name)) > 0, name);
+    mDisplay = simEnv(QStringLiteral("DISPLAY"));
+    QVERIFY2(mDisplay.startsWith(QLatin1Char(':')), mOutput.constData());
+    QVERIFY(mOutput.contains("virtual display " + mDisplay.toUtf8()));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", simEnv(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS")).toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 60000);
+    QVERIFY(QDBusConnection::systemBus().connect(SERVICE, QStringLiteral("/"), SERVICE, QStringLiteral("gstStatus"),
+                                                 this, SLOT(onGstStatus(int))));
+}
+
+void TestSimRun::cleanupTestCase()
+{
+    if (mRun.state() != QProcess::NotRunning) {
+        mRun.terminate();
+        mRun.waitForFinished(60000);
+    }
+}
+
+qint64 TestSimRun::pidOf(const QString &name) const
+{
+    // The last start of it: "started NAME (pid N)" or "restarted it as pid N".
+    const QRegularExpression started(QStringLiteral("(?:started %1 \\(pid |%1 ended.*restarted it as pid )(\\d+)")
+                                             .arg(QRegularExpression::escape(name)));
+    qint64 pid = -1;
+    QRegularExpressionMatchIterator it = started.globalMatch(QString::fromUtf8(mOutput));
+    while (it.hasNext())
+        pid = it.next().captured(1).toLongLong();
+    return pid;
+}
+
+QString TestSimRun::simEnv(const QString &key) const
+{
+    QFile f(mRoot.filePath(QStringLiteral("sim.env")));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QRegularExpression line(QStringLiteral("^%1='([^']*)'").arg(key), QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(f.readAll())).captured(1);
+}
+
+// How much of the unit's screen is the camera's green.
+int TestSimRun::greenPercent()
+{
+    const QImage shot = QImage::fromData(run(QStringLiteral("import"),
+                                             { "-display", mDisplay, "-window", "root", "png:-" }));
+    if (shot.isNull())
+        return 0;
+    const QImage small = shot.scaled(160, 100).convertToFormat(QImage::Format_RGB32);
+    int green = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QColor c = small.pixelColor(x, y);
+            green += c.green() > 180 && c.red() < 80 && c.blue() < 80;
+        }
+    return green * 100 / (small.width() * small.height());
+}
+
+void TestSimRun::pomeluxDrawsTheCameraPicture()
+{
+    // The live view under the status bar and the toolbar: a third of the
+    // screen. Each look takes a while on a busy machine: bounded by time.
+    QElapsedTimer waited;
+    waited.start();
+    int green = 0;
+    while ((green = greenPercent()) <= 20 && waited.elapsed() < 120000)
+        QTest::qWait(500);
+    QVERIFY2(green > 20, qPrintable(QStringLiteral("%1 % of the screen green").arg(green)));
+}
+
+void TestSimRun::recordingOverDBusPlaysForItsLength()
+{
+    QDir(mRoot.path()).mkpath(QStringLiteral("mnt/sdcard/DCIM/100MEDIA"));
+    const QString file = mRoot.path() + RECORDING;
+    QFile::remove(file);
+    QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
+    const auto recording = [this] { return !mStatuses.isEmpty() && QVector<int> { 6, 7, 9, 10 }.contains(mStatuses.last()); };
+    mStatuses.clear();
+    dravik.call(QDBus::NoBlock, QStringLiteral("gstRequest"), 0, RECORDING);
+    QTRY_VERIFY_WITH_TIMEOUT(recording(), 60000);
+    QElapsedTimer length;
+    length.start();
+    QTest::qWait(6000); // the recording's length
+    dravik.call(QDBus::NoBlock, QStringLiteral("gstRequest"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!recording(), 60000);
+    const double seconds = length.elapsed() / 1000.0;
+
+    // The system's own player reads it whole.
+    QProcess discover;
+    discover.start(QStringLiteral("gst-discoverer-1.0"), { file });
+    QVERIFY(discover.waitForFinished(60000));
+    const QString out = QString::fromUtf8(discover.readAllStandardOutput());
+    QCOMPARE(discover.exitCode(), 0);
+    const QRegularExpressionMatch d = QRegularExpression(QStringLiteral("Duration: (\\d+):(\\d+):([\\d.]+)")).match(out);
+    QVERIFY2(d.hasMatch(), qPrintable(out));
+    const double duration = d.captured(1).toInt() * 3600 + d.captured(2).toInt() * 60 + d.captured(3).toDouble();
+    QVERIFY2(duration > seconds - 2.0 && duration < seconds + 1.0,
+             qPrintable(QStringLiteral("%1 s played of %2 s recorded").arg(duration).arg(seconds)));
+    QVERIFY2(out.contains(QLatin1String("video")), qPrintable(out));
+}
+
+void TestSimRun::endedProgramIsStartedAgain()
+{
+    // The test cloud killed outright: its broker goes with it, and it comes back.
+    const qint64 cloud = pidOf(QStringLiteral("testcloud"));
+    QVERIFY(::kill(pid_t(cloud), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("testcloud")) != cloud, 60000);
+    QVERIFY(mOutput.contains("testcloud ended (exit status 137); restarted it"));
+    QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().contains(cloud), 30000);
+
+    // And dravik, back on the bus.
+    const qint64 dravik = pidOf(QStringLiteral("dravik"));
+    QVERIFY(::kill(pid_t(dravik), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("dravik")) != dravik, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 60000);
+    QFile log(mRoot.filePath(QStringLiteral("log/run.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("dravik ended (exit status 137); restarted it as pid"));
+    QVERIFY(mRun.state() == QProcess::Running);
+}
+
+void TestSimRun::interruptStopsEverything()
+{
+    QSet<qint64> started;
+    for (const char *name : { "mosquitto", "testcloud", "dravik", "dbus-services", "lumaris", "hesvik", "pomelux" })
+        started << pidOf(QString::fromLatin1(name));
+    QVERIFY(::kill(pid_t(mRun.processId()), SIGINT) == 0);
+    QVERIFY(mRun.waitForFinished(60000));
+    // Every program, and what each started (the cloud's broker), has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().intersects(started), 30000);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + mDisplay.mid(1)));
+}
+
+QTEST_MAIN(TestSimRun)
+#include "tst_simrun.moc"

@@ -185,7 +185,7 @@ QString TestLumarisProcess::serve(QProcess &lumaris, const QProcessEnvironment &
     startLumaris(lumaris, env);
     if (!waitForName(true))
         return QString();
-    QTest::qWaitFor([&] { return (output += lumaris.readAllStandardOutput()).contains("stream ready"); }, 20000);
+    (void)QTest::qWaitFor([&] { return (output += lumaris.readAllStandardOutput()).contains("stream ready"); }, 20000);
     const QRegularExpressionMatch ready =
             QRegularExpression(QStringLiteral("stream ready at rtsp://127\\.0\\.0\\.1:(\\d+)/"))
                     .match(QString::fromLocal8Bit(output));

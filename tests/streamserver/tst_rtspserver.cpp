@@ -8,6 +8,7 @@
 #include "RtspViewer.h"
 #include "TestBroker.h"
 #include "TestBus.h"
+#include "ValdGst.h"
 #include "lumaris_interface.h"
 
 #include <QUdpSocket>
@@ -41,9 +42,12 @@ private slots:
     void pauseHoldsTheViewersPicture();
     void longOverlayTextIsCut_data();
     void longOverlayTextIsCut();
+    void viewerSessionsShareOneGlContext();
     void stopStreamEndsTheViewersStream();
 
 private:
+    // The GL context the current media downloads its frames with (a new reference).
+    GstObject *glContextOfTheStream();
     // Waits until the viewer's frame count has stayed the same for a second.
     static bool settles(const RtspViewer &viewer);
     QVariant streamProperty(const char *element, const char *property);
@@ -480,6 +484,57 @@ void TestRtspServer::longOverlayTextIsCut()
     mProxy->requestUpdateTextOverlay(QString());
     clientStatusIsConnected();
     QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+}
+
+GstObject *TestRtspServer::glContextOfTheStream()
+{
+    GstRTSPMedia *media = mLumaris->server().currentMedia();
+    if (!media)
+        return nullptr;
+    GstElement *top = gst_rtsp_media_get_element(media);
+    GstObject *context = nullptr;
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(top));
+    GValue item = G_VALUE_INIT;
+    while (!context && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (factory && qstrcmp(GST_OBJECT_NAME(factory), "gldownload") == 0)
+            g_object_get(element, "context", &context, nullptr);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    gst_object_unref(top);
+    g_object_unref(media);
+    return context;
+}
+
+// Every viewer session after the last one left is served a new media; they all
+// draw through one GL context (a display and context of their own per media
+// were never given back whole).
+void TestRtspServer::viewerSessionsShareOneGlContext()
+{
+    if (!ValdGst::glAvailable())
+        QSKIP("no GL here");
+    QList<GstRTSPMedia *> medias;
+    QList<GstObject *> contexts;
+    for (int session = 0; session < 3; ++session) {
+        RtspViewer viewer;
+        QVERIFY(viewer.start(url()));
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+        medias << mLumaris->server().currentMedia();
+        contexts << glContextOfTheStream();
+        QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+    }
+    QVERIFY(contexts.first());
+    for (int i = 1; i < medias.size(); ++i) {
+        QVERIFY(medias.at(i) != medias.at(i - 1));
+        QCOMPARE(contexts.at(i), contexts.first());
+    }
+    for (GstRTSPMedia *media : qAsConst(medias))
+        g_object_unref(media);
+    for (GstObject *context : qAsConst(contexts))
+        gst_object_unref(context);
 }
 
 // Nothing in the unit calls it: it ends the stream of whoever watches.

@@ -37,7 +37,8 @@ if [ "$PART" != viewers ]; then
     export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
     export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
     echo "== dravik's pipeline: $ROUNDS recordings of ${SECONDS_EACH} s over the system bus"
-    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null
+    # Only the figures: the pipeline's own lines go.
+    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording|RSS'
 fi
 
 if [ "$PART" != recording ]; then

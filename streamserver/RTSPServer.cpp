@@ -455,7 +455,9 @@ int RTSPServer::setSessionsState(GstRTSPMedia *media, int state)
         GList *medias = gst_rtsp_session_filter(GST_RTSP_SESSION(s->data), nullptr, nullptr);
         for (GList *m = medias; m; m = m->next) {
             auto *sessionMedia = GST_RTSP_SESSION_MEDIA(m->data);
-            if (gst_rtsp_session_media_get_media(sessionMedia) != media)
+            // Only viewers that asked to play: one set up and not yet playing stays so.
+            if (gst_rtsp_session_media_get_media(sessionMedia) != media
+                    || gst_rtsp_session_media_get_rtsp_state(sessionMedia) != GST_RTSP_STATE_PLAYING)
                 continue;
             gst_rtsp_session_media_set_state(sessionMedia, static_cast<GstState>(state));
             ++changed;

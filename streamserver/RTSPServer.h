@@ -89,7 +89,7 @@ private:
     template <typename T>
     GstElement *storeSetting(T &member, const T &value, GstElement *const &element);
     bool setMediaState(int state);
-    // Sets every session on the media to the state; the number of them.
+    // Sets every playing session on the media to the state; the number of them.
     int setSessionsState(GstRTSPMedia *media, int state);
     void createFactory();
     void shareGlDisplay(GstElement *top);

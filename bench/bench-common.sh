@@ -13,3 +13,14 @@ trap cleanup EXIT
 free_port() { python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 clk_tck=$(getconf CLK_TCK)
+
+# A private system bus on $work/run/bus, exported as DBUS_SYSTEM_BUS_ADDRESS.
+start_system_bus() {
+    mkdir -p "$work/run"
+    local out
+    out=$(dbus-daemon --fork --print-address=1 --print-pid=1 \
+        --config-file="$top/tests/support/conf/system-bus.conf" --address="unix:path=$work/run/bus")
+    DBUS_SYSTEM_BUS_ADDRESS=$(echo "$out" | sed -n 1p)
+    export DBUS_SYSTEM_BUS_ADDRESS
+    pids+=("$(echo "$out" | sed -n 2p)")
+}

@@ -11,6 +11,12 @@ function(vald_add_test name)
             "QT_LOGGING_RULES=qt.qpa.*=false"
             # A wlan1 association makes the reel link try the reel's broker: on loopback in tests.
             "VALD_REEL_MQTT_IP=127.0.0.1" ${T_ENV})
+    if(VALD_SANITIZE)
+        # Findings are printed, not fatal, so one run lists them all; children inherit these.
+        list(APPEND env "ASAN_OPTIONS=detect_leaks=1:halt_on_error=0:abort_on_error=0:detect_odr_violation=0"
+                        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer/lsan.supp:print_suppressions=0:exitcode=0"
+                        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=0")
+    endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

@@ -1,4 +1,5 @@
 // GLib's headers name a struct member "signals": include them before any Qt header.
+#include <gst/gl/gl.h>
 #include <gst/rtsp-server/rtsp-server.h>
 
 #include "RTSPServer.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr guint MAX_SESSIONS = 2;
 constexpr int RESTART_DELAY_MS = 2000;
 constexpr double ZOOM_OFFSET = 0.00001;
+// The overlay lays its text out again on every change and blends it into each
+// frame: 256 characters take a few ms a frame, 4096 most of a frame at 30 fps,
+// and 120 KB stall the stream. The controller sends an angle of a few digits.
+constexpr int MAX_OVERLAY_TEXT = 256;
 
 // The server's own trace lines go to standard output as they are written.
 void say(const char *format, ...) G_GNUC_PRINTF(1, 2);
@@ -42,6 +47,19 @@ void unrefOrNull(T *object)
 {
     if (object)
         g_object_unref(object);
+}
+
+QString boundedOverlayText(const QString &text)
+{
+    if (text.size() <= MAX_OVERLAY_TEXT)
+        return text;
+    int length = MAX_OVERLAY_TEXT;
+    // Never half a character.
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    qWarning("overlay text of %d characters cut to %d, the most the overlay draws at frame rate",
+             static_cast<int>(text.size()), length);
+    return text.left(length);
 }
 
 QString clientAddress(GstRTSPClient *client)
@@ -175,6 +193,10 @@ void RTSPServer::releaseAll()
     GstRTSPMedia *media = pMedia;
     GstRTSPMediaFactory *factory = pFactory;
     GstRTSPServer *server = pServer;
+    GstGLDisplay *display = pGlDisplay;
+    GstGLContext *glContext = pGlContext;
+    pGlDisplay = nullptr;
+    pGlContext = nullptr;
     pUIU = pTextOverlay = pClockTS = nullptr;
     pMedia = nullptr;
     pFactory = nullptr;
@@ -185,6 +207,8 @@ void RTSPServer::releaseAll()
     unrefOrNull(media);
     unrefOrNull(factory);
     unrefOrNull(server);
+    unrefOrNull(glContext);
+    unrefOrNull(display);
 }
 
 GstRTSPServer *RTSPServer::serverRef() const
@@ -287,6 +311,7 @@ void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void
 {
     auto *self = static_cast<RTSPServer *>(data);
     GstElement *top = gst_rtsp_media_get_element(media);
+    self->shareGlDisplay(top);
     GstElement *uiu = gst_bin_get_by_name(GST_BIN(top), "uiu");
     GstElement *textOverlay = gst_bin_get_by_name(GST_BIN(top), "textoverlay");
     GstElement *clockTS = gst_bin_get_by_name(GST_BIN(top), "clockTS");
@@ -317,6 +342,34 @@ void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void
     self->updateTimeStampEnabled(timeStamp);
 }
 
+// Every media draws through one GL display and context, made with the first
+// and held until the end. A display and context of its own per media (an X or
+// EGL connection, the GL driver's screen and compiled shaders behind them) are
+// not given back whole when the media goes: about 40 MB per viewer session.
+// GL elements take a context the display already has before making one.
+void RTSPServer::shareGlDisplay(GstElement *top)
+{
+    if (!ValdGst::glAvailable())
+        return;
+    QMutexLocker locker(&mStateLock);
+    if (!pGlDisplay) {
+        pGlDisplay = gst_gl_display_new();
+        GError *error = nullptr;
+        GST_OBJECT_LOCK(pGlDisplay);
+        if (gst_gl_display_create_context(pGlDisplay, nullptr, &pGlContext, &error))
+            gst_gl_display_add_context(pGlDisplay, pGlContext);
+        else
+            qWarning("no shared GL context: %s", error ? error->message : "?");
+        GST_OBJECT_UNLOCK(pGlDisplay);
+        g_clear_error(&error);
+    }
+    GstContext *context = gst_context_new(GST_GL_DISPLAY_CONTEXT_TYPE, TRUE);
+    gst_context_set_gl_display(context, pGlDisplay);
+    locker.unlock();
+    gst_element_set_context(top, context);
+    gst_context_unref(context);
+}
+
 // Stores a setting and returns the element it applies to (a new reference), if any.
 template <typename T>
 GstElement *RTSPServer::storeSetting(T &member, const T &value, GstElement *const &element)
@@ -342,8 +395,9 @@ void RTSPServer::updateAngle(int angle)
     }
 }
 
-void RTSPServer::updateTextOverlay(const QString &text)
+void RTSPServer::updateTextOverlay(const QString &requested)
 {
+    const QString text = boundedOverlayText(requested);
     if (GstElement *overlay = storeSetting(mTextOverlay, text, pTextOverlay)) {
         const QString shown = QLatin1String(RTSP_TYPES::ANGLE_SYMBOL) + QStringLiteral(": ") + text
                               + QLatin1String(RTSP_TYPES::DEGREE_SYMBOL);
@@ -379,11 +433,40 @@ bool RTSPServer::setMediaState(int state)
         qWarning("media element is null");
         return false;
     }
-    GPtrArray *transports = g_ptr_array_new();
-    gst_rtsp_media_set_state(media, static_cast<GstState>(state), transports);
-    g_ptr_array_unref(transports);
+    // A shared media plays on while any viewer's transport is active, whatever
+    // an empty transport list asks: the viewers' sessions change state with it.
+    if (setSessionsState(media, state) == 0) {
+        GPtrArray *transports = g_ptr_array_new();
+        gst_rtsp_media_set_state(media, static_cast<GstState>(state), transports);
+        g_ptr_array_unref(transports);
+    }
     g_object_unref(media);
     return true;
+}
+
+int RTSPServer::setSessionsState(GstRTSPMedia *media, int state)
+{
+    GstRTSPSessionPool *pool = sessionPool();
+    if (!pool)
+        return 0;
+    int changed = 0;
+    GList *sessions = gst_rtsp_session_pool_filter(pool, nullptr, nullptr);
+    for (GList *s = sessions; s; s = s->next) {
+        GList *medias = gst_rtsp_session_filter(GST_RTSP_SESSION(s->data), nullptr, nullptr);
+        for (GList *m = medias; m; m = m->next) {
+            auto *sessionMedia = GST_RTSP_SESSION_MEDIA(m->data);
+            // Only viewers that asked to play: one set up and not yet playing stays so.
+            if (gst_rtsp_session_media_get_media(sessionMedia) != media
+                    || gst_rtsp_session_media_get_rtsp_state(sessionMedia) != GST_RTSP_STATE_PLAYING)
+                continue;
+            gst_rtsp_session_media_set_state(sessionMedia, static_cast<GstState>(state));
+            ++changed;
+        }
+        g_list_free_full(medias, g_object_unref);
+    }
+    g_list_free_full(sessions, g_object_unref);
+    g_object_unref(pool);
+    return changed;
 }
 
 bool RTSPServer::isServing() const

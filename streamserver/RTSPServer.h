@@ -9,6 +9,8 @@
 #include <list>
 
 typedef struct _GstElement GstElement;
+typedef struct _GstGLDisplay GstGLDisplay;
+typedef struct _GstGLContext GstGLContext;
 typedef struct _GMainContext GMainContext;
 typedef struct _GMainLoop GMainLoop;
 typedef struct _GstRTSPServer GstRTSPServer;
@@ -87,7 +89,10 @@ private:
     template <typename T>
     GstElement *storeSetting(T &member, const T &value, GstElement *const &element);
     bool setMediaState(int state);
+    // Sets every playing session on the media to the state; the number of them.
+    int setSessionsState(GstRTSPMedia *media, int state);
     void createFactory();
+    void shareGlDisplay(GstElement *top);
     void rebuildStream(int status);
     void watchSession(GstRTSPClient *client, const QString &ipAddr, const QString &sessionId);
     void sessionClosed(tWatchSlot *slot);
@@ -111,6 +116,9 @@ private:
     bool mbTimeStampEnabled = false;
     GstRTSPMedia *pMedia = nullptr;
     GstRTSPMediaFactory *pFactory = nullptr;
+    // The one GL display and context of every media; made with the first.
+    GstGLDisplay *pGlDisplay = nullptr;
+    GstGLContext *pGlContext = nullptr;
     QString mClientIpAddr;
     QString mSessionId;
     std::list<tWatchSlot> mWatchSlots;

@@ -140,6 +140,8 @@ void FIFOHandler::doPopFifo(bool isConn)
 
 void FIFOHandler::readFifo()
 {
+    // A step that was due when reading went off forwards one packet at most.
+    mPacketBudget = mbPopFifo ? -1 : 1;
     const qint64 got = readAvailable();
     if (got > 0)
         mSinceProgress.start();
@@ -172,7 +174,7 @@ qint64 FIFOHandler::readAvailable()
         return 0;
     qint64 total = 0;
     char chunk[kChunk];
-    while (total < kStepReadLimit) {
+    while (total < kStepReadLimit && mPacketBudget != 0) {
         const ssize_t n = ::read(mFifoFd, chunk, sizeof chunk);
         if (n <= 0)
             break;
@@ -188,7 +190,7 @@ qint64 FIFOHandler::readAvailable()
 
 void FIFOHandler::takePackets()
 {
-    while (mSkipLeft == 0 && mPending.size() >= static_cast<int>(sizeof(qint32))) {
+    while (mPacketBudget != 0 && mSkipLeft == 0 && mPending.size() >= static_cast<int>(sizeof(qint32))) {
         qint32 length = 0;
         std::memcpy(&length, mPending.constData(), sizeof length);
         if (length < 0 || length > kSkipLimit) {
@@ -206,8 +208,11 @@ void FIFOHandler::takePackets()
         }
         if (mPending.size() < static_cast<int>(sizeof length) + length)
             return;
-        emit packetData(mPending.mid(sizeof length, length));
+        const QByteArray body = mPending.mid(sizeof length, length);
         mPending.remove(0, static_cast<int>(sizeof length) + length);
+        if (mPacketBudget > 0)
+            --mPacketBudget;
+        emit packetData(body);
     }
 }
 

@@ -63,6 +63,8 @@ private:
     QTimer mStepTimer;
     QByteArray mPending;
     qint64 mSkipLeft = 0;
+    // Packets the running step may still forward; -1 for no limit.
+    int mPacketBudget = -1;
     QElapsedTimer mSinceProgress;
 };
 

@@ -10,6 +10,9 @@ const int MQTT_BROKER_PORT = 1883;
 const char *const CLIENT_ID = "Hesvik";
 const char *const USER_NAME = "hesvik";
 const char *const DEFAULT_PASSWORD = "Pumq4wyd7k";
+// As the controller's clients: first wait after a loss, doubled up to the longest.
+const int RECONNECT_FIRST_MSEC = 1000;
+const int RECONNECT_MAX_MSEC = 30000;
 
 const QString TOPIC_ENG_LOG_UPD_LOG = QStringLiteral("eng/log/update/log");
 const QString TOPIC_ENG_LOG_UPD_DMESG = QStringLiteral("eng/log/update/dmesg");
@@ -37,6 +40,8 @@ void MQTTClient::connect()
     mpClient->setClientId(QString::fromLatin1(CLIENT_ID));
     mpClient->setUsername(QString::fromLatin1(USER_NAME));
     mpClient->setPassword(SysEnv::setting("HESVIK_MQTT_PASSWORD", QString::fromLatin1(DEFAULT_PASSWORD)).toUtf8());
+    // A relay that stays down after a broker restart relays nothing ever again.
+    mpClient->setAutoReconnect(true, RECONNECT_FIRST_MSEC, RECONNECT_MAX_MSEC);
 
     QObject::connect(mpClient, &ValdMqttClient::connected, this, &MQTTClient::onConnected);
     QObject::connect(mpClient, &ValdMqttClient::disconnected, this, &MQTTClient::onDisconnected);
@@ -84,7 +89,7 @@ void MQTTClient::publishTopic(const QString &topic, double value, bool retain)
 void MQTTClient::packetData(const QByteArray &data)
 {
     if (!isConnected()) {
-        qWarning() << "client is not connected";
+        mNotConnectedLog.occurred();
         return;
     }
     QByteArray message = QStringLiteral("%1").arg(mPktCount, 5, 10, QLatin1Char('0')).toUtf8();
@@ -99,7 +104,7 @@ void MQTTClient::packetData(const QByteArray &data)
 void MQTTClient::dmesgData(const QString &line)
 {
     if (!isConnected()) {
-        qWarning() << "client is not connected";
+        mNotConnectedLog.occurred();
         return;
     }
     publishTopic(TOPIC_ENG_LOG_UPD_DMESG, line.toUtf8(), false);
@@ -107,16 +112,15 @@ void MQTTClient::dmesgData(const QString &line)
 
 void MQTTClient::onConnected()
 {
+    mNotConnectedLog.ended();
     for (const QString &topic : { TOPIC_ENG_LOG_REQ_PLAY, TOPIC_ENG_LOG_REQ_PAUSE, TOPIC_ENG_LOG_REQ_DMESG })
         mpClient->subscribe(topic, 0);
 }
 
 void MQTTClient::onDisconnected()
 {
+    // The client connects again by itself and subscribes anew once it is back.
     qWarning() << "disconnected from broker";
-    mpClient->disconnect(this);
-    mpClient->deleteLater();
-    mpClient = nullptr;
 }
 
 void MQTTClient::onSubscribed(const QString &topic, quint8 qos)

@@ -1,6 +1,7 @@
 #ifndef HESVIK_MQTTCLIENT_H
 #define HESVIK_MQTTCLIENT_H
 
+#include "RepeatedLog.h"
 #include "ValdMqttClient.h"
 
 #include <QByteArray>
@@ -12,7 +13,8 @@
 
 // The relay's link to the unit's broker: takes the play, pause and dmesg
 // requests under eng/log/request and publishes pipe packets and kernel-log
-// lines under eng/log/update. It connects once and does not reconnect.
+// lines under eng/log/update. A lost broker is connected again, with waits
+// that grow up to 30 s.
 class MQTTClient : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     void publishTopic(const QString &topic, bool value, bool retain);
     void publishTopic(const QString &topic, double value, bool retain);
 
-    // The broker client while there is one (none before connect() and after a lost link).
+    // The broker client (none before connect()); it outlives a lost link.
     const ValdMqttClient *brokerClient() const { return mpClient; }
 
 public slots:
@@ -57,6 +59,8 @@ private:
     ValdMqttClient *mpClient = nullptr;
     QMap<QString, tHandler> mFuncMap;
     quint32 mPktCount = 0;
+    // Packets and lines dropped while the broker is away: one line, then a count.
+    RepeatedLog mNotConnectedLog { QStringLiteral("client is not connected") };
 };
 
 #endif // HESVIK_MQTTCLIENT_H

@@ -25,10 +25,7 @@ t. ! queue leaky=2 ! rtpjpegpay ! udpsink clients=$clients buffer-size=2097152 s
 
 cp -a "$top/platform/sim/root/." "$work/"
 mkdir -p "$work/run"
-bus=$(dbus-daemon --fork --print-address=1 --print-pid=1 \
-    --config-file="$top/tests/support/conf/system-bus.conf" --address="unix:path=$work/run/bus")
-export DBUS_SYSTEM_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
-pids+=("$(echo "$bus" | sed -n 2p)")
+start_system_bus
 export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
 export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
 

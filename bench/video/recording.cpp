@@ -2,7 +2,9 @@
 // "record ROUNDS SECONDS FOLDER" times gstRequest(0) to gstStatus(6) and
 // gstRequest(1) to the finished file over the system bus, and the process
 // CPU spent per recorded frame beyond the live picture; "live" only shows
-// the live picture (for the bare line run beside it).
+// the live picture (for the bare line run beside it); "soak ROUNDS SECONDS
+// FOLDER" records ROUNDS times and prints the resident memory after the first
+// recording and after the last.
 #include <gst/gst.h>
 
 #include "DravikMain.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QFile>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -53,6 +56,18 @@ int frameCount(const QString &file)
                                              "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file });
     probe.waitForFinished(60000);
     return probe.readAllStandardOutput().trimmed().toInt();
+}
+
+double rssMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
 }
 
 class Caller : public QObject
@@ -93,7 +108,7 @@ int main(int argc, char **argv)
     VideoNamespace::VideoNodeList nodes;
     nodes.updateNode(QStringLiteral("/dev/video0"), true);
     main.updateUSBImagerNodes(nodes);
-    if (args.value(1) != QLatin1String("record"))
+    if (args.value(1) != QLatin1String("record") && args.value(1) != QLatin1String("soak"))
         return app.exec();
 
     const int rounds = args.value(2, QStringLiteral("3")).toInt();
@@ -103,13 +118,18 @@ int main(int argc, char **argv)
     QString created;
     QObject::connect(pipeline, &ValdPipelineBase::videoCreated, [&](const QString &file) { created = file; });
     Caller caller;
+    const bool soak = args.value(1) == QLatin1String("soak");
 
     runFor(2000);
     double cpu0 = cpuSeconds();
     runFor(seconds * 1000);
     const double liveRate = (cpuSeconds() - cpu0) / seconds;
 
-    printf("round start_ms stop_ms frames recording_cpu_ms_per_frame\n");
+    if (soak)
+        printf("recording rss_mb\n0 %.1f\n", rssMegabytes());
+    else
+        printf("round start_ms stop_ms frames recording_cpu_ms_per_frame\n");
+    double firstRss = 0;
     for (int round = 1; round <= rounds; ++round) {
         const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
         created.clear();
@@ -129,6 +149,20 @@ int main(int argc, char **argv)
         if (!waitFor([&] { return !created.isEmpty(); }))
             return 1;
         const qint64 stopMs = t.elapsed();
+        if (soak) {
+            // What the finished recording leaves behind, once its teardown ran.
+            runFor(500);
+            const double rss = rssMegabytes();
+            if (round == 1)
+                firstRss = rss;
+            if (round == 1 || round == rounds || round % 10 == 0)
+                printf("%d %.1f\n", round, rss);
+            if (round == rounds)
+                printf("dravik RSS after the first recording %.1f MB, after the last (%d) %.1f MB, growth %+.1f MB\n",
+                       firstRss, rounds, rss, rss - firstRss);
+            fflush(stdout);
+            continue;
+        }
         const double recordingCpu = cpuSeconds() - cpu0 - liveRate * span.elapsed() / 1000.0;
         const int frames = frameCount(QStringLiteral("%1%2").arg(qEnvironmentVariable("VALD_SIM_ROOT"), file));
         printf("%d %lld %lld %d %.2f\n", round, startMs, stopMs, frames, frames ? 1000 * recordingCpu / frames : 0.0);

@@ -21,10 +21,7 @@ SECONDS_EACH=${RECORD_SECONDS:-5}
 cp -a "$top/platform/sim/root/." "$work/"
 mkdir -p "$work/run" "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
 chmod 700 "$work/xdg"
-bus=$(dbus-daemon --fork --print-address=1 --print-pid=1 \
-    --config-file="$top/tests/support/conf/system-bus.conf" --address="unix:path=$work/run/bus")
-export DBUS_SYSTEM_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
-pids+=("$(echo "$bus" | sed -n 2p)")
+start_system_bus
 rec=$(free_port)
 export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
 export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$(free_port)

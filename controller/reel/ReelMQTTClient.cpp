@@ -146,6 +146,7 @@ void ReelMQTTClient::onUnsubscribed(const QString &topic)
 void ReelMQTTClient::connectedToBroker(bool connected)
 {
     if (connected) {
+        mNotConnectedLog.ended();
         mConnState = LINK_CONNECTED;
         emit updateReelMqttStatus(true);
         for (const QString &filter : SUBSCRIBE_TOPIC_LIST) {
@@ -546,7 +547,7 @@ void ReelMQTTClient::reel_engineering(const QString &leaf, const QStringList &fi
 void ReelMQTTClient::publishTopic(const QString &topic, const QByteArray &payload, bool retain) const
 {
     if (!mpMqttClient) {
-        qWarning() << "not connected";
+        mNotConnectedLog.occurred();
         return;
     }
     if (mpMqttClient->isConnectedToHost())

@@ -2,6 +2,7 @@
 #define REELMQTTCLIENT_H
 
 #include "DkTypes.h"
+#include "RepeatedLog.h"
 #include "ValdMqttClient.h"
 
 #include <QByteArray>
@@ -164,6 +165,8 @@ private:
     QPointer<QObject> mpReelHandler;
     QMap<QString, tHandler> mFuncMap;
     QByteArray mPassword;
+    // Requests while the reel's broker is away: one line, then a count.
+    mutable RepeatedLog mNotConnectedLog { QStringLiteral("not connected") };
 };
 
 #endif // REELMQTTCLIENT_H

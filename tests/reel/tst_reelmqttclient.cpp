@@ -620,7 +620,12 @@ void tst_ReelMqttClient::refusedLoginGivesStatusFalse()
 
 void tst_ReelMqttClient::publishingWithoutLink()
 {
+    // A flood of LED and zoom requests without a reel writes one line, not one each.
     mClient->request_get_reel_version();
+    for (int i = 0; i < 50; ++i) {
+        mClient->request_set_reel_imager_led(i % 5);
+        mClient->request_set_reel_zoom(i % 3);
+    }
     QCOMPARE(logCount(QStringLiteral("not connected")), 1);
     // A client on its way to the broker drops requests silently.
     mClient->connectToBroker(QStringLiteral("127.0.0.1"), mBroker.port());
@@ -628,6 +633,8 @@ void tst_ReelMqttClient::publishingWithoutLink()
     mClient->request_set_reel_meter_zero();
     QVERIFY(gLog.isEmpty());
     QVERIFY(waitForRequest(QStringLiteral("reel/ipv4/request/set")));
+    // Once the link is up, the repeats are told as a count.
+    QCOMPARE(gLog.filter(QStringLiteral("not connected (101 times in all)")).size(), 1);
     for (const auto &seen : qAsConst(mSeen))
         QVERIFY(seen.first != QLatin1String("reel/meter/request/zero"));
 }

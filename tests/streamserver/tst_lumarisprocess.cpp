@@ -2,6 +2,7 @@
 
 #include "LaunchedRtspClient.h"
 #include "RtpJpegSender.h"
+#include "RtspViewer.h"
 #include "TestBus.h"
 
 #include <QUdpSocket>
@@ -23,8 +24,12 @@ private slots:
     void servesTheStream();
     void secondInstanceEndsBeforeItsServer();
     void busPolicyGuardsTheService();
+    void longOverlayTextThenSigterm();
 
 private:
+    // Starts lumaris and returns the URL it serves, or an empty one.
+    // The name is taken before the server thread starts; clients can come once it is ready.
+    QString serve(QProcess &lumaris, const QProcessEnvironment &env, QByteArray &output);
     bool waitForName(bool present);
     void startLumaris(QProcess &process, const QProcessEnvironment &env);
     static bool finishes(QProcess &process, int msec);
@@ -91,20 +96,13 @@ void TestLumarisProcess::servesTheStream()
         env.remove(QStringLiteral("GST_GL_WINDOW"));
     }
     QProcess lumaris;
-    startLumaris(lumaris, env);
-    QVERIFY(waitForName(true));
-    // The name is taken before the server thread starts; clients can come once it is ready.
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += lumaris.readAllStandardOutput()).contains("stream ready"), 20000);
-    const QRegularExpressionMatch ready =
-            QRegularExpression(QStringLiteral("stream ready at rtsp://127\\.0\\.0\\.1:(\\d+)/"))
-                    .match(QString::fromLocal8Bit(output));
-    QVERIFY2(ready.hasMatch(), output.constData());
+    const QString url = serve(lumaris, env, output);
+    QVERIFY2(!url.isEmpty(), output.constData());
     // The system's choice, not the default port.
-    const int port = ready.captured(1).toInt();
+    const int port = QUrl(url).port();
     QVERIFY(port > 0 && port != 8554);
 
-    const QString url = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(port);
     LaunchedRtspClient client;
     QVERIFY2(client.decodesFrames(url, 30000), client.output().constData());
 
@@ -180,6 +178,49 @@ void TestLumarisProcess::busPolicyGuardsTheService()
 
     lumaris.terminate();
     QVERIFY(finishes(lumaris, 30000));
+}
+
+QString TestLumarisProcess::serve(QProcess &lumaris, const QProcessEnvironment &env, QByteArray &output)
+{
+    startLumaris(lumaris, env);
+    if (!waitForName(true))
+        return QString();
+    (void)QTest::qWaitFor([&] { return (output += lumaris.readAllStandardOutput()).contains("stream ready"); }, 20000);
+    const QRegularExpressionMatch ready =
+            QRegularExpression(QStringLiteral("stream ready at rtsp://127\\.0\\.0\\.1:(\\d+)/"))
+                    .match(QString::fromLocal8Bit(output));
+    return ready.hasMatch() ? QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(ready.captured(1)) : QString();
+}
+
+// 120 KB of overlay text with a viewer watching: the text is cut (and the log
+// says so), the picture goes on, and SIGTERM still ends the server at once.
+void TestLumarisProcess::longOverlayTextThenSigterm()
+{
+    QProcess lumaris;
+    QByteArray output;
+    const QString url = serve(lumaris, QProcessEnvironment::systemEnvironment(), output);
+    QVERIFY2(!url.isEmpty(), output.constData());
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("com.valdrix.Lumaris"), QStringLiteral("/"),
+                                                       QStringLiteral("com.valdrix.Lumaris"),
+                                                       QStringLiteral("requestUpdateTextOverlay"));
+    call << QString(120 * 1024, QLatin1Char('9'));
+    QCOMPARE(QDBusConnection::systemBus().call(call, QDBus::Block, 30000).type(), QDBusMessage::ReplyMessage);
+    const int before = viewer.frames();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > before + 10, 30000);
+
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(static_cast<pid_t>(lumaris.processId()), SIGTERM);
+    QVERIFY(finishes(lumaris, 30000));
+    QVERIFY2(ending.elapsed() < 15000, qPrintable(QString::number(ending.elapsed())));
+    QCOMPARE(lumaris.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lumaris.exitCode(), 0);
+    QVERIFY(lumaris.readAllStandardError().contains("overlay text of 122880 characters cut to 256"));
+    viewer.stop();
 }
 
 QTEST_GUILESS_MAIN(TestLumarisProcess)

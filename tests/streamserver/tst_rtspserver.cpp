@@ -8,6 +8,7 @@
 #include "RtspViewer.h"
 #include "TestBroker.h"
 #include "TestBus.h"
+#include "ValdGst.h"
 #include "lumaris_interface.h"
 
 #include <QUdpSocket>
@@ -38,8 +39,17 @@ private slots:
     void streamModes_data();
     void streamModes();
     void viewersWatchThroughAModeChange();
+    void pauseHoldsTheViewersPicture();
+    void longOverlayTextIsCut_data();
+    void longOverlayTextIsCut();
+    void viewerSessionsShareOneGlContext();
+    void stopStreamEndsTheViewersStream();
 
 private:
+    // The GL context the current media downloads its frames with (a new reference).
+    GstObject *glContextOfTheStream();
+    // Waits until the viewer's frame count has stayed the same for a second.
+    static bool settles(const RtspViewer &viewer);
     QVariant streamProperty(const char *element, const char *property);
     QString url() const;
     bool clientStatusIsConnected();
@@ -405,6 +415,148 @@ void TestRtspServer::viewersWatchThroughAModeChange()
     QVERIFY(next.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 30000);
     QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 1.50001);
+    QVERIFY(allGoneAfter([&] { next.stop(); }));
+}
+
+bool TestRtspServer::settles(const RtspViewer &viewer)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        const int before = viewer.frames();
+        QTest::qWait(1000);
+        if (viewer.frames() == before)
+            return true;
+    }
+    return false;
+}
+
+// A pause while viewers watch really holds the shared stream, and play goes on.
+void TestRtspServer::pauseHoldsTheViewersPicture()
+{
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+
+    QVERIFY(mLumaris->server().pauseStream());
+    QVERIFY(settles(viewer));
+    const int held = viewer.frames();
+    QTest::qWait(1500);
+    QCOMPARE(viewer.frames(), held);
+
+    QVERIFY(mLumaris->server().playStream());
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > held + 10, 30000);
+    QVERIFY(!viewer.ended());
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+}
+
+void TestRtspServer::longOverlayTextIsCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("120 KB") << QString(120 * 1024, QLatin1Char('7')) << QString(256, QLatin1Char('7'));
+    // The cut falls inside a character of two UTF-16 units: it goes whole.
+    QString wide(255, QLatin1Char('7'));
+    for (int i = 0; i < 100; ++i)
+        wide += QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("never half a character") << wide << QString(255, QLatin1Char('7'));
+    QTest::newRow("at the bound") << QString(256, QLatin1Char('8')) << QString(256, QLatin1Char('8'));
+}
+
+// A text far beyond what the overlay draws at frame rate is cut, and says so;
+// the picture goes on.
+void TestRtspServer::longOverlayTextIsCut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+
+    if (text.size() > 256)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^overlay text of %1 characters cut to %2")
+                                                                  .arg(text.size()).arg(shown.size())));
+    mProxy->requestUpdateTextOverlay(text);
+    clientStatusIsConnected();
+    QCOMPARE(streamProperty("textoverlay", "text").toString(),
+             QStringLiteral("&#8737;: ") + shown + QStringLiteral("&#0176;"));
+    const int before = viewer.frames();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > before + 10, 30000);
+
+    mProxy->requestUpdateTextOverlay(QString());
+    clientStatusIsConnected();
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+}
+
+GstObject *TestRtspServer::glContextOfTheStream()
+{
+    GstRTSPMedia *media = mLumaris->server().currentMedia();
+    if (!media)
+        return nullptr;
+    GstElement *top = gst_rtsp_media_get_element(media);
+    GstObject *context = nullptr;
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(top));
+    GValue item = G_VALUE_INIT;
+    while (!context && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (factory && qstrcmp(GST_OBJECT_NAME(factory), "gldownload") == 0)
+            g_object_get(element, "context", &context, nullptr);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    gst_object_unref(top);
+    g_object_unref(media);
+    return context;
+}
+
+// Every viewer session after the last one left is served a new media; they all
+// draw through one GL context (a display and context of their own per media
+// were never given back whole).
+void TestRtspServer::viewerSessionsShareOneGlContext()
+{
+    if (!ValdGst::glAvailable())
+        QSKIP("no GL here");
+    QList<GstRTSPMedia *> medias;
+    QList<GstObject *> contexts;
+    for (int session = 0; session < 3; ++session) {
+        RtspViewer viewer;
+        QVERIFY(viewer.start(url()));
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+        medias << mLumaris->server().currentMedia();
+        contexts << glContextOfTheStream();
+        QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+    }
+    QVERIFY(contexts.first());
+    for (int i = 1; i < medias.size(); ++i) {
+        QVERIFY(medias.at(i) != medias.at(i - 1));
+        QCOMPARE(contexts.at(i), contexts.first());
+    }
+    for (GstRTSPMedia *media : qAsConst(medias))
+        g_object_unref(media);
+    for (GstObject *context : qAsConst(contexts))
+        gst_object_unref(context);
+}
+
+// Nothing in the unit calls it: it ends the stream of whoever watches.
+void TestRtspServer::stopStreamEndsTheViewersStream()
+{
+    {
+        RTSPServer idle;
+        QTest::ignoreMessage(QtWarningMsg, "media element is null");
+        idle.stopStream();
+    }
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+    QVERIFY(!viewer.ended());
+    mLumaris->server().stopStream();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.ended(), 30000);
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
+
+    // The next viewer is served a new stream.
+    RtspViewer next;
+    QVERIFY(next.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 30000);
     QVERIFY(allGoneAfter([&] { next.stop(); }));
 }
 

@@ -107,6 +107,8 @@ private slots:
     void requestTopics_data();
     void requestTopics();
     void pauseLeavesThePipeAlone();
+    void pauseForwardsAtMostOneMorePacket();
+    void relaysAgainAfterTheBrokerRestarts();
     void kernelLogOnRequest();
     void pipeSafety_data();
     void pipeSafety();
@@ -296,6 +298,65 @@ void TestHesvik::pauseLeavesThePipeAlone()
     sub.request("play");
     QVERIFY(sub.waitFor(1));
     QCOMPARE(sub.payloads(), QList<QByteArray> { logMessage("00000", "held") });
+    ::close(fd);
+}
+
+// The step that was due when reading went off may still run: it forwards
+// one packet at most, and the rest waits for the next play.
+void TestHesvik::pauseForwardsAtMostOneMorePacket()
+{
+    TestSim sim;
+    FIFOHandler fifo;
+    QVERIFY(fifo.openFifo());
+    QSignalSpy got(&fifo, &FIFOHandler::packetData);
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QByteArray bytes;
+    for (int i = 0; i < 5; ++i)
+        bytes += packet("p" + QByteArray::number(i));
+    QCOMPARE(::write(fd, bytes.constData(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+
+    fifo.doPopFifo(true);
+    fifo.doPopFifo(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!fifo.isStepPending(), kWait);
+    QVERIFY2(got.count() <= 1, qPrintable(QString::number(got.count())));
+
+    fifo.doPopFifo(true);
+    QTRY_COMPARE_WITH_TIMEOUT(got.count(), 5, kWait);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(got.at(i).at(0).toByteArray(), "p" + QByteArray::number(i));
+    ::close(fd);
+}
+
+// The broker goes away and comes back on the same port: the relay logs in
+// again, subscribes anew and relays what it is asked for.
+void TestHesvik::relaysAgainAfterTheBrokerRestarts()
+{
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    const ValdMqttClient *client = relay.mqtt().brokerClient();
+    QSignalSpy lost(client, &ValdMqttClient::disconnected);
+    QSignalSpy subscribed(client, &ValdMqttClient::subscribed);
+
+    mBroker.stop();
+    QVERIFY(lost.count() > 0 || lost.wait(kWait));
+    // Packets that come while the broker is away are dropped.
+    relay.mqtt().packetData("lost 1");
+    relay.mqtt().packetData("lost 2");
+    QVERIFY(mBroker.restart());
+    QTRY_VERIFY_WITH_TIMEOUT(subscribed.count() >= 3, 60000);
+    QCOMPARE(relay.mqtt().brokerClient(), client);
+
+    Subscriber sub(mBroker);
+    QVERIFY(sub.start("eng/log/update/log"));
+    sub.request("play");
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray p = packet("after the restart");
+    QCOMPARE(::write(fd, p.constData(), p.size()), static_cast<ssize_t>(p.size()));
+    QVERIFY(sub.waitFor(1));
+    QCOMPARE(sub.payloads(), QList<QByteArray> { logMessage("00000", "after the restart") });
     ::close(fd);
 }
 

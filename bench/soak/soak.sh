@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Soak benchmark: memory (RSS) of dravik's pipeline over ROUNDS recordings
+# requested as gstRequest does, and of lumaris over ROUNDS RTSP viewer
+# sessions (ffmpeg over TCP, 30 frames each), printed after the first and
+# after the last. A unit left on for weeks meets both many times a day: the
+# two figures should stay within a few MB. Run under a display (Xvfb), or
+# with GST_GL_WINDOW=egl-device; in a private network namespace
+# (unshare -n) when other people use this machine's ports.
+#
+#   ROUNDS          recordings and viewer sessions (default 50)
+#   RECORD_SECONDS  length of each recording (default 1)
+#   PART            recording, viewers or both (default both)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${VALD_BUILD_DIR:-$top/build}
+harness=$build/bench/vald_recording_bench
+lumaris=$build/streamserver/lumaris
+ROUNDS=${ROUNDS:-50}
+SECONDS_EACH=${RECORD_SECONDS:-1}
+PART=${PART:-both}
+[ "$PART" = viewers ] || [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
+[ "$PART" = recording ] || [ -x "$lumaris" ] || { echo "build first (scripts/build)"; exit 1; }
+
+. "$top/bench/bench-common.sh"
+
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+cp -a "$top/platform/sim/root/." "$work/"
+mkdir -p "$work/run" "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
+chmod 700 "$work/xdg"
+start_system_bus
+export XDG_RUNTIME_DIR=$work/xdg
+
+if [ "$PART" != viewers ]; then
+    export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
+    export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
+    export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
+    export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
+    echo "== dravik's pipeline: $ROUNDS recordings of ${SECONDS_EACH} s over the system bus"
+    # Only the figures: the pipeline's own lines go.
+    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording|RSS'
+fi
+
+if [ "$PART" != recording ]; then
+    rtp=$(free_port)
+    rtsp=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+    gst-launch-1.0 -q videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 \
+        ! jpegenc ! rtpjpegpay pt=26 ! udpsink host=127.0.0.1 "port=$rtp" >/dev/null 2>&1 &
+    pids+=("$!")
+    gl_window=${GST_GL_WINDOW:-}
+    [ -n "${DISPLAY:-}" ] || gl_window=${gl_window:-egl-device}
+    env ${gl_window:+GST_GL_WINDOW=$gl_window} VALD_RTSP_PORT=$rtsp VALD_RTSP_ADDRESS=127.0.0.1 \
+        VALD_LUMARIS_RTP_PORT=$rtp "$lumaris" >"$work/lumaris.log" 2>&1 &
+    server=$!
+    pids+=("$server")
+    for _ in $(seq 100); do
+        grep -q "stream ready" "$work/lumaris.log" && break
+        sleep 0.1
+    done
+    echo "== lumaris: $ROUNDS viewer sessions (ffmpeg over TCP, 30 frames each)"
+    echo "session rss_mb"
+    echo "0 $(rss_mb "$server")"
+    first=
+    for round in $(seq "$ROUNDS"); do
+        timeout 60 ffmpeg -nostdin -loglevel error -rtsp_transport tcp -i "rtsp://127.0.0.1:$rtsp/vald" \
+            -frames:v 30 -f null - || echo "session $round: ffmpeg failed"
+        # The server lets the media go once the session has closed.
+        sleep 1
+        rss=$(rss_mb "$server")
+        [ -n "$first" ] || first=$rss
+        if [ "$round" -eq 1 ] || [ "$round" -eq "$ROUNDS" ] || [ $((round % 10)) -eq 0 ]; then
+            echo "$round $rss"
+        fi
+    done
+    awk -v a="$first" -v b="$rss" -v n="$ROUNDS" \
+        'BEGIN { printf "lumaris RSS after the first session %.1f MB, after the last (%d) %.1f MB, growth %+.1f MB\n", a, n, b, b - a }'
+    echo "log: $(wc -c <"$work/lumaris.log") bytes for $ROUNDS sessions"
+fi

@@ -184,8 +184,9 @@ enum eREEL_FREQUENCY_LIST {
 }
 
 namespace SONAK {
+// The locator passes its own values through; a fixed type keeps any of them defined.
 
-enum eSONAK_FREQUENCY {
+enum eSONAK_FREQUENCY : int {
     eSONAK_50HZ = 0,
     eSONAK_60HZ = 1,
     eSONAK_512HZ = 2,
@@ -194,7 +195,8 @@ enum eSONAK_FREQUENCY {
     eSONAK_33KHZ_PASSIVE = 5
 };
 
-enum eSONAK_MODE {
+// The locator passes its own values through; a fixed type keeps any of them defined.
+enum eSONAK_MODE : int {
     eSONAK_MODE_DISCONNECTED = 0,
     eSONAK_MODE_SIGNAL_STRENGTH = 1,
     eSONAK_MODE_DEPTH = 2,

@@ -184,8 +184,8 @@ enum eREEL_FREQUENCY_LIST {
 }
 
 namespace SONAK {
-// The locator passes its own values through; a fixed type keeps any of them defined.
 
+// The locator passes its own values through; a fixed type keeps any of them defined.
 enum eSONAK_FREQUENCY : int {
     eSONAK_50HZ = 0,
     eSONAK_60HZ = 1,

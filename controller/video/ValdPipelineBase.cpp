@@ -382,6 +382,10 @@ GstElement *makeH264Encoder()
 void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipelineEncoder encoder,
                                    GstElement **outputTee)
 {
+    // One encoder branch: one left by an RTSP stop during a recording serves
+    // the next start.
+    if (mEncoderQueue)
+        return;
     const bool h264 = encoder == VALD_GST_TYPES::ENCODER_H264;
     mEncoderCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, ValdGstTypes::ENC_CAPS_NAME);
     mEncoderQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::ENCODER_QUEUE_NAME);
@@ -407,6 +411,9 @@ void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipeli
         return;
     }
     g_object_set(mEncoderCaps, ValdGstTypes::CAPS, mEncoderCapsValue, nullptr);
+    // Between two branches the tee may have none: without this it refuses
+    // the frame, and the encoder branch stops for good.
+    g_object_set(*outputTee, "allow-not-linked", TRUE, nullptr);
 
     for (GstElement *e : branch)
         gst_bin_add(GST_BIN(mPipeline), e);
@@ -469,9 +476,6 @@ void ValdPipelineBase::unlinkUDPPipeline()
 {
     if (!mUdpQueue)
         return;
-    // Flows through the encoder to every branch of the encoder tee.
-    if (mEncoderQueue)
-        gst_element_send_event(mEncoderQueue, gst_event_new_eos());
     for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
         gst_element_set_state(e, GST_STATE_NULL);
     unhangFromTee(mEncoderTee, mUdpTeePad, mUdpQueue, "udp enc Tee could not be unlinked.");
@@ -490,6 +494,7 @@ void ValdPipelineBase::startUDP(bool viaRawBlock)
     if (!mEncoderTee)
         return;
     GstPad *sink = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    mPendingEncoderAction = 2;
     gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sEncoderTeeBlockingCallback,
                       new tProbeAction{ this, 2 }, [](gpointer data) { delete static_cast<tProbeAction *>(data); });
     gst_object_unref(sink);
@@ -497,6 +502,9 @@ void ValdPipelineBase::startUDP(bool viaRawBlock)
 
 void ValdPipelineBase::stopUDP(bool alsoUnlinkEncoder)
 {
+    // A UDP branch not linked yet is not linked at all.
+    if (mPendingEncoderAction == 2)
+        mPendingEncoderAction = 0;
     GstPad *pad = alsoUnlinkEncoder ? mEncoderTeePad : mUdpTeePad;
     if (!pad)
         return;
@@ -506,19 +514,41 @@ void ValdPipelineBase::stopUDP(bool alsoUnlinkEncoder)
                       [](gpointer data) { delete static_cast<tUnlinkRequest *>(data); });
 }
 
+// The encoder tee stays blocked while the main thread links the branch; a
+// link from this streaming thread raced the main thread's stop, which then
+// found no pad to take the branch off.
 GstPadProbeReturn ValdPipelineBase::sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data)
 {
     // The record names its pipeline: the static pointer is only the first.
-    const tProbeAction *request = static_cast<tProbeAction *>(data);
+    auto *request = static_cast<tProbeAction *>(data);
+    if (request->queued.exchange(true))
+        return GST_PAD_PROBE_OK;
+    ValdPipelineBase *self = request->pipeline;
     const int action = request->action;
+    const gulong id = GST_PAD_PROBE_INFO_ID(info);
+    GstPad *blocked = GST_PAD(gst_object_ref(pad));
+    QMetaObject::invokeMethod(
+            self,
+            [self, action, blocked, id] {
+                self->linkAtEncoderTee(action);
+                gst_pad_remove_probe(blocked, id);
+                gst_object_unref(blocked);
+            },
+            Qt::QueuedConnection);
+    return GST_PAD_PROBE_OK;
+}
+
+void ValdPipelineBase::linkAtEncoderTee(int action)
+{
+    if (action != mPendingEncoderAction)
+        return;
+    mPendingEncoderAction = 0;
     if (action == 1)
-        request->pipeline->linkVideoPipeline();
+        linkVideoPipeline();
     else if (action == 2)
-        request->pipeline->linkUDPPipeline();
+        linkUDPPipeline();
     else
         qWarning() << "invalid encoder tee blocking action:" << action;
-    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    return GST_PAD_PROBE_PASS;
 }
 
 // Runs on a streaming thread: releasing this very pad or stopping elements
@@ -544,6 +574,11 @@ void ValdPipelineBase::finishRtspTeardown()
         return;
     const bool withEncoder = mRtspTeardown == 2;
     mRtspTeardown = 0;
+    // The end of stream goes into the encoder only when it goes as well: an
+    // encoder left for a recording must go on, or the branches behind it
+    // would end and a later RTSP start would find it dead.
+    if (withEncoder && mEncoderQueue)
+        gst_element_send_event(mEncoderQueue, gst_event_new_eos());
     unlinkUDPPipeline();
     if (withEncoder)
         unlinkRTSPEncoder();
@@ -1018,6 +1053,7 @@ void ValdPipelineBase::startVideo(bool viaRawBlock)
     if (!mEncoderTee)
         return;
     GstPad *sink = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    mPendingEncoderAction = 1;
     gst_pad_add_probe(sink, GstPadProbeType(GST_PAD_PROBE_TYPE_IDLE | GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM),
                       sEncoderTeeBlockingCallback, new tProbeAction{ this, 1 },
                       [](gpointer data) { delete static_cast<tProbeAction *>(data); });
@@ -1100,6 +1136,8 @@ void ValdPipelineBase::unlinkVideoPipeline()
 
 void ValdPipelineBase::stopVideo(bool)
 {
+    if (mPendingEncoderAction == 1)
+        mPendingEncoderAction = 0;
     if (!mVideoTeePad)
         return;
     gst_pad_add_probe(mVideoTeePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sUnlinkVideoPipelineBlockingCallback,

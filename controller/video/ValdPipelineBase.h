@@ -223,6 +223,8 @@ protected:
     struct tProbeAction {
         ValdPipelineBase *pipeline;
         int action;
+        // Handed to the main thread once; the pad stays blocked until then.
+        std::atomic<bool> queued { false };
     };
     struct tUnlinkRequest {
         ValdPipelineBase *pipeline;
@@ -312,6 +314,10 @@ private:
     // the main thread, never inside the probe on the pad it releases.
     void finishRtspTeardown();
     int mRtspTeardown = 0;
+    // What a blocked encoder tee waits for the main thread to link (1, 2);
+    // a stop before that cancels it.
+    void linkAtEncoderTee(int action);
+    int mPendingEncoderAction = 0;
 
     void releaseDisplayElements();
     GstElement *makeAudioSource();

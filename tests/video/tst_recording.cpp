@@ -3,6 +3,7 @@
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "MediaCheck.h"
+#include "RtpReceiver.h"
 #include "TestSim.h"
 #include "ValdGst.h"
 #include "ValdPipeline.h"
@@ -532,7 +533,8 @@ void TestRecording::rtspStartStopBesideARecording()
 {
     if (!needGl())
         QSKIP("no GL here for the camera line");
-    qputenv("VALD_RTSP_UDP_PORT", QByteArray::number(freeUdpPort()));
+    const int rtspPort = freeUdpPort();
+    qputenv("VALD_RTSP_UDP_PORT", QByteArray::number(rtspPort));
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
@@ -553,12 +555,25 @@ void TestRecording::rtspStartStopBesideARecording()
         QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
     }
     QVERIFY(pipeline.fsm()->isVideoActive());
+    {
+        // The stream still carries pictures.
+        std::unique_ptr<RtpReceiver> receiver(RtpReceiver::h264(rtspPort));
+        QCOMPARE(receiver->frameSize(), QSize(1280, 720));
+    }
+
+    // Stopped during the recording, then started again after it.
+    pipeline.processDbusRequest(3, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!pipeline.hasMainElement("udpsink"), 60000);
     QVERIFY(pipeline.stopRecording());
-    QCOMPARE(pipeline.fsm()->state(), GST_STATE_RTSP);
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
     const MediaCheck media = MediaCheck::of(hostPath(file));
     QVERIFY(media.duration > 0);
     QVERIFY(media.decodesToEnd);
     QFile::remove(hostPath(file));
+    std::unique_ptr<RtpReceiver> receiver(RtpReceiver::h264(rtspPort));
+    pipeline.processDbusRequest(2, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
+    QCOMPARE(receiver->frameSize(), QSize(1280, 720));
     pipeline.processDbusRequest(3, QString());
     QTRY_VERIFY_WITH_TIMEOUT(!pipeline.hasMainElement("encodeTee"), 60000);
     QVERIFY(!pipeline.hasMainElement("udpsink"));

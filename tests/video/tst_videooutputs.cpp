@@ -308,6 +308,7 @@ void TestVideoOutputs::hdmiConnectEndsRecording()
     hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
     QVERIFY(!hdmi.isActive());
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")).size(), 2, 30000);
 }
 
 // Unplugged while the recording still ends: the main pipeline was never

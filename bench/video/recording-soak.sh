@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Recording soak: ROUNDS recordings of RECORD_SECONDS each on dravik's live
-# pipeline (test camera, test microphone); prints the resident memory after
-# every recording and the growth from the first to the last. Goal: the same
+# pipeline (test camera, test microphone), then ROUNDS starts and stops of the
+# RTSP branch; prints the resident memory after every recording and the
+# growth from the first to the last of each. Goal: the same
 # within a few MB. Needs a display for the GL stage (run under xvfb-run), or
 # runs GL on the EGL device.
 #
@@ -21,6 +22,7 @@ mkdir -p "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
 chmod 700 "$work/xdg"
 export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
 export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
+export VALD_RTSP_UDP_PORT=$(free_port)
 export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
 export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
 export XDG_RUNTIME_DIR=$work/xdg

@@ -1,7 +1,8 @@
 // Recordings in a row on dravik's live pipeline with the test camera, for the
 // soak benchmark: "ROUNDS SECONDS FOLDER" records ROUNDS files of SECONDS
 // each and prints the process's resident memory after the first and after
-// the last recording, and their difference. GStreamer is shut down at the
+// the last recording, and their difference; then starts and stops the RTSP
+// branch ROUNDS times and prints the same. GStreamer is shut down at the
 // end, so that GST_TRACERS=leaks reports what outlived it.
 #include <gst/gst.h>
 
@@ -74,7 +75,31 @@ int main(int argc, char **argv)
             fflush(stdout);
         }
         const long last = residentKiB();
-        printf("after the first: %ld KiB, after the last: %ld KiB, grown: %ld KiB\n", first, last, last - first);
+        printf("recordings: after the first: %ld KiB, after the last: %ld KiB, grown: %ld KiB\n", first, last,
+               last - first);
+
+        // The RTSP branch and the encoder branch come and go as often.
+        auto branchThere = [&] {
+            GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline.pipeline()), "udpsink");
+            if (sink)
+                gst_object_unref(sink);
+            return sink != nullptr;
+        };
+        long rtspFirst = 0;
+        for (int round = 1; round <= rounds && status == 0; ++round) {
+            pipeline.processDbusRequest(2, QString());
+            if (!waitFor(branchThere))
+                status = 1;
+            runFor(200);
+            pipeline.processDbusRequest(3, QString());
+            if (!waitFor([&] { return !branchThere() && !pipeline.encoderTee(); }))
+                status = 1;
+            if (round == 1)
+                rtspFirst = residentKiB();
+        }
+        const long rtspLast = residentKiB();
+        printf("RTSP branch: after the first: %ld KiB, after the last: %ld KiB, grown: %ld KiB\n", rtspFirst,
+               rtspLast, rtspLast - rtspFirst);
         pipeline.processShutItDownRightNow();
     }
     gst_deinit();

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include <malloc.h>
+
 using namespace GstFSMTypes;
 
 namespace {
@@ -797,6 +799,10 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     gst_object_unref(mRecordPipeline);
     mRecordPipeline = nullptr;
     mbRecordingEnding = false;
+    // The line's streaming and GL threads each filled a malloc arena of their
+    // own; what they freed stays with the process until trimmed (about 30 MB
+    // per recording on the desktop's llvmpipe).
+    malloc_trim(0);
 }
 
 // A source switch ends the recording without waiting on this thread: the

@@ -10,6 +10,7 @@
 #include "DravikMain.h"
 #include "ValdGst.h"
 #include "ValdPipeline.h"
+#include "LoopWait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -23,6 +24,8 @@
 
 #include <sys/resource.h>
 
+using namespace LOOP_WAIT;
+
 namespace {
 
 double cpuSeconds()
@@ -30,23 +33,6 @@ double cpuSeconds()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until done() holds; false after 30 s.
-template <typename F> bool waitFor(F done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return done();
 }
 
 int frameCount(const QString &file)

@@ -41,13 +41,14 @@ void GstFSM::dispatch(FSMEvent event)
 
     if (event == GST_EVENT_SHUT_IT_DOWN_RIGHT_NOW) {
         qDebug() << "SHUTTING IT DOWN RIGHT NOW";
+        mPipelineBase->finishRecordingNow();
         mPipelineBase->unlinkRawPipeline();
         setFSMState(GST_STATE_INIT);
         // The recording ends with the raw chain; its end of stream arrives
         // while the machine is in its initial state and is refused there, so
         // the flags must not outlive it or every later record tap is refused.
-        mbVideoActive = false;
         mbAudioRestart = false;
+        clearRecordingFlags();
         return;
     }
 
@@ -85,19 +86,57 @@ bool GstFSM::refuse(FSMEvent)
     return false;
 }
 
-bool GstFSM::startPicture(bool blockRaw)
+// Every state takes its picture at a raw block: a request that waited for
+// nothing would stay pending for ever and take the next raw block meant for
+// another branch.
+bool GstFSM::startPicture()
 {
     mbPicturePending = true;
-    if (blockRaw)
-        mPipelineBase->blockRawPipeline();
+    mPipelineBase->blockRawPipeline();
     return true;
 }
 
-bool GstFSM::stopPicture(bool sendLocation)
+bool GstFSM::stopPicture()
 {
     mbPicturePending = false;
-    if (sendLocation)
-        mPipelineBase->sendPictureLocation();
+    mPipelineBase->sendPictureLocation();
+    return true;
+}
+
+void GstFSM::stopWhenStarted()
+{
+    if (mbVideoStarting)
+        mbStopWhenStarted = true;
+}
+
+void GstFSM::clearRecordingFlags()
+{
+    mbVideoActive = false;
+    mbVideoStarting = false;
+    mbStopWhenStarted = false;
+}
+
+// The recording is asked for; until it plays (or fails) it is starting, and
+// a second record request is a stop, not a new start.
+bool GstFSM::startRecording(bool viaRawBlock, bool report)
+{
+    mbVideoStarting = true;
+    mbStopWhenStarted = false;
+    mPipelineBase->startVideo(viaRawBlock);
+    return report;
+}
+
+// The recording plays. A stop asked for while it started ends it now, once
+// something reached its file.
+bool GstFSM::enterRecording(FSMState next)
+{
+    mbVideoActive = true;
+    mbVideoStarting = false;
+    setFSMState(next);
+    if (mbStopWhenStarted) {
+        mbStopWhenStarted = false;
+        mPipelineBase->stopOnceWritten();
+    }
     return true;
 }
 
@@ -118,18 +157,23 @@ bool GstFSM::finishVideo(FSMState next)
     setFSMState(next);
     mPipelineBase->unlinkVideoPipeline();
     mPipelineBase->sendVideoLocation();
-    mbVideoActive = false;
+    clearRecordingFlags();
     return true;
 }
 
 // A recording that failed or was aborted is released in every state; with
 // one running (stop) it first gets its end of stream.
+// A recording that never played, or left its file empty, leaves no file.
 bool GstFSM::abortVideo(FSMState next, bool stop)
 {
+    const bool hadRecording = mbVideoActive || mbVideoStarting;
+    const bool played = mbVideoActive;
     if (stop)
         mPipelineBase->stopVideo(true);
     mPipelineBase->unlinkVideoPipeline();
-    mbVideoActive = false;
+    clearRecordingFlags();
+    if (hadRecording)
+        mPipelineBase->discardUnfinishedRecording(!played);
     setFSMState(next);
     return true;
 }
@@ -159,16 +203,13 @@ bool GstFSM::idleParser(FSMEvent event)
         mPipelineBase->startUDP(true);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(true);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(true);
+        return stopPicture();
     case GST_EVENT_START_VIDEO_REQUEST:
-        mPipelineBase->startVideo(true);
-        return false;
+        return startRecording(true, false);
     case GST_EVENT_START_VIDEO:
-        setFSMState(GST_STATE_VIDEO);
-        mbVideoActive = true;
-        return true;
+        return enterRecording(GST_STATE_VIDEO);
     case GST_EVENT_ABORT_VIDEO:
         return abortVideo(GST_STATE_IDLE_ABORTED, false);
     default:
@@ -186,17 +227,14 @@ bool GstFSM::displayParser(FSMEvent event)
         setFSMState(GST_STATE_DISP_RTSP);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(false);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(true);
+        return stopPicture();
     case GST_EVENT_START_VIDEO_REQUEST:
         // Started as from idle: the state changes once it plays.
-        mPipelineBase->startVideo(true);
-        return false;
+        return startRecording(true, false);
     case GST_EVENT_START_VIDEO:
-        mbVideoActive = true;
-        setFSMState(GST_STATE_DISP_VIDEO);
-        return true;
+        return enterRecording(GST_STATE_DISP_VIDEO);
     case GST_EVENT_ABORT_VIDEO:
         return abortVideo(GST_STATE_DISPLAY, false);
     default:
@@ -215,16 +253,13 @@ bool GstFSM::rtspParser(FSMEvent event)
         mPipelineBase->stopUDP(true);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(true);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(true);
+        return stopPicture();
     case GST_EVENT_START_VIDEO_REQUEST:
-        mPipelineBase->startVideo(false);
-        return true;
+        return startRecording(false, true);
     case GST_EVENT_START_VIDEO:
-        mbVideoActive = true;
-        setFSMState(GST_STATE_RTSP_VIDEO);
-        return true;
+        return enterRecording(GST_STATE_RTSP_VIDEO);
     case GST_EVENT_RAW_BLOCKED:
         mPipelineBase->linkRTSPEncoder();
         mPipelineBase->linkUDPPipeline();
@@ -255,9 +290,9 @@ bool GstFSM::videoParser(FSMEvent event)
         mPipelineBase->startUDP(false);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(true);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(true);
+        return stopPicture();
     case GST_EVENT_STOP_VIDEO_REQUEST:
         if (mbAudioRestart) {
             mbAudioRestart = false;
@@ -293,9 +328,9 @@ bool GstFSM::disp_rtsp_video_parser(FSMEvent event)
         setFSMState(GST_STATE_DISP_VIDEO);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(false);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(false);
+        return stopPicture();
     case GST_EVENT_STOP_VIDEO_REQUEST:
         stopVideoOrAbort(false);
         return false;
@@ -318,16 +353,13 @@ bool GstFSM::disp_rtsp_parser(FSMEvent event)
         setFSMState(GST_STATE_DISPLAY);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(false);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(false);
+        return stopPicture();
     case GST_EVENT_START_VIDEO_REQUEST:
-        mPipelineBase->startVideo(false);
-        return true;
+        return startRecording(false, true);
     case GST_EVENT_START_VIDEO:
-        mbVideoActive = true;
-        setFSMState(GST_STATE_DISP_RTSP_VIDEO);
-        return true;
+        return enterRecording(GST_STATE_DISP_RTSP_VIDEO);
     case GST_EVENT_ABORT_VIDEO:
         return abortVideo(GST_STATE_DISP_RTSP, false);
     default:
@@ -345,7 +377,7 @@ bool GstFSM::disp_video_parser(FSMEvent event)
         setFSMState(GST_STATE_DISP_RTSP_VIDEO);
         return true;
     case GST_EVENT_STOP_PIC:
-        return stopPicture(true);
+        return stopPicture();
     case GST_EVENT_STOP_VIDEO_REQUEST:
         stopVideoOrAbort(true);
         return false;
@@ -369,9 +401,9 @@ bool GstFSM::rtsp_video_parser(FSMEvent event)
         mPipelineBase->stopUDP(false);
         return true;
     case GST_EVENT_START_PIC:
-        return startPicture(true);
+        return startPicture();
     case GST_EVENT_STOP_PIC:
-        return stopPicture(true);
+        return stopPicture();
     case GST_EVENT_STOP_VIDEO_REQUEST:
         if (mbAudioRestart) {
             mbAudioRestart = false;

@@ -29,6 +29,11 @@ public:
     GstFSMTypes::FSMState state() const { return mState; }
     bool isPicturePending() const { return mbPicturePending; }
     bool isVideoActive() const { return mbVideoActive; }
+    // A recording was asked for and does not play yet.
+    bool isVideoStarting() const { return mbVideoStarting; }
+    // A stop that came while the recording starts: it is ended once it plays.
+    void stopWhenStarted();
+    bool isStopWhenStarted() const { return mbStopWhenStarted; }
     bool isAudioRestart() const { return mbAudioRestart; }
 
 private:
@@ -46,8 +51,11 @@ private:
     bool disp_video_parser(GstFSMTypes::FSMEvent event);
     bool rtsp_video_parser(GstFSMTypes::FSMEvent event);
 
-    bool startPicture(bool blockRaw);
-    bool stopPicture(bool sendLocation);
+    bool startPicture();
+    bool stopPicture();
+    bool startRecording(bool viaRawBlock, bool report);
+    bool enterRecording(GstFSMTypes::FSMState next);
+    void clearRecordingFlags();
     void stopVideoOrAbort(bool stopArgument);
     bool finishVideo(GstFSMTypes::FSMState next);
     bool abortVideo(GstFSMTypes::FSMState next, bool stop);
@@ -57,6 +65,8 @@ private:
     bool mbPicturePending = false;
     bool mbVideoActive = false;
     bool mbAudioRestart = false;
+    bool mbVideoStarting = false;
+    bool mbStopWhenStarted = false;
 };
 
 #endif // GSTFSM_H

@@ -9,7 +9,6 @@
 #include "ValdProcess.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
@@ -36,11 +35,14 @@ HDMIMonitor::HDMIMonitor(DravikMain &main, ValdPipeline *pipeline)
     : QObject(nullptr)
     , mMain(main)
     , mPipeline(pipeline ? pipeline : main.videoPipeline())
+    , mStepTimer(new QTimer(this))
 {
+    mStepTimer->setSingleShot(true);
 }
 
 HDMIMonitor::~HDMIMonitor()
 {
+    disconnect(mRecordingWatch);
     closeHDMIPipeline();
 }
 
@@ -52,45 +54,94 @@ void HDMIMonitor::setPauses(int connectMSec, int closeMSec)
 
 void HDMIMonitor::handleHDMIStatus(QString status)
 {
-    if (!mbActive && status == QLatin1String("connected")) {
+    if (mState == eHDMI_OFF && status == QLatin1String("connected")) {
+        mState = eHDMI_ENDING_RECORDING;
         endRecording();
-        mPipeline->processShutItDownRightNow();
-        execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
-        execCmdLine(QString::fromLatin1(LAUNCH_WESTON), {});
-        QThread::msleep(static_cast<unsigned long>(mConnectPauseMSec));
-        launchHDMIPipeline();
-        mbActive = true;
-    } else if (mbActive && status == QLatin1String("disconnected")) {
+    } else if (mState != eHDMI_OFF && status == QLatin1String("disconnected")) {
+        if (mState != eHDMI_ON) {
+            cancelConnect();
+            return;
+        }
         closeHDMIPipeline();
         execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
         mPipeline->init();
-        mbActive = false;
+        mState = eHDMI_OFF;
     }
 }
 
 // A recording that runs when the display takes the camera is ended as the
 // user would end it, so that its file is complete and reported; the main
-// pipeline's shut-down alone would cut it off.
+// pipeline's shut-down alone would cut it off. Its end comes as a status
+// report; the camera is taken then, or after the limit.
 void HDMIMonitor::endRecording()
 {
     GstFSM *fsm = mPipeline->fsm();
-    if (!fsm->isVideoActive())
+    if (!fsm->isVideoActive() && !fsm->isVideoStarting()) {
+        takeCamera();
         return;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(mPipeline, &ValdPipelineBase::updateGstStatus, &loop, [&loop, fsm] {
-        if (!fsm->isVideoActive())
-            loop.quit();
+    }
+    mRecordingWatch = connect(mPipeline, &ValdPipelineBase::updateGstStatus, this, [this, fsm] {
+        if (!fsm->isVideoActive() && !fsm->isVideoStarting())
+            recordingEnded();
     });
-    fsm->parser(GstFSMTypes::GST_EVENT_STOP_VIDEO_REQUEST);
-    if (!fsm->isVideoActive())
-        return;
-    limit.start(RECORDING_END_MSEC);
-    loop.exec();
-    if (fsm->isVideoActive())
+    disconnect(mStepTimer, nullptr, this, nullptr);
+    connect(mStepTimer, &QTimer::timeout, this, [this] {
         qWarning() << "recording did not end before the HDMI output started";
+        recordingEnded();
+    });
+    mStepTimer->start(RECORDING_END_MSEC);
+    if (fsm->isVideoStarting())
+        fsm->stopWhenStarted();
+    else
+        fsm->parser(GstFSMTypes::GST_EVENT_STOP_VIDEO_REQUEST);
+    if (mState == eHDMI_ENDING_RECORDING && !fsm->isVideoActive() && !fsm->isVideoStarting())
+        recordingEnded();
+}
+
+void HDMIMonitor::recordingEnded()
+{
+    disconnect(mRecordingWatch);
+    mStepTimer->stop();
+    if (mState == eHDMI_ENDING_RECORDING)
+        takeCamera();
+}
+
+// The main pipeline lets go of the camera and the compositor starts; the
+// display pipeline follows once it had its time.
+void HDMIMonitor::takeCamera()
+{
+    mState = eHDMI_STARTING;
+    mPipeline->processShutItDownRightNow();
+    execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
+    execCmdLine(QString::fromLatin1(LAUNCH_WESTON), {});
+    if (mConnectPauseMSec <= 0) {
+        showOnDisplay();
+        return;
+    }
+    disconnect(mStepTimer, nullptr, this, nullptr);
+    connect(mStepTimer, &QTimer::timeout, this, &HDMIMonitor::showOnDisplay);
+    mStepTimer->start(mConnectPauseMSec);
+}
+
+void HDMIMonitor::showOnDisplay()
+{
+    if (mState != eHDMI_STARTING)
+        return;
+    launchHDMIPipeline();
+    mState = eHDMI_ON;
+}
+
+// Unplugged before the output was up: what was done is undone.
+void HDMIMonitor::cancelConnect()
+{
+    disconnect(mRecordingWatch);
+    mStepTimer->stop();
+    const bool cameraTaken = mState == eHDMI_STARTING;
+    mState = eHDMI_OFF;
+    if (cameraTaken) {
+        execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
+        mPipeline->init();
+    }
 }
 
 void HDMIMonitor::launchHDMIPipeline()
@@ -179,7 +230,7 @@ QByteArray HDMIMonitor::execCmdLine(QString program, QStringList arguments)
 
 GstElement *HDMIMonitor::uiuElement() const
 {
-    if (!mbActive || !mHDMIPipeline)
+    if (mState != eHDMI_ON || !mHDMIPipeline)
         return nullptr;
     GstElement *uiu = gst_bin_get_by_name(GST_BIN(mHDMIPipeline), "uiu");
     if (!uiu)

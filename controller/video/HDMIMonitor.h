@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTimer;
+
 class DravikMain;
 class ValdPipeline;
 
@@ -34,7 +36,8 @@ public:
     void closeHDMIPipeline();
     QByteArray execCmdLine(QString program, QStringList arguments);
 
-    bool isActive() const { return mbActive; }
+    // From the first "connected" on, while the output is being set up too.
+    bool isActive() const { return mState != eHDMI_OFF; }
     GstElement *hdmiPipeline() const { return mHDMIPipeline; }
     // The launch descriptions as they would be run now.
     QString reelLaunchLine(const QString &address) const;
@@ -45,15 +48,27 @@ public:
     void setPauses(int connectMSec, int closeMSec);
 
 private:
+    enum eHDMIState { eHDMI_OFF, eHDMI_ENDING_RECORDING, eHDMI_STARTING, eHDMI_ON };
+
+    // The connect path, one step per state; no step waits on the thread, so
+    // requests in between run whole, and a second "connected" finds the
+    // state already taken.
+    void endRecording();
+    void recordingEnded();
+    void takeCamera();
+    void showOnDisplay();
+    void cancelConnect();
+
     void launch(const QString &description);
     QString displayTail() const;
-    void endRecording();
     // The running display pipeline's "uiu" element (a new reference), or null.
     GstElement *uiuElement() const;
 
     DravikMain &mMain;
     ValdPipeline *mPipeline;
-    bool mbActive = false;
+    eHDMIState mState = eHDMI_OFF;
+    QTimer *mStepTimer = nullptr;
+    QMetaObject::Connection mRecordingWatch;
     GstElement *mHDMIPipeline = nullptr;
     int mRotation = 0;
     double mZoom = 1.0;

@@ -11,6 +11,11 @@
 #include "ValdGstTypes.h"
 
 #include <QDebug>
+#include <QTimer>
+
+#include <functional>
+
+#include <malloc.h>
 
 using namespace GstFSMTypes;
 
@@ -29,6 +34,9 @@ const char STILL_PICTURE[] = "/mnt/appdata/t5100img.png";
 constexpr GstClockTime RECORDING_STATE_WAIT = GST_SECOND;
 // How long a recording ended by a source switch may take to write its end.
 constexpr GstClockTime RECORDING_EOS_WAIT = 5 * GST_SECOND;
+constexpr int RECORDING_EOS_WAIT_MSEC = 5000;
+// How long a recording stopped while it started may wait for its first data.
+constexpr int FIRST_DATA_WAIT_MSEC = 3000;
 
 void dropUnused(GstElement *&element)
 {
@@ -158,10 +166,10 @@ void ValdPipeline::updateVideoNode(VideoNamespace::VideoNodeList nodes)
 {
     bool relink = false;
     for (const VideoNamespace::VideoNode &entry : qAsConst(nodes.nodes)) {
-        // Whole paths: "/dev/video1" is not "/dev/video10", and no node is
-        // current while the current one is empty.
-        const bool isCurrent = !mVideoDevice.isEmpty() && entry.devNode == mVideoDevice;
-        if (isCurrent && !entry.connected) {
+        // Whole paths: "/dev/video1" is not "/dev/video10". An empty current
+        // node stands for any: a disconnect then falls back all the same.
+        const bool isCurrent = entry.devNode == mVideoDevice;
+        if ((isCurrent || mVideoDevice.isEmpty()) && !entry.connected) {
             if (mVideoSource != VIDEO_SRC_NONE) {
                 unlinkRawPipeline();
                 mVideoSource = reelWifiLinkState() == REEL_WIFI_MQTT_CONNECTED ? VIDEO_SRC_REEL_WIFI
@@ -184,7 +192,9 @@ void ValdPipeline::updateVideoNode(VideoNamespace::VideoNodeList nodes)
 
 void ValdPipeline::linkRawPipeline()
 {
-    unlinkVideoPipeline();
+    // A recording ending for a switch is released when its end arrives.
+    if (!mbRecordingEnding)
+        unlinkVideoPipeline();
     switch (mVideoSource) {
     case VIDEO_SRC_NONE: linkNoImageSrcPipeline(); break;
     case VIDEO_SRC_QUELL: linkQuellPipeline(); break;
@@ -198,7 +208,7 @@ void ValdPipeline::linkRawPipeline()
 
 void ValdPipeline::unlinkRawPipeline()
 {
-    finishRecording();
+    endRecordingForSwitch();
     unlinkDisplayPipeline();
     switch (mVideoSource) {
     case VIDEO_SRC_NONE: unlinkNoImageSrcPipeline(); break;
@@ -492,10 +502,8 @@ bool ValdPipeline::getIsVideoPipelinePlaying()
 void ValdPipeline::startVideo(bool)
 {
     if (mRecordPipeline || hasVideoTeePad()) {
-        // A second request before the first recording plays: the state
-        // machine's answer to a stop before playing is an abort.
-        qWarning() << "a recording is already starting; aborting it";
-        mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        // One recording at a time; the one there goes on.
+        qWarning() << "a recording is already there; no second one";
         return;
     }
     linkVideoPipeline();
@@ -507,8 +515,46 @@ void ValdPipeline::startVideo(bool)
         return;
     }
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
-    mRecordBusWatch = gst_bus_add_watch(bus, sVideoPipelineCallback, this);
+    mRecordBusWatch = gst_bus_add_watch(bus, sVideoPipelineCallback, nullptr);
     gst_object_unref(bus);
+}
+
+namespace {
+
+struct tFirstData {
+    ValdPipeline *pipeline;
+    std::function<void()> stop;
+};
+
+}
+
+// The stop waits for the first data at the file, so the file is a
+// recording, not an empty container; a line that never writes is stopped
+// after a while all the same.
+void ValdPipeline::stopOnceWritten()
+{
+    if (!mRecordPipeline) {
+        ValdPipelineBase::stopOnceWritten();
+        return;
+    }
+    const quint64 generation = mRecordGeneration;
+    auto stop = [this, generation] {
+        if (mRecordPipeline && mRecordGeneration == generation && mFsm->isVideoActive())
+            mFsm->parser(GST_EVENT_STOP_VIDEO_REQUEST);
+    };
+    if (GstElement *sink = findElement(mRecordPipeline, ValdGstTypes::VIDEOSINK_NAME)) {
+        GstPad *pad = gst_element_get_static_pad(sink, ValdGstTypes::SINK_PAD);
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER,
+                          [](GstPad *, GstPadProbeInfo *, gpointer data) {
+                              auto *record = static_cast<tFirstData *>(data);
+                              QMetaObject::invokeMethod(record->pipeline, record->stop, Qt::QueuedConnection);
+                              return GST_PAD_PROBE_REMOVE;
+                          },
+                          new tFirstData{ this, stop }, [](gpointer data) { delete static_cast<tFirstData *>(data); });
+        gst_object_unref(pad);
+        gst_object_unref(sink);
+    }
+    QTimer::singleShot(FIRST_DATA_WAIT_MSEC, this, stop);
 }
 
 void ValdPipeline::stopVideo(bool viaRawBlock)
@@ -534,6 +580,12 @@ void ValdPipeline::linkVideoPipeline()
 
 void ValdPipeline::unlinkVideoPipeline()
 {
+    // A recording outlives a switch to the still picture until its end.
+    if (mRecordPipeline || hasVideoTeePad()) {
+        unlinkVideoPipelineWUpIsUp();
+        unlinkVideoPipelineWOUpIsUp();
+        return;
+    }
     switch (mVideoSource) {
     case VIDEO_SRC_QUELL:
     case VIDEO_SRC_REEL_DIN9:
@@ -667,6 +719,9 @@ void ValdPipeline::unlinkVideoPipelineWOUpIsUp()
 
 void ValdPipeline::launchRecording(const QString &description, bool withRotation, bool withPitch)
 {
+    ++mRecordGeneration;
+    mbRecordingEnding = false;
+    mbPictureRecorded = false;
     mRecordPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
     if (mRecordPipeline)
         gst_object_ref_sink(mRecordPipeline);
@@ -677,6 +732,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
     initTimeStamp();
 
     mMux = findElement(mRecordPipeline, ValdGstTypes::MATROSKAMUX_NAME);
+    watchFirstPicture();
     if (withRotation)
         mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
     if (withPitch) {
@@ -700,6 +756,29 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
         gst_bin_recalculate_latency(GST_BIN(mRecordPipeline));
 }
 
+// The muxer's picture input: once a picture passed, the file is a recording
+// worth keeping whatever ends it.
+void ValdPipeline::watchFirstPicture()
+{
+    if (!mMux)
+        return;
+    GstIterator *pads = gst_element_iterate_sink_pads(mMux);
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        auto *pad = GST_PAD(g_value_get_object(&item));
+        if (g_str_has_prefix(GST_PAD_NAME(pad), "video"))
+            gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER,
+                              [](GstPad *, GstPadProbeInfo *, gpointer data) {
+                                  *static_cast<std::atomic<bool> *>(data) = true;
+                                  return GST_PAD_PROBE_REMOVE;
+                              },
+                              &mbPictureRecorded, nullptr);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(pads);
+}
+
 void ValdPipeline::unlinkVideoPipelineWUpIsUp()
 {
     if (!mRecordPipeline)
@@ -719,10 +798,38 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     }
     gst_object_unref(mRecordPipeline);
     mRecordPipeline = nullptr;
+    mbRecordingEnding = false;
+    // The line's streaming and GL threads each filled a malloc arena of their
+    // own; what they freed stays with the process until trimmed (about 30 MB
+    // per recording on the desktop's llvmpipe).
+    malloc_trim(0);
 }
 
-// A source switch ends the recording before its input goes: the end of
-// stream must reach the muxer, so the file is complete and announced.
+// A source switch ends the recording without waiting on this thread: the
+// recording reads its own port, so the new source may come up at once while
+// the end of stream runs through to the muxer; the bus watch then finishes
+// and announces the file. One that never ends in time is aborted.
+void ValdPipeline::endRecordingForSwitch()
+{
+    if (!mRecordPipeline || mbRecordingEnding)
+        return;
+    if (!mFsm->isVideoActive() || !getIsVideoPipelinePlaying()) {
+        mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        return;
+    }
+    mbRecordingEnding = true;
+    stopVideo(true);
+    const quint64 generation = mRecordGeneration;
+    QTimer::singleShot(RECORDING_EOS_WAIT_MSEC, this, [this, generation] {
+        if (mRecordPipeline && mRecordGeneration == generation && mbRecordingEnding) {
+            qWarning() << "the recording did not end in time; aborting it";
+            mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        }
+    });
+}
+
+// Before the unit goes down or the live pipeline is shut: the end of stream
+// must reach the muxer, so the file is complete and announced; waited for.
 void ValdPipeline::finishRecording()
 {
     if (!mRecordPipeline)

@@ -41,6 +41,7 @@ public:
     // Ends a running recording with a complete, announced file before the
     // unit goes down; returns at once when none runs.
     void endRecording() { finishRecording(); }
+    void finishRecordingNow() override { finishRecording(); }
 
 public slots:
     void processUpdatePitchAngle(int angle) override;
@@ -65,6 +66,8 @@ protected:
     void unlinkEncoder() override;
     void blockPicturePipeline() override;
     void sendPictureLocation() override;
+    void stopOnceWritten() override;
+    bool recordingHoldsPicture() const override { return mbPictureRecorded; }
     void startVideo(bool) override;
     void stopVideo(bool) override;
     void linkVideoPipeline() override;
@@ -103,12 +106,14 @@ private:
     void removeChain(std::initializer_list<GstElement **> chain);
     void watchCameraErrors();
     void launchRecording(const QString &description, bool withRotation, bool withPitch);
+    void watchFirstPicture();
     void linkReelChain(bool din9, int payload, const char *encoding);
     QString cameraLineHead() const;
     QString reelLineHead() const;
     QString rotationStage() const;
     QString clockStage(int ypad, int xpad);
     void finishRecording();
+    void endRecordingForSwitch();
     QString pitchText() const;
 
     VideoSource mVideoSource = VIDEO_SRC_NONE;
@@ -123,6 +128,12 @@ private:
     GstElement *mCamVideoRateCaps = nullptr;
     GstElement *mRecordPipeline = nullptr;
     guint mRecordBusWatch = 0;
+    // Which recording a late callback or timer belongs to.
+    quint64 mRecordGeneration = 0;
+    // Its end of stream was sent for a source switch; the bus brings the end.
+    bool mbRecordingEnding = false;
+    // A picture reached the recording's muxer (set on its streaming thread).
+    std::atomic<bool> mbPictureRecorded { false };
     bool mbPictureWritten = false;
     bool mbCameraErrorsWatched = false;
 };

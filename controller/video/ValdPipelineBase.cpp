@@ -7,7 +7,10 @@
 #include "SysEnv.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace GstFSMTypes;
@@ -139,6 +142,7 @@ bool ValdPipelineBase::getIsVideoPipelinePlaying()
 
 void ValdPipelineBase::linkRTSPEncoder()
 {
+    finishRtspTeardown();
     linkEncoder();
 }
 
@@ -276,7 +280,7 @@ void ValdPipelineBase::blockRawPipeline()
         gst_pad_add_probe(pad,
                           GstPadProbeType(GST_PAD_PROBE_TYPE_IDLE | GST_PAD_PROBE_TYPE_BLOCK
                                           | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-                          sRawFakeSinkBlockedCallback, this, nullptr);
+                          sRawFakeSinkBlockedCallback, nullptr, nullptr);
         gst_object_unref(pad);
     }
     setPipelinePlaying();
@@ -284,10 +288,11 @@ void ValdPipelineBase::blockRawPipeline()
 
 // Runs at once on the calling thread when the queue is idle, else later on
 // its streaming thread; the state machine queues the latter to its own thread.
-GstPadProbeReturn ValdPipelineBase::sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+GstPadProbeReturn ValdPipelineBase::sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer)
 {
     gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    static_cast<ValdPipelineBase *>(data)->mFsm->parser(GST_EVENT_RAW_BLOCKED);
+    if (theValdPipelineBase)
+        theValdPipelineBase->mFsm->parser(GST_EVENT_RAW_BLOCKED);
     return GST_PAD_PROBE_DROP;
 }
 
@@ -299,6 +304,22 @@ void ValdPipelineBase::sendPictureLocation()
 void ValdPipelineBase::sendVideoLocation()
 {
     emit videoCreated(mVideoFile);
+}
+
+void ValdPipelineBase::stopOnceWritten()
+{
+    mFsm->parser(GST_EVENT_STOP_VIDEO_REQUEST);
+}
+
+void ValdPipelineBase::discardUnfinishedRecording(bool neverPlayed)
+{
+    if (mVideoFile.isEmpty())
+        return;
+    const QFileInfo file(SysEnv::path(mVideoFile));
+    if (file.exists() && (neverPlayed || file.size() == 0 || !recordingHoldsPicture())) {
+        qDebug() << "removing the unfinished recording" << file.filePath();
+        QFile::remove(file.filePath());
+    }
 }
 
 void ValdPipelineBase::setPipelinePlaying()
@@ -361,6 +382,10 @@ GstElement *makeH264Encoder()
 void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipelineEncoder encoder,
                                    GstElement **outputTee)
 {
+    // One encoder branch: one left by an RTSP stop during a recording serves
+    // the next start.
+    if (mEncoderQueue)
+        return;
     const bool h264 = encoder == VALD_GST_TYPES::ENCODER_H264;
     mEncoderCaps = gst_element_factory_make(ValdGstTypes::CAPSFILTER, ValdGstTypes::ENC_CAPS_NAME);
     mEncoderQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::ENCODER_QUEUE_NAME);
@@ -386,6 +411,9 @@ void ValdPipelineBase::linkEncoder(GstElement *inputTee, VALD_GST_TYPES::ePipeli
         return;
     }
     g_object_set(mEncoderCaps, ValdGstTypes::CAPS, mEncoderCapsValue, nullptr);
+    // Between two branches the tee may have none: without this it refuses
+    // the frame, and the encoder branch stops for good.
+    g_object_set(*outputTee, "allow-not-linked", TRUE, nullptr);
 
     for (GstElement *e : branch)
         gst_bin_add(GST_BIN(mPipeline), e);
@@ -418,6 +446,9 @@ void ValdPipelineBase::unlinkEncoder(GstElement *inputTee, GstElement *outputTee
 
 void ValdPipelineBase::linkUDPPipeline()
 {
+    finishRtspTeardown();
+    if (mUdpQueue)
+        return;
     mUdpQueue = gst_element_factory_make(ValdGstTypes::QUEUE, ValdGstTypes::UDP_QUEUE_NAME);
     mUdpPayloader = gst_element_factory_make(ValdGstTypes::RTPH264PAY, nullptr);
     mUdpSink = gst_element_factory_make(ValdGstTypes::UDPSINK, ValdGstTypes::UDPSINK_NAME);
@@ -445,9 +476,6 @@ void ValdPipelineBase::unlinkUDPPipeline()
 {
     if (!mUdpQueue)
         return;
-    // Flows through the encoder to every branch of the encoder tee.
-    if (mEncoderQueue)
-        gst_element_send_event(mEncoderQueue, gst_event_new_eos());
     for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
         gst_element_set_state(e, GST_STATE_NULL);
     unhangFromTee(mEncoderTee, mUdpTeePad, mUdpQueue, "udp enc Tee could not be unlinked.");
@@ -458,6 +486,7 @@ void ValdPipelineBase::unlinkUDPPipeline()
 
 void ValdPipelineBase::startUDP(bool viaRawBlock)
 {
+    finishRtspTeardown();
     if (viaRawBlock) {
         blockRawPipeline();
         return;
@@ -465,6 +494,7 @@ void ValdPipelineBase::startUDP(bool viaRawBlock)
     if (!mEncoderTee)
         return;
     GstPad *sink = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    mPendingEncoderAction = 2;
     gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sEncoderTeeBlockingCallback,
                       new tProbeAction{ this, 2 }, [](gpointer data) { delete static_cast<tProbeAction *>(data); });
     gst_object_unref(sink);
@@ -472,44 +502,86 @@ void ValdPipelineBase::startUDP(bool viaRawBlock)
 
 void ValdPipelineBase::stopUDP(bool alsoUnlinkEncoder)
 {
+    // A UDP branch not linked yet is not linked at all.
+    if (mPendingEncoderAction == 2)
+        mPendingEncoderAction = 0;
     GstPad *pad = alsoUnlinkEncoder ? mEncoderTeePad : mUdpTeePad;
     if (!pad)
         return;
+    mRtspTeardown = std::max(mRtspTeardown, alsoUnlinkEncoder ? 2 : 1);
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sUnlinkUDPPipelineBlockingCallback,
                       new tUnlinkRequest{ this, alsoUnlinkEncoder },
                       [](gpointer data) { delete static_cast<tUnlinkRequest *>(data); });
 }
 
+// The encoder tee stays blocked while the main thread links the branch; a
+// link from this streaming thread raced the main thread's stop, which then
+// found no pad to take the branch off.
 GstPadProbeReturn ValdPipelineBase::sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data)
 {
     // The record names its pipeline: the static pointer is only the first.
-    const tProbeAction *request = static_cast<tProbeAction *>(data);
+    auto *request = static_cast<tProbeAction *>(data);
+    if (request->queued.exchange(true))
+        return GST_PAD_PROBE_OK;
+    ValdPipelineBase *self = request->pipeline;
     const int action = request->action;
-    if (action == 1)
-        request->pipeline->linkVideoPipeline();
-    else if (action == 2)
-        request->pipeline->linkUDPPipeline();
-    else
-        qWarning() << "invalid encoder tee blocking action:" << action;
-    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    return GST_PAD_PROBE_PASS;
+    const gulong id = GST_PAD_PROBE_INFO_ID(info);
+    GstPad *blocked = GST_PAD(gst_object_ref(pad));
+    QMetaObject::invokeMethod(
+            self,
+            [self, action, blocked, id] {
+                self->linkAtEncoderTee(action);
+                gst_pad_remove_probe(blocked, id);
+                gst_object_unref(blocked);
+            },
+            Qt::QueuedConnection);
+    return GST_PAD_PROBE_OK;
 }
 
-GstPadProbeReturn ValdPipelineBase::sUnlinkUDPPipelineBlockingCallback(GstPad *pad, GstPadProbeInfo *info,
+void ValdPipelineBase::linkAtEncoderTee(int action)
+{
+    if (action != mPendingEncoderAction)
+        return;
+    mPendingEncoderAction = 0;
+    if (action == 1)
+        linkVideoPipeline();
+    else if (action == 2)
+        linkUDPPipeline();
+    else
+        qWarning() << "invalid encoder tee blocking action:" << action;
+}
+
+// Runs on a streaming thread: releasing this very pad or stopping elements
+// here can wait on the thread itself. The probe drops what comes until the
+// main thread has taken the branch down (and the pad with the probe).
+GstPadProbeReturn ValdPipelineBase::sUnlinkUDPPipelineBlockingCallback(GstPad *, GstPadProbeInfo *info,
                                                                       gpointer data)
 {
-    // Copied: removing the probe frees the record.
-    const tUnlinkRequest request = *static_cast<tUnlinkRequest *>(data);
+    auto *request = static_cast<tUnlinkRequest *>(data);
     if ((GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM)
         && GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS)
         qDebug() << "got eos on raw tee";
-    // Only once: the pad goes with the unlink, but data may meet the probe
-    // again on another streaming thread before that.
-    gst_pad_remove_probe(pad, GST_PAD_PROBE_INFO_ID(info));
-    request.pipeline->unlinkUDPPipeline();
-    if (request.unlinkEncoder)
-        request.pipeline->unlinkRTSPEncoder();
+    if (!request->eosSent.exchange(true)) {
+        ValdPipelineBase *self = request->pipeline;
+        QMetaObject::invokeMethod(self, [self] { self->finishRtspTeardown(); }, Qt::QueuedConnection);
+    }
     return GST_PAD_PROBE_DROP;
+}
+
+void ValdPipelineBase::finishRtspTeardown()
+{
+    if (mRtspTeardown == 0)
+        return;
+    const bool withEncoder = mRtspTeardown == 2;
+    mRtspTeardown = 0;
+    // The end of stream goes into the encoder only when it goes as well: an
+    // encoder left for a recording must go on, or the branches behind it
+    // would end and a later RTSP start would find it dead.
+    if (withEncoder && mEncoderQueue)
+        gst_element_send_event(mEncoderQueue, gst_event_new_eos());
+    unlinkUDPPipeline();
+    if (withEncoder)
+        unlinkRTSPEncoder();
 }
 
 // ---- requests ----
@@ -524,8 +596,11 @@ void ValdPipelineBase::processDbusRequest(int request, QString arg)
     // Only these name a file to be written; any path must stay inside the
     // storage locations, whoever asks. A record request while one runs is a
     // stop and names no file; a frame has no generated name to fall back on.
-    const bool recordStart = request == 0 && !mFsm->isVideoActive();
-    const bool writesFile = recordStart || request == 6 || request == 13;
+    const bool recordStart = request == 0 && !mFsm->isVideoActive() && !mFsm->isVideoStarting();
+    // While a recording starts, a record request with a path is a stop, but
+    // one naming a place it may not write is refused and changes nothing.
+    const bool startingCheck = request == 0 && mFsm->isVideoStarting() && !arg.isEmpty();
+    const bool writesFile = recordStart || startingCheck || request == 6 || request == 13;
     const bool refused = arg.isEmpty() ? request == 13 : !PathGuard::isInside(arg, mStorageLocations);
     if (writesFile && refused) {
         qWarning() << "gst request" << request << "refused: file not in a storage location:" << arg;
@@ -543,7 +618,7 @@ void ValdPipelineBase::processDbusRequest(int request, QString arg)
     switch (request) {
     case 0: processVideoCapture(arg); break;
     case 1:
-        if (mFsm->isVideoActive())
+        if (mFsm->isVideoActive() || mFsm->isVideoStarting())
             processVideoCapture(QString());
         break;
     case 2: mFsm->parser(GST_EVENT_START_RTSP); break;
@@ -587,6 +662,13 @@ void ValdPipelineBase::processTakePicture(QString location)
         processVideoCapture(QString());
         return;
     }
+    if (!mRawQueue) {
+        // No fake-sink branch (a reel feeds the tee): no frame, and no raw
+        // block would ever answer. Refused, with the state as the answer.
+        qWarning() << "no frame to take a picture of";
+        emit updateGstStatus(mFsm->state());
+        return;
+    }
     if (location.isEmpty()) {
         sendLightStateEvent(DK_TYPES::LED_PICTURE_TAKEN);
         mPictureFile = getCustomPicFilePath();
@@ -601,6 +683,12 @@ void ValdPipelineBase::processVideoCapture(QString location)
 {
     if (mFsm->isVideoActive()) {
         mFsm->parser(GST_EVENT_STOP_VIDEO_REQUEST);
+        sendLightStateEvent(DK_TYPES::LED_RECORDING_STOPPED);
+        return;
+    }
+    if (mFsm->isVideoStarting()) {
+        // The file name stays the starting recording's.
+        mFsm->stopWhenStarted();
         sendLightStateEvent(DK_TYPES::LED_RECORDING_STOPPED);
         return;
     }
@@ -817,9 +905,11 @@ void ValdPipelineBase::unlinkAudio(GstElement *bin)
 
 // ---- recording bus ----
 
-gboolean ValdPipelineBase::sVideoPipelineCallback(GstBus *, GstMessage *message, gpointer data)
+gboolean ValdPipelineBase::sVideoPipelineCallback(GstBus *, GstMessage *message, gpointer)
 {
-    auto *self = static_cast<ValdPipelineBase *>(data);
+    ValdPipelineBase *self = theValdPipelineBase;
+    if (!self)
+        return FALSE;
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_EOS:
         printf("we reached EOS\n");
@@ -963,6 +1053,7 @@ void ValdPipelineBase::startVideo(bool viaRawBlock)
     if (!mEncoderTee)
         return;
     GstPad *sink = gst_element_get_static_pad(mEncoderTee, ValdGstTypes::SINK_PAD);
+    mPendingEncoderAction = 1;
     gst_pad_add_probe(sink, GstPadProbeType(GST_PAD_PROBE_TYPE_IDLE | GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM),
                       sEncoderTeeBlockingCallback, new tProbeAction{ this, 1 },
                       [](gpointer data) { delete static_cast<tProbeAction *>(data); });
@@ -1045,6 +1136,8 @@ void ValdPipelineBase::unlinkVideoPipeline()
 
 void ValdPipelineBase::stopVideo(bool)
 {
+    if (mPendingEncoderAction == 1)
+        mPendingEncoderAction = 0;
     if (!mVideoTeePad)
         return;
     gst_pad_add_probe(mVideoTeePad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, sUnlinkVideoPipelineBlockingCallback,
@@ -1318,7 +1411,7 @@ bool ValdPipelineBase::blockEncoderPipeline()
     gst_pad_add_probe(pad,
                       GstPadProbeType(GST_PAD_PROBE_TYPE_IDLE | GST_PAD_PROBE_TYPE_BLOCK
                                       | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-                      sRawFakeSinkBlockedCallback, this, nullptr);
+                      sRawFakeSinkBlockedCallback, nullptr, nullptr);
     gst_object_unref(pad);
     return true;
 }

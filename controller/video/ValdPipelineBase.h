@@ -75,7 +75,7 @@ public:
     // Writes the fake sink's last buffer to a file as it is; false when
     // there is none or it cannot be written.
     bool saveFrame(const QString &path);
-    void setMeterStamp(bool enable);
+    virtual void setMeterStamp(bool enable);
     void enableMicrophone(bool enable);
     void updateOverlay(const QString &text);
     bool isTimeStampEnabled() const { return mbTimeStamp; }
@@ -181,10 +181,10 @@ protected:
     // machine then gets GST_EVENT_RAW_BLOCKED.
     virtual void blockRawPipeline();
     virtual void setTimeStamp(bool enable);
-    // The concrete pipeline names these; the base has none.
-    virtual QString getTimeStampFormat() { return QString(); }
-    virtual QString getCustomPicFilePath() { return QString(); }
-    virtual QString getCustomVidFilePath() { return QString(); }
+    // The concrete pipeline names these.
+    virtual QString getTimeStampFormat() = 0;
+    virtual QString getCustomPicFilePath() = 0;
+    virtual QString getCustomVidFilePath() = 0;
     // The board's light for what the pipeline does; nothing on this unit
     // acts on it.
     virtual void sendLightStateEvent(DK_TYPES::eLEDStates state);
@@ -194,6 +194,17 @@ protected:
     void unlinkAudio(GstElement *bin);
     virtual void sendPictureLocation();
     virtual void sendVideoLocation();
+    // A stop asked for while the recording started: by default at once; a
+    // recording of its own ends once its file got data.
+    virtual void stopOnceWritten();
+    // Ends a running recording with its complete file before the live
+    // pipeline goes down; waits for it. The base records inside that pipeline.
+    virtual void finishRecordingNow() {}
+    // Removes the file of an aborted recording that never played or holds
+    // nothing: a file no player can open is no recording.
+    void discardUnfinishedRecording(bool neverPlayed);
+    // Whether the last recording got a picture into its file.
+    virtual bool recordingHoldsPicture() const { return true; }
     bool hasVideoTeePad() const { return mVideoTeePad != nullptr; }
 
     static GstPadProbeReturn sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
@@ -212,11 +223,14 @@ protected:
     struct tProbeAction {
         ValdPipelineBase *pipeline;
         int action;
+        // Handed to the main thread once; the pad stays blocked until then.
+        std::atomic<bool> queued { false };
     };
     struct tUnlinkRequest {
         ValdPipelineBase *pipeline;
         bool unlinkEncoder;
-        bool eosSent = false;
+        // The probe acted once; it stays until its pad goes.
+        std::atomic<bool> eosSent { false };
     };
     // Shared by the two picture probes.
     struct tPictureProbeState {
@@ -296,6 +310,15 @@ protected:
     int mPitchAngle = 0;
 
 private:
+    // The RTSP UDP branch asked to come off (1, 2 with the encoder); done on
+    // the main thread, never inside the probe on the pad it releases.
+    void finishRtspTeardown();
+    int mRtspTeardown = 0;
+    // What a blocked encoder tee waits for the main thread to link (1, 2);
+    // a stop before that cancels it.
+    void linkAtEncoderTee(int action);
+    int mPendingEncoderAction = 0;
+
     void releaseDisplayElements();
     GstElement *makeAudioSource();
     void releaseRemux();

@@ -46,6 +46,24 @@ inline QSize pullFrameSize(GstElement *pipeline, const char *sinkName, int timeo
     return QSize(w, h);
 }
 
+// The static GStreamer callbacks reach the pipeline through
+// theValdPipelineBase, the first one made (the one of the test's DravikMain):
+// the pipeline under test takes that place while it lives.
+class CallbackTarget
+{
+public:
+    explicit CallbackTarget(ValdPipelineBase *pipeline) : mPrevious(ValdPipelineBase::theValdPipelineBase)
+    {
+        ValdPipelineBase::theValdPipelineBase = pipeline;
+    }
+    ~CallbackTarget() { ValdPipelineBase::theValdPipelineBase = mPrevious; }
+    CallbackTarget(const CallbackTarget &) = delete;
+    CallbackTarget &operator=(const CallbackTarget &) = delete;
+
+private:
+    ValdPipelineBase *mPrevious;
+};
+
 // The live pipeline, ended and freed with the test's object, with a view of
 // the elements it built.
 class TestPipeline : public ValdPipeline
@@ -67,6 +85,9 @@ public:
             gst_object_unref(e);
         return e;
     }
+
+private:
+    CallbackTarget mTarget { this };
 };
 
 }

@@ -3,10 +3,12 @@
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "MediaCheck.h"
+#include "RtpReceiver.h"
 #include "TestBroker.h"
 #include "TestSim.h"
 #include "ValdGst.h"
 #include "ValdPipelineBase.h"
+#include "VideoTestSupport.h"
 
 #include <QtTest>
 
@@ -38,6 +40,9 @@ public:
     QSignalSpy videos { this, &ValdPipelineBase::videoCreated };
 
     using ValdPipelineBase::blockEncoderPipeline;
+    GstElement *rawTee() const { return mRawTee; }
+    GstElement *displayQueue() const { return mDisplayQueue; }
+    int teePads() const { return mRawTee ? int(mRawTee->numsrcpads) : -1; }
     using ValdPipelineBase::linkVideoPipeline;
     using ValdPipelineBase::startVideo;
     using ValdPipelineBase::stopVideo;
@@ -92,6 +97,12 @@ protected:
     }
     void unlinkEncoder() override { ValdPipelineBase::unlinkEncoder(mRawTee, mEncoderTee); }
     void sendLightStateEvent(DK_TYPES::eLEDStates) override {}
+    QString getTimeStampFormat() override { return QStringLiteral("%H:%M"); }
+    QString getCustomPicFilePath() override { return QString(); }
+    QString getCustomVidFilePath() override { return QString(); }
+
+private:
+    VIDEO_TEST::CallbackTarget mTarget { this };
 };
 
 // Every line the program logs while it lives, for tests that look at them.
@@ -149,6 +160,8 @@ private slots:
     void queueCallbacksReportAFullQueue();
     void mainBusCallbackLogs();
     void encoderBlockAndRawUnlink();
+    void fakeSinkBranchComesOff();
+    void displayBranchWithoutPayloaderComesOff();
 
 private:
     QString hostPath(const QString &unitPath) const { return mSim.path(unitPath); }
@@ -384,6 +397,58 @@ void TestBaseBranches::encoderBlockAndRawUnlink()
     GstState state = GST_STATE_VOID_PENDING;
     gst_element_get_state(pipeline.pipeline(), &state, nullptr, 0);
     QCOMPARE(state, GST_STATE_NULL);
+}
+
+// Nothing in the product takes the fake-sink branch off; done on a running
+// pipeline it leaves the tee and the other branches as they were, and it can
+// be hung on again.
+void TestBaseBranches::fakeSinkBranchComesOff()
+{
+    BasePipeline pipeline(*mMain);
+    startPipeline(pipeline);
+    const int pads = pipeline.teePads();
+    QVERIFY(pipeline.has("rawqueue"));
+
+    pipeline.unlinkFakeSink();
+    QVERIFY(!pipeline.rawFakeSink());
+    QVERIFY(!pipeline.has("rawqueue"));
+    QVERIFY(!pipeline.has("rawfakesink"));
+    QCOMPARE(pipeline.teePads(), pads - 1);
+    pipeline.unlinkFakeSink();
+    QCOMPARE(pipeline.teePads(), pads - 1);
+    // The display branch still sends.
+    std::unique_ptr<RtpReceiver> ui(RtpReceiver::jpeg(qEnvironmentVariableIntValue("VALD_UI_VIDEO_PORT")));
+    QCOMPARE(ui->frameSize(), QSize(1280, 720));
+
+    pipeline.linkFakeSink();
+    QCOMPARE(pipeline.teePads(), pads);
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasFrame(), kWait);
+}
+
+// A display branch that forwards the tee's packets as they are comes off the
+// tee it was hung on, elements and pad with it.
+void TestBaseBranches::displayBranchWithoutPayloaderComesOff()
+{
+    BasePipeline pipeline(*mMain);
+    startPipeline(pipeline);
+    const int pads = pipeline.teePads();
+    pipeline.ValdPipelineBase::unlinkDisplayPipeline(pipeline.rawTee());
+    QCOMPARE(pipeline.teePads(), pads - 1);
+
+    pipeline.ValdPipelineBase::linkDisplayPipeline(pipeline.rawTee(), VALD_GST_TYPES::PAYLOADER_PASSTHROUGH,
+                                                   QString());
+    QVERIFY(pipeline.displayQueue());
+    QCOMPARE(pipeline.teePads(), pads);
+    pipeline.unlinkH264DisplayPipeline(pipeline.rawTee());
+    QVERIFY(!pipeline.displayQueue());
+    QCOMPARE(pipeline.teePads(), pads - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasFrame(), kWait);
+    // Again: the second branch is as the first.
+    pipeline.ValdPipelineBase::linkDisplayPipeline(pipeline.rawTee(), VALD_GST_TYPES::PAYLOADER_PASSTHROUGH,
+                                                   QString());
+    QCOMPARE(pipeline.teePads(), pads);
+    pipeline.unlinkH264DisplayPipeline(pipeline.rawTee());
+    QCOMPARE(pipeline.teePads(), pads - 1);
 }
 
 QTEST_GUILESS_MAIN(TestBaseBranches)

@@ -55,6 +55,10 @@ protected:
     }
     void sendPictureLocation() override { log("sendPictureLocation"); }
     void sendVideoLocation() override { log("sendVideoLocation"); }
+    void stopOnceWritten() override { log("stopOnceWritten"); }
+    QString getTimeStampFormat() override { return QString(); }
+    QString getCustomPicFilePath() override { return QString(); }
+    QString getCustomVidFilePath() override { return QString(); }
     void setPipelinePlaying() override { log("setPipelinePlaying"); }
     bool getIsVideoPipelinePlaying() override { return recordingPlays; }
 };
@@ -71,6 +75,9 @@ private slots:
     void picturePendingTakesEveryRawBlock();
     void nestedRawBlockIsHandledInsideTheRequest();
     void stopRequestWithoutPlayingRecordingAborts();
+    void stopWhileStartingEndsTheRecordingOnceItPlays_data();
+    void stopWhileStartingEndsTheRecordingOnceItPlays();
+    void pictureInDisplayStatesDoesNotHoldTheRawBlock();
     void shutDownDuringRecordingClearsTheRecordingFlag();
     void eventsFromOtherThreadsRunOnTheMachinesThread();
     void namesOfStatesAndEvents();
@@ -119,7 +126,15 @@ void TestGstFSM::transitions_data()
 
     row("display/STOP_DISP", GST_STATE_DISPLAY, GST_EVENT_STOP_DISP, none, GST_STATE_IDLE, 1);
     row("display/START_RTSP", GST_STATE_DISPLAY, GST_EVENT_START_RTSP, none, GST_STATE_DISP_RTSP, 8);
-    row("display/START_PIC", GST_STATE_DISPLAY, GST_EVENT_START_PIC, none, GST_STATE_DISPLAY, 3);
+    // A picture is taken in every state that takes one: none waits for nothing.
+    row("display/START_PIC", GST_STATE_DISPLAY, GST_EVENT_START_PIC, { "blockRawPipeline" }, GST_STATE_DISPLAY, 3);
+    row("display/STOP_PIC", GST_STATE_DISPLAY, GST_EVENT_STOP_PIC, { "sendPictureLocation" }, GST_STATE_DISPLAY, 3);
+    row("disp_rtsp/START_PIC", GST_STATE_DISP_RTSP, GST_EVENT_START_PIC, { "blockRawPipeline" },
+        GST_STATE_DISP_RTSP, 8);
+    row("disp_rtsp/STOP_PIC", GST_STATE_DISP_RTSP, GST_EVENT_STOP_PIC, { "sendPictureLocation" },
+        GST_STATE_DISP_RTSP, 8);
+    row("disp_rtsp_video/START_PIC", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_START_PIC, { "blockRawPipeline" },
+        GST_STATE_DISP_RTSP_VIDEO, 7);
     // A recording asked for while displaying starts, as from idle.
     row("display/START_VIDEO_REQUEST starts it", GST_STATE_DISPLAY, GST_EVENT_START_VIDEO_REQUEST,
         { "startVideo(1)" }, GST_STATE_DISPLAY, -1);
@@ -154,7 +169,8 @@ void TestGstFSM::transitions_data()
 
     row("disp_rtsp_video/STOP_DISP", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_DISP, none, GST_STATE_RTSP_VIDEO, 10);
     row("disp_rtsp_video/STOP_RTSP", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_RTSP, none, GST_STATE_DISP_VIDEO, 9);
-    row("disp_rtsp_video/STOP_PIC", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_PIC, none, GST_STATE_DISP_RTSP_VIDEO, 7);
+    row("disp_rtsp_video/STOP_PIC", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_PIC, { "sendPictureLocation" },
+        GST_STATE_DISP_RTSP_VIDEO, 7);
     row("disp_rtsp_video/STOP_VIDEO_REQUEST", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_VIDEO_REQUEST,
         { "stopVideo(0)" }, GST_STATE_DISP_RTSP_VIDEO, -1);
     row("disp_rtsp_video/STOP_VIDEO", GST_STATE_DISP_RTSP_VIDEO, GST_EVENT_STOP_VIDEO,
@@ -290,6 +306,73 @@ void TestGstFSM::stopRequestWithoutPlayingRecordingAborts()
     pipeline.fsm()->parser(GST_EVENT_STOP_VIDEO_REQUEST);
     QCOMPARE(pipeline.calls, QStringList({ "startVideo(1)" }));
     QVERIFY(!pipeline.fsm()->isAudioRestart());
+}
+
+// A stop that comes while the recording starts is kept and carried out once
+// it plays; an abort before that ends the start.
+void TestGstFSM::stopWhileStartingEndsTheRecordingOnceItPlays_data()
+{
+    QTest::addColumn<FSMState>("state");
+    QTest::addColumn<FSMState>("recording");
+    QTest::newRow("idle") << GST_STATE_IDLE << GST_STATE_VIDEO;
+    QTest::newRow("display") << GST_STATE_DISPLAY << GST_STATE_DISP_VIDEO;
+    QTest::newRow("rtsp") << GST_STATE_RTSP << GST_STATE_RTSP_VIDEO;
+    QTest::newRow("display and rtsp") << GST_STATE_DISP_RTSP << GST_STATE_DISP_RTSP_VIDEO;
+}
+
+void TestGstFSM::stopWhileStartingEndsTheRecordingOnceItPlays()
+{
+    QFETCH(FSMState, state);
+    QFETCH(FSMState, recording);
+    HookLog pipeline(*mMain);
+    pipeline.fsm()->setFSMState(state);
+    pipeline.fsm()->parser(GST_EVENT_START_VIDEO_REQUEST);
+    QVERIFY(pipeline.fsm()->isVideoStarting());
+    QVERIFY(!pipeline.fsm()->isVideoActive());
+
+    pipeline.fsm()->stopWhenStarted();
+    pipeline.calls.clear();
+    pipeline.fsm()->parser(GST_EVENT_START_VIDEO);
+    QCOMPARE(pipeline.fsm()->state(), recording);
+    QCOMPARE(pipeline.calls, QStringList({ "stopOnceWritten" }));
+    QVERIFY(!pipeline.fsm()->isVideoStarting());
+    QVERIFY(!pipeline.fsm()->isStopWhenStarted());
+
+    // Without a stop in between, the next recording just plays.
+    pipeline.fsm()->parser(GST_EVENT_STOP_VIDEO);
+    pipeline.fsm()->parser(GST_EVENT_START_VIDEO_REQUEST);
+    pipeline.calls.clear();
+    pipeline.fsm()->parser(GST_EVENT_START_VIDEO);
+    QVERIFY(pipeline.calls.isEmpty());
+
+    // An abort while starting clears the start and the stop with it.
+    pipeline.fsm()->parser(GST_EVENT_STOP_VIDEO);
+    pipeline.fsm()->parser(GST_EVENT_START_VIDEO_REQUEST);
+    pipeline.fsm()->stopWhenStarted();
+    pipeline.fsm()->parser(GST_EVENT_ABORT_VIDEO);
+    QVERIFY(!pipeline.fsm()->isVideoStarting());
+    QVERIFY(!pipeline.fsm()->isStopWhenStarted());
+    QVERIFY(!pipeline.fsm()->isVideoActive());
+}
+
+// A photo in a display state used to mark itself pending without a block:
+// nothing cleared it, and the next raw block (RTSP from idle) went to it.
+void TestGstFSM::pictureInDisplayStatesDoesNotHoldTheRawBlock()
+{
+    HookLog pipeline(*mMain);
+    pipeline.blockAnswersAtOnce = true;
+    pipeline.fsm()->setFSMState(GST_STATE_DISPLAY);
+    pipeline.fsm()->parser(GST_EVENT_START_PIC);
+    QCOMPARE(pipeline.calls, QStringList({ "blockRawPipeline", "linkPicturePipeline", "blockPicturePipeline" }));
+    pipeline.fsm()->parser(GST_EVENT_STOP_PIC);
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+
+    pipeline.fsm()->parser(GST_EVENT_STOP_DISP);
+    pipeline.calls.clear();
+    pipeline.fsm()->parser(GST_EVENT_START_RTSP);
+    QCOMPARE(pipeline.calls, QStringList({ "startUDP(1)" }));
+    pipeline.fsm()->parser(GST_EVENT_RAW_BLOCKED);
+    QCOMPARE(pipeline.calls, QStringList({ "startUDP(1)", "linkRTSPEncoder", "linkUDPPipeline" }));
 }
 
 // After a shut-down during a recording (HDMI plugged in) and the way back,

@@ -46,6 +46,7 @@ private slots:
     void manualExposure();
     void manualExposureStatus_data();
     void manualExposureStatus();
+    void setCurrentVideoNodeOpensTheNode();
 
 private:
     void plug();
@@ -226,6 +227,35 @@ void TestImagerHandler::manualExposureStatus()
     mHandler->setManualExposureStatus(enable);
     QCOMPARE(report.size(), 1);
     QCOMPARE(report.last().at(0).toBool(), reported);
+}
+
+// A new node is opened and its controls read; the same node again reads
+// nothing; an empty node closes the helper.
+void TestImagerHandler::setCurrentVideoNodeOpensTheNode()
+{
+    V4L2Helper *helper = mHandler->v4l2Helper();
+    QVERIFY(!helper->isOpen());
+    mHandler->setCurrentVideoNode(QStringLiteral("/dev/video0"));
+    QVERIFY(helper->isOpen());
+    QCOMPARE(helper->mControlMap.size(), 11);
+    const int calls = mCamera->ioctlCalls;
+    QVERIFY(calls > 0);
+
+    mHandler->setCurrentVideoNode(QStringLiteral("/dev/video0"));
+    QCOMPARE(mCamera->ioctlCalls, calls);
+
+    mHandler->setCurrentVideoNode(QStringLiteral("/dev/video1"));
+    QVERIFY(helper->isOpen());
+    QVERIFY(mCamera->ioctlCalls > calls);
+
+    mHandler->setCurrentVideoNode(QString());
+    QVERIFY(!helper->isOpen());
+    QVERIFY(helper->mControlMap.isEmpty());
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("could not open .*missing.*")));
+    QTest::ignoreMessage(QtCriticalMsg, "cant open vid");
+    mHandler->setCurrentVideoNode(QStringLiteral("/dev/missing"));
+    QVERIFY(!helper->isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestImagerHandler)

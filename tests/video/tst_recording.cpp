@@ -3,6 +3,7 @@
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "MediaCheck.h"
+#include "RtpReceiver.h"
 #include "TestSim.h"
 #include "ValdGst.h"
 #include "ValdPipeline.h"
@@ -48,6 +49,13 @@ public:
         const int before = created.count();
         processDbusRequest(1, QString());
         return QTest::qWaitFor([&] { return created.count() > before; }, 20000);
+    }
+    bool hasMainElement(const char *name) const
+    {
+        GstElement *e = mPipeline ? gst_bin_get_by_name(GST_BIN(mPipeline), name) : nullptr;
+        if (e)
+            gst_object_unref(e);
+        return e != nullptr;
     }
     bool hasRecordElement(const char *name) const
     {
@@ -96,6 +104,9 @@ public:
 
 protected:
     void sendLightStateEvent(DK_TYPES::eLEDStates state) override { lights << int(state); }
+
+private:
+    CallbackTarget mTarget { this };
 };
 
 // RTP/JPEG as the reel would send it, to the reel's port on loopback.
@@ -146,8 +157,15 @@ private slots:
     void recordingIsACompleteFile();
     void recordingEndsWithoutFile_data();
     void recordingEndsWithoutFile();
-    void secondRequestBeforePlayingStartsNoSecondPipeline();
+    void overlappingRequestsEndTheFirstRecording_data();
+    void overlappingRequestsEndTheFirstRecording();
+    void refusedRequestWhileStartingChangesNothing();
+    void abortedStartLeavesNoFile();
+    void startStopBurstLeavesNoEmptyFile();
     void sourceSwitchFinishesTheRecording();
+    void picturesInDisplayStates();
+    void rtspStartStopBesideARecording();
+    void rtspServerRequests();
     void overlaysFollowTheRequests();
     void frameCapture_data();
     void frameCapture();
@@ -268,6 +286,8 @@ void TestRecording::recordingEndsWithoutFile_data()
     QTest::newRow("abort request") << "abort" << true;
     QTest::newRow("error on the recording bus") << "error" << true;
     QTest::newRow("file cannot be opened") << "no directory" << false;
+    // As without a display or EGL: the GL stage fails at its first picture.
+    QTest::newRow("GL stage fails at start") << "no gl" << false;
 }
 
 void TestRecording::recordingEndsWithoutFile()
@@ -289,16 +309,25 @@ void TestRecording::recordingEndsWithoutFile()
             pipeline.processDbusRequest(14, QString());
         else
             pipeline.postErrorOnRecording();
+    } else if (how == QLatin1String("no gl")) {
+        qputenv("GST_GL_WINDOW", "none-here");
+        pipeline.processDbusRequest(0, STORAGE + "100VALDC/gone.avi");
     } else {
         pipeline.processDbusRequest(0, STORAGE + "missing/gone.avi");
     }
     QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_IDLE_ABORTED) }), 20000);
+    qunsetenv("GST_GL_WINDOW");
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE_ABORTED);
     QVERIFY(!pipeline.fsm()->isVideoActive());
     QCOMPARE(pipeline.recordPipeline(), nullptr);
     QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE_ABORTED));
-    QCOMPARE(reports.count(), plays ? 2 : 1);
+    // The line may count as playing before its first picture fails.
+    if (how != QLatin1String("no gl"))
+        QCOMPARE(reports.count(), plays ? 2 : 1);
     QCOMPARE(created.count(), 0);
+    // A recording that never played leaves no file a player would refuse.
+    if (!plays)
+        QVERIFY(!QFile::exists(hostPath(STORAGE + "100VALDC/gone.avi")));
     QFile::remove(hostPath(STORAGE + "100VALDC/gone.avi"));
 
     // The next recording starts as usual.
@@ -309,8 +338,19 @@ void TestRecording::recordingEndsWithoutFile()
     QFile::remove(hostPath(STORAGE + "100VALDC/after.avi"));
 }
 
-void TestRecording::secondRequestBeforePlayingStartsNoSecondPipeline()
+// A second record request, or a stop, right after a start: the recording
+// that starts is ended as soon as it wrote something, with a file a player
+// opens; the second request names no file of its own.
+void TestRecording::overlappingRequestsEndTheFirstRecording_data()
 {
+    QTest::addColumn<int>("second");
+    QTest::newRow("second start") << 0;
+    QTest::newRow("stop") << 1;
+}
+
+void TestRecording::overlappingRequestsEndTheFirstRecording()
+{
+    QFETCH(int, second);
     if (!needGl())
         QSKIP("no GL here for the camera line");
     Pipeline pipeline(*mMain);
@@ -318,26 +358,114 @@ void TestRecording::secondRequestBeforePlayingStartsNoSecondPipeline()
     pipeline.useCamera();
     QSignalSpy &reports = pipeline.reports;
     QSignalSpy &created = pipeline.created;
+    const QString first = STORAGE + "100VALDC/first.avi";
+    const QString other = STORAGE + "100VALDC/second.avi";
 
-    // Both before the event loop runs: the first cannot have reported yet.
-    pipeline.processDbusRequest(0, STORAGE + "100VALDC/first.avi");
-    GstElement *first = pipeline.recordPipeline();
-    QVERIFY(first);
-    pipeline.processDbusRequest(0, STORAGE + "100VALDC/second.avi");
+    // Both before the event loop runs: the first cannot have played yet.
+    pipeline.processDbusRequest(0, first);
+    QVERIFY(pipeline.recordPipeline());
+    QVERIFY(pipeline.fsm()->isVideoStarting());
+    pipeline.processDbusRequest(second, second == 0 ? other : QString());
+    QCOMPARE(reports.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 30000);
+    QCOMPARE(created.first().first().toString(), first);
+    QVector<int> got;
+    for (const QList<QVariant> &report : qAsConst(reports))
+        got << report.first().toInt();
+    QCOMPARE(got, QVector<int>({ int(GST_STATE_VIDEO), int(GST_STATE_IDLE) }));
     QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QVERIFY(!pipeline.fsm()->isVideoActive());
+    QVERIFY(!pipeline.fsm()->isVideoStarting());
+    QVERIFY(!QFile::exists(hostPath(other)));
+    const MediaCheck media = MediaCheck::of(hostPath(first));
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+
+    // The next request starts a new recording as usual.
+    QVERIFY(startRecording(pipeline, reports, other));
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(created.last().first().toString(), other);
+    for (const QString &file : { first, other })
+        QFile::remove(hostPath(file));
+}
+
+void TestRecording::refusedRequestWhileStartingChangesNothing()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/kept.avi";
+    pipeline.processDbusRequest(0, file);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "gst request 0 refused: file not in a storage location: \"/mnt/appdata/x.avi\"");
+    pipeline.processDbusRequest(0, QStringLiteral("/mnt/appdata/x.avi"));
+    QVERIFY(pipeline.fsm()->isVideoStarting());
+    QVERIFY(!pipeline.fsm()->isStopWhenStarted());
+    QCOMPARE(reports.count(), 0);
+
+    // It plays, and goes on playing.
+    QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_VIDEO) }), 30000);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(hostPath(file)).size() > 200000; }, 20000));
+    QVERIFY(pipeline.fsm()->isVideoActive());
+    QCOMPARE(reports.count(), 1);
+    QVERIFY(pipeline.stopRecording());
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QVERIFY(!QFile::exists(hostPath(QStringLiteral("/mnt/appdata/x.avi"))));
+    QFile::remove(hostPath(file));
+}
+
+void TestRecording::abortedStartLeavesNoFile()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/aborted.avi";
+    pipeline.processDbusRequest(0, file);
+    QVERIFY(QFile::exists(hostPath(file)));
+    pipeline.processDbusRequest(14, QString());
     QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.first().first().toInt(), int(GST_STATE_IDLE_ABORTED));
-
-    // Nothing of the first one plays on or reports later.
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QVERIFY(!QFile::exists(hostPath(file)));
+    // Nothing of it reports later.
     QVERIFY(!QTest::qWaitFor([&] { return reports.count() > 1; }, 1500));
-    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE_ABORTED);
-    QVERIFY(!QFile::exists(hostPath(STORAGE + "100VALDC/second.avi")));
+    QCOMPARE(pipeline.created.count(), 0);
+}
 
-    QVERIFY(startRecording(pipeline, reports, STORAGE + "100VALDC/third.avi"));
-    QVERIFY(pipeline.stopRecording());
-    QCOMPARE(created.count(), 1);
-    for (const char *name : { "first.avi", "third.avi" })
-        QFile::remove(hostPath(STORAGE + "100VALDC/" + name));
+// Start and stop in quick turns, as a burst of requests brings them: every
+// file left on the card is a recording a player opens.
+void TestRecording::startStopBurstLeavesNoEmptyFile()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    const QString folder = STORAGE + "burst/";
+    QDir(hostPath(STORAGE)).mkpath(QStringLiteral("burst"));
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    QSignalSpy &created = pipeline.created;
+    constexpr int rounds = 5;
+    for (int round = 0; round < rounds; ++round) {
+        pipeline.processDbusRequest(0, folder + QStringLiteral("b%1.avi").arg(round));
+        pipeline.processDbusRequest(1, QString());
+        pipeline.processDbusRequest(0, folder + QStringLiteral("x%1.avi").arg(round));
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), round + 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pipeline.fsm()->isVideoActive() && !pipeline.fsm()->isVideoStarting(), 30000);
+    }
+    const QFileInfoList files = QDir(hostPath(folder)).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), rounds);
+    for (const QFileInfo &file : files) {
+        QVERIFY2(file.fileName().startsWith(QLatin1Char('b')), qPrintable(file.fileName()));
+        QVERIFY2(MediaCheck::of(file.filePath()).duration > 0, qPrintable(file.fileName()));
+        QFile::remove(file.filePath());
+    }
 }
 
 void TestRecording::sourceSwitchFinishesTheRecording()
@@ -352,9 +480,12 @@ void TestRecording::sourceSwitchFinishesTheRecording()
     const QString file = STORAGE + "100VALDC/switch.avi";
     QVERIFY(startRecording(pipeline, reports, file));
 
+    // The switch does not wait on this thread for the end of the file: the
+    // still picture is up at once, the file's end comes from the bus.
     pipeline.removeCamera();
     QCOMPARE(pipeline.videoSource(), VIDEO_SRC_NONE);
-    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 30000);
     QCOMPARE(created.first().first().toString(), file);
     QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
@@ -366,6 +497,118 @@ void TestRecording::sourceSwitchFinishesTheRecording()
     QVERIFY(media.duration > 0);
     QVERIFY(media.decodesToEnd);
     QFile::remove(hostPath(file));
+}
+
+// In every display state a photo is taken and announced; none is left
+// pending, and the next raw block is the RTSP branch's.
+void TestRecording::picturesInDisplayStates()
+{
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 10000);
+    QSignalSpy pictures(&pipeline, &ValdPipelineBase::pictureCreated);
+    pipeline.processDbusRequest(4, QString());
+    for (int round = 1; round <= 2; ++round) {
+        const QString file = STORAGE + QStringLiteral("100VALDC/disp%1.jpg").arg(round);
+        pipeline.processDbusRequest(6, file);
+        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), round, 10000);
+        QVERIFY(!pipeline.fsm()->isPicturePending());
+        QVERIFY(QFile::remove(hostPath(file)));
+    }
+    pipeline.processDbusRequest(5, QString());
+    pipeline.processDbusRequest(2, QString());
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_RTSP);
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
+    pipeline.processDbusRequest(4, QString());
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_DISP_RTSP);
+    pipeline.processDbusRequest(6, STORAGE + "100VALDC/disp3.jpg");
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 3, 10000);
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+    QVERIFY(QFile::remove(hostPath(STORAGE + "100VALDC/disp3.jpg")));
+}
+
+// The RTSP UDP branch comes and goes many times while a recording runs: its
+// teardown runs on the main thread, and nothing stalls or breaks.
+void TestRecording::rtspStartStopBesideARecording()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    const int rtspPort = freeUdpPort();
+    qputenv("VALD_RTSP_UDP_PORT", QByteArray::number(rtspPort));
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    pipeline.processDbusRequest(2, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/beside.avi";
+    pipeline.processDbusRequest(0, file);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_RTSP_VIDEO) }), 30000);
+
+    constexpr int rounds = 200;
+    for (int round = 0; round < rounds; ++round) {
+        pipeline.processDbusRequest(3, QString());
+        QCOMPARE(pipeline.fsm()->state(), GST_STATE_VIDEO);
+        QTRY_VERIFY_WITH_TIMEOUT(!pipeline.hasMainElement("udpsink"), 60000);
+        pipeline.processDbusRequest(2, QString());
+        QCOMPARE(pipeline.fsm()->state(), GST_STATE_RTSP_VIDEO);
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
+    }
+    QVERIFY(pipeline.fsm()->isVideoActive());
+    {
+        // The stream still carries pictures.
+        std::unique_ptr<RtpReceiver> receiver(RtpReceiver::h264(rtspPort));
+        QCOMPARE(receiver->frameSize(), QSize(1280, 720));
+    }
+
+    // Stopped during the recording, then started again after it.
+    pipeline.processDbusRequest(3, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!pipeline.hasMainElement("udpsink"), 60000);
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+    QFile::remove(hostPath(file));
+    std::unique_ptr<RtpReceiver> receiver(RtpReceiver::h264(rtspPort));
+    pipeline.processDbusRequest(2, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
+    QCOMPARE(receiver->frameSize(), QSize(1280, 720));
+    pipeline.processDbusRequest(3, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!pipeline.hasMainElement("encodeTee"), 60000);
+    QVERIFY(!pipeline.hasMainElement("udpsink"));
+}
+
+// The streaming server's start and stop: the RTSP branch and the light.
+void TestRecording::rtspServerRequests()
+{
+    qputenv("VALD_RTSP_UDP_PORT", QByteArray::number(freeUdpPort()));
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QSignalSpy &reports = pipeline.reports;
+    pipeline.processStartRTSPServer();
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_RTSP);
+    QCOMPARE(pipeline.lights, QVector<int>({ DK_TYPES::LED_RTSP_STARTED }));
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.hasMainElement("udpsink"), 60000);
+    QVERIFY(pipeline.hasMainElement("encodeTee"));
+
+    pipeline.processStopRTSPServer();
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QCOMPARE(pipeline.lights, QVector<int>({ DK_TYPES::LED_RTSP_STARTED, DK_TYPES::LED_RTSP_STOPPED }));
+    QTRY_VERIFY_WITH_TIMEOUT(!pipeline.hasMainElement("encodeTee"), 60000);
+    QVERIFY(!pipeline.hasMainElement("udpsink"));
+
+    // A stop with nothing streaming is refused by the machine; the light
+    // still follows the request.
+    const int before = reports.count();
+    pipeline.processStopRTSPServer();
+    QCOMPARE(reports.count(), before);
+    QCOMPARE(pipeline.lights.last(), int(DK_TYPES::LED_RTSP_STOPPED));
+    // The start and its raw block report the RTSP state, the stop idle.
+    QVERIFY(reports.count() >= 2);
+    for (int i = 0; i < reports.count() - 1; ++i)
+        QCOMPARE(reports.at(i).first().toInt(), int(GST_STATE_RTSP));
+    QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
 }
 
 void TestRecording::overlaysFollowTheRequests()

@@ -7,6 +7,14 @@ using namespace V4L2;
 
 namespace {
 
+QStringList gDebugLines;
+
+void collectDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        gDebugLines << text;
+}
+
 enum eFault { NO_FAULT, ABSENT, DISABLED, UNREADABLE };
 
 }
@@ -26,6 +34,7 @@ private slots:
     void reopenTakesNewRestorePoints();
     void controlLabels_data();
     void controlLabels();
+    void printVideoControlsListsEveryEntry();
 };
 
 void TestV4L2Helper::controlMap_data()
@@ -195,6 +204,46 @@ void TestV4L2Helper::controlLabels()
     QFETCH(qulonglong, id);
     QFETCH(QString, label);
     QCOMPARE(V4L2Helper::getControlString(id), label);
+}
+
+// One line per map entry in the map's order: the figures of a read control,
+// "INVALID CONTROL" for one that could not be read.
+void TestV4L2Helper::printVideoControlsListsEveryEntry()
+{
+    SimV4L2Camera *cam = SimV4L2Camera::fullCamera();
+    cam->controls[GAIN].unreadable = true;
+    cam->controls.remove(WHITE_BALANCE);
+    V4L2Helper helper(cam);
+    QTest::ignoreMessage(QtCriticalMsg, "cant get the ctl gain");
+    QTest::ignoreMessage(QtWarningMsg, "controls not supported for white bal");
+    helper.init(QStringLiteral("/dev/video0"));
+    helper.updateVideoControl(BRIGHTNESS, 200);
+
+    gDebugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebug);
+    helper.printVideoControls();
+    qInstallMessageHandler(previous);
+
+    QStringList expected;
+    for (auto it = helper.mControlMap.cbegin(); it != helper.mControlMap.cend(); ++it) {
+        const bool readable = it.key() != GAIN && it.key() != WHITE_BALANCE;
+        expected << (readable ? QString() : QStringLiteral("INVALID CONTROL"));
+    }
+    QCOMPARE(gDebugLines.size(), 11);
+    for (int i = 0; i < expected.size(); ++i)
+        if (!expected.at(i).isEmpty())
+            QCOMPARE(gDebugLines.at(i), expected.at(i));
+    QVERIFY(gDebugLines.contains(QStringLiteral("Brightness - [min/value/max/(step){default}] = [0/200/255/1{128}]")));
+    QVERIFY(gDebugLines.contains(QStringLiteral("Contrast - [min/value/max/(step){default}] = [0/40/95/1{40}]")));
+    QCOMPARE(gDebugLines.count(QStringLiteral("INVALID CONTROL")), 2);
+
+    // Closed: nothing to list.
+    helper.closeVideo();
+    gDebugLines.clear();
+    qInstallMessageHandler(collectDebug);
+    helper.printVideoControls();
+    qInstallMessageHandler(previous);
+    QVERIFY(gDebugLines.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestV4L2Helper)

@@ -155,6 +155,7 @@ private slots:
     void switching();
     void rawBlockReachesTheMachineOnItsThread();
     void displayBranchIsLinkedOnce();
+    void cameraErrorsAreOnlyLogged();
 
 private:
     void applyStep(Pipeline &pipeline, const QString &step);
@@ -360,8 +361,16 @@ void TestValdPipeline::switching_data()
     QTest::newRow("/dev/video1 is not /dev/video10")
             << QStringList({ "cam+ /dev/video10", "cam+ /dev/video1" }) << int(VIDEO_SRC_QUELL)
             << QStringLiteral("/dev/video1");
-    QTest::newRow("no current node: a removal keeps the wired reel")
-            << QStringList({ "din9+", "cam- /dev/video0" }) << int(VIDEO_SRC_REEL_DIN9) << QString();
+    // No current node stands for any node: a removal falls back as from a camera.
+    QTest::newRow("no current node: a removal falls back from the wired reel")
+            << QStringList({ "din9+", "cam- /dev/video0" }) << int(VIDEO_SRC_NONE) << QString();
+    QTest::newRow("no current node: a removal falls back to the Wi-Fi reel")
+            << QStringList({ "wifi+", "din9+", "cam- /dev/video0" }) << int(VIDEO_SRC_REEL_WIFI) << QString();
+    QTest::newRow("no current node, still picture: a removal changes nothing")
+            << QStringList({ "cam- /dev/video0" }) << int(VIDEO_SRC_NONE) << QString();
+    QTest::newRow("/dev/video10 removed keeps /dev/video1")
+            << QStringList({ "cam+ /dev/video1", "cam- /dev/video10" }) << int(VIDEO_SRC_QUELL)
+            << QStringLiteral("/dev/video1");
     QTest::newRow("two new cameras: the last one")
             << QStringList({ "cam+ /dev/video0 /dev/video2" }) << int(VIDEO_SRC_QUELL)
             << QStringLiteral("/dev/video2");
@@ -420,6 +429,49 @@ void TestValdPipeline::displayBranchIsLinkedOnce()
     qputenv("VALD_UI_VIDEO_PORT", "1");
     pipeline.ValdPipelineBase::linkDisplayPipeline(nullptr, VALD_GST_TYPES::PAYLOADER_PASSTHROUGH, QStringLiteral("127.0.0.1:2"));
     QCOMPARE(pipeline.displayClients(), first);
+}
+
+namespace {
+
+QStringList gCriticals;
+
+void collectCriticals(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg)
+        gCriticals << text;
+}
+
+}
+
+// The camera chain's error watch logs the error and its debug text and
+// changes nothing: the node list decides when the camera went.
+void TestValdPipeline::cameraErrorsAreOnlyLogged()
+{
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    applyStep(pipeline, QStringLiteral("cam+ /dev/video0"));
+    QVERIFY(waitPlaying(pipeline.pipeline()));
+    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
+    gCriticals.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectCriticals);
+
+    GstElement *camera = pipeline.element("camera");
+    QVERIFY(camera);
+    for (const char *debug : { "unplugged by the test", static_cast<const char *>(nullptr) }) {
+        GError *error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, "device gone");
+        gst_element_post_message(camera, gst_message_new_error(GST_OBJECT(camera), error, debug));
+        g_error_free(error);
+    }
+    const bool logged = QTest::qWaitFor([] { return gCriticals.size() >= 4; }, 10000);
+    qInstallMessageHandler(previous);
+    QVERIFY(logged);
+    QCOMPARE(gCriticals.mid(0, 4), QStringList({ "Error received from element camera: device gone\n",
+                                                 "Debugging information: unplugged by the test\n",
+                                                 "Error received from element camera: device gone\n",
+                                                 "Debugging information: none\n" }));
+    QCOMPARE(pipeline.videoSource(), VIDEO_SRC_QUELL);
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QCOMPARE(reports.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestValdPipeline)

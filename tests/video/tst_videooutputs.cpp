@@ -73,6 +73,7 @@ private slots:
     void hdmiTakesAndReturnsThePicture();
     void hdmiIgnoresOtherTexts();
     void hdmiConnectEndsRecording();
+    void hdmiUnpluggedWhileConnecting();
 
 private:
     TestSim mSim;
@@ -282,19 +283,53 @@ void TestVideoOutputs::hdmiConnectEndsRecording()
 
     HDMIMonitor hdmi(*mMain, &pipeline);
     hdmi.setPauses(0, 0);
+    // A second "connected" while the recording ends, as a repeated report
+    // of the device interface brings it: the output counts as active from
+    // the first on, and the second changes nothing.
+    QTimer::singleShot(0, this, [&hdmi] { hdmi.handleHDMIStatus(QStringLiteral("connected")); });
     hdmi.handleHDMIStatus(QStringLiteral("connected"));
-    // Ended as a stop request ends it: the file is reported, the flag clear.
+    QVERIFY(hdmi.isActive());
+    // Nothing waits on this thread: the recording ends from the event loop.
+    QCOMPARE(created.size(), 0);
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_VIDEO);
+
+    // Ended as a stop request ends it: the file is reported, the flag clear,
+    // and only then is the camera taken, once.
+    QTRY_COMPARE_WITH_TIMEOUT(pipeline.fsm()->state(), GST_STATE_INIT, 30000);
     QCOMPARE(pipeline.recordingStops, 1);
     QCOMPARE(created.size(), 1);
     QCOMPARE(created.first().at(0).toString(), QStringLiteral("/mnt/sdcard/v.mkv"));
     QVERIFY(!pipeline.fsm()->isVideoActive());
     QVERIFY(hdmi.isActive());
-
-    // A second "connected" changes nothing.
-    hdmi.handleHDMIStatus(QStringLiteral("connected"));
     QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1, 30000);
+    QVERIFY(!QTest::qWaitFor([&] { return mSim.callsOf(QStringLiteral("launchWeston.sh")).size() > 1; }, 1500));
+    QCOMPARE(mSim.callsOf(QStringLiteral("killall")).size(), 1);
+
     hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
+    QVERIFY(!hdmi.isActive());
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")).size(), 2, 30000);
+}
+
+// Unplugged while the recording still ends: the main pipeline was never
+// taken and stays as it is.
+void TestVideoOutputs::hdmiUnpluggedWhileConnecting()
+{
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.fsm()->parser(GST_EVENT_START_VIDEO);
+    pipeline.recording = true;
+    QSignalSpy created(&pipeline, &ValdPipelineBase::videoCreated);
+    HDMIMonitor hdmi(*mMain, &pipeline);
+    hdmi.setPauses(0, 0);
+    hdmi.handleHDMIStatus(QStringLiteral("connected"));
+    hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
+    QVERIFY(!hdmi.isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 30000);
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QVERIFY(!QTest::qWaitFor([&] { return !mSim.callsOf(QStringLiteral("launchWeston.sh")).isEmpty(); }, 1500));
+    QVERIFY(mSim.callsOf(QStringLiteral("killall")).isEmpty());
+    QVERIFY(!hdmi.hdmiPipeline());
 }
 
 QTEST_GUILESS_MAIN(TestVideoOutputs)

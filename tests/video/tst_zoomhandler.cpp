@@ -20,9 +20,14 @@ private slots:
     void cleanupTestCase();
     void steps_data();
     void steps();
+    void zoomIndex_data();
+    void zoomIndex();
     void singleInstance();
 
 private:
+    // A handler on the calibration file with these factors (none: no list).
+    bool loadFactors(const QJsonValue &factors, ZoomHandler &zoomHandler);
+
     TestSim mSim;
     DravikMain *mMain = nullptr;
 };
@@ -79,21 +84,59 @@ void TestZoomHandler::steps()
     QFETCH(double, toggle);
     QFETCH(Factors, loaded);
 
+    ZoomHandler zoomHandler;
+    QVERIFY(loadFactors(factors, zoomHandler));
+    QCOMPARE(zoomHandler.zoomFactors(), loaded);
+    QCOMPARE(zoomHandler.getNextZoomLevel(zoom), next);
+    QCOMPARE(zoomHandler.getPrevZoomLevel(zoom), prev);
+    QCOMPARE(zoomHandler.toggleZoomLevel(zoom), toggle);
+}
+
+bool TestZoomHandler::loadFactors(const QJsonValue &factors, ZoomHandler &zoomHandler)
+{
     QJsonObject doc = QJsonDocument::fromJson(mSim.readFile("/mnt/app/bin/valdSettings.json")).object();
     if (factors.isUndefined())
         doc.remove(QStringLiteral("zoomFactors"));
     else
         doc.insert(QStringLiteral("zoomFactors"), factors);
-    QVERIFY(mSim.writeFile("/mnt/app/bin/zoomSettings.json", QJsonDocument(doc).toJson()));
+    if (!mSim.writeFile("/mnt/app/bin/zoomSettings.json", QJsonDocument(doc).toJson()))
+        return false;
     CalibrationHandler calibration(*mMain);
-    QVERIFY(calibration.init());
-
-    ZoomHandler zoomHandler;
+    if (!calibration.init())
+        return false;
     zoomHandler.init(calibration);
-    QCOMPARE(zoomHandler.zoomFactors(), loaded);
-    QCOMPARE(zoomHandler.getNextZoomLevel(zoom), next);
-    QCOMPARE(zoomHandler.getPrevZoomLevel(zoom), prev);
-    QCOMPARE(zoomHandler.toggleZoomLevel(zoom), toggle);
+    return true;
+}
+
+// The index of the factor equal to the clamped zoom, else of the nearest
+// one (the earlier on a tie); 0 without factors.
+void TestZoomHandler::zoomIndex_data()
+{
+    QTest::addColumn<QJsonValue>("factors");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("index");
+    const QJsonValue three(QJsonArray { 1.0, 1.5, 2.0 });
+    QTest::newRow("below the first, clamped") << three << 0.5 << 0;
+    QTest::newRow("at the first") << three << 1.0 << 0;
+    QTest::newRow("nearer the first") << three << 1.2 << 0;
+    QTest::newRow("nearer the second") << three << 1.3 << 1;
+    QTest::newRow("at the second") << three << 1.5 << 1;
+    QTest::newRow("at the last") << three << 2.0 << 2;
+    QTest::newRow("above the last, clamped") << three << 3.0 << 2;
+    QTest::newRow("tie takes the earlier") << QJsonValue(QJsonArray { 1.0, 2.0 }) << 1.5 << 0;
+    QTest::newRow("duplicates: the first") << QJsonValue(QJsonArray { 1.0, 1.5, 1.5, 2.0 }) << 1.5 << 1;
+    QTest::newRow("empty list") << QJsonValue(QJsonArray {}) << 1.3 << 0;
+    QTest::newRow("no list") << QJsonValue(QJsonValue::Undefined) << 2.0 << 0;
+}
+
+void TestZoomHandler::zoomIndex()
+{
+    QFETCH(QJsonValue, factors);
+    QFETCH(double, zoom);
+    QFETCH(int, index);
+    ZoomHandler zoomHandler;
+    QVERIFY(loadFactors(factors, zoomHandler));
+    QCOMPARE(zoomHandler.getZoomIdx(zoom), index);
 }
 
 void TestZoomHandler::singleInstance()

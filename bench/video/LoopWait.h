@@ -1,0 +1,31 @@
+#ifndef LOOPWAIT_H
+#define LOOPWAIT_H
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+// The event loop of the video benchmarks: run it for a while, or until a
+// condition holds (false after 30 s).
+namespace LOOP_WAIT {
+
+inline void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <typename F> bool waitFor(F done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return done();
+}
+
+}
+
+#endif // LOOPWAIT_H

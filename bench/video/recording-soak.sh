@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Recording soak: ROUNDS recordings of RECORD_SECONDS each on dravik's live
+# pipeline (test camera, test microphone), then ROUNDS starts and stops of the
+# RTSP branch; prints the resident memory after every recording and the
+# growth from the first to the last of each. Goal: the same
+# within a few MB. Needs a display for the GL stage (run under xvfb-run), or
+# runs GL on the EGL device.
+#
+#   ROUNDS          recordings (default 50)
+#   RECORD_SECONDS  length of each (default 3)
+#   LEAKS=1         also lists, with GStreamer's leaks tracer, what outlived it
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${VALD_BUILD_DIR:-$top/build}
+harness=$build/bench/vald_recording_soak
+[ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
+
+. "$top/bench/bench-common.sh"
+
+cp -a "$top/platform/sim/root/." "$work/"
+mkdir -p "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
+chmod 700 "$work/xdg"
+export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
+export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
+export VALD_RTSP_UDP_PORT=$(free_port)
+export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
+export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
+export XDG_RUNTIME_DIR=$work/xdg
+[ -n "${DISPLAY:-}" ] || export GST_GL_WINDOW=egl-device
+if [ "${LEAKS:-0}" = 1 ]; then
+    export GST_TRACERS=leaks GST_DEBUG=GST_TRACER:7
+fi
+
+echo "== dravik's pipeline: ${ROUNDS:-50} recordings of ${RECORD_SECONDS:-3} s"
+"$harness" "${ROUNDS:-50}" "${RECORD_SECONDS:-3}" /mnt/sdcard/DCIM/100VALDC 2>"$work/stderr.log" || {
+    tail -20 "$work/stderr.log"; exit 1; }
+if [ "${LEAKS:-0}" = 1 ]; then
+    echo "== objects alive at the end"
+    grep -E 'object-alive|leaks' "$work/stderr.log" | head -50 || true
+fi

@@ -86,8 +86,10 @@ void SimBluetoothAdapter::startDiscovery()
 {
     ++mDiscoveryStarts;
     const int search = ++mSearch;
-    // A search reports later, from the event loop, as the real agent does.
-    QTimer::singleShot(0, this, [this, search] { reportDevices(search); });
+    // A search reports later, after as long as the real agent searches (its
+    // low-energy time-out), unless the setting shortens it.
+    const int searchMSec = SysEnv::port("SIM_BLUETOOTH_SCAN_MS", qMax(0, mLowEnergyTimeout));
+    QTimer::singleShot(searchMSec, this, [this, search] { reportDevices(search); });
 }
 
 void SimBluetoothAdapter::stopDiscovery()

@@ -36,7 +36,7 @@ ReelHandler::ReelHandler(DravikMain &main)
 {
     mpReelUpdater = new ReelUpdater(this);
     mpBrokerRetryTimer->setSingleShot(true);
-    connect(mpBrokerRetryTimer, &QTimer::timeout, this, &ReelHandler::connectWifiBroker);
+    connect(mpBrokerRetryTimer, &QTimer::timeout, this, &ReelHandler::connectBroker);
 }
 
 ReelHandler::~ReelHandler()
@@ -267,6 +267,11 @@ void ReelHandler::brokerStep()
 {
     if (isReelDin9Connected())
         return;
+    retryBroker();
+}
+
+void ReelHandler::retryBroker()
+{
     // A broker that keeps refusing is tried again at once the first time,
     // then after a pause, so that the main loop does not spin on it.
     if (mBrokerFailures >= 2) {
@@ -274,12 +279,16 @@ void ReelHandler::brokerStep()
             mpBrokerRetryTimer->start(brokerRetryMSec());
         return;
     }
-    connectWifiBroker();
+    connectBroker();
 }
 
-void ReelHandler::connectWifiBroker()
+void ReelHandler::connectBroker()
 {
-    if (isReelDin9Connected() || getReelWifiState() != WIFI_STATE_CONNECTED)
+    if (isReelDin9Connected()) {
+        mpReelClient->connectToBroker(DK_TYPES::reelRndisMqttIp(), DK_TYPES::reelMqttPort());
+        return;
+    }
+    if (getReelWifiState() != WIFI_STATE_CONNECTED)
         return;
     mpReelClient->connectToBroker(DK_TYPES::reelMqttIp(), DK_TYPES::reelMqttPort());
 }
@@ -306,12 +315,17 @@ void ReelHandler::handleConnectedSsid(QString ssid)
 
 void ReelHandler::handleReelMqttStatus(bool isConnected)
 {
-    if (isReelDin9Connected())
-        return;
     if (isConnected)
         mBrokerFailures = 0;
     else
         ++mBrokerFailures;
+    // The wired reel's broker is tried again as long as the cable is in;
+    // its reports do not move the Wi-Fi machine.
+    if (isReelDin9Connected()) {
+        if (!isConnected)
+            retryBroker();
+        return;
+    }
     if (mConnectedSsid.isEmpty())
         raise(WIFI_EVENT_DISCONNECTED);
     else

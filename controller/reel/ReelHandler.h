@@ -137,7 +137,7 @@ public slots:
 private slots:
     void processWifiEvent(MORV_REEL::eREEL_WIFI_EVENT event);
     void handleWifiMode(int mode);
-    void connectWifiBroker();
+    void connectBroker();
 
 private:
     void connectClientSignals();
@@ -155,6 +155,7 @@ private:
     void scanStep();
     void joinStep();
     void brokerStep();
+    void retryBroker();
     void videoStep();
 
     void applyZoom();

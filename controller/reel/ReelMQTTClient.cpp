@@ -155,11 +155,13 @@ void ReelMQTTClient::connectedToBroker(bool connected)
         }
         return;
     }
+    // The connection goes before the loss is reported: the owner may connect
+    // again from inside the report, and that attempt needs a client of its own.
     mConnState = LINK_DISCONNECTED;
-    emit updateReelMqttStatus(false);
     qWarning() << "disconnected from broker";
     if (mpMqttClient)
         releaseClient();
+    emit updateReelMqttStatus(false);
 }
 
 void ReelMQTTClient::topicSubscribed(const QString &topic, bool subscribed, quint8 qos)

@@ -27,6 +27,23 @@ MenuRowBase {
     readonly property real titleX: hasIcon ? contentHt : 25
     readonly property real controlMargin: 25
     readonly property real titleRoom: width - titleX - controlMargin - (type === 0 ? toggleTrack.width + 10 : 0)
+    // The whole value with its caret (measured apart from the value's item,
+    // whose width follows the title's).
+    readonly property real valueNeed: Math.ceil(valueMetrics.advanceWidth) + 1 + (type === 1 && iconSrc !== "" ? 32 : 0)
+
+    TextMetrics {
+        id: titleMetrics
+        font.family: Style.fontFamily
+        font.pointSize: row.titleFontSz
+        text: row.title
+    }
+    TextMetrics {
+        id: valueMetrics
+        font.family: Style.fontFamily
+        font.bold: true
+        font.pointSize: row.valueFontSz
+        text: row.value
+    }
 
     Item {
         id: iconBox
@@ -46,13 +63,15 @@ MenuRowBase {
         id: titleText
         objectName: "rowTitle"
         x: row.titleX
-        // The natural width, unless the room is short: then at most two
-        // thirds of it beside a value, all of it beside a toggle.
+        // The natural width, unless the room is short: then what the value or
+        // the mark beside it leaves (it wraps), but never under a third.
         width: {
             var room = Math.max(0, row.titleRoom)
-            if (row.type !== 0 && implicitWidth > 0.7 * room)
-                return room * 2 / 3
-            return Math.min(Math.ceil(implicitWidth) + 1, room)
+            var natural = Math.ceil(titleMetrics.advanceWidth) + 1
+            if (row.type === 0)
+                return Math.min(natural, room)
+            var beside = row.type === 1 ? row.valueNeed : controlBox.width
+            return Math.min(natural, Math.max(room / 3, room - beside - 16))
         }
         anchors.verticalCenter: iconBox.verticalCenter
         text: row.title
@@ -132,9 +151,12 @@ MenuRowBase {
             anchors.right: caret.visible ? caret.left : parent.right
             anchors.rightMargin: caret.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
-            // Whatever the title leaves, the end elided.
-            width: Math.max(0, Math.min(Math.ceil(implicitWidth) + 1, row.width - row.controlMargin
+            // Whatever the title leaves; a value longer than that wraps once,
+            // only then is its end elided.
+            width: Math.max(0, Math.min(Math.ceil(valueMetrics.advanceWidth) + 1, row.width - row.controlMargin
                                         - (caret.visible ? caret.width + 8 : 0) - titleText.x - titleText.width - 16))
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: row.value
             textFormat: Text.PlainText

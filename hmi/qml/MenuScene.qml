@@ -11,6 +11,15 @@ Item {
     property bool hasPagingButtons: true
     property bool enableEngMenuButtons: false
     property bool enableMenu: false
+    // The language page's title follows the language picked on that page.
+    property bool isLanguagePage: false
+    Connections {
+        target: rootItem
+        function onLanguageChanged() {
+            if (menuScene.isLanguagePage)
+                titleRow.title = qsTranslate("QObject", "Language") + rootItem.emptyString
+        }
+    }
     property int sceneWd: width
     property int sceneHt: height
     readonly property real rowHt: sceneHt / 6

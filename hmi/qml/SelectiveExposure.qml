@@ -46,6 +46,8 @@ Item {
         anchors.fill: parent
         sourceItem: square.videoContainer
         live: true
+        // Measured, never drawn: the user sees the picture itself there.
+        opacity: 0
         readonly property point origin: square.videoContainer && square.parent
                                         ? square.parent.mapToItem(square.videoContainer, square.x, square.y)
                                         : Qt.point(0, 0)

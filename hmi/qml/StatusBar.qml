@@ -25,7 +25,8 @@ Rectangle {
     property string iconDepthVal: "0.00m"
     property string connectedSSID: ""
 
-    // Until the first report the figures read " ???".
+    // Until the first report the figures read " ???"; the program marks the
+    // first report, which may well be the default value.
     property bool sdReported: false
     property bool battReported: false
     property bool reelBattReported: false
@@ -63,18 +64,17 @@ Rectangle {
         default: return ["Battery-Empty", true]
         }
     }
+    // The reel reports any percent: each row of its table holds from its
+    // level up to the next one.
     function reelBattery(level) {
-        switch (level) {
-        case 100: return ["Battery-100", false]
-        case 75: return ["Battery-80", false]
-        case 50: return ["Battery-40", false]
-        case 25: return ["Battery-20", false]
-        case 15: return ["Battery-20", false]
-        case 10: return ["Battery-Empty", false]
-        case 5: return ["Battery-Empty", true]
-        case 0: return ["Battery-Empty-red", true]
-        default: return ["Battery-Empty", true]
-        }
+        if (level >= 100) return ["Battery-100", false]
+        if (level >= 75) return ["Battery-80", false]
+        if (level >= 50) return ["Battery-40", false]
+        if (level >= 15) return ["Battery-20", false]
+        if (level >= 10) return ["Battery-Empty", false]
+        if (level >= 5) return ["Battery-Empty", true]
+        if (level >= 0) return ["Battery-Empty-red", true]
+        return ["Battery-Empty", true]
     }
 
     Row {

@@ -140,7 +140,8 @@ Item {
                     anchors.centerIn: parent
                     Text {
                         id: distanceLine
-                        visible: homeScene.accessoryMode === 3 || homeScene.accessoryMode === 4
+                        // The live view shows the reel's meter itself; the stamp never does.
+                        visible: false
                         text: homeScene.reelDistance
                         color: "white"
                         style: Text.Outline

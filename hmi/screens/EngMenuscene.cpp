@@ -1,11 +1,11 @@
 #include "EngMenuscene.h"
 
+#include "MenuScene.h"
+#include "NetInterfaces.h"
 #include "SysEnv.h"
 #include "ValdProcess.h"
 
 #include <QDebug>
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QTimer>
 
 namespace {
@@ -192,19 +192,19 @@ void EngMenuscene::readWifiData()
 {
     QString mac;
     QString ip;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : interfaces) {
-        if (iface.humanReadableName() != mWifiInterface)
+    // The interfaces as the unit, or the simulated unit, has them.
+    const QVector<NetInterfaces::tInterface> interfaces = NetInterfaces::list();
+    for (const NetInterfaces::tInterface &iface : interfaces) {
+        if (iface.name != mWifiInterface)
             continue;
-        mac = iface.hardwareAddress();
-        if (iface.flags() & (QNetworkInterface::IsUp | QNetworkInterface::IsRunning)) {
-            const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
-            for (int i = 0; i < addresses.size(); ++i) {
-                const QHostAddress &address = addresses.at(i);
-                if (address.protocol() != QAbstractSocket::IPv4Protocol || address == QHostAddress::LocalHost)
-                    continue;
-                qDebug().noquote() << "   " << i << ") " << address.toString();
-                ip += address.toString() + QLatin1Char('\n');
+        mac = iface.hardwareAddress;
+        if (iface.up) {
+            int i = 0;
+            for (const NetInterfaces::tInterface &any : interfaces) {
+                for (const QString &address : any.broadcastIpv4) {
+                    qDebug().noquote() << "   " << i++ << ") " << address;
+                    ip += address + QLatin1Char('\n');
+                }
             }
             if (ip.isEmpty())
                 ip = QStringLiteral("---");
@@ -227,7 +227,11 @@ void EngMenuscene::onSsidRead(const QByteArray &output)
     mpSsidQuery = nullptr;
     QString ssid = QString::fromUtf8(output.constData(), int(qstrnlen(output.constData(), uint(output.size()))));
     QString mode = QStringLiteral("offline");
-    const QString hotspotSsid = QStringLiteral("valdap:%1").arg(mWifiMAC);
+    // The name the controller gave its hotspot; the fixed pattern only when
+    // it configured none.
+    QString hotspotSsid = MenuScene::configuredHotspotSsid();
+    if (hotspotSsid.isEmpty())
+        hotspotSsid = QStringLiteral("valdap:%1").arg(mWifiMAC);
     qWarning().noquote() << "ssid = " << ssid << "hotspot ssid = " << hotspotSsid;
     if (ssid.contains(hotspotSsid)) {
         mode = QStringLiteral("hotspot");

@@ -24,6 +24,8 @@ namespace {
 
 // Before the photo's flash, and before the locator is asked for a depth.
 const int CAPTURE_DELAY_MS = 500;
+// A grab that never reports must not leave its empty placeholder on the card.
+const int PHOTO_WRITE_TIMEOUT_MS = 10000;
 
 // The controller's pipeline states.
 enum eGST_STATUS {
@@ -155,6 +157,8 @@ void HomeScene::showPhotoFlash(bool show)
     const bool reel = mode == eACCESSORY_REEL_DIN9 || mode == eACCESSORY_REEL_WIFI;
     mPhotosInWriting.insert(path, reel ? photoComment() : QString());
     emit requestTakePicture(path);
+    QTimer::singleShot(SysEnv::port("PHOTO_WRITE_TIMEOUT_MS", PHOTO_WRITE_TIMEOUT_MS), this,
+                       [this, path] { giveUpPhoto(path); });
     QTimer::singleShot(CAPTURE_DELAY_MS, this, [this, path] {
         setProperty("flashFileName", QUrl::fromLocalFile(path).toString());
         setProperty("displayPhotoFlash", true);
@@ -194,8 +198,7 @@ void HomeScene::onPictureSaved(const QString &path, bool ok)
     const QString comment = mPhotosInWriting.take(path);
     if (!ok) {
         qWarning().noquote() << "photo" << path << "could not be written";
-        if (QFileInfo(path).size() == 0)
-            QFile::remove(path);
+        removePlaceholder(path);
         return;
     }
     if (!comment.isEmpty()) {
@@ -204,6 +207,20 @@ void HomeScene::onPictureSaved(const QString &path, bool ok)
             qWarning().noquote() << "no comment written to" << path;
     }
     mpMain->sync();
+}
+
+void HomeScene::giveUpPhoto(const QString &path)
+{
+    if (!mPhotosInWriting.remove(path))
+        return;
+    qWarning().noquote() << "photo" << path << "was not written in time";
+    removePlaceholder(path);
+}
+
+void HomeScene::removePlaceholder(const QString &path)
+{
+    if (QFileInfo(path).size() == 0)
+        QFile::remove(path);
 }
 
 // ---- recordings ----
@@ -221,10 +238,12 @@ void HomeScene::handleRecordingEvent(eCAPTURE_EVENT event)
         showLoadingPopup();
         break;
     case eCAPTURE_STOP:
+        mbStopRequested = true;
         showLoadingPopup();
         emit requestStopVideo();
         break;
     case eCAPTURE_ABORT:
+        mbStopRequested = true;
         showLoadingPopup();
         emit requestAbortVideoRecording();
         break;
@@ -267,6 +286,7 @@ void HomeScene::startedRecording()
     mpRecordingTimer->setProperty("isRunning", true);
     mpToolbar->setCaptureMode(eCAPTURE_RECORDING);
     mRecordingState = eREC_RECORDING;
+    mbStopRequested = false;
 }
 
 // A start that never recorded leaves no thumbnail behind, even one whose
@@ -289,6 +309,7 @@ void HomeScene::deleteRecordingFiles()
 void HomeScene::endRecording()
 {
     mRecordingState = eREC_IDLE;
+    mbStopRequested = false;
     mpMain->sync();
     mpToolbar->setCaptureMode(eCAPTURE_VIDEO);
     mpRecordingTimer->setProperty("isRunning", false);
@@ -297,9 +318,11 @@ void HomeScene::endRecording()
         closePopup();
 }
 
+// Called at each low-card report: one stop per recording, also for one that
+// started after the first report.
 void HomeScene::saveRecording()
 {
-    if (mRecordingState == eREC_RECORDING)
+    if (mRecordingState == eREC_RECORDING && !mbStopRequested)
         handleRecordingEvent(eCAPTURE_STOP);
 }
 

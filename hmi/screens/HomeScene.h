@@ -111,6 +111,8 @@ private:
     };
 
     QString reservePhotoName();
+    void giveUpPhoto(const QString &path);
+    static void removePlaceholder(const QString &path);
     QString photoComment() const;
     void showLoadingPopup();
     void startedRecording();
@@ -120,6 +122,8 @@ private:
 
     HMIMain *mpMain;
     int mRecordingState = HOMESCENE::eREC_IDLE;
+    // A stop or abort went out for this recording.
+    bool mbStopRequested = false;
     MorvToolbar *mpToolbar = nullptr;
     QmlGenericObject *mpPhotoPreview = nullptr;
     QmlGenericObject *mpRecordingTimer = nullptr;

@@ -72,6 +72,9 @@ enum eBT_ACTION {
 };
 
 const int REFRESH_INTERVAL_MS = 250;
+// A real scan takes the discovery agent's low-energy time-out; a quicker
+// answer (no adapter, nothing found) must not make the page scan faster.
+const int BT_SCAN_MIN_MS = 3000;
 const int REFRESH_TICKS = 12;
 const int DAMAGE_DELETE_CLOSE_MS = 500;
 const int DAMAGE_ADD_CLOSE_MS = 250;
@@ -89,8 +92,11 @@ MenuScene::MenuScene(QString objectName, QObject *parent, HMIMain *shell)
     , mpShell(shell)
     , mpDamages(new QVector<DAMAGE_CATALOG::tDamage>())
     , mpRefreshTimer(new QTimer())
+    , mpBtRescanTimer(new QTimer(this))
 {
     qRegisterMetaType<MENU::eEVENT>("MENU::eEVENT");
+    mpBtRescanTimer->setSingleShot(true);
+    connect(mpBtRescanTimer, &QTimer::timeout, this, &MenuScene::rescanBluetooth);
     findQmlObject(parent);
     if (mpShell)
         connect(mpShell, SIGNAL(finishedScanningDevices()), this, SLOT(closeBluetoothScanningPopup()));
@@ -218,6 +224,7 @@ void MenuScene::setTitleBar(const QString &title, eBACK_EXIT_BUTTON button)
     else if (title == QObject::tr("Bluetooth"))
         action = 3;
     QmlObjectBase::setProperty("titleBarActionBtn", action);
+    QmlObjectBase::setProperty("isLanguagePage", mState == eSTATE_LANG);
 }
 
 void MenuScene::setPageHeader(const QString &title, eBACK_EXIT_BUTTON button, bool paging)
@@ -246,7 +253,8 @@ void MenuScene::closePopup()
 
 bool MenuScene::mainRowsOnScreen() const
 {
-    return mState == eSTATE_MAIN || mState == eSTATE_HOTSPOT || mState == eSTATE_FACT_RESET;
+    // Before the document is bound there is no column to show them.
+    return mpMenuColumn && (mState == eSTATE_MAIN || mState == eSTATE_HOTSPOT || mState == eSTATE_FACT_RESET);
 }
 
 int MenuScene::settingValue(int id) const
@@ -264,8 +272,11 @@ void MenuScene::storeSetting(int id, int value)
 
 QString MenuScene::hotspotTitle(bool hotspotOn)
 {
-    if (!hotspotOn)
-        return QObject::tr("Hotspot");
+    return hotspotOn ? configuredHotspotSsid() : QObject::tr("Hotspot");
+}
+
+QString MenuScene::configuredHotspotSsid()
+{
     QFile file(SysEnv::path(QLatin1String(HOSTAPD_CONF)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning("couldnt open hostapd.conf");
@@ -673,7 +684,7 @@ void MenuScene::stateBluetooth(eEVENT event, int arg)
 {
     switch (event) {
     case eEVENT_LOAD:
-        emit handleBtDeviceScanRequst();
+        requestBluetoothScan();
         setTitleBar(QObject::tr("Bluetooth"), eBUTTON_BACK);
         mpMenuColumn->clearColumn();
         mpMenuColumn->mBtDeviceList.clear();
@@ -707,9 +718,10 @@ void MenuScene::stateBluetooth(eEVENT event, int arg)
         return;
     case eEVENT_BLUETOOTH_END_SCAN:
         mpMenuColumn->loadBluetoothDevices(eBASE_LISTS, mDiscoveredDevices);
-        // Scanning goes on as long as the page is open.
-        if (mState == eSTATE_BLUETOOTH)
-            emit handleBtDeviceScanRequst();
+        // Scanning goes on as long as the page is open, one scan at most
+        // per real scan's time.
+        if (mState == eSTATE_BLUETOOTH && !mpBtRescanTimer->isActive())
+            mpBtRescanTimer->start(int(qMax<qint64>(0, BT_SCAN_MIN_MS - mBtScanClock.elapsed())));
         return;
     case eEVENT_BACK_BTN:
         transitionToState(eSTATE_MAIN, eROW_UIU);
@@ -717,6 +729,18 @@ void MenuScene::stateBluetooth(eEVENT event, int arg)
     default:
         unhandledEvent(event);
     }
+}
+
+void MenuScene::requestBluetoothScan()
+{
+    mBtScanClock.start();
+    emit handleBtDeviceScanRequst();
+}
+
+void MenuScene::rescanBluetooth()
+{
+    if (mState == eSTATE_BLUETOOTH)
+        requestBluetoothScan();
 }
 
 void MenuScene::handleBluetoothPopupConfirm()
@@ -832,7 +856,7 @@ void MenuScene::onTemporaryPopupTimerFinished()
 
 void MenuScene::refreshSettings()
 {
-    if (!mainRowsOnScreen() || !mpMenuColumn)
+    if (!mainRowsOnScreen())
         return;
     mpMenuColumn->enableRow(eROW_UIU, mpMenuColumn->getIsUIUEnabled());
     mpMenuColumn->setActivated(eROW_UIU, mpMenuColumn->getIsUIUActivated());
@@ -845,7 +869,7 @@ void MenuScene::refreshSettings()
 void MenuScene::updateUIUEnable(bool enabled)
 {
     storeSetting(eSETTING_SELF_LEVELING, enabled ? 1 : 0);
-    if (mState == eSTATE_MAIN)
+    if (mState == eSTATE_MAIN && mpMenuColumn)
         mpMenuColumn->setActivated(eROW_UIU, enabled);
 }
 
@@ -853,10 +877,10 @@ void MenuScene::updateUnits(MORV_TYPES::eUNITS units)
 {
     if (settingValue(eSETTING_UNITS) == int(units))
         return;
-    if (mState == eSTATE_UNITS)
+    if (mState == eSTATE_UNITS && mpMenuColumn)
         mpMenuColumn->setEnabledRadioRow(int(units));
     storeSetting(eSETTING_UNITS, int(units));
-    if (mState == eSTATE_MAIN) {
+    if (mState == eSTATE_MAIN && mpMenuColumn) {
         if (MenuRowSetting *row = mpMenuColumn->getRow(eROW_UNITS))
             row->setValue(SettingsList::getUnit(settingValue(eSETTING_UNITS)));
     }
@@ -871,6 +895,8 @@ void MenuScene::updateHotspotEnable(bool enabled)
 
 void MenuScene::updateScreenBrightnessSlider(SETTINGS::eSCREEN_PCT pct)
 {
+    if (!mpMenuColumn)
+        return;
     if (MenuRowSlider *slider = mpMenuColumn->getSlider(0))
         slider->setSliderData(SettingsList::getBrightness(pct), int(pct) + 1);
 }

@@ -6,6 +6,7 @@
 #include "MorvTypes.h"
 #include "SceneBase.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QVector>
 
@@ -31,6 +32,8 @@ public:
     MenuSettingColumn *column() const { return mpMenuColumn; }
     // Hotspot name for the Wi-Fi row in the given state.
     static QString hotspotTitle(bool hotspotOn);
+    // The hotspot's network name as the controller configured it (empty: none).
+    static QString configuredHotspotSsid();
 
     QString mDiscoveredDevices;
 
@@ -97,6 +100,8 @@ private:
     void loadMainPage(int row);
     int connectedDeviceLocation() const;
     bool isListedAddress(const QString &address) const;
+    void requestBluetoothScan();
+    void rescanBluetooth();
     void startFactoryReset();
     void confirmDamagePopup();
 
@@ -125,6 +130,8 @@ private:
     // The address of the tapped device: a later scan may reorder the list.
     QString mSelectedAddress;
     QTimer *mpRefreshTimer;
+    QTimer *mpBtRescanTimer;
+    QElapsedTimer mBtScanClock;
     int mRefreshTicks = 0;
     bool mbOpenInfo = false;
     QString mConnectedDevice;

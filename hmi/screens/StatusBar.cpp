@@ -18,6 +18,7 @@ void StatusBar::init()
 
 void StatusBar::setBatteryStatus(int level, bool)
 {
+    setProperty("battReported", true);
     setProperty("iconBattLevel", level);
 }
 
@@ -28,6 +29,7 @@ void StatusBar::setBattIconVisibility(bool visible)
 
 void StatusBar::setReelBatteryStatus(int level)
 {
+    setProperty("reelBattReported", true);
     setProperty("iconReelBattLevel", level);
 }
 
@@ -38,6 +40,7 @@ void StatusBar::setReelBatterySharedStatus(bool shared)
 
 void StatusBar::setMemoryLevel(int percent)
 {
+    setProperty("sdReported", true);
     setProperty("iconSDLevel", percent);
 }
 

@@ -16,6 +16,7 @@
 #include "MediaViewerScene.h"
 #include "LicensesScene.h"
 #include "MenuScene.h"
+#include "NetInterfaces.h"
 #include "PersistenceHandler.h"
 #include "PowerButtonMonitor.h"
 #include "QmlGenericObject.h"
@@ -33,7 +34,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -105,7 +105,7 @@ HMIMain::HMIMain(QObject *rootObject, VideoHandler *videoHandler)
     qRegisterMetaType<MORV_TYPES::eSCENES>("MORV_TYPES::eSCENES");
     mpDBusHandler = new DBusHandler();
     mpSWUpdateWatcher = new SWUpdateWatcher(*this);
-    connect(this, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(this, &SceneBase::showScene, this, &HMIMain::showScene);
     findQmlObject(rootObject);
 }
 
@@ -166,6 +166,9 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectLiveView();
     connectDeviceScene();
     connectPhotoComment();
+    // Its first measurement comes a second later, after init() has told the
+    // media library where the card is.
+    mpStorageThread->start(QThread::InheritPriority);
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
@@ -254,11 +257,8 @@ void HMIMain::init()
                 &DamageCatalog::updateLanguage);
 
     initMediaLibrary();
-    // Started once the library knows the card, so the first measurement finds it.
-    if (mpStorageThread)
-        mpStorageThread->start();
     applyStoredSettings();
-    onShowScene(MORV_TYPES::eSCENE_HOME);
+    showScene(MORV_TYPES::eSCENE_HOME);
     // The panel is ours alone from here on.
     ValdProcess::startDetached(QStringLiteral("killall"), { QStringLiteral("weston") });
     mpPowerButtonMonitor->init();
@@ -328,10 +328,10 @@ void HMIMain::startUpdateWatcher()
 
 void HMIMain::readWlanAddress()
 {
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &nic : interfaces) {
-        if (nic.humanReadableName().contains(QLatin1String("wlan1"))) {
-            mWlanMacAddress = nic.hardwareAddress();
+    const QVector<NetInterfaces::tInterface> interfaces = NetInterfaces::list();
+    for (const NetInterfaces::tInterface &nic : interfaces) {
+        if (nic.name.contains(QLatin1String("wlan1"))) {
+            mWlanMacAddress = nic.hardwareAddress;
             break;
         }
     }
@@ -352,7 +352,7 @@ void HMIMain::storeSetting(eSETTINGS id, int value)
 
 // ---- scenes and the main object's popups ----
 
-void HMIMain::onShowScene(MORV_TYPES::eSCENES scene, void *pData)
+void HMIMain::showScene(MORV_TYPES::eSCENES scene, void *pData)
 {
     mCurrentScene = scene;
     if (scene > MORV_TYPES::eSCENE_LICENSES || scene < MORV_TYPES::eSCENE_NONE)
@@ -560,12 +560,24 @@ void HMIMain::setBluetoothOn(bool on)
         bar->setBluetooth(on);
 }
 
-// Only the icon: the Wi-Fi itself is the controller's.
+// The controller switches the Wi-Fi on the request the unit's broker carries
+// from pomelux's login; the icon follows at once.
 void HMIMain::setWifiOn(bool on)
 {
     mbWifiOn = on;
     if (StatusBar *bar = statusBar())
         bar->setWifi(on);
+    const QString topic = on ? QStringLiteral("config/wifi/request/setHotspot/cfg03")
+                             : QStringLiteral("config/wifi/request/setWifiOff/cfg03");
+    QStringList args = { QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("-p"), QString::number(SysEnv::port("LOCAL_MQTT_PORT", 1883)),
+                         QStringLiteral("-u"), SysEnv::setting("UI_MQTT_USER", QStringLiteral("pomelux")),
+                         QStringLiteral("-t"), topic, QStringLiteral("-n") };
+    const QString password = SysEnv::setting("UI_MQTT_PASSWORD", QString());
+    if (!password.isEmpty())
+        args << QStringLiteral("-P") << password;
+    if (!ValdProcess::startDetached(QStringLiteral("mosquitto_pub"), args))
+        qWarning() << "could not ask for the Wi-Fi to switch";
 }
 
 // The settings menu runs this on a pool thread: each store resets on its own
@@ -845,9 +857,11 @@ void HMIMain::updateDin9Device(MORV_TYPES::eDIN9_DEVICE device)
         return;
     mAccessoryMode = mode;
     updateManualExposureStatus(false);
+    if (mpEngMenuScene)
+        mpEngMenuScene->resetAllAccessoryValues();
     handleQmlZoom(mode == MORV_TYPES::eACCESSORY_QUELL ? mZoomLvl : 1.0);
     if (mCurrentScene == MORV_TYPES::eSCENE_DEVICE)
-        onShowScene(MORV_TYPES::eSCENE_HOME);
+        showScene(MORV_TYPES::eSCENE_HOME);
     if (mPopupType == POPUP::REEL_CONNECTING)
         closePopup();
     if (mode == MORV_TYPES::eACCESSORY_QUELL)
@@ -857,13 +871,16 @@ void HMIMain::updateDin9Device(MORV_TYPES::eDIN9_DEVICE device)
     QmlObjectBase::setProperty("accessoryMode", static_cast<int>(mode));
     if (MorvToolbar *bar = toolbar())
         bar->updateVideoSrc(mode);
-    if (isSonakMode()) {
+    if (mpMenuScene)
+        mpMenuScene->refreshSettings();
+    if (mode == MORV_TYPES::eACCESSORY_QUELL && mpMenuScene) {
+        // The camera module is reached over the hotspot.
+        mpMenuScene->updateHotspotEnable(true);
+    } else if (isSonakMode()) {
         closePopup();
         if (MorvToolbar *bar = toolbar())
             bar->setCaptureMode(MORV_TYPES::eCAPTURE_PHOTO);
     }
-    // The settings menu and the engineering screen follow the mode when they
-    // are built.
 }
 
 void HMIMain::updateImagerStatus(MORV_TYPES::tDBusImagerData data)
@@ -975,6 +992,8 @@ void HMIMain::handleSonakUpdateDataReport(SONAK::eSONAK_MODE mode, SONAK::eSONAK
     case SONAK::eSONAK_MODE_DEPTH:
         mSonakDepth = depth;
         mpHomeScene->setSONAKDepth(UnitProvider::toDepthString(depth));
+        if (mpEngMenuScene)
+            mpEngMenuScene->setSONAKDepth(depth);
         break;
     case SONAK::eSONAK_MODE_CALIBRATE:
     case SONAK::eSONAK_MODE_BALANCE:
@@ -1021,25 +1040,30 @@ void HMIMain::setComponentSWVer(MORV_TYPES::eSW_VERSIONS component, const QStrin
 }
 
 // Entries are read only where the list has them.
+// The unit's own figures come at any list length; the camera module's only
+// with the full list.
 void HMIMain::updateEngineeringInfo(const QStringList &list)
 {
-    if (list.size() != 13)
-        return;
-    if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL)
+    const bool quell = list.size() == 13 && mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL;
+    if (quell)
         mAccessoryTemp = list.at(2).toInt();
     EngMenuscene *eng = mpEngMenuScene;
     if (!eng)
         return;
-    if (mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL) {
+    if (quell) {
         eng->updateVideoNode(list.at(9));
         eng->updateReelTemp(list.at(2).toInt());
         eng->updateTempSensorExist(list.at(10).toInt() != 0);
         eng->updateUiuControllerStatus(list.at(11).toInt() != 0);
     }
-    eng->updateTotalPowerCycleCount(list.at(4).toInt());
-    eng->updateTotalRuntime(list.at(5).toInt());
-    eng->updateTemperature(list.at(6).toDouble(), list.at(7).toDouble(), list.at(8).toInt());
-    eng->updateIsDataLogging(list.at(12).toInt() != 0);
+    if (list.size() > 4)
+        eng->updateTotalPowerCycleCount(list.at(4).toInt());
+    if (list.size() > 5)
+        eng->updateTotalRuntime(list.at(5).toInt());
+    if (list.size() > 8)
+        eng->updateTemperature(list.at(6).toDouble(), list.at(7).toDouble(), list.at(8).toInt());
+    if (list.size() > 12)
+        eng->updateIsDataLogging(list.at(12).toInt() != 0);
 }
 
 void HMIMain::updateReelEngineeringInfo(const QStringList &list)
@@ -1089,8 +1113,10 @@ void HMIMain::updateMemoryLevel(int percent, qint64 freeBytes)
         mbMemoryPopupShown = false;
     } else if (freeBytes < LOW_MEMORY_BYTES) {
         mMemoryState = 1;
+        // At every report: a recording that got going after the first one
+        // is saved as well.
+        mpHomeScene->saveRecording();
         if (!mbMemoryPopupShown) {
-            mpHomeScene->saveRecording();
             createPopup(POPUP::SD_CARD_MEMORY_FULL);
             mbMemoryPopupShown = true;
         }
@@ -1323,7 +1349,7 @@ void HMIMain::connectSettingsScenes()
 {
     for (SceneBase *scene : { static_cast<SceneBase *>(mpMenuScene), static_cast<SceneBase *>(mpEngMenuScene),
                               static_cast<SceneBase *>(mpLicensesScene) })
-        connect(scene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+        connect(scene, &SceneBase::showScene, this, &HMIMain::showScene);
 
     MenuScene *menu = mpMenuScene;
     connect(menu, &MenuScene::handleSetTime, this, &HMIMain::handleSetTime);
@@ -1358,7 +1384,7 @@ void HMIMain::initGallery(QObject *root)
         delete mScenes.at(MORV_TYPES::eSCENE_GALLERY);
         mScenes[MORV_TYPES::eSCENE_GALLERY] = mpGalleryScene;
     }
-    connect(mpGalleryScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(mpGalleryScene, &SceneBase::showScene, this, &HMIMain::showScene);
     connect(mpDBusHandler->mpDravikDbus, &dravikDbus::updateDeleteFile, mpGalleryScene, &GalleryScene::deleteMedia);
 }
 
@@ -1370,7 +1396,7 @@ void HMIMain::initMediaViewer(QObject *root)
         delete mScenes.at(MORV_TYPES::eSCENE_MEDIA_VIEWER);
         mScenes[MORV_TYPES::eSCENE_MEDIA_VIEWER] = mpMediaViewerScene;
     }
-    connect(mpMediaViewerScene, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(mpMediaViewerScene, &SceneBase::showScene, this, &HMIMain::showScene);
 }
 
 // An annotation open in the viewer is saved first; true while it is written.
@@ -1408,7 +1434,7 @@ void HMIMain::connectLiveView()
 {
     HomeScene *home = mpHomeScene;
     DBusHandler *bus = mpDBusHandler;
-    connect(home, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(home, &SceneBase::showScene, this, &HMIMain::showScene);
     connect(home, &HomeScene::requestSetReelZero, bus, &DBusHandler::requestSetReelZero);
     connect(bus->mpDravikDbus, &dravikDbus::updateGstStatus, home, &HomeScene::updateGstStatus);
     connect(home, &HomeScene::sonakSetMode, this, &HMIMain::handleSonakSetMode);
@@ -1473,7 +1499,7 @@ void HMIMain::initDeviceScene(QObject *root)
 void HMIMain::connectDeviceScene()
 {
     DeviceScene *device = mpDeviceScene;
-    connect(device, &SceneBase::showScene, this, &HMIMain::onShowScene);
+    connect(device, &SceneBase::showScene, this, &HMIMain::showScene);
     connect(device, &DeviceScene::handleSetZoomLvl, this, &HMIMain::handleSetZoomLvl);
     connect(device, &DeviceScene::handleSetLedLvl, this, &HMIMain::handleSetLedLvl);
     connect(device, &DeviceScene::reelSetFrequency, this, &HMIMain::handleReelSetFrequency);

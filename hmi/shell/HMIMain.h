@@ -92,7 +92,7 @@ signals:
 
 public slots:
     void onButtonClick(int btnID) override;
-    void onShowScene(MORV_TYPES::eSCENES scene, void *pData = nullptr);
+    void showScene(MORV_TYPES::eSCENES scene, void *pData = nullptr);
     void sync();
     // The factory reset, from a pool thread; false when a store could not be reset.
     bool handleResetToDefaults();

@@ -127,7 +127,7 @@ void TestDeviceScene::initTestCase()
 void TestDeviceScene::init()
 {
     MorvPopup::closePopup();
-    shell()->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    shell()->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     QTRY_COMPARE(item("devicePanel")->x(), -item("devicePanel")->width());
 }
 
@@ -230,7 +230,7 @@ bool TestDeviceScene::setAccessory(int mode)
 
 void TestDeviceScene::showPanel()
 {
-    shell()->onShowScene(MORV_TYPES::eSCENE_DEVICE, nullptr);
+    shell()->showScene(MORV_TYPES::eSCENE_DEVICE, nullptr);
     QCOMPARE(scene()->state(), DEVICE::eSTATE_MAIN);
     QTRY_COMPARE(item("devicePanel")->x(), 0.0);
     QVERIFY(settled());

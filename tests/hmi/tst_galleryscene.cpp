@@ -111,10 +111,10 @@ void TestGalleryScene::initTestCase()
 void TestGalleryScene::init()
 {
     MorvPopup::closePopup();
-    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     QVERIFY(GalleryCard::install(*mSim));
     mSim->clearCalls();
-    mMain->onShowScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
     QTRY_VERIFY(mScene->isVisible());
     // Back leads towards the main lists; from the album list the tab leads on.
     for (int i = 0; i < 5 && scene()->state() != GAL_MAIN; ++i) {
@@ -459,7 +459,7 @@ void TestGalleryScene::tileTapHandsTheTileToTheViewer()
     QCOMPARE(tile->getPath(), dcim(QStringLiteral("Recordings/DCF_0002.thumb")));
     QCOMPARE(tile->getType(), MEDIA_THUMB::VIDEO);
     QTRY_VERIFY(!mScene->isVisible());
-    mMain->onShowScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
     QCOMPARE(scene()->state(), AL_VIEW);
     QCOMPARE(title(), QStringLiteral("Recordings"));
 }

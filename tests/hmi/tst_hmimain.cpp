@@ -267,7 +267,7 @@ void TestHmiMain::scenesShown()
     QFETCH(QStringList, visible);
     HmiUnit unit;
     QVERIFY(unit.start());
-    unit.hmi->onShowScene(MORV_TYPES::eSCENE_MENU);
+    unit.hmi->showScene(MORV_TYPES::eSCENE_MENU);
     // The viewer is shown with the gallery's tile of the medium, never without one.
     QScopedPointer<MediaThumbnail> tile;
     if (scene == MORV_TYPES::eSCENE_MEDIA_VIEWER) {
@@ -279,7 +279,7 @@ void TestHmiMain::scenesShown()
         tile.reset(new MediaThumbnail(unit.window->findChild<QQuickItem *>(QStringLiteral("galleryScene"))));
         tile->setData(0, MEDIA_THUMB::IMAGE, photo, QString());
     }
-    unit.hmi->onShowScene(static_cast<MORV_TYPES::eSCENES>(scene), tile.data());
+    unit.hmi->showScene(static_cast<MORV_TYPES::eSCENES>(scene), tile.data());
     const QStringList names{ "homeScene", "menuScene", "deviceScene", "galleryScene", "mediaViewerScene",
                              "engMenuScene", "licensesScene" };
     for (const QString &name : names) {

@@ -18,6 +18,8 @@
 #include <QtDBus>
 #include <QtTest>
 
+#include <functional>
+
 using HmiTest::HmiUnit;
 using TestPictures::difference;
 
@@ -138,7 +140,7 @@ bool saveLaps(HmiUnit &unit, const QVector<double> &lengths)
     if (lengths.isEmpty())
         return true;
     DeviceScene *device = unit.hmi->mpDeviceScene;
-    unit.hmi->onShowScene(MORV_TYPES::eSCENE_DEVICE);
+    unit.hmi->showScene(MORV_TYPES::eSCENE_DEVICE);
     // The meter-laps row of the main page.
     emit device->sendMenuEvent(DEVICE::eEVENT_ROW_CLICK, 1);
     if (device->state() != DEVICE::eSTATE_LAPS)
@@ -148,8 +150,33 @@ bool saveLaps(HmiUnit &unit, const QVector<double> &lengths)
             return false;
         emit device->sendMenuEvent(DEVICE::eEVENT_TITLE_ACTN, -1);
     }
-    unit.hmi->onShowScene(MORV_TYPES::eSCENE_HOME);
+    unit.hmi->showScene(MORV_TYPES::eSCENE_HOME);
     return device->laps().size() == lengths.size();
+}
+
+// A battery level, and the image and text colour it shows with.
+struct tBatteryLook {
+    int level;
+    const char *image;
+    bool red;
+};
+
+// Each level reported through the controller's signal; the rows that do not
+// look as expected, by level (empty: all do).
+QString batteryMismatches(HmiUnit &unit, const char *icon, const QString &signal,
+                          const std::function<QVariantList(int)> &args, const QVector<tBatteryLook> &rows)
+{
+    QQuickItem *shown = item(unit, icon);
+    QStringList wrong;
+    for (const tBatteryLook &row : rows) {
+        if (!unit.report(signal, args(row.level)) || !unit.settle())
+            return QStringLiteral("no report");
+        const bool image = shown->property("source").toString().endsWith(QLatin1String(row.image) + ".svg");
+        const bool red = shown->property("textColor").value<QColor>() == QColor("#e60000");
+        if (!shown->isVisible() || !image || red != row.red)
+            wrong << QString::number(row.level);
+    }
+    return wrong.join(QLatin1Char(' '));
 }
 
 // The requests to start (0), stop (1) or abort (14) a recording.
@@ -177,7 +204,9 @@ private slots:
     void recordingSequences_data();
     void recordingSequences();
     void lowCardSavesGoneCardAborts();
+    void cardFullWhileStartingSavesOnce();
     void quickPressesGiveTwoPhotos();
+    void unwrittenPhotoLeavesNoPlaceholder();
     void reelPhotoCarriesTheDisplacement_data();
     void reelPhotoCarriesTheDisplacement();
     void captureEnabling_data();
@@ -186,6 +215,8 @@ private slots:
     void meterZeroAsksFirst();
     void accessoryModeNames();
     void statusBarIcons();
+    void firstReportsClearPlaceholders();
+    void reelBatteryLevels();
     void locatorMeasurementAndSmoothing();
     void luminance_data();
     void luminance();
@@ -321,6 +352,29 @@ void TestHomeScene::lowCardSavesGoneCardAborts()
     QCOMPARE(recordingRequests(unit).size(), 4);
 }
 
+// The card runs full while the start is on its way: the recording that then
+// begins is saved at the next measurement, with one stop request.
+void TestHomeScene::cardFullWhileStartingSavesOnce()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    HomeScene *home = unit.hmi->mpHomeScene;
+    home->handleRecordingEvent(HOMESCENE::eCAPTURE_START);
+    QCOMPARE(home->recordingState(), 2);
+    HmiTest::setCardSpace(unit.sim, 62333952, 1024);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::SD_CARD_MEMORY_FULL), 10000);
+    QCOMPARE(recordingRequests(unit).size(), 1);
+
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 6 }));
+    QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 2, 10000);
+    QCOMPARE(recordingRequests(unit).last(), QStringLiteral("1,"));
+    // Later measurements while the stop is on its way ask nothing more.
+    QTest::qWait(2500);
+    QCOMPARE(recordingRequests(unit).size(), 2);
+    QVERIFY(unit.report(QStringLiteral("gstStatus"), { 1 }));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 0, 10000);
+}
+
 // The grab writes later: a second press must not take the first one's name.
 void TestHomeScene::quickPressesGiveTwoPhotos()
 {
@@ -336,6 +390,23 @@ void TestHomeScene::quickPressesGiveTwoPhotos()
     QTRY_COMPARE_WITH_TIMEOUT(syncCalls(unit), 2, 10000);
     // The flash shows the last photo in the preview.
     QTRY_VERIFY_WITH_TIMEOUT(item(unit, "photoPreview")->opacity() > 0, 5000);
+}
+
+// A grab that never reports: the empty file that held the name goes.
+void TestHomeScene::unwrittenPhotoLeavesNoPlaceholder()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    qputenv("VALD_PHOTO_WRITE_TIMEOUT_MS", "1500");
+    unit.hmi->mpHomeScene->showPhotoFlash(true);
+    // Nothing renders while the window is hidden, so the grab never ends.
+    unit.window->hide();
+    qunsetenv("VALD_PHOTO_WRITE_TIMEOUT_MS");
+    QStringList photos = cardFiles(unit, QStringLiteral("jpg"));
+    QCOMPARE(photos.size(), 1);
+    QCOMPARE(QFileInfo(photos.first()).size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(cardFiles(unit, QStringLiteral("jpg")).isEmpty(), 10000);
+    unit.window->show();
 }
 
 void TestHomeScene::reelPhotoCarriesTheDisplacement_data()
@@ -520,19 +591,11 @@ void TestHomeScene::statusBarIcons()
     QQuickItem *batteryIcon = item(unit, "iconBattery");
     QCOMPARE(batteryIcon->property("text").toString(), QStringLiteral(" ???"));
 
-    const struct {
-        int level;
-        const char *image;
-        bool red;
-    } unitBattery[] = { { 100, "Battery-100", false }, { 75, "Battery-80", false }, { 50, "Battery-40", false },
-                        { 25, "Battery-20", false },   { 10, "Battery-Empty", false }, { 0, "Battery-Empty-red", true },
-                        { 60, "Battery-Empty", true } };
-    for (const auto &row : unitBattery) {
-        QVERIFY(unit.report(QStringLiteral("battStatus"), battery(row.level)));
-        QVERIFY(unit.settle());
-        QVERIFY2(batteryIcon->property("source").toString().endsWith(QLatin1String(row.image) + ".svg"), row.image);
-        QCOMPARE(batteryIcon->property("textColor").value<QColor>() == QColor("#e60000"), row.red);
-    }
+    const QVector<tBatteryLook> unitBattery = { { 100, "Battery-100", false }, { 75, "Battery-80", false },
+                                                { 50, "Battery-40", false },   { 25, "Battery-20", false },
+                                                { 10, "Battery-Empty", false }, { 0, "Battery-Empty-red", true },
+                                                { 60, "Battery-Empty", true } };
+    QCOMPARE(batteryMismatches(unit, "iconBattery", QStringLiteral("battStatus"), battery, unitBattery), QString());
     QCOMPARE(batteryIcon->property("text").toString(), QStringLiteral(" 60%"));
     QVERIFY(unit.report(QStringLiteral("battStatus"), battery(-2)));
     QVERIFY(unit.settle());
@@ -573,6 +636,42 @@ void TestHomeScene::statusBarIcons()
     unit.hmi->handleSetTime(10, 30);
     QCOMPARE(clock->property("isFastUpdates").toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(clock->property("isFastUpdates").toBool(), false, 15000);
+}
+
+// A first report equal to the default still replaces " ???".
+void TestHomeScene::firstReportsClearPlaceholders()
+{
+    HmiUnit unit;
+    HmiTest::setCardSpace(unit.sim, 62333952, 100);
+    QVERIFY(unit.start());
+    QQuickItem *reel = item(unit, "iconReelBattery");
+    QCOMPARE(reel->property("text").toString(), QStringLiteral(" ???"));
+    QTRY_COMPARE_WITH_TIMEOUT(item(unit, "iconSDCard")->property("text").toString(), QStringLiteral("  0%"), 10000);
+    QVERIFY(unit.report(QStringLiteral("reelBattery"), { 0 }));
+    QVERIFY(unit.settle());
+    QCOMPARE(reel->property("text").toString(), QStringLiteral("  0%"));
+    QVERIFY(reel->property("source").toString().endsWith(QLatin1String("Battery-Empty-red.svg")));
+    QVERIFY(reel->property("textColor").value<QColor>() == QColor("#e60000"));
+}
+
+// The reel reports any percent; its table's levels are lower bounds.
+void TestHomeScene::reelBatteryLevels()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(1, 8)));
+    QVERIFY(unit.report(QStringLiteral("reelBatteryShared"), { false }));
+    QVERIFY(unit.settle());
+    // The stamp over the picture never repeats the reel's meter.
+    QVERIFY(!item(unit, "meterStampOverlay")->isVisible());
+    const QVector<tBatteryLook> rows = { { 100, "Battery-100", false }, { 87, "Battery-80", false },
+                                         { 75, "Battery-80", false },   { 60, "Battery-40", false },
+                                         { 25, "Battery-20", false },   { 15, "Battery-20", false },
+                                         { 12, "Battery-Empty", false }, { 7, "Battery-Empty", true },
+                                         { 3, "Battery-Empty-red", true }, { 0, "Battery-Empty-red", true } };
+    QCOMPARE(batteryMismatches(unit, "iconReelBattery", QStringLiteral("reelBattery"),
+                               [](int level) { return QVariantList{ level }; }, rows),
+             QString());
 }
 
 // Depth measurement with the capture button, and the line position's smoothing.

@@ -130,7 +130,7 @@ void TestMediaViewer::initTestCase()
 void TestMediaViewer::init()
 {
     MorvPopup::closePopup();
-    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     for (const char *bar : { "topToolbar", "bottomToolbar" })
         child(bar)->setProperty("isShowing", true);
     QVERIFY(GalleryCard::install(*mSim));
@@ -145,11 +145,11 @@ void TestMediaViewer::cleanupTestCase()
 void TestMediaViewer::open(const QString &relative)
 {
     // From another scene, as the gallery opens it.
-    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     QScopedPointer<MediaThumbnail> tile(new MediaThumbnail(static_cast<QObject *>(nullptr)));
     const bool video = relative.endsWith(QLatin1String(".thumb"));
     tile->setData(0, video ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE, dcim(relative), QString());
-    mMain->onShowScene(MORV_TYPES::eSCENE_MEDIA_VIEWER, tile.data());
+    mMain->showScene(MORV_TYPES::eSCENE_MEDIA_VIEWER, tile.data());
     tile.reset();
     QTRY_VERIFY(mScene->isVisible());
     QCOMPARE(viewer()->mediaPath(), dcim(relative));
@@ -335,7 +335,7 @@ void TestMediaViewer::everyEditedNameTakenWritesNothing()
 // the oldest, where it is off.
 void TestMediaViewer::videoTileOpensPlaying()
 {
-    mMain->onShowScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
     mAlbum = QFileInfo(dcim(QStringLiteral("Recordings")));
     gallery()->grid()->setGridType(THUMBNAIL_GRID::THUMBNAILS, &mAlbum);
     QTRY_COMPARE(gallery()->grid()->thumbnails().size(), 2);
@@ -655,7 +655,7 @@ void TestMediaViewer::damageCatalogPickAndEdit()
 // works from its own copy.
 void TestMediaViewer::controllerDeleteWhileShown()
 {
-    mMain->onShowScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
     gallery()->grid()->setGridType(THUMBNAIL_GRID::THUMBNAILS, nullptr);
     QTRY_VERIFY(gallery()->grid()->thumbnails().size() > 1);
     MediaThumbnail *tile = gallery()->grid()->thumbnails().at(1);

@@ -5,6 +5,7 @@
 #include "MenuRowPaging.h"
 #include "MenuRowSetting.h"
 #include "MenuRowSlider.h"
+#include "MenuScene.h"
 #include "MenuSettingColumn.h"
 #include "MorvTranslator.h"
 #include "PersistenceHandler.h"
@@ -60,6 +61,7 @@ private slots:
     void plainPages();
     void bluetoothDevices();
     void damageCatalogIds();
+    void menuWithoutDocumentTakesReports();
 
 private:
     QQuickItem *host() const { return mView->rootObject(); }
@@ -655,4 +657,19 @@ void TestMenuToolkit::damageCatalogIds()
 }
 
 QTEST_MAIN(TestMenuToolkit)
+// The shell may pass reports on before the menu's document is bound: the
+// menu stores them and leaves the missing column alone.
+void TestMenuToolkit::menuWithoutDocumentTakesReports()
+{
+    MenuScene menu(QStringLiteral("menuScene"), nullptr, mMain.data());
+    QCOMPARE(menu.column(), nullptr);
+    menu.updateUIUEnable(true);
+    menu.updateUnits(MORV_TYPES::eUNITS(1));
+    menu.updateScreenBrightnessSlider(SETTINGS::eSCREEN_PCT(2));
+    menu.updateHotspotEnable(true);
+    menu.refreshSettings();
+    QCOMPARE(mMain->mPersistenceHandler->getSetting(eSETTING_SELF_LEVELING), 1);
+    QCOMPARE(mMain->mPersistenceHandler->getSetting(eSETTING_UNITS), 1);
+}
+
 #include "tst_menutoolkit.moc"

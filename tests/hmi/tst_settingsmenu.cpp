@@ -13,8 +13,10 @@
 #include "MorvPopup.h"
 #include "MorvTranslator.h"
 #include "PersistenceHandler.h"
+#include "TestBroker.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "ValdMqttClient.h"
 #include "VideoItem.h"
 
 #include <QQmlApplicationEngine>
@@ -48,10 +50,17 @@ private slots:
     void factoryResetKeepsLanguageAndReboots();
     void factoryResetWithFailedStoreDoesNotReboot();
     void bluetoothScanLoopAndVanishedDevice();
+    void bluetoothInstantAnswersKeepTheScanRate_data();
+    void bluetoothInstantAnswersKeepTheScanRate();
     void damageTextIsShownPlain();
+    void mainRowsShowWholeTexts();
+    void languageTitleFollowsThePick();
     void engineeringScreen();
+    void engineeringScreenWithHotspot();
     void hungIwgetidLeavesScreenResponding();
     void engineeringUpdates();
+    void accessoryChangeReachesScreens();
+    void wifiSwitchGoesThroughTheBroker();
     void licenceViewerComesBackToInformation();
     void chosenLanguageReachesMenuAndPopup();
 
@@ -67,6 +76,8 @@ private:
     bool tapRowUntil(int index, const std::function<bool()> &taken);
     void tapBack() { tap(find(QLatin1String("titleButton"), find("titleRow"))); }
     void tapPopup(const char *button);
+    // The engineering screen's keypad, when it asks, takes the code.
+    void passKeypad();
     void showMenu();
     int stored(eSETTINGS id) const { return mMain->mPersistenceHandler->getSetting(id); }
     void store(eSETTINGS id, int value) { mMain->mPersistenceHandler->updateSetting(id, value); }
@@ -120,7 +131,7 @@ void TestSettingsMenu::init()
 {
     MorvPopup::closePopup();
     mMain->mAccessoryMode = MORV_TYPES::eACCESSORY_NONE;
-    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
 }
 
 void TestSettingsMenu::cleanupTestCase()
@@ -198,7 +209,7 @@ int TestSettingsMenu::popupType() const
 
 void TestSettingsMenu::showMenu()
 {
-    mMain->onShowScene(MORV_TYPES::eSCENE_MENU, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_MENU, nullptr);
     QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
     QTRY_COMPARE(find("menuPanel")->x(), 535.0);
     QTRY_COMPARE(rowItem(14)->y(), 14 * rowItem(14)->height());
@@ -212,6 +223,16 @@ QVector<QVariantList> TestSettingsMenu::callsOf(const FakeDBusService &service, 
             args.append(call.args);
     }
     return args;
+}
+
+void TestSettingsMenu::passKeypad()
+{
+    QQuickItem *keypad = find("securityScreen");
+    if (keypad->isVisible()) {
+        for (const char *key : { "key5", "key0", "key3", "key1", "key>>" })
+            tap(find(QLatin1String(key), keypad));
+        QTRY_VERIFY(!keypad->isVisible());
+    }
 }
 
 void TestSettingsMenu::shoot(const QString &name)
@@ -491,7 +512,7 @@ void TestSettingsMenu::bluetoothScanLoopAndVanishedDevice()
     // Each result reloads the rows and starts the next scan.
     QVERIFY(mController->emitSignal(QStringLiteral("btDevicesDiscovered"), { two }));
     QTRY_COMPARE(column()->getRowCnt(), 2);
-    QTRY_COMPARE(callsOf(*mController, scan).size(), scans + 2);
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf(*mController, scan).size(), scans + 2, 15000);
     QCOMPARE(column()->getRow(1)->getProperty("title").toString(), QStringLiteral("Ear <i>pods</i>"));
     shoot(QStringLiteral("settings-bluetooth.png"));
 
@@ -528,6 +549,84 @@ void TestSettingsMenu::bluetoothScanLoopAndVanishedDevice()
     QTRY_COMPARE(popupType(), -1);
     tapBack();
     QCOMPARE(column()->getRow(3)->value(), QStringLiteral("No Device Connected"));
+}
+
+// A controller that answers each scan at once (no adapter: an empty text)
+// makes the open page scan no faster than a real scan takes, 3 s.
+void TestSettingsMenu::bluetoothInstantAnswersKeepTheScanRate_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("no adapter") << QString();
+    QTest::newRow("instant list") << QStringLiteral(R"([{"DeviceName":"Box","DeviceAddress":"AA:01","PairedStatus":0}])");
+}
+
+void TestSettingsMenu::bluetoothInstantAnswersKeepTheScanRate()
+{
+    QFETCH(QString, answer);
+    const QString scan = QStringLiteral("requestBtDeviceStartDiscovery");
+    showMenu();
+    const int before = callsOf(*mController, scan).size();
+    int answered = before;
+    QMetaObject::Connection echo = connect(mController.data(), &FakeDBusService::called, this,
+                                           [&](const QString &member, const QVariantList &) {
+        if (member == scan)
+            QTimer::singleShot(0, this, [&] {
+                ++answered;
+                mController->emitSignal(QStringLiteral("btDevicesDiscovered"), { answer });
+            });
+    });
+    QElapsedTimer open;
+    open.start();
+    tapRow(3);
+    QCOMPARE(menu()->state(), MENU::eSTATE_BLUETOOTH);
+    QTest::qWait(7000);
+    const int scans = callsOf(*mController, scan).size() - before;
+    const qint64 openMs = open.elapsed();
+    tapBack();
+    disconnect(echo);
+    QVERIFY2(answered > before, "the controller never answered");
+    // One at the opening, then one per 3 s at most.
+    QVERIFY2(scans >= 2 && scans <= 1 + int(openMs / 2850), qPrintable(QString::number(scans)));
+    const int afterLeaving = callsOf(*mController, scan).size();
+    QTest::qWait(3500);
+    QCOMPARE(callsOf(*mController, scan).size(), afterLeaving);
+}
+
+// At the unit's 1024 x 600 every main row shows its title and value whole:
+// the value takes what the title leaves and wraps before it is cut.
+void TestSettingsMenu::mainRowsShowWholeTexts()
+{
+    showMenu();
+    QCOMPARE(mWindow->width(), 1024);
+    QStringList cut;
+    for (int i = 0; i < column()->getRowCnt(); ++i) {
+        QQuickItem *row = rowItem(i);
+        QVERIFY(row);
+        for (const char *part : { "rowTitle", "rowValue" }) {
+            QQuickItem *text = find(QLatin1String(part), row);
+            if (text && text->isVisible() && text->property("truncated").toBool())
+                cut << column()->getRow(i)->getProperty("title").toString();
+        }
+    }
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(column()->getRow(3)->value(), QStringLiteral("No Device Connected"));
+}
+
+// The language page's title is evaluated again when a language is picked
+// there, so it reads in the new one at once.
+void TestSettingsMenu::languageTitleFollowsThePick()
+{
+    const int before = stored(eSETTING_LANGUAGE);
+    showMenu();
+    QVERIFY(tapRowUntil(8, [this] { return menu()->state() == MENU::eSTATE_LANG; }));
+    QQuickItem *title = find("titleRow");
+    title->setProperty("title", QStringLiteral("stale"));
+    const int other = before == 2 ? 3 : 2;
+    QVERIFY(tapRowUntil(other, [&] { return stored(eSETTING_LANGUAGE) == other; }));
+    QTRY_COMPARE(title->property("title").toString(), QCoreApplication::translate("QObject", "Language"));
+    QVERIFY(tapRowUntil(before, [&] { return stored(eSETTING_LANGUAGE) == before; }));
+    QCOMPARE(title->property("title").toString(), QCoreApplication::translate("QObject", "Language"));
+    tapBack();
 }
 
 void TestSettingsMenu::damageTextIsShownPlain()
@@ -645,17 +744,12 @@ void TestSettingsMenu::hungIwgetidLeavesScreenResponding()
     QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
     QElapsedTimer shown;
     shown.start();
-    mMain->onShowScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
     // Far below the child's 600 s, and far above a busy machine's slowest showing.
     QVERIFY(shown.elapsed() < 30000);
     QVERIFY(eng->isWifiQueryRunning());
     // The screen answers while the child hangs.
-    QQuickItem *keypad = find("securityScreen");
-    if (keypad->isVisible()) {
-        for (const char *key : { "key5", "key0", "key3", "key1", "key>>" })
-            tap(find(QLatin1String(key), keypad));
-        QTRY_VERIFY(!keypad->isVisible());
-    }
+    passKeypad();
     tap(find("btnPageNext"));
     QCOMPARE(find("engMenuScene")->property("pageNumber").toInt(), 2);
     tap(find("btnPagePrev"));
@@ -667,6 +761,110 @@ void TestSettingsMenu::hungIwgetidLeavesScreenResponding()
     QCOMPARE(find("engMenuScene")->property("wifiSSID").toString(), QString());
     QFile::remove(iwgetid);
     QVERIFY(QFile::link(QStringLiteral("standin"), iwgetid));
+}
+
+// The hotspot up as the controller starts it: the screen and the information
+// page show what the simulated unit's wlan1 has.
+void TestSettingsMenu::engineeringScreenWithHotspot()
+{
+    const QString hotspot = QStringLiteral("TorvaTiskeHD:EE:FF");
+    QVERIFY(mSim->writeFile(QStringLiteral("/etc/hostapd.conf"), "interface=wlan1\nssid=" + hotspot.toUtf8() + "\n"));
+    QProcess script;
+    script.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    script.start(mSim->binDir() + QStringLiteral("/starthostapd.sh"), { QStringLiteral("wlan1") });
+    QVERIFY(script.waitForFinished(10000) && script.exitCode() == 0);
+
+    showMenu();
+    tapRow(13);
+    QCOMPARE(menu()->state(), MENU::eSTATE_INFO);
+    QCOMPARE(column()->getRow(1)->value(), QStringLiteral("02:1A:7D:4C:EE:FF"));
+
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    mMain->showScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
+    QVERIFY(written.wait(15000));
+    QQuickItem *screen = find("engMenuScene");
+    QCOMPARE(screen->property("wifiMode").toString(), QStringLiteral("hotspot"));
+    QCOMPARE(screen->property("wifiMAC").toString(), QStringLiteral("02:1A:7D:4C:EE:FF"));
+    QCOMPARE(screen->property("wifiIP").toString(), QStringLiteral("192.168.2.1"));
+    // As iwgetid prints it: a hotspot's name keeps its line end.
+    QCOMPARE(screen->property("wifiSSID").toString().trimmed(), hotspot);
+    passKeypad();
+    shoot(QStringLiteral("engineering-hotspot.png"));
+
+    script.start(mSim->binDir() + QStringLiteral("/stophostapd.sh"), { QStringLiteral("wlan1") });
+    QVERIFY(script.waitForFinished(10000));
+    QFile::remove(mSim->path(QStringLiteral("/etc/hostapd.conf")));
+}
+
+// An accessory plugged in through the controller's imager report: the
+// engineering screen forgets the last accessory, the main rows follow, and
+// the camera module switches the hotspot on. Depth reports and a short
+// engineering list still reach the screen.
+void TestSettingsMenu::accessoryChangeReachesScreens()
+{
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    showMenu();
+    store(eSETTING_WIFI, 0);
+    mMain->updateDin9Device(MORV_TYPES::eDIN9_NONE);
+    eng->updateMeterCount(4242);
+    eng->updateVideoNode(QStringLiteral("/dev/video9"));
+    const int enables = callsOf(*mController, QStringLiteral("requestEnableHotspot")).size();
+
+    mMain->updateDin9Device(MORV_TYPES::eDIN9_QUELL);
+    QCOMPARE(int(mMain->mAccessoryMode), int(MORV_TYPES::eACCESSORY_QUELL));
+    QCOMPARE(eng->getProperty("meterCounts").toInt(), 0);
+    QCOMPARE(eng->getProperty("videoNode").toString(), QStringLiteral("???"));
+    QCOMPARE(stored(eSETTING_WIFI), 1);
+    QTRY_COMPARE(callsOf(*mController, QStringLiteral("requestEnableHotspot")).size(), enables + 1);
+    QVERIFY(column()->getRow(2)->getProperty("isActivated").toBool());
+    QVERIFY(column()->getRow(0)->isEnabled());
+
+    mMain->handleSonakUpdateDataReport(SONAK::eSONAK_MODE_DEPTH, SONAK::eSONAK_FREQUENCY(0), 0, 1.0,
+                                       SONAK::eLINEFINDER_ARROW(0), true);
+    QCOMPARE(eng->getProperty("sonakDepth").toString(), QStringLiteral("39.37"));
+    mMain->updateEngineeringInfo({ "812", "77", "41", "0", "31", "120", "48.5", "47.25", "1900" });
+    QCOMPARE(eng->getProperty("totalPwrCycleCnt").toInt(), 31);
+    QCOMPARE(eng->getProperty("totalRuntime").toInt(), 2);
+    mMain->updateDin9Device(MORV_TYPES::eDIN9_NONE);
+}
+
+// The hotspot switch goes to the unit's broker under pomelux's login, as a
+// program with its arguments, never through a shell.
+void TestSettingsMenu::wifiSwitchGoesThroughTheBroker()
+{
+    const QByteArray password = "ui-secret-42";
+    TestBroker broker;
+    QVERIFY(broker.startWithPassword(QStringLiteral("pomelux"), password));
+    qputenv("VALD_LOCAL_MQTT_PORT", QByteArray::number(broker.port()));
+    qputenv("VALD_UI_MQTT_PASSWORD", password);
+    ValdMqttClient peer(QStringLiteral("127.0.0.1"), broker.port());
+    peer.setClientId(QStringLiteral("wifipeer"));
+    peer.setUsername(QStringLiteral("pomelux"));
+    peer.setPassword(password);
+    QList<QPair<QString, QByteArray>> seen;
+    connect(&peer, &ValdMqttClient::received, this,
+            [&](const QString &topic, const QByteArray &payload) { seen << qMakePair(topic, payload); });
+    QSignalSpy subscribed(&peer, &ValdMqttClient::subscribed);
+    peer.connectToHost();
+    QTRY_VERIFY_WITH_TIMEOUT(peer.isConnectedToHost(), 10000);
+    peer.subscribe(QStringLiteral("config/wifi/request/#"), 0);
+    QVERIFY(subscribed.wait(10000) || !subscribed.isEmpty());
+    mSim->clearCalls();
+
+    mMain->setWifiOn(true);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, 10000);
+    mMain->setWifiOn(false);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
+    qunsetenv("VALD_LOCAL_MQTT_PORT");
+    qunsetenv("VALD_UI_MQTT_PASSWORD");
+    QCOMPARE(seen.at(0), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
+    QCOMPARE(seen.at(1), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
+    QCOMPARE(find("topStatusbar")->property("iconWifiOn").toBool(), false);
+    const QVector<QStringList> calls = mSim->callsOf(QStringLiteral("mosquitto_pub"));
+    QCOMPARE(calls.size(), 2);
+    QVERIFY(calls.first().contains(QStringLiteral("pomelux")));
+    QVERIFY(mSim->callsOf(QStringLiteral("sh")).isEmpty());
 }
 
 // What the shell feeds the engineering screen, and its own buttons.

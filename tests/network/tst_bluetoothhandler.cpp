@@ -1,4 +1,5 @@
 #include "BluetoothHandler.h"
+#include "CoarseTimer.h"
 #include "SimBluetoothAdapter.h"
 #include "TestSim.h"
 
@@ -88,6 +89,8 @@ class TestBluetoothHandler : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void simulatedScanTakesARealScansTime();
     void discoveryListsHeadsets();
     void discoveryFindsConnectedHeadset();
     void noAdapter();
@@ -111,6 +114,32 @@ private slots:
     void hungLookupGivesEmptySource();
     void sinkLookup();
 };
+
+// The other cases need not wait a real scan's time.
+void TestBluetoothHandler::initTestCase()
+{
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+}
+
+// The simulated adapter searches as long as the agent's low-energy time-out,
+// so that a page that scans again at each end does not spin.
+void TestBluetoothHandler::simulatedScanTakesARealScansTime()
+{
+    qunsetenv("VALD_SIM_BLUETOOTH_SCAN_MS");
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false } });
+    Unit unit;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(unit.discover());
+    const qint64 first = clock.elapsed();
+    QVERIFY(unit.discover());
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    QVERIFY2(first >= coarseEarliestMs(BluetoothHandler::LOW_ENERGY_TIMEOUT_MSEC), qPrintable(QString::number(first)));
+    QVERIFY2(clock.elapsed() >= 2 * coarseEarliestMs(BluetoothHandler::LOW_ENERGY_TIMEOUT_MSEC),
+             qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(unit.lastList().size(), 1);
+}
 
 void TestBluetoothHandler::discoveryListsHeadsets()
 {

@@ -115,9 +115,11 @@ void TestNetworkMain::bluetoothThroughDBusHandler()
     QCOMPARE(main.videoPipeline()->bluetoothAudioSource(), QString());
 
     d->requestBtDeviceStartDiscovery();
-    QTRY_VERIFY_WITH_TIMEOUT(!lists.isEmpty(), WAIT);
-    QCOMPARE(lists.first().first().toString(),
-             QStringLiteral("[{\"DeviceAddress\":\"00:11:22:33:44:01\",\"DeviceName\":\"Headset A\",\"PairedStatus\":0}]"));
+    // The search takes a real search's time; the watchdog's first check may
+    // report the list as it stands before that.
+    const QList<QVariant> found { QStringLiteral(
+            "[{\"DeviceAddress\":\"00:11:22:33:44:01\",\"DeviceName\":\"Headset A\",\"PairedStatus\":0}]") };
+    QTRY_VERIFY_WITH_TIMEOUT(lists.contains(found), WAIT);
     d->requestConnectToDevice(QStringLiteral("00:11:22:33:44:01"));
     QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList({ true, QStringLiteral("Headset A") })), WAIT);
 

@@ -70,6 +70,8 @@ private slots:
     void hotspotWhileConnected();
     void resetWhileScanning();
     void refusedBrokerIsRetriedSpaced();
+    void droppedBrokerComesBack_data();
+    void droppedBrokerComesBack();
     void reelSsidIsChecked_data();
     void reelSsidIsChecked();
     void reports_data();
@@ -261,6 +263,42 @@ void tst_ReelHandler::refusedBrokerIsRetriedSpaced()
     // The broker back: the next attempt connects.
     qputenv("VALD_REEL_MQTT_PORT", QByteArray::number(mBrokerPort));
     QTRY_COMPARE_WITH_TIMEOUT(link.state(), int(MORV_REEL::WIFI_STATE_MQTT_CONNECTED), WAIT_MS);
+}
+
+void tst_ReelHandler::droppedBrokerComesBack_data()
+{
+    QTest::addColumn<bool>("wired");
+    QTest::newRow("wifi") << false;
+    QTest::newRow("wired") << true;
+}
+
+// The reel's broker goes away while the link is up and comes back: the
+// client connects to it again by itself, over Wi-Fi and over the cable.
+void tst_ReelHandler::droppedBrokerComesBack()
+{
+    QFETCH(bool, wired);
+    qputenv("VALD_REEL_MQTT_RETRY_MS", "200");
+    mUnit.associate(wired ? QString() : REEL_SSID);
+    Link link(*mUnit.main);
+    if (wired) {
+        QVERIFY(link.firstReport());
+        link.handler.handleReelDin9Status(true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(link.brokerUp(), WAIT_MS);
+    if (!wired)
+        QCOMPARE(link.state(), int(MORV_REEL::WIFI_STATE_MQTT_CONNECTED));
+    link.mqtt.clear();
+
+    mUnit.broker.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(link.mqtt.count() >= 3, WAIT_MS);
+    QVERIFY(!link.brokerUp());
+    QVERIFY(mUnit.broker.restart());
+    QTRY_VERIFY_WITH_TIMEOUT(link.brokerUp(), WAIT_MS);
+    QCOMPARE(spyTexts(link.mqtt).last(), QStringLiteral("true"));
+    if (!wired)
+        QTRY_COMPARE_WITH_TIMEOUT(link.state(), int(MORV_REEL::WIFI_STATE_MQTT_CONNECTED), WAIT_MS);
+    else
+        QVERIFY(link.handler.isReelDin9Connected());
 }
 
 void tst_ReelHandler::reelSsidIsChecked_data()

@@ -27,7 +27,8 @@ QVector<NetInterfaces::tInterface> NetInterfaces::systemList()
     QVector<tInterface> result;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &iface : interfaces) {
-        tInterface entry { iface.name(), {} };
+        tInterface entry { iface.name(), {}, iface.hardwareAddress(),
+                           bool(iface.flags() & (QNetworkInterface::IsUp | QNetworkInterface::IsRunning)) };
         const auto addresses = iface.addressEntries();
         for (const QNetworkAddressEntry &address : addresses) {
             if (!address.broadcast().isNull())
@@ -52,12 +53,14 @@ QVector<NetInterfaces::tInterface> NetInterfaces::simulatedList()
         int index = readSmallFile(net.filePath(name + QStringLiteral("/ifindex"))).trimmed().toInt(&ok);
         if (!ok)
             index = INT_MAX;
-        tInterface iface { name, {} };
+        tInterface iface { name, {}, QString::fromLatin1(readSmallFile(net.filePath(name + QStringLiteral("/address"))).trimmed()).toUpper(),
+                           false };
         const QList<QByteArray> lines = readSmallFile(net.filePath(name + QStringLiteral("/ipv4"))).split('\n');
         for (const QByteArray &line : lines) {
             if (!line.trimmed().isEmpty())
                 iface.broadcastIpv4.append(QString::fromLatin1(line.trimmed()));
         }
+        iface.up = !iface.broadcastIpv4.isEmpty();
         found.append({ index, iface });
     }
     std::stable_sort(found.begin(), found.end(), [](const tIndexed &a, const tIndexed &b) { return a.index < b.index; });

@@ -8,7 +8,8 @@
 // The machine's network interfaces and their IPv4 addresses, in the order the
 // system lists them. In a simulation they are the folders of sys/class/net
 // under the root, ordered by their "ifindex" file, each with its addresses
-// in an "ipv4" file, one per line (a file the simulated unit's scripts write).
+// in an "ipv4" file, one per line (a file the simulated unit's scripts write),
+// its hardware address in "address"; it counts as up while it has addresses.
 class NetInterfaces
 {
 public:
@@ -16,6 +17,8 @@ public:
         QString name;
         // IPv4 addresses of entries that have a broadcast address.
         QStringList broadcastIpv4;
+        QString hardwareAddress;
+        bool up = false;
     };
 
     static QVector<tInterface> list();

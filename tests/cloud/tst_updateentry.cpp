@@ -1,5 +1,6 @@
 #include "CmdOptions.h"
 #include "DravikMain.h"
+#include "wifiController.h"
 #include "Persistence.h"
 #include "TestSim.h"
 #include "UpdateTestSupport.h"
@@ -99,7 +100,10 @@ void TestUpdateEntry::failureReturnsToReady()
 {
     QFETCH(int, wifiMode);
     QFETCH(int, announcementPauses);
-    mMain->persistence()->setWifiMode(wifiMode);
+    // The mode the Wi-Fi controller runs in decides, not the stored one
+    // (its thread is not started here).
+    mMain->persistence()->setWifiMode(DK_TYPES::WIFI_MODE_HOTSPOT + DK_TYPES::WIFI_MODE_INFRASTRUCTURE - wifiMode);
+    mMain->wifi()->setMemberVars(static_cast<DK_TYPES::eWIFIMode>(wifiMode), QString());
     QVERIFY(putPackage(PACKAGE, false));
     QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
     QSignalSpy ignore(mMain.get(), &DravikMain::ignoreMqttClientDisconnected);

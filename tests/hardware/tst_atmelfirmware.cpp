@@ -77,6 +77,8 @@ private:
     // The product answers 5 at once; the link's own procedure is driven
     // through this stand-in of the product in its place.
     void useBootloader();
+    // Hands the main object its product link back before it goes.
+    void restoreProduct();
 
     atmelController *mProduct = nullptr;
     std::unique_ptr<atmelController> mBootloader;
@@ -95,13 +97,18 @@ void TestAtmelFirmware::init()
 
 void TestAtmelFirmware::cleanup()
 {
-    if (mProduct) {
-        mMain->hmiHandler()->mAtmelController = mProduct;
-        mProduct = nullptr;
-        mBootloader.reset();
-    }
+    restoreProduct();
     mMain.reset();
     mSim.reset();
+}
+
+void TestAtmelFirmware::restoreProduct()
+{
+    if (!mProduct)
+        return;
+    mMain->hmiHandler()->mAtmelController = mProduct;
+    mProduct = nullptr;
+    mBootloader.reset();
 }
 
 void TestAtmelFirmware::useBootloader()
@@ -256,6 +263,8 @@ void TestAtmelFirmware::threeAttemptsOnI2CFailure()
     qInstallMessageHandler(previous);
     QVERIFY(logged.isEmpty());
 
+    // A new start: the product's own link again, which answers 5 at once.
+    restoreProduct();
     mMain.reset(new DravikMain);
     link()->setI2CData(SimBoard::BTN_BUS, SimBoard::BTN_ADDR);
     mMain->setAtmelUpdatePause(0);

@@ -2,17 +2,21 @@
 # Live picture in the user interface: dravik runs on the still picture and
 # sends its display stream; on the receiving side, in turn:
 #   pomelux            the whole program: CPU time per frame
-#   receiver + item    pomelux's receiver and video item alone: latency from a
-#                      frame leaving dravik's display branch (its last packet,
-#                      also sent to the recorder port) to the window's swap
-#                      after drawing it, and CPU time per frame
-#   gst-launch-1.0     the bare chain to an X sink (which needs RGB, so one more
-#                      conversion): CPU time per frame, and the
-#                      latency tracer's time from udpsrc to the sink
-# Goal: the receiver's CPU per frame close to the bare chain's; latency well
-# under one frame interval (66 ms at 15 fps).
+#   receiver + item    pomelux's receiver and video item alone in a QML window
+#   bare QML window    the same launch line (gst_parse_launch) into the same
+#                      scene-graph sink, drawn by a minimal item in a QML
+#                      window of the same size: the least any receiver of
+#                      this stream does
+# The last two are measured alike: latency from a frame leaving dravik's
+# display branch (its last packet, also sent to the recorder port) to the
+# window's swap after drawing it, and the process's CPU time per frame that
+# arrived. They run in alternating rounds, so that a busy machine weighs on
+# both; each figure is the median round, and the ratio compares the medians.
+# Goal: the receiver within 1.1x of the bare window's CPU per frame, and its
+# latency within half a frame interval (33 ms at 15 fps) of the bare one's.
 #
 #   FRAMES  frames per measurement (default 150, 10 s at 15 fps)
+#   ROUNDS  rounds of the two windows (default 3)
 #   WARMUP  seconds before counting (default 3)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -22,6 +26,7 @@ pomelux=$build/hmi/pomelux
 harness=$build/bench/vald_uireceiver_bench
 FRAMES=${FRAMES:-150}
 WARMUP=${WARMUP:-3}
+ROUNDS=${ROUNDS:-3}
 for f in "$dravik" "$pomelux" "$harness"; do [ -x "$f" ] || { echo "build first (scripts/build)"; exit 1; }; done
 
 . "$top/bench/bench-common.sh"
@@ -85,24 +90,30 @@ else
     row "pomelux (whole program)" "-" "-" "-"; ended_early "$work/pomelux.log"
 fi
 
-read -r _ mean p95 cpu < <(FRAMES=$FRAMES "$harness" 2>"$work/harness.log") || true
-row "receiver + video item" "${mean:--}" "${p95:--}" "${cpu:--}"
-
-# Runs until it is stopped after the count: a frame budget of its own would
-# end it early whenever the count starts late on a busy machine.
-GST_TRACERS="latency" GST_DEBUG="GST_TRACER:7" GST_DEBUG_NO_COLOR=1 gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
-    caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
-    ! rtpjpegdepay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420 \
-    ! videoconvert ! ximagesink sync=false >/dev/null 2>"$work/tracer.log" &
-pid=$!
-pids+=("$pid")
-sleep 2
-ticks=$(measure_cpu "$pid")
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-lat=$(grep -o 'time=(guint64)[0-9]*' "$work/tracer.log" | tail -n "$FRAMES" | sed 's/.*)//' \
-    | awk '{ s += $1; n++ } END { if (n) printf "%.2f", s / n / 1e6; else print "-" }')
-if [ -n "$ticks" ]; then
-    row "gst-launch-1.0 bare (udpsrc→sink)" "$lat" "-" "$(per_frame "$ticks")"
-else
-    row "gst-launch-1.0 bare (udpsrc→sink)" "$lat" "-" "-"; ended_early "$work/tracer.log"
-fi
+# One window's round: "mean p95 cpu" or nothing when it failed (its log says why).
+window_round() {
+    local out mean p95 cpu
+    out=$(FRAMES=$FRAMES timeout $((FRAMES + 60)) "$harness" "$@" 2>>"$work/harness.log") || return 0
+    read -r _ mean p95 cpu _ <<<"$out"
+    echo "$mean $p95 $cpu"
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
+: >"$work/receiver" && : >"$work/bare"
+for r in $(seq "$ROUNDS"); do
+    # The order turns each round, so neither always runs first.
+    if [ $((r % 2)) -eq 1 ]; then order="receiver bare"; else order="bare receiver"; fi
+    for which in $order; do
+        if [ "$which" = bare ]; then window_round --bare >>"$work/bare"; else window_round >>"$work/receiver"; fi
+    done
+done
+column_median() { awk -v c="$2" '{ print $c }' "$work/$1" | median; }
+for which in receiver bare; do
+    declare "${which}_mean=$(column_median "$which" 1)" "${which}_p95=$(column_median "$which" 2)" \
+        "${which}_cpu=$(column_median "$which" 3)"
+done
+row "receiver + video item" "$receiver_mean" "$receiver_p95" "$receiver_cpu"
+row "bare QML window, same sink" "$bare_mean" "$bare_p95" "$bare_cpu"
+[ -s "$work/receiver" ] && [ -s "$work/bare" ] || { echo "rounds failed: $(tail -n 3 "$work/harness.log")"; exit 1; }
+awk -v rc="$receiver_cpu" -v bc="$bare_cpu" -v rm="$receiver_mean" -v bm="$bare_mean" -v n="$ROUNDS" 'BEGIN {
+    printf "receiver / bare: CPU per frame %.2fx, latency %+.2f ms (%+.2f of a frame at 15 fps), median of %d rounds\n",
+        rc / bc, rm - bm, (rm - bm) / (1000 / 15), n }'

@@ -10,14 +10,21 @@
 # The last two are measured alike: latency from a frame leaving dravik's
 # display branch (its last packet, also sent to the recorder port) to the
 # window's swap after drawing it, and the process's CPU time per frame that
-# arrived. They run in alternating rounds, so that a busy machine weighs on
-# both; each figure is the median round, and the ratio compares the medians.
+# arrived. All three run in rounds, in an order that turns each round, so
+# that a busy machine weighs on each alike; each figure is the median round,
+# and the ratio compares the medians.
+# pomelux's own row is not like-for-like: its status bar, toolbar and screens
+# cover much of the picture with opaque items, whose pixels the scene graph
+# does not shade, so the whole program can cost less per frame than the
+# window that shows all of the picture.
 # Goal: the receiver within 1.1x of the bare window's CPU per frame, and its
 # latency within half a frame interval (33 ms at 15 fps) of the bare one's.
 #
 #   FRAMES  frames per measurement (default 150, 10 s at 15 fps)
-#   ROUNDS  rounds of the two windows (default 3)
+#   ROUNDS  rounds of the three (default 5)
 #   WARMUP  seconds before counting (default 3)
+#   PROFILE 1: then one more run of each window under perf (linux-perf), with
+#           the share of its CPU time in each library
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -26,7 +33,7 @@ pomelux=$build/hmi/pomelux
 harness=$build/bench/vald_uireceiver_bench
 FRAMES=${FRAMES:-150}
 WARMUP=${WARMUP:-3}
-ROUNDS=${ROUNDS:-3}
+ROUNDS=${ROUNDS:-5}
 for f in "$dravik" "$pomelux" "$harness"; do [ -x "$f" ] || { echo "build first (scripts/build)"; exit 1; }; done
 
 . "$top/bench/bench-common.sh"
@@ -75,45 +82,64 @@ measure_cpu() {
 }
 ended_early() { echo "ended early: $(grep -v -e '^\s*$' -e GST_TRACER "$1" | tail -n 1)"; }
 
-row() { printf "%-34s %12s %12s %16s\n" "$@"; }
-row receiver "latency ms" "p95 ms" "CPU ms/frame"
-
-"$pomelux" >"$work/pomelux.log" 2>&1 &
-pid=$!
-pids+=("$pid")
-sleep "$WARMUP"
-ticks=$(measure_cpu "$pid")
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-if [ -n "$ticks" ]; then
-    row "pomelux (whole program)" "-" "-" "$(per_frame "$ticks")"
-else
-    row "pomelux (whole program)" "-" "-" "-"; ended_early "$work/pomelux.log"
-fi
-
-# One window's round: "mean p95 cpu" or nothing when it failed (its log says why).
+# One round of each: "mean_ms p95_ms cpu_ms_per_frame" ("-" where not
+# measured), or nothing when it failed (its log says why).
+pomelux_round() {
+    local pid ticks
+    "$pomelux" >>"$work/pomelux.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    sleep "$WARMUP"
+    ticks=$(measure_cpu "$pid")
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    if [ -n "$ticks" ]; then echo "- - $(per_frame "$ticks")"; else ended_early "$work/pomelux.log" >&2; fi
+}
 window_round() {
     local out mean p95 cpu
     out=$(FRAMES=$FRAMES timeout $((FRAMES + 60)) "$harness" "$@" 2>>"$work/harness.log") || return 0
     read -r _ mean p95 cpu _ <<<"$out"
     echo "$mean $p95 $cpu"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
-: >"$work/receiver" && : >"$work/bare"
+run_round() {
+    case $1 in
+    pomelux) pomelux_round ;;
+    receiver) window_round ;;
+    bare) window_round --bare ;;
+    esac
+}
+
+kinds=(pomelux receiver bare)
+for k in "${kinds[@]}"; do : >"$work/$k"; done
 for r in $(seq "$ROUNDS"); do
-    # The order turns each round, so neither always runs first.
-    if [ $((r % 2)) -eq 1 ]; then order="receiver bare"; else order="bare receiver"; fi
-    for which in $order; do
-        if [ "$which" = bare ]; then window_round --bare >>"$work/bare"; else window_round >>"$work/receiver"; fi
+    # The order turns each round, so that none always runs first.
+    for i in 0 1 2; do
+        k=${kinds[$(((i + r) % 3))]}
+        run_round "$k" >>"$work/$k"
     done
 done
-column_median() { awk -v c="$2" '{ print $c }' "$work/$1" | median; }
-for which in receiver bare; do
-    declare "${which}_mean=$(column_median "$which" 1)" "${which}_p95=$(column_median "$which" 2)" \
-        "${which}_cpu=$(column_median "$which" 3)"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
+column_median() { awk -v c="$2" '$c != "-" { print $c }' "$work/$1" | median; }
+for k in "${kinds[@]}"; do
+    declare "${k}_mean=$(column_median "$k" 1)" "${k}_p95=$(column_median "$k" 2)" "${k}_cpu=$(column_median "$k" 3)"
 done
+row() { printf "%-34s %12s %12s %16s\n" "$@"; }
+row "median of $ROUNDS rounds" "latency ms" "p95 ms" "CPU ms/frame"
+row "pomelux (whole program) *" "-" "-" "$pomelux_cpu"
 row "receiver + video item" "$receiver_mean" "$receiver_p95" "$receiver_cpu"
 row "bare QML window, same sink" "$bare_mean" "$bare_p95" "$bare_cpu"
 [ -s "$work/receiver" ] && [ -s "$work/bare" ] || { echo "rounds failed: $(tail -n 3 "$work/harness.log")"; exit 1; }
-awk -v rc="$receiver_cpu" -v bc="$bare_cpu" -v rm="$receiver_mean" -v bm="$bare_mean" -v n="$ROUNDS" 'BEGIN {
-    printf "receiver / bare: CPU per frame %.2fx, latency %+.2f ms (%+.2f of a frame at 15 fps), median of %d rounds\n",
-        rc / bc, rm - bm, (rm - bm) / (1000 / 15), n }'
+awk -v rc="$receiver_cpu" -v bc="$bare_cpu" -v rm="$receiver_mean" -v bm="$bare_mean" 'BEGIN {
+    printf "receiver / bare: CPU per frame %.2fx, latency %+.2f ms (%+.2f of a frame at 15 fps)\n",
+        rc / bc, rm - bm, (rm - bm) / (1000 / 15) }'
+echo "* its opaque bars and screens cover part of the picture, which is then not drawn: not like-for-like"
+
+[ "${PROFILE:-0}" = 1 ] || exit 0
+command -v perf >/dev/null || { echo "PROFILE=1 needs perf (Debian package linux-perf)"; exit 1; }
+for k in receiver bare; do
+    arg=(); [ "$k" = bare ] && arg=(--bare)
+    FRAMES=$FRAMES perf record -q -F 499 -o "$work/$k.perf" "$harness" "${arg[@]}" >/dev/null 2>>"$work/harness.log" || true
+    echo "$k: share of CPU time"
+    perf report -q -i "$work/$k.perf" --no-children --sort dso --stdio 2>/dev/null | head -n 6 \
+        | sed 's/\[JIT\] tid [0-9]*/software GL rasteriser (llvmpipe, JIT code)/'
+done

@@ -85,14 +85,17 @@ ended_early() { echo "ended early: $(grep -v -e '^\s*$' -e GST_TRACER "$1" | tai
 # One round of each: "mean_ms p95_ms cpu_ms_per_frame" ("-" where not
 # measured), or nothing when it failed (its log says why).
 pomelux_round() {
-    local pid ticks
+    local pid ticks alive=1
     "$pomelux" >>"$work/pomelux.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     sleep "$WARMUP"
     ticks=$(measure_cpu "$pid")
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-    if [ -n "$ticks" ]; then echo "- - $(per_frame "$ticks")"; else ended_early "$work/pomelux.log" >&2; fi
+    # Gone before it was stopped: its log says why; a full count still stands.
+    kill "$pid" 2>/dev/null || alive=0
+    wait "$pid" 2>/dev/null || true
+    [ "$alive" = 1 ] || ended_early "$work/pomelux.log" >&2
+    [ -z "$ticks" ] || echo "- - $(per_frame "$ticks")"
 }
 window_round() {
     local out mean p95 cpu

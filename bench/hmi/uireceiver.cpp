@@ -1,9 +1,17 @@
-// pomelux's live-picture receiver and video item alone in a window, for the
-// live-picture latency benchmark. dravik's display branch sends each frame to
-// the recorder port as well; a thread here stamps the last packet of every
-// frame (RTP marker) as it arrives there. A frame's latency is the time from
-// that stamp to the first swap of the window after the sink announced it.
-// Prints "frames mean_ms p95_ms cpu_ms_per_frame" after FRAMES frames.
+// The live picture in a QML window of the user interface's size, for the
+// live-picture benchmark. By default pomelux's receiver and video item
+// (VideoHandler, VideoSurface, VideoItem); with --bare the same launch line
+// built by gst_parse_launch, ending in the same scene-graph sink, drawn by a
+// minimal item: the work any receiver of this stream must do.
+//
+// Both are measured over the same stretch. dravik's display branch sends each
+// frame to the recorder port as well; a thread here stamps the last packet of
+// every frame (RTP marker) as it arrives there. A frame's latency is the time
+// from that stamp to the first swap of the window after the sink announced
+// the frame. CPU time is the whole process's over the frames that arrived
+// while counting, so frames the window never showed still count as sent.
+// Prints "shown mean_ms p95_ms cpu_ms_per_frame arrived" after FRAMES shown
+// frames.
 #include <gst/gst.h>
 
 #include "SysEnv.h"
@@ -16,8 +24,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
-#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -39,6 +47,7 @@ using Clock = std::chrono::steady_clock;
 QMutex gLock;
 Clock::time_point gLastMarker;
 bool gHaveMarker = false;
+std::atomic<int> gArrived { 0 };
 std::atomic<bool> gRunning { true };
 
 void stampMarkers(int port)
@@ -61,6 +70,7 @@ void stampMarkers(int port)
             QMutexLocker lock(&gLock);
             gLastMarker = Clock::now();
             gHaveMarker = true;
+            ++gArrived;
         }
     }
     ::close(fd);
@@ -74,67 +84,194 @@ double cpuMs()
             + usage.ru_stime.tv_usec / 1e3;
 }
 
+// Latency of each shown frame and CPU per arrived frame, after a warm-up.
+class FrameMeter
+{
+public:
+    FrameMeter(int frames, QGuiApplication &app) : mFrames(frames), mApp(app) { }
+
+    // GUI thread: the sink announced a frame.
+    void announced()
+    {
+        QMutexLocker lock(&gLock);
+        if (gHaveMarker) {
+            mPendingMarker = gLastMarker;
+            mPending = true;
+        }
+    }
+
+    // Render thread: the window showed what it drew.
+    void swapped()
+    {
+        QMutexLocker lock(&gLock);
+        if (!mPending)
+            return;
+        mPending = false;
+        if (++mSeen == WARMUP) {
+            mCpuStart = cpuMs();
+            mArrivedStart = gArrived;
+        }
+        if (mSeen <= WARMUP)
+            return;
+        mLatencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - mPendingMarker).count());
+        if (int(mLatencies.size()) == mFrames)
+            finish();
+    }
+
+private:
+    static constexpr int WARMUP = 15;
+
+    void finish()
+    {
+        const int arrived = std::max(1, gArrived - mArrivedStart);
+        const double cpu = (cpuMs() - mCpuStart) / arrived;
+        std::vector<double> sorted = mLatencies;
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (double l : sorted)
+            sum += l;
+        std::printf("%d %.2f %.2f %.2f %d\n", mFrames, sum / mFrames, sorted[size_t(mFrames * 0.95)], cpu, arrived);
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(&mApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+    const int mFrames;
+    QGuiApplication &mApp;
+    Clock::time_point mPendingMarker;
+    bool mPending = false;
+    std::vector<double> mLatencies;
+    double mCpuStart = 0;
+    int mArrivedStart = 0;
+    int mSeen = 0;
+};
+
+}
+
+// The least an item can do to show the sink: repaint on its "update" and
+// draw the node of its "update-node".
+class BareVideo : public QQuickItem
+{
+    Q_OBJECT
+public:
+    explicit BareVideo(QQuickItem *parent = nullptr) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
+
+    void setSink(GstElement *sink)
+    {
+        mSink = sink;
+        g_signal_connect(sink, "update", G_CALLBACK(&BareVideo::onUpdate), this);
+    }
+
+signals:
+    void frameAvailable();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override
+    {
+        QSGNode *node = nullptr;
+        g_signal_emit_by_name(mSink, "update-node", static_cast<void *>(oldNode), x(), y(), width(), height(), &node);
+        return node;
+    }
+
+private:
+    static void onUpdate(GstElement *, BareVideo *self)
+    {
+        emit self->frameAvailable();
+        self->update();
+    }
+
+    GstElement *mSink = nullptr;
+};
+
+namespace {
+
+const char WINDOW_SIZE[] = "width: 1024; height: 600";
+
+QObject *load(QQuickView &view, const QByteArray &qml)
+{
+    QQmlComponent component(view.engine());
+    component.setData(qml, QUrl());
+    QObject *root = component.create(view.rootContext());
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    view.setContent(QUrl(), &component, root);
+    return root;
+}
+
+void showReceiver(QQuickView &view, FrameMeter &meter)
+{
+    VideoItem::registerType();
+    VideoHandler *handler = VideoHandler::getInstance();
+    view.rootContext()->setContextProperty(QStringLiteral("videoSurface"), handler->mpVideoSurface);
+    load(view, QByteArray("import QtQuick 2.9\nimport VideoItem 1.0\nVideoItem { surface: videoSurface; ")
+                       + WINDOW_SIZE + " }");
+    QObject::connect(handler, &VideoHandler::frameAvailable, [&meter] { meter.announced(); });
+}
+
+// The receiver's chain as one launch line, the UDP source as it sets it.
+GstElement *bareLaunch()
+{
+    const QByteArray line = "udpsrc address=127.0.0.1 port=" + QByteArray::number(SysEnv::port("UI_VIDEO_PORT", 5006))
+            + " buffer-size=3145728"
+              " caps=\"application/x-rtp,payload=(int)26,encoding-name=(string)JPEG,media=(string)video\""
+              " ! rtpjpegdepay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420"
+              " ! qtquick2videosink name=sink sync=false";
+    GError *error = nullptr;
+    GstElement *pipeline = gst_parse_launch(line.constData(), &error);
+    if (!pipeline || error) {
+        std::fprintf(stderr, "bare pipeline: %s\n", error ? error->message : "not built");
+        std::exit(1);
+    }
+    return pipeline;
+}
+
+GstElement *showBare(QQuickView &view, FrameMeter &meter)
+{
+    qmlRegisterType<BareVideo>("Bench", 1, 0, "BareVideo");
+    auto *item = static_cast<BareVideo *>(
+            load(view, QByteArray("import QtQuick 2.9\nimport Bench 1.0\nBareVideo { ") + WINDOW_SIZE + " }"));
+    // Built here, on the GUI thread, as the receiver builds its own: the sink
+    // announces frames from the thread that created it.
+    GstElement *pipeline = bareLaunch();
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    item->setSink(sink);
+    gst_object_unref(sink);
+    QObject::connect(item, &BareVideo::frameAvailable, [&meter] { meter.announced(); });
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    return pipeline;
+}
+
 }
 
 int main(int argc, char **argv)
 {
     gst_init(&argc, &argv);
     QGuiApplication app(argc, argv);
+    const bool bare = app.arguments().contains(QStringLiteral("--bare"));
     const int frames = qEnvironmentVariableIntValue("FRAMES") > 0 ? qEnvironmentVariableIntValue("FRAMES") : 150;
-    const int warmup = 15;
     std::thread stamper(stampMarkers, SysEnv::port("RECORDER_VIDEO_PORT", 5577));
 
-    VideoItem::registerType();
-    VideoHandler *handler = VideoHandler::getInstance();
+    FrameMeter meter(frames, app);
     QQuickView view;
-    view.rootContext()->setContextProperty(QStringLiteral("videoSurface"), handler->mpVideoSurface);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    QQmlComponent component(view.engine());
-    component.setData(QByteArrayLiteral("import QtQuick 2.9\nimport VideoItem 1.0\n"
-                                        "VideoItem { width: 1024; height: 600; surface: videoSurface }"),
-                      QUrl());
-    view.setContent(QUrl(), &component, component.create(view.rootContext()));
+    GstElement *barePipeline = nullptr;
+    if (bare)
+        barePipeline = showBare(view, meter);
+    else
+        showReceiver(view, meter);
+    // Emitted on the render thread.
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&meter] { meter.swapped(); }, Qt::DirectConnection);
     view.resize(1024, 600);
     view.show();
-
-    // Marker time of the frame the sink announced last; all under gLock.
-    Clock::time_point pendingMarker;
-    bool pending = false;
-    std::vector<double> latencies;
-    double cpuStart = 0;
-    int seen = 0;
-    QObject::connect(handler, &VideoHandler::frameAvailable, [&] {
-        QMutexLocker lock(&gLock);
-        if (gHaveMarker) {
-            pendingMarker = gLastMarker;
-            pending = true;
-        }
-    });
-    // Emitted on the render thread.
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        QMutexLocker lock(&gLock);
-        if (!pending)
-            return;
-        pending = false;
-        if (++seen == warmup)
-            cpuStart = cpuMs();
-        if (seen <= warmup)
-            return;
-        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pendingMarker).count());
-        if (int(latencies.size()) == frames) {
-            const double cpu = (cpuMs() - cpuStart) / frames;
-            std::vector<double> sorted = latencies;
-            std::sort(sorted.begin(), sorted.end());
-            double sum = 0;
-            for (double l : sorted)
-                sum += l;
-            std::printf("%d %.2f %.2f %.2f\n", frames, sum / frames, sorted[size_t(frames * 0.95)], cpu);
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-    }, Qt::DirectConnection);
     const int rc = app.exec();
     gRunning = false;
     stamper.join();
+    if (barePipeline) {
+        gst_element_set_state(barePipeline, GST_STATE_NULL);
+        gst_object_unref(barePipeline);
+    }
     return rc;
 }
+
+#include "uireceiver.moc"

@@ -35,12 +35,15 @@ void ValdProcess::start(const QString &program, const QStringList &arguments, Op
     QProcess::start(SysEnv::program(program), arguments, mode);
 }
 
-bool ValdProcess::startDetached(const QString &program, const QStringList &arguments)
+bool ValdProcess::startDetached(const QString &program, const QStringList &arguments,
+                                const QProcessEnvironment &extraEnvironment)
 {
     QProcess proc;
-    if (!SysEnv::standInDir().isEmpty()) {
+    if (!SysEnv::standInDir().isEmpty() || !extraEnvironment.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
+        env.insert(extraEnvironment);
+        if (!SysEnv::standInDir().isEmpty())
+            env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
         proc.setProcessEnvironment(env);
     }
     proc.setProgram(SysEnv::program(program));

@@ -48,7 +48,8 @@ public:
     void killAll();
 
     // Starts a program that nobody waits for; false when it could not start.
-    static bool startDetached(const QString &program, const QStringList &arguments);
+    static bool startDetached(const QString &program, const QStringList &arguments,
+                              const QProcessEnvironment &extraEnvironment = QProcessEnvironment());
 
     bool mKeepDescriptors = false;
     // The child leads a process group of its own, and a time-out kills the

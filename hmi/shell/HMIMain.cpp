@@ -29,6 +29,7 @@
 #include "dravikDbus.h"
 #include "valdSonakControllerDbus.h"
 
+#include <QProcessEnvironment>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -569,15 +570,39 @@ void HMIMain::setWifiOn(bool on)
         bar->setWifi(on);
     const QString topic = on ? QStringLiteral("config/wifi/request/setHotspot/cfg03")
                              : QStringLiteral("config/wifi/request/setWifiOff/cfg03");
-    QStringList args = { QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("-p"), QString::number(SysEnv::port("LOCAL_MQTT_PORT", 1883)),
-                         QStringLiteral("-u"), SysEnv::setting("UI_MQTT_USER", QStringLiteral("pomelux")),
-                         QStringLiteral("-t"), topic, QStringLiteral("-n") };
+    const QStringList args = { QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                               QStringLiteral("-p"), QString::number(SysEnv::port("LOCAL_MQTT_PORT", 1883)),
+                               QStringLiteral("-t"), topic, QStringLiteral("-n") };
+    const QString configHome = mosquittoLoginFolder();
+    if (configHome.isEmpty()) {
+        qWarning() << "could not ask for the Wi-Fi to switch: no place for the broker login";
+        return;
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    if (!ValdProcess::startDetached(QStringLiteral("mosquitto_pub"), args, env))
+        qWarning() << "could not ask for the Wi-Fi to switch";
+}
+
+// The broker login goes to mosquitto_pub through its options file in a folder
+// only this user reads, never on its command line, which every local user can
+// read in /proc. Empty when the file could not be written.
+QString HMIMain::mosquittoLoginFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pomelux-mqtt-XXXXXX"));
+    if (!folder.isValid())
+        return QString();
+    QFile options(folder.filePath(QStringLiteral("mosquitto_pub")));
+    if (!options.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    options.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray login = "-u " + SysEnv::setting("UI_MQTT_USER", QStringLiteral("pomelux")).toUtf8() + '\n';
     const QString password = SysEnv::setting("UI_MQTT_PASSWORD", QString());
     if (!password.isEmpty())
-        args << QStringLiteral("-P") << password;
-    if (!ValdProcess::startDetached(QStringLiteral("mosquitto_pub"), args))
-        qWarning() << "could not ask for the Wi-Fi to switch";
+        login += "-P " + password.toUtf8() + '\n';
+    if (options.write(login) != login.size())
+        return QString();
+    return folder.path();
 }
 
 // The settings menu runs this on a pool thread: each store resets on its own

@@ -191,6 +191,7 @@ private slots:
     void closePopup();
 
 private:
+    static QString mosquittoLoginFolder();
     void connectControllerListener();
     void connectSonakListener();
     void connectMonitors();

@@ -863,7 +863,9 @@ void TestSettingsMenu::wifiSwitchGoesThroughTheBroker()
     QCOMPARE(find("topStatusbar")->property("iconWifiOn").toBool(), false);
     const QVector<QStringList> calls = mSim->callsOf(QStringLiteral("mosquitto_pub"));
     QCOMPARE(calls.size(), 2);
-    QVERIFY(calls.first().contains(QStringLiteral("pomelux")));
+    // The login reaches the broker, never a command line.
+    for (const QStringList &call : calls)
+        QVERIFY(!call.join(QLatin1Char(' ')).contains(QString::fromLatin1(password)));
     QVERIFY(mSim->callsOf(QStringLiteral("sh")).isEmpty());
 }
 
@@ -970,7 +972,7 @@ void TestSettingsMenu::chosenLanguageReachesMenuAndPopup()
     QCOMPARE(column()->getRow(8)->getProperty("title").toString(), QStringLiteral("Sprache"));
     QCOMPARE(column()->getRow(8)->getProperty("value").toString(), QStringLiteral("Deutsch"));
 
-    mMain->onShowScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     showMenu();
     QCOMPARE(find("titleRow")->property("title").toString(), QStringLiteral("Einstellungen"));
     QCOMPARE(column()->getRow(4)->getProperty("title").toString(), QStringLiteral("Bildschirmhelligkeit"));

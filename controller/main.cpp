@@ -3,6 +3,7 @@
 
 #include "CmdOptions.h"
 #include "DravikMain.h"
+#include "FrameMemory.h"
 #include "ValdCore.h"
 #include "ValdGst.h"
 
@@ -24,6 +25,8 @@ gboolean quitOnSignal(gpointer data)
 
 int main(int argc, char **argv)
 {
+    // Without it about 0.5 MB more with every recording.
+    FRAME_MEMORY::keepFramesMapped();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     ValdCore::setFormattedDebugOutput(QStringLiteral("dravik"));

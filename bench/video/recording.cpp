@@ -7,6 +7,7 @@
 // recording and after the last.
 #include <gst/gst.h>
 
+#include "FrameMemory.h"
 #include "DravikMain.h"
 #include "ValdGst.h"
 #include "ValdPipeline.h"
@@ -85,6 +86,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    // As dravik does, so that the soak measures what the unit keeps.
+    FRAME_MEMORY::keepFramesMapped();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     QCoreApplication app(argc, argv);

@@ -6,6 +6,7 @@
 // end, so that GST_TRACERS=leaks reports what outlived it.
 #include <gst/gst.h>
 
+#include "FrameMemory.h"
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "ValdGst.h"
@@ -34,6 +35,8 @@ long residentKiB()
 
 int main(int argc, char **argv)
 {
+    // As dravik does, so that the soak measures what the unit keeps.
+    FRAME_MEMORY::keepFramesMapped();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     int status = 0;

@@ -14,6 +14,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <fcntl.h>
+
 // The fixture SD card of scripts/make-sdcard in a simulated unit: made once
 // per test program, copied (times kept) into the unit's /mnt/sdcard/DCIM for
 // every case that asks. The library is pointed at it with the unit's suffix.
@@ -49,10 +52,21 @@ public:
         if (!made)
             return false;
         const QString dcim = dcimOf(sim);
-        QDir(dcim).removeRecursively();
+        const QString fresh = dcim + QStringLiteral(".new");
+        QDir(fresh).removeRecursively();
         QDir().mkpath(QFileInfo(dcim).path());
-        return QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-a"), master.path() + QStringLiteral("/DCIM"),
-                                                         QFileInfo(dcim).path() + QLatin1Char('/') }) == 0;
+        if (QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-a"), master.path() + QStringLiteral("/DCIM"),
+                                                      fresh }) != 0)
+            return false;
+        // The screen may be reading the card meanwhile: the new card takes the
+        // old one's place in one step, so no picture is ever half there or
+        // missing (a tile that failed once keeps its broken picture).
+        if (!QFileInfo::exists(dcim))
+            return ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(dcim).constData()) == 0;
+        if (::renameat2(AT_FDCWD, QFile::encodeName(fresh).constData(), AT_FDCWD, QFile::encodeName(dcim).constData(),
+                        RENAME_EXCHANGE) != 0)
+            return false;
+        return QDir(fresh).removeRecursively();
     }
 
     static QString dcimOf(const TestSim &sim) { return sim.path(QStringLiteral("/mnt/sdcard/DCIM")); }

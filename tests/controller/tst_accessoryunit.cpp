@@ -367,7 +367,9 @@ void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
     decode.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" });
     QVERIFY(decode.waitForFinished(60000));
     QCOMPARE(decode.exitCode(), 0);
-    QCOMPARE(mSim->callsOf(QStringLiteral("poweroff")).size(), 1);
+    // The board asks again every cycle while the pack is empty; on the unit
+    // the first power-off ends it, the stand-in here returns.
+    QVERIFY(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty());
     QVERIFY(simBoard({ "pack", "920" }));
 }
 

@@ -64,9 +64,12 @@ public:
         if (!QFileInfo::exists(dcim))
             return ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(dcim).constData()) == 0;
         if (::renameat2(AT_FDCWD, QFile::encodeName(fresh).constData(), AT_FDCWD, QFile::encodeName(dcim).constData(),
-                        RENAME_EXCHANGE) != 0)
-            return false;
-        return QDir(fresh).removeRecursively();
+                        RENAME_EXCHANGE) == 0)
+            return QDir(fresh).removeRecursively();
+        // A file system that cannot exchange: the old card goes, then the new
+        // one is put in its place (a short gap).
+        return QDir(dcim).removeRecursively()
+                && ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(dcim).constData()) == 0;
     }
 
     static QString dcimOf(const TestSim &sim) { return sim.path(QStringLiteral("/mnt/sdcard/DCIM")); }

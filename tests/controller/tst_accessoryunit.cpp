@@ -345,8 +345,11 @@ void TestAccessoryUnit::startRecording()
         return !s.isEmpty() && QVector<int> { 6, 7, 9, 10 }.contains(s.last().arguments().at(0).toInt());
     };
     QTRY_VERIFY_WITH_TIMEOUT(recording(), 60000);
-    // Some seconds of recording.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mSim->path(RECORDING)).size() > 200000, 60000);
+    // Some seconds of recording: a few large first pictures can pass the
+    // size within half a second, so the time it has played counts too.
+    QElapsedTimer playing;
+    playing.start();
+    QTRY_VERIFY_WITH_TIMEOUT(playing.elapsed() >= 2000 && QFileInfo(mSim->path(RECORDING)).size() > 200000, 60000);
 }
 
 void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
@@ -383,7 +386,8 @@ void TestAccessoryUnit::terminationDuringRecordingLeavesACompleteFile()
     probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_entries", "format=duration", "-of",
                                              "default=nw=1:nk=1", mSim->path(RECORDING) });
     QVERIFY(probe.waitForFinished(30000));
-    QVERIFY2(probe.readAllStandardOutput().trimmed().toDouble() > 0.5, "recording not finished");
+    const QByteArray duration = probe.readAllStandardOutput().trimmed();
+    QVERIFY2(duration.toDouble() > 0.5, ("recording not finished, duration: " + duration).constData());
 }
 
 QTEST_GUILESS_MAIN(TestAccessoryUnit)

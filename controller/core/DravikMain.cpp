@@ -903,6 +903,9 @@ void DravikMain::initWifi()
     mWifiThread->setObjectName(QStringLiteral("wifi"));
     wifi->moveToThread(mWifiThread);
     connect(mWifiThread, &QThread::started, wifi, &wifiController::init);
+    // The destructor still deletes the controller right after its thread;
+    // that removes this pending deletion with it.
+    connect(mWifiThread, &QObject::destroyed, wifi, &QObject::deleteLater);
 
     // Requests: queued calls, carried out one at a time in the Wi-Fi thread.
     const Qt::ConnectionType queued = Qt::QueuedConnection;

@@ -157,7 +157,7 @@ void TestDataLogger::writesOnlyWhileTheCardIsMounted()
     QVERIFY(!QFile::exists(path));
 
     QVERIFY(sim.writeFile(QStringLiteral("/proc/mounts"),
-                          "/dev/mmcblk0p1 / ext4 rw 0 0\n/dev/mmcblk1p1 /mnt/sdcard vfat rw 0 0\n"));
+                          "/dev/mmcblk1p2 / ext4 rw 0 0\n/dev/mmcblk0p1 /mnt/sdcard vfat rw 0 0\n"));
     logger.logData(&record);
     QCOMPARE(lines(sim).size(), 1);
     // No child process syncs the file systems: the file is synced itself.

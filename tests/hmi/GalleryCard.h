@@ -28,7 +28,7 @@ public:
     static void initLibrary()
     {
         Fyldex::init(QString::fromLatin1(SUFFIX), QString(), QString(), QStringLiteral("/mnt/sdcard/DCIM/"),
-                     QStringLiteral("mmcblk1p1"), QString(), QString());
+                     QStringLiteral("mmcblk0p1"), QString(), QString());
     }
 
     // Runs the fixture script into a folder; with many > 0 the benchmark's card.

@@ -40,12 +40,12 @@ inline QString serviceXml(const char *name)
 inline void insertCard(const TestSim &sim, bool present)
 {
     sim.writeFile(QStringLiteral("/proc/partitions"),
-                  present ? "major minor  #blocks  name\n 179 1 62333952 mmcblk1p1\n" : "major minor  #blocks  name\n");
+                  present ? "major minor  #blocks  name\n 179 1 62333952 mmcblk0p1\n" : "major minor  #blocks  name\n");
 }
 
 inline void setCardSpace(const TestSim &sim, qint64 totalKiB, qint64 freeKiB)
 {
-    const QByteArray df = "Filesystem     1K-blocks      Used Available Use% Mounted on\n/dev/mmcblk1p1 "
+    const QByteArray df = "Filesystem     1K-blocks      Used Available Use% Mounted on\n/dev/mmcblk0p1 "
                           + QByteArray::number(totalKiB) + " " + QByteArray::number(totalKiB - freeKiB) + " "
                           + QByteArray::number(freeKiB) + " 50% /mnt/sdcard\n";
     sim.setStandInOutput(QStringLiteral("df"), df);

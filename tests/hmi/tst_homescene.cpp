@@ -835,10 +835,9 @@ void TestHomeScene::exposureLoop()
 void TestHomeScene::realControllerPhotoAndRecording()
 {
     HmiUnit unit;
-    // The card as both programs' settings name its block.
+    // The card under the one block both programs' settings name.
     QVERIFY(unit.sim.writeFile(QStringLiteral("/proc/partitions"), "major minor  #blocks  name\n"
-                                                                   " 179 1 62333952 mmcblk1p1\n"
-                                                                   " 179 0 62333952 mmcblk0p1\n"));
+                                                                   " 179 1 62333952 mmcblk0p1\n"));
     // The camera module at the simulated connector.
     QVERIFY(unit.sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
     QProcess dravik;

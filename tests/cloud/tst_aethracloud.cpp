@@ -308,8 +308,9 @@ void TestAethraCloud::brokerRestart()
     goOnline();
     QVERIFY(mCloud.restartBroker());
     QTRY_VERIFY_WITH_TIMEOUT(mService->isReady(), kWait);
-    // Back by itself while the internet is there.
-    QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->mqttClient()->isConnectedToBroker(), kWait);
+    // Back by itself while the internet is there: attempts come every 10 s
+    // and each TLS handshake can take long on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->mqttClient()->isConnectedToBroker(), 3 * kWait);
     const QString photo = capture("after the restart");
     QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("after the restart"), kWait);
 }

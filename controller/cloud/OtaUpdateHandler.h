@@ -30,6 +30,7 @@ public:
     bool isTimerActive() const { return mResponseTimer.isActive(); }
     int remainingTime() const { return mResponseTimer.remainingTime(); }
     void setResponseTimeout(int msec) { mResponseTimer.setInterval(msec); }
+    int responseTimeout() const { return mResponseTimer.interval(); }
     // An update may be installed: the battery was good and the upload
     // arrived whole, and the machine now waits for its installation.
     bool isInstallAllowed() const { return mState == STATE_INSTALLING; }

@@ -653,14 +653,26 @@ public:
         mTimer.setInterval(2);
         connect(&mTimer, &QTimer::timeout, this, &PopupItems::sample);
         mTimer.start();
+        mLastAdded.start();
     }
     int now() const { return mContainer->childItems().size(); }
+    // Milliseconds since a popup item last came.
+    qint64 quietFor() const { return mLastAdded.elapsed(); }
     int most = 0;
 
 private:
-    void sample() { most = qMax(most, now()); }
+    void sample()
+    {
+        const int n = now();
+        if (n > mLast)
+            mLastAdded.start();
+        mLast = n;
+        most = qMax(most, n);
+    }
     QQuickItem *mContainer;
     QTimer mTimer;
+    QElapsedTimer mLastAdded;
+    int mLast = 0;
 };
 
 // The controller's application status as the user interface receives it.
@@ -736,9 +748,13 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
                                                           .arg(popups.most).arg(times).arg(spacing)));
         }
     }
-    // The last request's time-out, then OK.
-    QTRY_VERIFY_WITH_TIMEOUT(!status.statuses.isEmpty() && status.statuses.last() != 6, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.last() == 6 && unit.popupType() == POPUP::UPDATE_FW_FAIL, 30000);
+    // The last request's time-out (3 s after it at the latest, shown at the
+    // next status report) has come once no popup came for a while; then OK.
+    QElapsedTimer sincePublished;
+    sincePublished.start();
+    QTRY_VERIFY_WITH_TIMEOUT(sincePublished.elapsed() > 10000 && popups.quietFor() > 10000, 60000);
+    QCOMPARE(status.statuses.last(), 6);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
     QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(popups.now(), 0, 10000);
     // Nothing comes back: a few more of the controller's reports pass.

@@ -1,6 +1,7 @@
 #include "OtaUpdateHandler.h"
 #include "DravikMain.h"
 #include "HMIHandler.h"
+#include "SysEnv.h"
 #include "atmelController.h"
 
 #include <QDebug>
@@ -10,7 +11,9 @@ OtaUpdateHandler::OtaUpdateHandler(DravikMain &main)
     , mMain(main)
 {
     mResponseTimer.setSingleShot(true);
-    mResponseTimer.setInterval(RESPONSE_TIMEOUT_MSEC);
+    bool ok = false;
+    const int timeout = SysEnv::setting("UPDATE_RESPONSE_TIMEOUT_MS", QString()).toInt(&ok);
+    mResponseTimer.setInterval(ok && timeout > 0 ? timeout : RESPONSE_TIMEOUT_MSEC);
     connect(this, &OtaUpdateHandler::updateEvent, this, &OtaUpdateHandler::updateParser, Qt::DirectConnection);
     connect(&mResponseTimer, &QTimer::timeout, this, &OtaUpdateHandler::onResponseTimeout);
     connect(&mMain, &DravikMain::sendFWUpdateStatus, this, &OtaUpdateHandler::handleFwStatus);

@@ -16,6 +16,7 @@ class OtaUpdateHandler : public QObject
     Q_OBJECT
 public:
     enum eState { STATE_IDLE = 0, STATE_BATT_CHECK = 1, STATE_DOWNLOADING = 2, STATE_INSTALLING = 3 };
+    // Setting VALD_UPDATE_RESPONSE_TIMEOUT_MS overrides it.
     static constexpr int RESPONSE_TIMEOUT_MSEC = 120000;
     static constexpr int MIN_BATTERY_PERCENT = 50;
 
@@ -29,6 +30,7 @@ public:
     bool isTimerActive() const { return mResponseTimer.isActive(); }
     int remainingTime() const { return mResponseTimer.remainingTime(); }
     void setResponseTimeout(int msec) { mResponseTimer.setInterval(msec); }
+    int responseTimeout() const { return mResponseTimer.interval(); }
     // An update may be installed: the battery was good and the upload
     // arrived whole, and the machine now waits for its installation.
     bool isInstallAllowed() const { return mState == STATE_INSTALLING; }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QObject>
+#include <QQuickItem>
 
 namespace {
 
@@ -286,8 +287,15 @@ MorvPopup::~MorvPopup()
 {
     delete mpLeftButton;
     delete mpRightButton;
-    if (mpQmlObject)
-        mpQmlObject->deleteLater();
+    if (!mpQmlObject)
+        return;
+    // Its deletion waits for the event loop: until then the item would still
+    // show, under the popup that replaces it, and take that one's touches.
+    if (auto *item = qobject_cast<QQuickItem *>(mpQmlObject)) {
+        item->setVisible(false);
+        item->setParentItem(nullptr);
+    }
+    mpQmlObject->deleteLater();
 }
 
 void MorvPopup::setTitle(QString title)

@@ -35,6 +35,8 @@ private slots:
     void followsAWholeUpdate();
     void timesOut_data();
     void timesOut();
+    void responseTimeoutSetting_data();
+    void responseTimeoutSetting();
     void uploadsPushTheTimeoutBack();
     void failedDownloadStopsTheTimer();
     void installsNothingWithoutStartAndUpload();
@@ -172,6 +174,29 @@ void TestOtaUpdate::timesOut()
     QCOMPARE(events().count(6), 1);
     QCOMPARE(int(mMain->appStatus()), 6);
     QVERIFY(!mOta->isTimerActive());
+}
+
+void TestOtaUpdate::responseTimeoutSetting_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<int>("msec");
+    QTest::newRow("unset") << QByteArray() << 120000;
+    QTest::newRow("set") << QByteArray("2500") << 2500;
+    QTest::newRow("zero") << QByteArray("0") << 120000;
+    QTest::newRow("negative") << QByteArray("-5") << 120000;
+    QTest::newRow("not a number") << QByteArray("soon") << 120000;
+}
+
+void TestOtaUpdate::responseTimeoutSetting()
+{
+    QFETCH(QByteArray, setting);
+    if (setting.isNull())
+        qunsetenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS");
+    else
+        qputenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS", setting);
+    OtaUpdateHandler ota(*mMain);
+    qunsetenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS");
+    QTEST(ota.responseTimeout(), "msec");
 }
 
 void TestOtaUpdate::uploadsPushTheTimeoutBack()

@@ -104,6 +104,7 @@ private slots:
     void thumbnailsKeepTheirDestinations();
     void shutdownSplash();
     void realControllerTakesTheCardRequest();
+    void junkUpdateRequestsLeaveOnePopup();
 
 private:
     TestBus mBus;
@@ -637,6 +638,133 @@ void TestHmiMain::realControllerTakesTheCardRequest()
         QSKIP("dravik on this branch drops update paths in the card root without a status; admitting *.tar "
               "there and answering a refusal with status 5 comes with the controller's update path");
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
+}
+
+// The popup items under the main object's container: how many there are,
+// and the most there ever were at once (counted at every change and between
+// the event loop's turns, where the screen is drawn).
+class PopupItems : public QObject
+{
+public:
+    explicit PopupItems(QQuickItem *container)
+        : mContainer(container)
+    {
+        connect(container, &QQuickItem::childrenChanged, this, &PopupItems::sample);
+        mTimer.setInterval(2);
+        connect(&mTimer, &QTimer::timeout, this, &PopupItems::sample);
+        mTimer.start();
+        mLastAdded.start();
+    }
+    int now() const { return mContainer->childItems().size(); }
+    // Milliseconds since a popup item last came.
+    qint64 quietFor() const { return mLastAdded.elapsed(); }
+    int most = 0;
+
+private:
+    void sample()
+    {
+        const int n = now();
+        if (n > mLast)
+            mLastAdded.start();
+        mLast = n;
+        most = qMax(most, n);
+    }
+    QQuickItem *mContainer;
+    QTimer mTimer;
+    QElapsedTimer mLastAdded;
+    int mLast = 0;
+};
+
+// The controller's application status as the user interface receives it.
+class StatusReports : public QObject
+{
+    Q_OBJECT
+public:
+    QVector<int> statuses;
+public slots:
+    void appStatus(int status, const QString &, const QString &) { statuses << status; }
+};
+
+// Junk on the update topic, once and many times, fast and spaced, also while
+// the failure shows: each request ends in the controller's time-out, and the
+// unit never shows more than one popup; one OK leaves none.
+void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
+{
+    TestBroker broker;
+    QVERIFY(broker.startAuthenticated());
+    broker.exportSettings();
+    qputenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS", "3000");
+    HmiUnit unit;
+    QProcess dravik;
+    const bool started = unit.startController(dravik, QStringLiteral(DRAVIK_BIN));
+    qunsetenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS");
+    QVERIFY(started);
+    BatteryReports battery;
+    StatusReports status;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    const QString iface = QStringLiteral("com.valdrix.Dravik");
+    QVERIFY(bus.connect(QString(), QStringLiteral("/"), iface, QStringLiteral("battStatus"), &battery,
+                        SLOT(battStatus(int,int,bool))));
+    QVERIFY(bus.connect(QString(), QStringLiteral("/"), iface, QStringLiteral("appStatus"), &status,
+                        SLOT(appStatus(int,QString,QString))));
+    QVERIFY(unit.start(false));
+    // Below 50 % the request would end in the battery warning instead.
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 30000);
+    auto *container = unit.engine.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("poupupContainer"));
+    QVERIFY(container);
+    PopupItems popups(container);
+
+    QTemporaryDir dir;
+    const QString payloadFile = dir.filePath(QStringLiteral("payload"));
+    const auto publish = [&](const QByteArray &payload) {
+        QFile file(payloadFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(payload) != payload.size())
+            return false;
+        file.close();
+        QStringList args { "-h", "127.0.0.1", "-p", QString::number(broker.port()), "-u", TestBroker::CLIENT_USER,
+                           "-P", QString::fromUtf8(broker.password(TestBroker::CLIENT_USER)), "-t",
+                           "device/upgrade/request/start" };
+        args << (payload.isEmpty() ? QStringList { "-n" } : QStringList { "-f", payloadFile });
+        return QProcess::execute(QStringLiteral("mosquitto_pub"), args) == 0;
+    };
+    QByteArray noise(64, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 151 + 7) & 0xff);
+    const QList<QByteArray> payloads { QByteArray(), noise, "{\"url\": \"http://",
+                                       "{\"url\":\"ftp://x/../y\",\"sha256\":\"zz\"}",
+                                       QCryptographicHash::hash("update", QCryptographicHash::Sha256).toHex() };
+    for (const int spacing : { 0, 1500 }) {
+        for (const int times : { 1, 5, 20 }) {
+            const int opened = unit.popupsOpened().size();
+            for (const QByteArray &payload : payloads) {
+                for (int i = 0; i < times; ++i) {
+                    QVERIFY(publish(payload));
+                    if (spacing)
+                        QTest::qWait(spacing / times);
+                }
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(unit.popupsOpened().size() > opened, 30000);
+            QVERIFY2(popups.most <= 1, qPrintable(QStringLiteral("%1 popups at once after %2 × %3 ms")
+                                                          .arg(popups.most).arg(times).arg(spacing)));
+        }
+    }
+    // The last request's time-out (3 s after it at the latest, shown at the
+    // next status report) has come once no popup came for a while; then OK.
+    QElapsedTimer sincePublished;
+    sincePublished.start();
+    QTRY_VERIFY_WITH_TIMEOUT(sincePublished.elapsed() > 10000 && popups.quietFor() > 10000, 60000);
+    QCOMPARE(status.statuses.last(), 6);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(popups.now(), 0, 10000);
+    // Nothing comes back: a few more of the controller's reports pass.
+    const int opened = unit.popupsOpened().size();
+    const int reports = status.statuses.size();
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.size() >= reports + 4, 30000);
+    QCOMPARE(unit.popupsOpened().size(), opened);
+    QCOMPARE(popups.now(), 0);
+    QCOMPARE(popups.most, 1);
+    HmiTest::stopProcess(dravik);
 }
 
 VALD_PRIVATE_X_TEST_MAIN(TestHmiMain)

@@ -251,9 +251,15 @@ void TestMorvPopup::singleInstanceAndClose()
     QQuickItem *otherParent = mView->rootObject()->childItems().value(0, mView->rootObject());
     QCOMPARE(MorvPopup::getInstance(otherParent), first);
 
-    QPointer<QObject> qmlItem = item();
+    first->setPopupType(0, 1, POPUP::UPDATE_FW_FAIL);
+    QPointer<QQuickItem> qmlItem = qobject_cast<QQuickItem *>(item());
+    QVERIFY(qmlItem && qmlItem->isVisible());
     MorvPopup::closePopup();
     QVERIFY(!MorvPopup::pMorvPopupInstance);
+    // Gone from the screen at once, before the event loop deletes it: a popup
+    // opened next is never drawn beside it.
+    QVERIFY(qmlItem && !qmlItem->isVisible());
+    QVERIFY(!mView->rootObject()->childItems().contains(qmlItem.data()));
     QTRY_VERIFY(qmlItem.isNull());
 
     // Closing with no popup open leaves none, and nothing shows.

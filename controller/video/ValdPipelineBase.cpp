@@ -1,5 +1,6 @@
 #include "ValdPipelineBase.h"
 #include "DravikMain.h"
+#include "GstBranch.h"
 #include "GstFSM.h"
 #include "HMIHandler.h"
 #include "PathGuard.h"
@@ -185,8 +186,8 @@ void ValdPipelineBase::unlinkFakeSink()
 {
     if (!mRawQueue || !mRawFakeSink)
         return;
-    gst_element_set_state(mRawFakeSink, GST_STATE_NULL);
-    gst_element_set_state(mRawQueue, GST_STATE_NULL);
+    GST_BRANCH::stopForRemoval(mRawFakeSink);
+    GST_BRANCH::stopForRemoval(mRawQueue);
     GstPad *queuePad = gst_element_get_static_pad(mRawQueue, ValdGstTypes::SINK_PAD);
     GstPad *teePad = gst_pad_get_peer(queuePad);
     if (teePad) {
@@ -251,8 +252,7 @@ void ValdPipelineBase::unlinkDisplayPipeline(GstElement *tee)
     if (!mDisplayQueue || !mDisplayUdpSink)
         return;
     for (GstElement *e : { mDisplayQueue, mDisplayPayloader, mDisplayUdpSink })
-        if (e)
-            gst_element_set_state(e, GST_STATE_NULL);
+        GST_BRANCH::stopForRemoval(e);
 
     unhangFromTee(tee, mDisplayTeePad, mDisplayQueue, "provided tee could not be unlinked.");
     releaseDisplayElements();
@@ -433,8 +433,7 @@ void ValdPipelineBase::unlinkEncoder(GstElement *inputTee, GstElement *outputTee
     GstElement *branch[] = { mEncoder, mEncoderRate, mEncoderConvert, mEncoderDecoder, mEncoderCaps, mEncoderQueue,
                              outputTee };
     for (GstElement *e : branch)
-        if (e)
-            gst_element_set_state(e, GST_STATE_NULL);
+        GST_BRANCH::stopForRemoval(e);
     unhangFromTee(inputTee, mEncoderTeePad, mEncoderQueue, "encoder Tee could not be unlinked.");
     for (GstElement *e : branch)
         if (e)
@@ -477,7 +476,7 @@ void ValdPipelineBase::unlinkUDPPipeline()
     if (!mUdpQueue)
         return;
     for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
-        gst_element_set_state(e, GST_STATE_NULL);
+        GST_BRANCH::stopForRemoval(e);
     unhangFromTee(mEncoderTee, mUdpTeePad, mUdpQueue, "udp enc Tee could not be unlinked.");
     for (GstElement *e : { mUdpQueue, mUdpPayloader, mUdpSink })
         gst_bin_remove(GST_BIN(mPipeline), e);
@@ -885,7 +884,7 @@ void ValdPipelineBase::unlinkAudio(GstElement *bin)
     if (!mAudioSource || !bin)
         return;
     for (GstElement **e : branch)
-        gst_element_set_state(*e, GST_STATE_NULL);
+        GST_BRANCH::stopForRemoval(*e);
 
     GstPad *queuePad = gst_element_get_static_pad(mAudioQueue, ValdGstTypes::SRC_PAD);
     if (!mAudioMuxPad || !gst_pad_unlink(queuePad, mAudioMuxPad))
@@ -1126,7 +1125,7 @@ void ValdPipelineBase::unlinkVideoPipeline()
         unlinkAudio(mPipeline);
     GstElement **branch[] = { &mVideoSink, &mMuxQueue, &mMux, &mVideoParser, &mVideoQueue };
     for (GstElement **e : branch)
-        gst_element_set_state(*e, GST_STATE_NULL);
+        GST_BRANCH::stopForRemoval(*e);
     unhangFromTee(mEncoderTee, mVideoTeePad, mVideoQueue, "video enc Tee could not be unlinked.");
     for (GstElement **e : branch) {
         gst_bin_remove(GST_BIN(mPipeline), *e);
@@ -1326,8 +1325,7 @@ void ValdPipelineBase::unlinkPicturePipeline(GstElement *tee)
     GstElement **branch[] = { &mPictureQueue, &mPictureDecoder, &mPictureConvert, &mPictureClock,
                               &mPictureCaps, &mPictureEncoder, &mPictureSink };
     for (GstElement **e : branch)
-        if (*e)
-            gst_element_set_state(*e, GST_STATE_NULL);
+        GST_BRANCH::stopForRemoval(*e);
     unhangFromTee(tee, mPictureTeePad, mPictureQueue, "picture Tee could not be unlinked.");
     for (GstElement **e : branch) {
         if (*e)

@@ -1,6 +1,7 @@
 #include <gst/gst.h>
 
 #include "DravikMain.h"
+#include "GstBranch.h"
 #include "GstFSM.h"
 #include "MediaCheck.h"
 #include "RtpReceiver.h"
@@ -167,6 +168,7 @@ private slots:
     void rtspStartStopBesideARecording();
     void rtspServerRequests();
     void overlaysFollowTheRequests();
+    void branchStaysStoppedUntilRemoved();
     void frameCapture_data();
     void frameCapture();
     void pictureRequestCompletesEveryTime();
@@ -647,6 +649,40 @@ void TestRecording::overlaysFollowTheRequests()
     pipeline.processDbusRequest(14, QString());
     QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_IDLE_ABORTED) }), 30000);
     QFile::remove(hostPath(STORAGE + "100VALDC/overlay.avi"));
+}
+
+// A branch being taken out of the running pipeline: a state change of the
+// pipeline before the removal (an asynchronous one ends on a streaming
+// thread) must not start it again, or its streaming thread outlives it.
+void TestRecording::branchStaysStoppedUntilRemoved()
+{
+    GstElement *pipeline = gst_parse_launch(
+            "videotestsrc is-live=true ! video/x-raw,width=64,height=48 ! tee name=t allow-not-linked=true "
+            "t. ! queue name=q ! fakesink name=s",
+            nullptr);
+    QVERIFY(pipeline);
+    QCOMPARE(gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE, false);
+    QCOMPARE(gst_element_get_state(pipeline, nullptr, nullptr, 30 * GST_SECOND), GST_STATE_CHANGE_SUCCESS);
+    GstElement *queue = gst_bin_get_by_name(GST_BIN(pipeline), "q");
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "s");
+    GST_BRANCH::stopForRemoval(sink);
+    GST_BRANCH::stopForRemoval(queue);
+
+    gst_element_set_state(pipeline, GST_STATE_PAUSED);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    gst_element_get_state(pipeline, nullptr, nullptr, 30 * GST_SECOND);
+    GstState state = GST_STATE_VOID_PENDING;
+    gst_element_get_state(queue, &state, nullptr, 0);
+    QCOMPARE(state, GST_STATE_NULL);
+    GstPad *src = gst_element_get_static_pad(queue, "src");
+    QCOMPARE(gst_pad_get_task_state(src), GST_TASK_STOPPED);
+    gst_object_unref(src);
+
+    gst_bin_remove_many(GST_BIN(pipeline), queue, sink, nullptr);
+    gst_object_unref(queue);
+    gst_object_unref(sink);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
 }
 
 void TestRecording::frameCapture_data()

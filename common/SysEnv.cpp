@@ -1,5 +1,7 @@
 #include "SysEnv.h"
 
+#include <limits>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -67,21 +69,26 @@ QString SysEnv::setting(const char *key, const QString &defaultValue)
 
 namespace {
 
-int portSetting(const char *key, int defaultValue, int lowest)
+int intSetting(const char *key, int defaultValue, int lowest, int highest)
 {
     bool ok = false;
     const int v = SysEnv::setting(key, QString()).toInt(&ok);
-    return ok && v >= lowest && v < 65536 ? v : defaultValue;
+    return ok && v >= lowest && v <= highest ? v : defaultValue;
 }
 
 }
 
 int SysEnv::port(const char *key, int defaultValue)
 {
-    return portSetting(key, defaultValue, 1);
+    return intSetting(key, defaultValue, 1, 65535);
 }
 
 int SysEnv::listenPort(const char *key, int defaultValue)
 {
-    return portSetting(key, defaultValue, 0);
+    return intSetting(key, defaultValue, 0, 65535);
+}
+
+int SysEnv::msec(const char *key, int defaultValue, int lowest)
+{
+    return intSetting(key, defaultValue, lowest, std::numeric_limits<int>::max());
 }

@@ -32,6 +32,8 @@ public:
     static int port(const char *key, int defaultValue);
     // A port to listen on: as port(), and 0 leaves the choice to the system.
     static int listenPort(const char *key, int defaultValue);
+    // A time in milliseconds: a whole number not below lowest, else the default.
+    static int msec(const char *key, int defaultValue, int lowest = 1);
 };
 
 #endif // SYSENV_H

@@ -11,9 +11,7 @@ OtaUpdateHandler::OtaUpdateHandler(DravikMain &main)
     , mMain(main)
 {
     mResponseTimer.setSingleShot(true);
-    bool ok = false;
-    const int timeout = SysEnv::setting("UPDATE_RESPONSE_TIMEOUT_MS", QString()).toInt(&ok);
-    mResponseTimer.setInterval(ok && timeout > 0 ? timeout : RESPONSE_TIMEOUT_MSEC);
+    mResponseTimer.setInterval(SysEnv::msec("UPDATE_RESPONSE_TIMEOUT_MS", RESPONSE_TIMEOUT_MSEC));
     connect(this, &OtaUpdateHandler::updateEvent, this, &OtaUpdateHandler::updateParser, Qt::DirectConnection);
     connect(&mResponseTimer, &QTimer::timeout, this, &OtaUpdateHandler::onResponseTimeout);
     connect(&mMain, &DravikMain::sendFWUpdateStatus, this, &OtaUpdateHandler::handleFwStatus);

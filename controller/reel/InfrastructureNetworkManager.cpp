@@ -26,9 +26,7 @@ QString textUpToNul(const QByteArray &bytes)
 
 int InfrastructureNetworkManager::toolTimeLimitMSec()
 {
-    bool ok = false;
-    const int limit = SysEnv::setting("REEL_TOOL_TIMEOUT_MS", QString()).toInt(&ok);
-    return ok && limit > 0 ? limit : DEFAULT_TOOL_LIMIT_MSEC;
+    return SysEnv::msec("REEL_TOOL_TIMEOUT_MS", DEFAULT_TOOL_LIMIT_MSEC);
 }
 
 QByteArray InfrastructureNetworkManager::execCmdLine(const QString &command, const QStringList &args,

@@ -62,9 +62,7 @@ QString ReelHandler::reelWifiPassphrase()
 
 int ReelHandler::brokerRetryMSec()
 {
-    bool ok = false;
-    const int msec = SysEnv::setting("REEL_MQTT_RETRY_MS", QString()).toInt(&ok);
-    return ok && msec >= 0 ? msec : DEFAULT_BROKER_RETRY_MSEC;
+    return SysEnv::msec("REEL_MQTT_RETRY_MS", DEFAULT_BROKER_RETRY_MSEC, 0);
 }
 
 QString ReelHandler::wifiVideoAddress() const

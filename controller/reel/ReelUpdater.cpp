@@ -19,13 +19,6 @@ const int DEFAULT_BATTERY_LIMIT_MSEC = 60000;
 const int DEFAULT_TRANSFER_LIMIT_MSEC = 600000;
 const int DEFAULT_INSTALL_LIMIT_MSEC = 900000;
 
-int limitSetting(const char *key, int fallback)
-{
-    bool ok = false;
-    const int msec = SysEnv::setting(key, QString()).toInt(&ok);
-    return ok && msec >= 0 ? msec : fallback;
-}
-
 bool inRange(int event)
 {
     return event >= REEL_EVENT_ENTRY && event <= REEL_EVENT_FAIL;
@@ -72,9 +65,9 @@ int ReelUpdater::timeLimitMSec(eSTATUS_REEL_UPDATE state)
     switch (state) {
     case REEL_UPDATE_DEVICE_BATT_CHECK:
     case REEL_UPDATE_REEL_BATT_CHECK:
-        return limitSetting("REEL_UPDATE_BATTERY_TIMEOUT_MS", DEFAULT_BATTERY_LIMIT_MSEC);
-    case REEL_UPDATE_DOWNLOADING: return limitSetting("REEL_UPDATE_TRANSFER_TIMEOUT_MS", DEFAULT_TRANSFER_LIMIT_MSEC);
-    case REEL_UPDATE_INSTALLING: return limitSetting("REEL_UPDATE_INSTALL_TIMEOUT_MS", DEFAULT_INSTALL_LIMIT_MSEC);
+        return SysEnv::msec("REEL_UPDATE_BATTERY_TIMEOUT_MS", DEFAULT_BATTERY_LIMIT_MSEC, 0);
+    case REEL_UPDATE_DOWNLOADING: return SysEnv::msec("REEL_UPDATE_TRANSFER_TIMEOUT_MS", DEFAULT_TRANSFER_LIMIT_MSEC, 0);
+    case REEL_UPDATE_INSTALLING: return SysEnv::msec("REEL_UPDATE_INSTALL_TIMEOUT_MS", DEFAULT_INSTALL_LIMIT_MSEC, 0);
     default: return 0;
     }
 }

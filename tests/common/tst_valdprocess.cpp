@@ -146,6 +146,16 @@ void TestValdProcess::peerSettings()
     QCOMPARE(SysEnv::listenPort("TEST_PORT", 1883), 0);
     qputenv("VALD_TEST_PORT", "8554");
     QCOMPARE(SysEnv::listenPort("TEST_PORT", 1883), 8554);
+    // Times go past a port's range; 0 only where the caller allows it.
+    qputenv("VALD_TEST_MS", "900000");
+    QCOMPARE(SysEnv::msec("TEST_MS", 5), 900000);
+    qputenv("VALD_TEST_MS", "0");
+    QCOMPARE(SysEnv::msec("TEST_MS", 5), 5);
+    QCOMPARE(SysEnv::msec("TEST_MS", 5, 0), 0);
+    qputenv("VALD_TEST_MS", "-1");
+    QCOMPARE(SysEnv::msec("TEST_MS", 5, 0), 5);
+    qputenv("VALD_TEST_MS", "soon");
+    QCOMPARE(SysEnv::msec("TEST_MS", 5), 5);
     qputenv("VALD_TEST_HOST", "127.0.0.2");
     QCOMPARE(SysEnv::setting("TEST_HOST", QStringLiteral("192.168.2.1")), QStringLiteral("127.0.0.2"));
 }

@@ -61,15 +61,14 @@ public:
         // The screen may be reading the card meanwhile: the new card takes the
         // old one's place in one step, so no picture is ever half there or
         // missing (a tile that failed once keeps its broken picture).
+        const QByteArray from = QFile::encodeName(fresh), to = QFile::encodeName(dcim);
         if (!QFileInfo::exists(dcim))
-            return ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(dcim).constData()) == 0;
-        if (::renameat2(AT_FDCWD, QFile::encodeName(fresh).constData(), AT_FDCWD, QFile::encodeName(dcim).constData(),
-                        RENAME_EXCHANGE) == 0)
+            return ::rename(from.constData(), to.constData()) == 0;
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
             return QDir(fresh).removeRecursively();
         // A file system that cannot exchange: the old card goes, then the new
         // one is put in its place (a short gap).
-        return QDir(dcim).removeRecursively()
-                && ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(dcim).constData()) == 0;
+        return QDir(dcim).removeRecursively() && ::rename(from.constData(), to.constData()) == 0;
     }
 
     static QString dcimOf(const TestSim &sim) { return sim.path(QStringLiteral("/mnt/sdcard/DCIM")); }

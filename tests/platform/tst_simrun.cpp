@@ -43,19 +43,20 @@ QSet<qint64> livingGroups()
 }
 
 // The children of a process that have not yet run their own program: they
-// still carry its name.
-QList<qint64> childrenBeforeExec(qint64 parent, const QByteArray &name)
+// still run its executable (their name is the forking thread's).
+QList<qint64> childrenBeforeExec(qint64 parent)
 {
     QList<qint64> children;
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(parent));
     const QStringList procs = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &pid : procs) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
             continue;
         const QByteArray line = stat.readAll();
-        const QByteArray comm = line.mid(line.indexOf('(') + 1, line.lastIndexOf(')') - line.indexOf('(') - 1);
         const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest.at(1).toLongLong() == parent && comm == name)
+        if (rest.size() > 1 && rest.at(1).toLongLong() == parent
+            && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == executable)
             children << pid.toLongLong();
     }
     return children;
@@ -294,7 +295,7 @@ void TestSimRun::killedControllerComesBackWhole()
         looked.start();
         bool childStarting = false;
         while (!childStarting && looked.elapsed() < 3000)
-            childStarting = !childrenBeforeExec(dravik, "dravik").isEmpty();
+            childStarting = !childrenBeforeExec(dravik).isEmpty();
         QVERIFY(::kill(pid_t(dravik), SIGKILL) == 0);
         duringStart += childStarting;
         QElapsedTimer back;

@@ -327,6 +327,9 @@ void TestSimRun::interruptStopsEverything()
     // Every program, and what each started (the cloud's broker), has ended.
     QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().intersects(started), 30000);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + mDisplay.mid(1)));
+    // The display went after the programs: pomelux did not lose it on its way out.
+    const QByteArray log = runLog();
+    QVERIFY2(!log.contains("pomelux ended at the stop"), log.constData());
 }
 
 QTEST_MAIN(TestSimRun)

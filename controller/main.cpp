@@ -1,27 +1,15 @@
 #include <gst/gst.h>
-#include <glib-unix.h>
 
 #include "CmdOptions.h"
 #include "DravikMain.h"
 #include "FrameMemory.h"
+#include "TerminationSignal.h"
 #include "ValdCore.h"
 #include "ValdGst.h"
 
 #include <QCoreApplication>
-#include <csignal>
-
-namespace {
-
-gboolean quitOnSignal(gpointer data)
-{
-    qInfo("termination requested");
-    // A recording in progress is ended with a complete file first.
-    static_cast<DravikMain *>(data)->endRecording();
-    QCoreApplication::quit();
-    return G_SOURCE_CONTINUE;
-}
-
-}
+#include <cerrno>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
@@ -34,9 +22,15 @@ int main(int argc, char **argv)
 
     CmdOptions::setOpts(argc, argv);
     DravikMain dravik;
-    // Qt runs on GLib's default context here, so this fires in the event loop.
-    g_unix_signal_add(SIGTERM, quitOnSignal, &dravik);
-    g_unix_signal_add(SIGINT, quitOnSignal, &dravik);
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::requested, &dravik, [&dravik] {
+        qInfo("termination requested");
+        // A recording in progress is ended with a complete file first.
+        dravik.endRecording();
+        QCoreApplication::quit();
+    });
+    if (!termination.install())
+        qWarning("SIGTERM and SIGINT could not be taken over: %s", strerror(errno));
     dravik.init();
     return app.exec();
 }

@@ -38,7 +38,8 @@ if [ "$PART" != viewers ]; then
     export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
     echo "== dravik's pipeline: $ROUNDS recordings of ${SECONDS_EACH} s over the system bus"
     # Only the figures: the pipeline's own lines go.
-    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording|RSS'
+    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording|RSS' ||
+        { echo "dravik's pipeline soak ended early (status ${PIPESTATUS[0]}): see the line above"; exit 1; }
 fi
 
 if [ "$PART" != recording ]; then
@@ -53,10 +54,12 @@ if [ "$PART" != recording ]; then
         VALD_LUMARIS_RTP_PORT=$rtp "$lumaris" >"$work/lumaris.log" 2>&1 &
     server=$!
     pids+=("$server")
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         grep -q "stream ready" "$work/lumaris.log" && break
         sleep 0.1
     done
+    grep -q "stream ready" "$work/lumaris.log" ||
+        { echo "lumaris did not report \"stream ready\" within 30 s; its log:"; tail -n 20 "$work/lumaris.log"; exit 1; }
     echo "== lumaris: $ROUNDS viewer sessions (ffmpeg over TCP, 30 frames each)"
     echo "session rss_mb"
     echo "0 $(rss_mb "$server")"

@@ -7,8 +7,10 @@
 #include <QTimer>
 
 // The event loop of the video benchmarks: run it for a while, or until a
-// condition holds (false after 30 s).
+// condition holds (false after WAIT_MS).
 namespace LOOP_WAIT {
+
+constexpr int WAIT_MS = 30000;
 
 inline void runFor(int ms)
 {
@@ -21,7 +23,7 @@ template <typename F> bool waitFor(F done)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 30000)
+    while (!done() && t.elapsed() < WAIT_MS)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     return done();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Live picture benchmark: frames per second arriving on the user interface's
 # port and CPU time per frame of dravik, on the still picture and on the test
-# camera source, side by side with the same chain run bare by gst-launch-1.0.
+# camera source (the simulated camera module unplugged, then plugged), side by
+# side with the same chain run bare by gst-launch-1.0.
 # Goal: the same frame rate, CPU within 1.1x of the bare chain.
 #
 #   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
@@ -28,6 +29,12 @@ mkdir -p "$work/run"
 start_system_bus
 export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
 export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
+# The whole program sees the simulated camera connector, whatever the caller's
+# environment holds: each row plugs the camera module or not as its source says.
+export VALD_VIDEO_DEVICE_SOURCE=sim
+unset VALD_CAMERA_SOURCE
+camera_plug() { mkdir -p "$work/sim/video4linux"; : >"$work/sim/video4linux/video0"; }
+camera_unplug() { rm -f "$work/sim/video4linux/video0"; }
 
 # Runs one sender ($@), counts FRAMES decoded frames on the UI port; prints
 # "fps cpu_ms_per_frame".
@@ -55,11 +62,14 @@ camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videora
 row() { printf "%-8s %-22s %8s %16s\n" "$@"; }
 ratio() { awk -v a="$2" -v b="$3" 'BEGIN { printf "%-8s CPU ratio pipeline/bare: %.2f\n", "'"$1"'", (b > 0 ? a / b : 0) }'; }
 row source runner fps "CPU ms/frame"
+camera_unplug
 read -r fps cpu < <(measure "$dravik"); row still "dravik (whole program)" "$fps" "$cpu"
 read -r fps_p cpu_p < <(measure "$harness" still); row still "dravik pipeline" "$fps_p" "$cpu_p"
 read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $still_bare); row still "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
 ratio still "$cpu_p" "$cpu_b"
 export VALD_CAMERA_SOURCE=$camera
+camera_plug
+read -r fps cpu < <(measure "$dravik"); row camera "dravik (whole program)" "$fps" "$cpu"
 read -r fps_p cpu_p < <(measure "$harness" camera); row camera "dravik pipeline" "$fps_p" "$cpu_p"
 read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $camera_bare); row camera "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
 ratio camera "$cpu_p" "$cpu_b"

@@ -126,8 +126,12 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         caller.gstRequest(0, file);
-        if (!waitFor([&] { return caller.last == 6; }))
+        if (!waitFor([&] { return caller.last == 6; })) {
+            // On stdout: the soak script keeps only the figures and these lines.
+            printf("recording %d: no recording status (6) within %d s of the start request (last status %d)\n", round,
+                   WAIT_MS / 1000, caller.last);
             return 1;
+        }
         const qint64 startMs = t.elapsed();
         cpu0 = cpuSeconds();
         QElapsedTimer span;
@@ -135,8 +139,10 @@ int main(int argc, char **argv)
         runFor(seconds * 1000);
         t.restart();
         caller.gstRequest(1, QString());
-        if (!waitFor([&] { return !created.isEmpty(); }))
+        if (!waitFor([&] { return !created.isEmpty(); })) {
+            printf("recording %d: no finished file within %d s of the stop request\n", round, WAIT_MS / 1000);
             return 1;
+        }
         const qint64 stopMs = t.elapsed();
         if (soak) {
             // What the finished recording leaves behind, once its teardown ran.

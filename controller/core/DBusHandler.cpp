@@ -10,6 +10,8 @@
 #include "valdSonakControllerDbus.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusError>
 #include <QDebug>
 #include <QDir>
@@ -63,7 +65,11 @@ void DBusHandler::init()
 
     new DravikAdaptor(this);
     if (!bus.registerService(QString::fromLatin1(SERVICE_NAME))) {
-        qWarning() << "Failed to register dbus service " << SERVICE_NAME << bus.lastError().message();
+        // Most often the name is still held by an earlier run: say by whom.
+        const QDBusReply<uint> owner = bus.interface()->servicePid(QString::fromLatin1(SERVICE_NAME));
+        qWarning().noquote() << "Failed to register dbus service" << SERVICE_NAME << bus.lastError().message()
+                             << (owner.isValid() ? QStringLiteral("(held by process %1)").arg(owner.value())
+                                                 : QString());
         std::exit(1);
     }
     if (!bus.registerObject(QString::fromLatin1(OBJECT_PATH), this, QDBusConnection::ExportAdaptors)) {

@@ -147,6 +147,8 @@ void ReelMQTTClient::connectedToBroker(bool connected)
 {
     if (connected) {
         mNotConnectedLog.ended();
+        mErrorLog.ended();
+        mLastError = ValdMqttClient::eErrorNone;
         mConnState = LINK_CONNECTED;
         emit updateReelMqttStatus(true);
         for (const QString &filter : SUBSCRIBE_TOPIC_LIST) {
@@ -207,7 +209,13 @@ void ReelMQTTClient::onReceived(const QString &topic, const QByteArray &payload)
 
 void ReelMQTTClient::onClientError(ValdMqttClient::eError err)
 {
-    qWarning() << "Error: " << static_cast<int>(err);
+    // The link retries every second while the broker is away: one line per kind of failure.
+    if (err != mLastError) {
+        mErrorLog.ended();
+        mErrorLog = RepeatedLog(QStringLiteral("Error: %1").arg(static_cast<int>(err)));
+        mLastError = err;
+    }
+    mErrorLog.occurred();
     disconnectClient();
     emit updateReelMqttStatus(false);
 }

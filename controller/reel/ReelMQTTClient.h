@@ -167,6 +167,9 @@ private:
     QByteArray mPassword;
     // Requests while the reel's broker is away: one line, then a count.
     mutable RepeatedLog mNotConnectedLog { QStringLiteral("not connected") };
+    // Failed connections, one line per kind until a connection succeeds.
+    RepeatedLog mErrorLog { QString() };
+    ValdMqttClient::eError mLastError = ValdMqttClient::eErrorNone;
 };
 
 #endif // REELMQTTCLIENT_H

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "DeviceScene.h"
 #include "HmiUnit.h"
 #include "MenuRowSetting.h"
@@ -285,7 +286,7 @@ QImage TestDeviceScene::shoot(const QString &name)
 {
     const QImage shot = mUnit->window->grabWindow();
     if (!shot.isNull())
-        shot.save(QStringLiteral(VALD_SOURCE_DIR "/docs/images/") + name);
+        shot.save(TestPictures::docsImage(name));
     return shot;
 }
 

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "AlbumRow.h"
 #include "FakeDBusService.h"
 #include "GalleryCard.h"
@@ -235,7 +236,7 @@ void TestGalleryScene::shoot(const QString &name)
     QTRY_VERIFY_WITH_TIMEOUT(picturesShown(), WAIT_MS);
     const QImage shot = mWindow->grabWindow();
     QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QLatin1Char('/') + name));
+    QVERIFY(shot.save(TestPictures::docsImage(name)));
 }
 
 // ---- scenarios ----

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "CmdOptions.h"
 #include "CoarseTimer.h"
 #include "HmiTestHelpers.h"
@@ -69,7 +70,7 @@ int pixelsOf(const QImage &image, const QColor &colour)
 
 QString docsImage(const char *name)
 {
-    return QStringLiteral(VALD_SOURCE_DIR "/docs/images/") + QLatin1String(name);
+    return TestPictures::docsImage(QLatin1String(name));
 }
 
 }

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "DeviceScene.h"
 #include "HomeScene.h"
 #include "HmiUnit.h"
@@ -37,7 +38,7 @@ QVariantList battery(int pct)
 
 QString docsImage(const char *name)
 {
-    return QStringLiteral(VALD_SOURCE_DIR "/docs/images/") + QLatin1String(name);
+    return TestPictures::docsImage(QLatin1String(name));
 }
 
 QQuickItem *item(HmiUnit &unit, const char *name)

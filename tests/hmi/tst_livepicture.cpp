@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "HmiLinkHelpers.h"
 #include "PictureDifference.h"
 #include "TestBus.h"
@@ -87,7 +88,7 @@ void TestLivePicture::stillPictureShowsInTheVideoArea()
     // The item's size in main.qml: the scene of the panel less its bezel.
     QCOMPARE(area.width(), 1024);
     QVERIFY2(area.height() >= 590 && area.height() <= 600, qPrintable(QString::number(area.height())));
-    shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QStringLiteral("/pomelux-live-picture.png"));
+    shot.save(TestPictures::docsImage(QStringLiteral("pomelux-live-picture.png")));
 
     HmiTest::stopProcess(pomelux);
     HmiTest::stopProcess(dravik);

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "DamageCatalog.h"
 #include "FakeDBusService.h"
 #include "GalleryCard.h"
@@ -35,7 +36,7 @@ namespace {
 
 QString docsImage(const char *name)
 {
-    return QStringLiteral(VALD_SOURCE_DIR "/docs/images/") + QLatin1String(name);
+    return TestPictures::docsImage(QLatin1String(name));
 }
 
 bool touch(const QString &path)

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "PersistenceHandler.h"
 #include "PrivateXServer.h"
 #include "TestBus.h"
@@ -62,7 +63,7 @@ void TestPomeluxProcess::firstScreenShowsAndEndsCleanlyOnSigterm()
     QTRY_VERIFY_WITH_TIMEOUT((shot = screen->grabWindow(0).toImage(), brightPixels(shot) > brightPixels(before) + 50),
                              20000);
     QCOMPARE(pomelux.state(), QProcess::Running);
-    shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QStringLiteral("/pomelux-first-screen.png"));
+    shot.save(TestPictures::docsImage(QStringLiteral("pomelux-first-screen.png")));
 
     ::kill(static_cast<pid_t>(pomelux.processId()), SIGTERM);
     QVERIFY(pomelux.waitForFinished(10000));

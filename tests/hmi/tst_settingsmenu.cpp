@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "EngMenuscene.h"
 #include "FakeDBusService.h"
 #include "HMIMain.h"
@@ -239,7 +240,7 @@ void TestSettingsMenu::shoot(const QString &name)
 {
     const QImage shot = mWindow->grabWindow();
     QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(qEnvironmentVariable("VALD_BUILD_DIR") + QLatin1Char('/') + name));
+    QVERIFY(shot.save(TestPictures::docsImage(name)));
 }
 
 // Every page's back button returns to the main page scrolled to the rows of

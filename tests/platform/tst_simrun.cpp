@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <signal.h>
 
 namespace {
@@ -21,6 +22,7 @@ const QString SERVICE = QStringLiteral("com.valdrix.Dravik");
 const QString CAMERA = QStringLiteral("videotestsrc is-live=true pattern=solid-color foreground-color=0xff00ff00 "
                                       "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc");
 const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0901.avi");
+const int KILLS = 20;
 
 // The process groups that still have a member.
 QSet<qint64> livingGroups()
@@ -38,6 +40,32 @@ QSet<qint64> livingGroups()
             groups.insert(rest.at(2).toLongLong());
     }
     return groups;
+}
+
+// The children of a process that have not yet run their own program: they
+// still run its executable (their name is the forking thread's).
+QList<qint64> childrenBeforeExec(qint64 parent)
+{
+    QList<qint64> children;
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(parent));
+    const QStringList procs = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : procs) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(1).toLongLong() == parent
+            && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == executable)
+            children << pid.toLongLong();
+    }
+    return children;
+}
+
+qint64 servicePid(const QString &service)
+{
+    const QDBusReply<uint> pid = QDBusConnection::systemBus().interface()->servicePid(service);
+    return pid.isValid() ? qint64(pid.value()) : -1;
 }
 
 QByteArray run(const QString &program, const QStringList &args)
@@ -59,10 +87,15 @@ private slots:
     void pomeluxDrawsTheCameraPicture();
     void recordingOverDBusPlaysForItsLength();
     void endedProgramIsStartedAgain();
+    void killedControllerComesBackWhole();
     void interruptStopsEverything();
 
 public slots:
-    void onGstStatus(int status) { mStatuses << status; }
+    void onGstStatus(int status)
+    {
+        mStatuses << status;
+        mStatusTimes << mClock.elapsed();
+    }
 
 private:
     qint64 pidOf(const QString &name) const;
@@ -71,13 +104,18 @@ private:
 
     QTemporaryDir mRoot;
     QProcess mRun;
+    QByteArray runLog() const;
+
     QByteArray mOutput;
     QString mDisplay;
     QVector<int> mStatuses;
+    QVector<qint64> mStatusTimes;
+    QElapsedTimer mClock;
 };
 
 void TestSimRun::initTestCase()
 {
+    mClock.start();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -86,6 +124,8 @@ void TestSimRun::initTestCase()
     env.insert(QStringLiteral("SIM_ROOT"), mRoot.path());
     env.insert(QStringLiteral("VALD_RUN_NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("VALD_CAMERA_SOURCE"), CAMERA);
+    // dravik is killed many times over.
+    env.insert(QStringLiteral("VALD_RUN_MAX_RESTARTS"), QString::number(KILLS + 5));
     // Other tests run beside this one: no fixed port.
     env.insert(QStringLiteral("MQTT_PORT"), QString::number(TestBroker::freePort()));
     env.insert(QStringLiteral("VALD_RTSP_PORT"), QString::number(TestBroker::freePort()));
@@ -176,16 +216,25 @@ void TestSimRun::recordingOverDBusPlaysForItsLength()
     const QString file = mRoot.path() + RECORDING;
     QFile::remove(file);
     QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
-    const auto recording = [this] { return !mStatuses.isEmpty() && QVector<int> { 6, 7, 9, 10 }.contains(mStatuses.last()); };
+    const auto isRecording = [](int status) { return QVector<int> { 6, 7, 9, 10 }.contains(status); };
+    const auto recording = [&] { return !mStatuses.isEmpty() && isRecording(mStatuses.last()); };
     mStatuses.clear();
+    mStatusTimes.clear();
+    // Each status is timed when it arrives here, after the unit sent it.
+    const qint64 requested = mClock.elapsed();
     dravik.call(QDBus::NoBlock, QStringLiteral("gstRequest"), 0, RECORDING);
     QTRY_VERIFY_WITH_TIMEOUT(recording(), 60000);
-    QElapsedTimer length;
-    length.start();
+    const qint64 recordingSince = mStatusTimes.at(int(std::find_if(mStatuses.begin(), mStatuses.end(), isRecording)
+                                                      - mStatuses.begin()));
     QTest::qWait(6000); // the recording's length
+    const qint64 stopRequested = mClock.elapsed();
     dravik.call(QDBus::NoBlock, QStringLiteral("gstRequest"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!recording(), 60000);
-    const double seconds = length.elapsed() / 1000.0;
+    const qint64 stopConfirmed = mStatusTimes.last();
+    // It recorded at least from its status to the stop request, and at most
+    // from the request to the stop's confirmation, however slow the machine.
+    const double atLeast = (stopRequested - recordingSince) / 1000.0;
+    const double atMost = (stopConfirmed - requested) / 1000.0;
 
     // The system's own player reads it whole.
     QProcess discover;
@@ -196,8 +245,12 @@ void TestSimRun::recordingOverDBusPlaysForItsLength()
     const QRegularExpressionMatch d = QRegularExpression(QStringLiteral("Duration: (\\d+):(\\d+):([\\d.]+)")).match(out);
     QVERIFY2(d.hasMatch(), qPrintable(out));
     const double duration = d.captured(1).toInt() * 3600 + d.captured(2).toInt() * 60 + d.captured(3).toDouble();
-    QVERIFY2(duration > seconds - 2.0 && duration < seconds + 1.0,
-             qPrintable(QStringLiteral("%1 s played of %2 s recorded").arg(duration).arg(seconds)));
+    // A frame's length either way for the container's rounding.
+    const double frame = 1.0 / 30;
+    QVERIFY2(duration >= atLeast - frame && duration <= atMost + frame,
+             qPrintable(QStringLiteral("%1 s played; recorded at least %2 s, at most %3 s")
+                                .arg(duration).arg(atLeast).arg(atMost)));
+    qInfo("%.2f s played; recorded at least %.2f s, at most %.2f s", duration, atLeast, atMost);
     QVERIFY2(out.contains(QLatin1String("video")), qPrintable(out));
 }
 
@@ -214,11 +267,54 @@ void TestSimRun::endedProgramIsStartedAgain()
     const qint64 dravik = pidOf(QStringLiteral("dravik"));
     QVERIFY(::kill(pid_t(dravik), SIGKILL) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("dravik")) != dravik, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 60000);
-    QFile log(mRoot.filePath(QStringLiteral("log/run.log")));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains("dravik ended (exit status 137); restarted it as pid"));
+    // The new one holds the name, not something the old one left.
+    QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), pidOf(QStringLiteral("dravik")), 60000);
+    QVERIFY(runLog().contains("dravik ended (exit status 137); restarted it as pid"));
     QVERIFY(mRun.state() == QProcess::Running);
+}
+
+QByteArray TestSimRun::runLog() const
+{
+    QFile log(mRoot.filePath(QStringLiteral("log/run.log")));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+void TestSimRun::killedControllerComesBackWhole()
+{
+    // dravik starts outside programs several times a second (card and
+    // network checks). Killed while a child is between its fork and its
+    // program, that child must not keep the bus name or outlive it.
+    const int logStart = runLog().size();
+    int duringStart = 0;
+    QVector<qint64> backMs;
+    for (int round = 0; round < KILLS; ++round) {
+        const qint64 dravik = pidOf(QStringLiteral("dravik"));
+        QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), dravik, 60000);
+        // Up to three seconds for a child that has not run its program yet.
+        QElapsedTimer looked;
+        looked.start();
+        bool childStarting = false;
+        while (!childStarting && looked.elapsed() < 3000)
+            childStarting = !childrenBeforeExec(dravik).isEmpty();
+        QVERIFY(::kill(pid_t(dravik), SIGKILL) == 0);
+        duringStart += childStarting;
+        QElapsedTimer back;
+        back.start();
+        QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("dravik")) != dravik, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), pidOf(QStringLiteral("dravik")), 60000);
+        backMs << back.elapsed();
+        // Nothing of the old one is left.
+        QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().contains(dravik), 30000);
+        QVERIFY2(mRun.state() == QProcess::Running, mOutput.constData());
+    }
+    const QByteArray log = runLog().mid(logStart);
+    // Each left it at its first SIGTERM, and each restart registered.
+    QVERIFY2(!log.contains("still there after SIGTERM"), log.constData());
+    QCOMPARE(log.count("dravik ended (exit status 137); restarted it as pid"), KILLS);
+    QCOMPARE(log.count("dravik ended (exit status "), KILLS);
+    std::sort(backMs.begin(), backMs.end());
+    qInfo("%d kills, %d of them while a child was starting; back on the bus in %lld ms (median), %lld ms (longest)",
+          KILLS, duringStart, backMs.at(KILLS / 2), backMs.last());
 }
 
 void TestSimRun::interruptStopsEverything()
@@ -231,6 +327,9 @@ void TestSimRun::interruptStopsEverything()
     // Every program, and what each started (the cloud's broker), has ended.
     QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().intersects(started), 30000);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + mDisplay.mid(1)));
+    // The display went after the programs: pomelux did not lose it on its way out.
+    const QByteArray log = runLog();
+    QVERIFY2(!log.contains("pomelux ended at the stop"), log.constData());
 }
 
 QTEST_MAIN(TestSimRun)

@@ -99,6 +99,7 @@ private slots:
     void reconnectsToAnotherBroker();
     void brokerGoneGivesOneStatusFalse();
     void refusedLoginGivesStatusFalse();
+    void absentBrokerIsLoggedOnce();
     void publishingWithoutLink();
 
 private:
@@ -616,6 +617,27 @@ void tst_ReelMqttClient::refusedLoginGivesStatusFalse()
     QVERIFY(status.wait(WAIT_MS));
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.first().at(0).toBool(), false);
+}
+
+void tst_ReelMqttClient::absentBrokerIsLoggedOnce()
+{
+    // The link tries an absent broker every second: one line, then a count
+    // once a connection succeeds.
+    mClient.reset();
+    ReelMQTTClient client;
+    QSignalSpy status(&client, &ReelMQTTClient::updateReelMqttStatus);
+    gLog.clear();
+    const int tries = 5;
+    for (int i = 0; i < tries; ++i) {
+        client.connectToBroker(QStringLiteral("127.0.0.1"), TestBroker::freePort());
+        QVERIFY(status.wait(WAIT_MS));
+        QCOMPARE(status.last().at(0).toBool(), false);
+    }
+    QCOMPARE(logCount(QStringLiteral("Error: ")), 1);
+    QCOMPARE(logCount(QStringLiteral("Error: 1")), 1);
+    client.connectToBroker(QStringLiteral("127.0.0.1"), mBroker.port());
+    QTRY_VERIFY_WITH_TIMEOUT(status.last().at(0).toBool(), WAIT_MS);
+    QCOMPARE(gLog.filter(QStringLiteral("Error: 1 (%1 times in all)").arg(tries)).size(), 1);
 }
 
 void tst_ReelMqttClient::publishingWithoutLink()

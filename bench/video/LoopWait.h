@@ -7,7 +7,7 @@
 #include <QTimer>
 
 // The event loop of the video benchmarks: run it for a while, or until a
-// condition holds (false after 30 s).
+// condition holds (false after 120 s: a busy machine takes long to start GL).
 namespace LOOP_WAIT {
 
 inline void runFor(int ms)
@@ -21,7 +21,7 @@ template <typename F> bool waitFor(F done)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 30000)
+    while (!done() && t.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     return done();
 }

@@ -132,8 +132,9 @@ tFigures bareRound(const QString &file, int seconds)
     const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
     QProcess line;
     line.setStandardOutputFile(QProcess::nullDevice());
-    line.setStandardErrorFile(QProcess::nullDevice());
-    line.start(QStringLiteral("gst-launch-1.0"), { "-q", "-e", bareLine(file) });
+    line.setStandardErrorFile(file + QStringLiteral(".log"));
+    // One word per element and property, as a shell hands them over.
+    line.start(QStringLiteral("gst-launch-1.0"), QStringList { "-q", "-e" } + QProcess::splitCommand(bareLine(file)));
     if (!line.waitForStarted())
         return {};
     QElapsedTimer t;
@@ -142,7 +143,9 @@ tFigures bareRound(const QString &file, int seconds)
     waitFor([&] { return QFileInfo(file).size() > 0 || line.state() == QProcess::NotRunning; });
     const qint64 startMs = t.elapsed();
     runFor(seconds * 1000);
-    ::kill(pid_t(line.processId()), SIGINT);
+    // Never 0, which would be the whole process group.
+    if (line.processId() > 0)
+        ::kill(pid_t(line.processId()), SIGINT);
     if (!waitFor([&] { return line.state() == QProcess::NotRunning; }))
         line.kill();
     line.waitForFinished();

@@ -46,6 +46,7 @@ fi
 echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH} s recordings in turn"
 "$harness" record "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>"$work/harness.log" | tee "$work/rounds" \
     || { echo "the harness failed:"; tail -20 "$work/harness.log"; }
+[ ! -s "$work/bare.avi.log" ] || { echo "the bare line said:"; tail -5 "$work/bare.avi.log"; }
 awk -v goal="$frames_goal" '
     function median(a, n,    i, j, t) {
         for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }

@@ -7,10 +7,10 @@
 #include <QTimer>
 
 // The event loop of the video benchmarks: run it for a while, or until a
-// condition holds (false after WAIT_MS).
+// condition holds (false after WAIT_MS: a busy machine takes long to start GL).
 namespace LOOP_WAIT {
 
-constexpr int WAIT_MS = 30000;
+constexpr int WAIT_MS = 120000;
 
 inline void runFor(int ms)
 {

@@ -1,10 +1,13 @@
 // dravik's main object with the test camera, for the recording benchmark:
 // "record ROUNDS SECONDS FOLDER" times gstRequest(0) to gstStatus(6) and
-// gstRequest(1) to the finished file over the system bus, and the process
-// CPU spent per recorded frame beyond the live picture; "live" only shows
-// the live picture (for the bare line run beside it); "soak ROUNDS SECONDS
-// FOLDER" records ROUNDS times and prints the resident memory after the first
-// recording and after the last.
+// gstRequest(1) to the finished file over the system bus, counts the frames
+// in the file and the process CPU spent per recorded frame beyond the live
+// picture; after each recording the same line runs bare in gst-launch-1.0
+// on the same live stream for as long, and its frames and CPU are printed
+// beside (gltransformation where the unit has glupisup, whose stand-in is
+// registered inside dravik only). "live" only shows the live picture;
+// "soak ROUNDS SECONDS FOLDER" records ROUNDS times and prints the resident
+// memory after the first recording and after the last.
 #include <gst/gst.h>
 
 #include "FrameMemory.h"
@@ -21,28 +24,44 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
+#include <csignal>
 #include <sys/resource.h>
 
 using namespace LOOP_WAIT;
 
 namespace {
 
-double cpuSeconds()
+double seconds(const rusage &usage)
+{
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double cpuSeconds(int who = RUSAGE_SELF)
 {
     rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    getrusage(who, &usage);
+    return seconds(usage);
+}
+
+QString probe(const QString &file, const QStringList &what)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), QStringList { "-v", "error" } + what + QStringList { "-of", "csv=p=0", file });
+    probe.waitForFinished(60000);
+    return QString::fromLatin1(probe.readAllStandardOutput().trimmed());
 }
 
 int frameCount(const QString &file)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "v:0", "-count_frames",
-                                             "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file });
-    probe.waitForFinished(60000);
-    return probe.readAllStandardOutput().trimmed().toInt();
+    return probe(file, { "-select_streams", "v:0", "-count_frames", "-show_entries", "stream=nb_read_frames" }).toInt();
+}
+
+double duration(const QString &file)
+{
+    return probe(file, { "-show_entries", "format=duration" }).toDouble();
 }
 
 double rssMegabytes()
@@ -82,12 +101,69 @@ private:
     QDBusConnection mBus;
 };
 
+struct tFigures {
+    int frames = 0;
+    double cpuMsPerFrame = 0;
+    double seconds = 0;
+    qint64 startMs = 0;
+};
+
+// The camera-module line as gst-launch-1.0 runs it, on dravik's stream.
+QString bareLine(const QString &file)
+{
+    return QStringLiteral(
+                   "udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
+                   "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec "
+                   "! video/x-raw,format=I420 ! queue leaky=2 ! glupload ! glcolorconvert ! gltransformation "
+                   "! glcolorconvert ! gldownload ! video/x-raw,format=I420 ! clockoverlay "
+                   "time-format=\"%d/%m/%y %H:%M\" shaded-background=true font-desc=\"Vera, 12\" valignment=2 "
+                   "halignment=0 ypad=50 xpad=125 ! textoverlay ! queue leaky=2 ! jpegenc "
+                   "! matroskamux name=videomux ! filesink location=\"%2\" "
+                   "audiotestsrc is-live=true ! audio/x-raw,rate=44100 ! queue ! audioconvert ! audioresample "
+                   "! vorbisenc ! queue ! videomux.")
+            .arg(qEnvironmentVariable("VALD_RECORDER_VIDEO_PORT"), file);
+}
+
+// The bare line for SECONDS, ended as a user ends gst-launch-1.0 (-e: the
+// end of stream reaches the file); its whole CPU time per frame.
+tFigures bareRound(const QString &file, int seconds)
+{
+    QFile::remove(file);
+    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
+    QProcess line;
+    line.setStandardOutputFile(QProcess::nullDevice());
+    line.setStandardErrorFile(file + QStringLiteral(".log"));
+    // One word per element and property, as a shell hands them over.
+    line.start(QStringLiteral("gst-launch-1.0"), QStringList { "-q", "-e" } + QProcess::splitCommand(bareLine(file)));
+    if (!line.waitForStarted())
+        return {};
+    QElapsedTimer t;
+    t.start();
+    // Timed from its first data in the file, as dravik's from its status.
+    waitFor([&] { return QFileInfo(file).size() > 0 || line.state() == QProcess::NotRunning; });
+    const qint64 startMs = t.elapsed();
+    runFor(seconds * 1000);
+    // Never 0, which would be the whole process group.
+    if (line.processId() > 0)
+        ::kill(pid_t(line.processId()), SIGINT);
+    if (!waitFor([&] { return line.state() == QProcess::NotRunning; }))
+        line.kill();
+    line.waitForFinished();
+    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+    tFigures figures;
+    figures.frames = frameCount(file);
+    figures.cpuMsPerFrame = figures.frames ? 1000 * cpu / figures.frames : 0;
+    figures.seconds = duration(file);
+    figures.startMs = startMs;
+    return figures;
+}
+
 }
 
 int main(int argc, char **argv)
 {
     // As dravik does, so that the soak measures what the unit keeps.
-    FRAME_MEMORY::keepFramesMapped();
+    FRAME_MEMORY::keepFramesInHeap();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     QCoreApplication app(argc, argv);
@@ -117,7 +193,8 @@ int main(int argc, char **argv)
     if (soak)
         printf("recording rss_mb\n0 %.1f\n", rssMegabytes());
     else
-        printf("round start_ms stop_ms frames recording_cpu_ms_per_frame\n");
+        printf("round start_ms bare_start_ms stop_ms frames bare_frames frames_ratio cpu_ms_per_frame bare_cpu_ms_per_frame "
+               "cpu_ratio seconds bare_seconds\n");
     double firstRss = 0;
     for (int round = 1; round <= rounds; ++round) {
         const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
@@ -125,6 +202,9 @@ int main(int argc, char **argv)
         caller.last = -1;
         QElapsedTimer t;
         t.start();
+        QElapsedTimer span;
+        span.start();
+        cpu0 = cpuSeconds();
         caller.gstRequest(0, file);
         if (!waitFor([&] { return caller.last == 6; })) {
             // On stdout: the soak script keeps only the figures and these lines.
@@ -133,9 +213,6 @@ int main(int argc, char **argv)
             return 1;
         }
         const qint64 startMs = t.elapsed();
-        cpu0 = cpuSeconds();
-        QElapsedTimer span;
-        span.start();
         runFor(seconds * 1000);
         t.restart();
         caller.gstRequest(1, QString());
@@ -158,9 +235,17 @@ int main(int argc, char **argv)
             fflush(stdout);
             continue;
         }
+        // From the request to the finished file, as the bare line's whole run.
         const double recordingCpu = cpuSeconds() - cpu0 - liveRate * span.elapsed() / 1000.0;
-        const int frames = frameCount(QStringLiteral("%1%2").arg(qEnvironmentVariable("VALD_SIM_ROOT"), file));
-        printf("%d %lld %lld %d %.2f\n", round, startMs, stopMs, frames, frames ? 1000 * recordingCpu / frames : 0.0);
+        const QString path = QStringLiteral("%1%2").arg(qEnvironmentVariable("VALD_SIM_ROOT"), file);
+        const int frames = frameCount(path);
+        const double length = duration(path);
+        const double cpuMs = frames ? 1000 * recordingCpu / frames : 0.0;
+        const tFigures bare = bareRound(QStringLiteral("%1/bare.avi").arg(qEnvironmentVariable("VALD_SIM_ROOT")),
+                                        seconds);
+        printf("%d %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f\n", round, startMs, bare.startMs, stopMs, frames, bare.frames,
+               bare.frames ? double(frames) / bare.frames : 0.0, cpuMs, bare.cpuMsPerFrame,
+               bare.cpuMsPerFrame > 0 ? cpuMs / bare.cpuMsPerFrame : 0.0, length, bare.seconds);
         fflush(stdout);
     }
     return 0;

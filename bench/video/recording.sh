@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Recording benchmark: time from gstRequest(0) to gstStatus(6) and from
-# gstRequest(1) to the finished file, and the recording's CPU time per frame
-# inside dravik (beyond the live picture), against the same camera-module
-# line run bare by gst-launch-1.0 on the same stream in the same run. The
-# bare line uses gltransformation where the unit has glupisup (our stand-in
-# of glupisup is registered inside dravik only). Run under a display (Xvfb).
+# gstRequest(1) to the finished file, the frames in the file and the
+# recording's CPU time per frame inside dravik (beyond the live picture),
+# each round beside the same camera-module line run bare by gst-launch-1.0
+# on the same stream for as long. The bare line uses gltransformation where
+# the unit has glupisup (our stand-in of glupisup is registered inside
+# dravik only). Judged by the medians: frames at least 0.95 of the bare
+# line's (0.9 with LOAD=1), CPU per frame within 1.1 of it, request to
+# recording under 0.5 s. Run under a display (Xvfb).
 #
-#   ROUNDS   recordings timed (default 3)
+#   ROUNDS          recordings timed (default 3)
 #   RECORD_SECONDS  length of each recording (default 5)
+#   LOAD            1: a busy loop on every processor but the first
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
 harness=$build/bench/vald_recording_bench
 ROUNDS=${ROUNDS:-3}
 SECONDS_EACH=${RECORD_SECONDS:-5}
+LOAD=${LOAD:-0}
 [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -22,37 +27,36 @@ cp -a "$top/platform/sim/root/." "$work/"
 mkdir -p "$work/run" "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
 chmod 700 "$work/xdg"
 start_system_bus
-rec=$(free_port)
 export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
-export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$(free_port)
+export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
 export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
 export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
 export XDG_RUNTIME_DIR=$work/xdg
 
-echo "== dravik: requests over the system bus, ${SECONDS_EACH} s recordings"
-"$harness" record "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null
+frames_goal=0.95
+if [ "$LOAD" = 1 ]; then
+    frames_goal=0.9
+    for cpu in $(seq 1 $(($(nproc) - 1))); do
+        taskset -c "$cpu" yes >/dev/null &
+        pids+=("$!")
+    done
+    echo "== busy loops on processors 1-$(($(nproc) - 1))"
+fi
 
-echo "== gst-launch-1.0: the same line, bare, on dravik's stream"
-"$harness" live >/dev/null 2>&1 &
-pids+=("$!")
-sleep 2
-line=(udpsrc address=127.0.0.1 "port=$rec" do-timestamp=true buffer-size=5242880 ! application/x-rtp,payload=26
-    ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec ! video/x-raw,format=I420 ! queue leaky=2 ! glupload
-    ! glcolorconvert ! gltransformation ! glcolorconvert ! gldownload ! video/x-raw,format=I420
-    ! clockoverlay "time-format=%d/%m/%y %H:%M" shaded-background=true "font-desc=Vera, 12" valignment=2 halignment=0
-    ypad=50 xpad=125 ! textoverlay ! queue leaky=2 ! jpegenc ! matroskamux name=videomux
-    ! filesink "location=$work/bare.avi"
-    audiotestsrc is-live=true ! audio/x-raw,rate=44100 ! queue ! audioconvert ! audioresample ! vorbisenc ! queue
-    ! videomux.)
-echo "round frames cpu_ms_per_frame"
-for round in $(seq "$ROUNDS"); do
-    rm -f "$work/bare.avi"
-    gst-launch-1.0 -q -e "${line[@]}" >/dev/null 2>&1 &
-    pid=$!
-    sleep "$SECONDS_EACH"
-    kill -INT "$pid"
-    c=$(cpu_ticks "$pid")
-    wait "$pid" || true
-    frames=$(ffprobe -v error -select_streams v:0 -count_frames -show_entries stream=nb_read_frames -of csv=p=0 "$work/bare.avi")
-    awk -v r="$round" -v f="$frames" -v c="$c" -v hz="$clk_tck" 'BEGIN { printf "%d %d %.2f\n", r, f, (f ? 1000 * c / hz / f : 0) }'
-done
+echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH} s recordings in turn"
+"$harness" record "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>"$work/harness.log" | tee "$work/rounds" \
+    || { echo "the harness failed:"; tail -20 "$work/harness.log"; }
+[ ! -s "$work/bare.avi.log" ] || { echo "the bare line said:"; tail -5 "$work/bare.avi.log"; }
+awk -v goal="$frames_goal" '
+    function median(a, n,    i, j, t) {
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    /^[0-9]/ { n++; start[n] = $2; frames[n] = $7; cpu[n] = $10 }
+    END {
+        if (!n) { print "no rounds"; exit 1 }
+        s = median(start, n); f = median(frames, n); c = median(cpu, n)
+        printf "medians: request to recording %d ms (goal < 500): %s\n", s, (s < 500) ? "met" : "missed"
+        printf "         frames %.2fx the bare line (goal >= %s): %s\n", f, goal, (f >= goal) ? "met" : "missed"
+        printf "         CPU per frame %.2fx the bare line (goal <= 1.1): %s\n", c, (c <= 1.1) ? "met" : "missed"
+    }' "$work/rounds"

@@ -2,6 +2,7 @@
 #include "DeviceHandler.h"
 #include "DkTypes.h"
 #include "DravikMain.h"
+#include "FrameMemory.h"
 #include "Fyldex.h"
 #include "GstFSM.h"
 #include "MorvReel.h"
@@ -14,8 +15,6 @@
 #include <QTimer>
 
 #include <functional>
-
-#include <malloc.h>
 
 using namespace GstFSMTypes;
 
@@ -604,14 +603,17 @@ void ValdPipeline::unlinkVideoPipeline()
 // its property, so no file name can change what the line builds.
 
 // The display branch's RTP/JPEG from the recorder's port, as raw pictures.
-// A busy unit gets its pictures late and in runs: the jitter buffer keeps
-// no more than its latency, or the end of a recording waits behind seconds
-// of old pictures played out at their own pace.
+// The jitter buffer only reassembles pictures: a leaky queue of whole
+// pictures behind it takes the place of the decoder's pace, so on a busy
+// unit the oldest pictures go whole and the jitter buffer never holds more
+// than its latency (dropping packets there breaks every picture they belong
+// to, and a jitter buffer that waits on the decoder holds the end of the
+// recording behind seconds of old pictures).
 QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
-                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
-                          "! rtpjpegdepay ! jpegdec "
+                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 "
+                          "! rtpjpegdepay ! queue leaky=2 name=jpeg_q ! jpegdec "
                           "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! ")
             .arg(recorderVideoPort());
 }
@@ -650,13 +652,13 @@ void ValdPipeline::linkJPEGVideoPipelineWOUpIsUp()
                     false, false);
 }
 
-// The reel's RTP/JPEG from the recorder's port, as raw pictures.
+// The reel's RTP/JPEG from the recorder's port, as raw pictures; whole pictures
+// wait for the decoder as in the camera-module line.
 QString ValdPipeline::reelLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
                           "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
-                          "drop-on-latency=true "
-                          "! rtpjpegdepay ! jpegparse ! jpegdec ! ")
+                          "! rtpjpegdepay ! queue leaky=2 name=jpeg_q ! jpegparse ! jpegdec ! ")
             .arg(recorderVideoPort());
 }
 
@@ -800,9 +802,9 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     mRecordPipeline = nullptr;
     mbRecordingEnding = false;
     // The line's streaming and GL threads each filled a malloc arena of their
-    // own; what they freed stays with the process until trimmed (about 30 MB
+    // own; what they freed stays with the process until returned (about 30 MB
     // per recording on the desktop's llvmpipe).
-    malloc_trim(0);
+    FRAME_MEMORY::returnFreed();
 }
 
 // A source switch ends the recording without waiting on this thread: the

@@ -34,6 +34,7 @@ private slots:
     void uploadArrivesByteForByte();
     void requestsAreAnsweredWhileAnUploadIsWritten();
     void transferRequestsWaitForTheUploadBeingWritten();
+    void requestsSentWhileTheUnitIsHeldAreAllAnswered();
     void wrongChecksumLeavesTheCardAsItWas();
     void namesThatAreNotPlainAreRefused_data();
     void namesThatAreNotPlainAreRefused();
@@ -211,6 +212,31 @@ void TestMqttFiles::transferRequestsWaitForTheUploadBeingWritten()
     QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(12)", "updateUpgradeEvent(3)",
                                              "updateUpgradeEvent(5)" }));
     QCOMPARE(mFx.sim().readFile("/mnt/sdcard/queued.tar"), package);
+}
+
+// Requests pile up at the broker while the unit's thread is held (its
+// subscriptions are QoS 0, which the broker queues without a limit of
+// count); once it runs again every one is answered.
+void TestMqttFiles::requestsSentWhileTheUnitIsHeldAreAllAnswered()
+{
+    const int count = 3000;
+    const QString answer = QStringLiteral("files/filesystem/sd/update/status/h9");
+    mFx.client().clear();
+    QProcess pub;
+    pub.start(QStringLiteral("mosquitto_pub"),
+              { "-h", "127.0.0.1", "-p", QString::number(mBroker.port()), "-u", TestBroker::CLIENT_USER, "-P",
+                QString::fromUtf8(mBroker.password(TestBroker::CLIENT_USER)), "-t",
+                "files/filesystem/sd/request/getStatus/h9", "-l" });
+    QVERIFY(pub.waitForStarted());
+    pub.write(QByteArray("x\n").repeated(count));
+    pub.closeWriteChannel();
+    // Blocks this thread, the unit's: nothing is read meanwhile.
+    QVERIFY(pub.waitForFinished(60000));
+    QCOMPARE(pub.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mFx.client().messagesOn(answer).size(), count, 120000);
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.client().messagesOn(answer).size(), count);
+    QCOMPARE(mFx.client().messagesOn(mFx.ERRORS).size(), 0);
 }
 
 void TestMqttFiles::wrongChecksumLeavesTheCardAsItWas()

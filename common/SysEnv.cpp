@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include <QDebug>
 #include <QDir>
+#include <QMutex>
+#include <QSet>
 #include <QFileInfo>
 
 namespace {
@@ -69,11 +72,40 @@ QString SysEnv::setting(const char *key, const QString &defaultValue)
 
 namespace {
 
+// A set value that cannot be used is told once per setting: the readers run
+// again at every use.
+void warnUnusable(const char *key, const QString &value)
+{
+    static QMutex lock;
+    static QSet<QByteArray> told;
+    QMutexLocker locker(&lock);
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    qWarning().noquote() << QStringLiteral("VALD_%1=\"%2\" is not usable, the default is used")
+                                    .arg(QLatin1String(key), value);
+}
+
+}
+
+qint64 SysEnv::number(const char *key, qint64 defaultValue, qint64 lowest, qint64 highest)
+{
+    const QString text = SysEnv::setting(key, QString());
+    if (text.isEmpty())
+        return defaultValue;
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (ok && v >= lowest && v <= highest)
+        return v;
+    warnUnusable(key, text);
+    return defaultValue;
+}
+
+namespace {
+
 int intSetting(const char *key, int defaultValue, int lowest, int highest)
 {
-    bool ok = false;
-    const int v = SysEnv::setting(key, QString()).toInt(&ok);
-    return ok && v >= lowest && v <= highest ? v : defaultValue;
+    return static_cast<int>(SysEnv::number(key, defaultValue, lowest, highest));
 }
 
 }
@@ -91,4 +123,9 @@ int SysEnv::listenPort(const char *key, int defaultValue)
 int SysEnv::msec(const char *key, int defaultValue, int lowest)
 {
     return intSetting(key, defaultValue, lowest, std::numeric_limits<int>::max());
+}
+
+qint64 SysEnv::bytes(const char *key, qint64 defaultValue, qint64 highest)
+{
+    return number(key, defaultValue, 1, highest);
 }

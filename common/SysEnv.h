@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <limits>
+
 // The one place where the unit's absolute paths, outside programs and peer
 // addresses are resolved. With nothing set, everything resolves to what the
 // unit itself uses; the simulation and the tests point these seams at their
@@ -34,6 +36,11 @@ public:
     static int listenPort(const char *key, int defaultValue);
     // A time in milliseconds: a whole number not below lowest, else the default.
     static int msec(const char *key, int defaultValue, int lowest = 1);
+    // A whole number from lowest to highest, else the default (counts).
+    static qint64 number(const char *key, qint64 defaultValue, qint64 lowest, qint64 highest);
+    // A size in bytes: a whole number from 1 up to highest, else the default.
+    static qint64 bytes(const char *key, qint64 defaultValue, qint64 highest = std::numeric_limits<qint64>::max());
+    // Each of these readers warns once per setting whose value it cannot use.
 };
 
 #endif // SYSENV_H

@@ -23,7 +23,7 @@ const int kPlayFramerate = 30;
 // A probe may hang on a damaged file; its caller can be the screen's thread.
 int probeLimitMs()
 {
-    return SysEnv::setting("MEDIA_PROBE_MS", QStringLiteral("5000")).toInt();
+    return SysEnv::msec("MEDIA_PROBE_MS", 5000);
 }
 
 // A folder's own files, as the folder figures count them.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -375,7 +376,7 @@ void ValdMqttClient::onUnsubscribe(mosquitto *, void *obj, int mid)
 
 int ValdMqttClient::maxMessageBytes()
 {
-    return SysEnv::setting("MQTT_MAX_MESSAGE_BYTES", QStringLiteral("134217728")).toInt();
+    return static_cast<int>(SysEnv::bytes("MQTT_MAX_MESSAGE_BYTES", 134217728, std::numeric_limits<int>::max()));
 }
 
 void ValdMqttClient::onMessage(mosquitto *, void *obj, const mosquitto_message *msg)
@@ -385,8 +386,14 @@ void ValdMqttClient::onMessage(mosquitto *, void *obj, const mosquitto_message *
         qWarning("dropped a message of %d bytes on %s", msg->payloadlen, msg->topic);
         return;
     }
+    // The payload is taken over rather than copied here: libmosquitto still
+    // holds the whole packet it was read from, and a large upload would be
+    // in memory three times. It becomes a QByteArray once that packet is gone.
+    auto *m = const_cast<mosquitto_message *>(msg);
     self->mEvents.append({ tEvent::Received, QString::fromUtf8(msg->topic),
-                           QByteArray(static_cast<const char *>(msg->payload), msg->payloadlen), 0 });
+                           std::shared_ptr<char>(static_cast<char *>(m->payload), ::free), msg->payloadlen });
+    m->payload = nullptr;
+    m->payloadlen = 0;
 }
 
 void ValdMqttClient::onLog(mosquitto *, void *obj, int level, const char *text)
@@ -570,7 +577,7 @@ void ValdMqttClient::emitEvents()
     // A receiver may delete this client or end its connection.
     QPointer<ValdMqttClient> self(this);
     while (self && !mEvents.isEmpty()) {
-        const tEvent e = mEvents.takeFirst();
+        tEvent e = mEvents.takeFirst();
         switch (e.kind) {
         case tEvent::Connected:
             emit connected();
@@ -584,9 +591,12 @@ void ValdMqttClient::emitEvents()
         case tEvent::Unsubscribed:
             emit unsubscribed(e.topic);
             break;
-        case tEvent::Received:
-            emit received(e.topic, e.payload);
+        case tEvent::Received: {
+            const QByteArray payload(e.payload.get(), e.payload ? e.value : 0);
+            e.payload.reset();
+            emit received(e.topic, payload);
             break;
+        }
         case tEvent::Error:
             emit error(static_cast<eError>(e.value));
             break;

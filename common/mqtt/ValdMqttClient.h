@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 struct mosquitto;
 struct mosquitto_message;
 struct ssl_ctx_st;
@@ -99,7 +101,8 @@ private:
     struct tEvent {
         enum eKind { Connected, Disconnected, Subscribed, Unsubscribed, Received, Error } kind;
         QString topic;
-        QByteArray payload;
+        // A received payload as libmosquitto allocated it; value is its length.
+        std::shared_ptr<char> payload;
         int value = 0;
     };
 

@@ -337,7 +337,7 @@ void AethraBase::onQueueThreadFinished()
 void AethraBase::onConnectionLost()
 {
     if (mState == AETHRA::MEDIA && mInternet.load())
-        mReconnectTimer.start(SysEnv::setting("CLOUD_RECONNECT_MS", QStringLiteral("10000")).toInt());
+        mReconnectTimer.start(SysEnv::msec("CLOUD_RECONNECT_MS", 10000));
 }
 
 void AethraBase::reconnect()

@@ -20,7 +20,7 @@ const char DEFAULT_PASSWORD[] = "Pumq4wyd7k";
 // An unanswered firmware request no longer blocks a new offer after this long.
 int replyTimeoutMs()
 {
-    return SysEnv::setting("CLOUD_REPLY_TIMEOUT_MS", QStringLiteral("60000")).toInt();
+    return SysEnv::msec("CLOUD_REPLY_TIMEOUT_MS", 60000);
 }
 
 // Download and upload addresses are signed: their query grants access to

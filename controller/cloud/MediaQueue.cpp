@@ -21,7 +21,7 @@ QMutex sQueueMutex;
 // to the queue after this long.
 int replyTimeoutMs()
 {
-    return SysEnv::setting("CLOUD_REPLY_TIMEOUT_MS", QStringLiteral("60000")).toInt();
+    return SysEnv::msec("CLOUD_REPLY_TIMEOUT_MS", 60000);
 }
 
 }

@@ -27,7 +27,7 @@ namespace {
 // A silent peer must not hold a registration, an upload or the queue forever.
 int requestTimeoutMs()
 {
-    return SysEnv::setting("CLOUD_REQUEST_TIMEOUT_MS", QStringLiteral("60000")).toInt();
+    return SysEnv::msec("CLOUD_REQUEST_TIMEOUT_MS", 60000);
 }
 
 }

@@ -116,9 +116,9 @@ bool UpdateSignature::folderManifest(const QString &dir, const QStringList &entr
 UpdateSignature::tLimits UpdateSignature::tLimits::fromSettings()
 {
     tLimits limits;
-    limits.maxMembers = SysEnv::setting("UPDATE_MAX_MEMBERS", QString::number(limits.maxMembers)).toInt();
-    limits.maxBytes = SysEnv::setting("UPDATE_MAX_BYTES", QString::number(limits.maxBytes)).toLongLong();
-    limits.deadline = QDeadlineTimer(SysEnv::setting("UPDATE_UNPACK_TIMEOUT_MS", QStringLiteral("900000")).toLongLong());
+    limits.maxMembers = static_cast<int>(SysEnv::number("UPDATE_MAX_MEMBERS", limits.maxMembers, 1, std::numeric_limits<int>::max()));
+    limits.maxBytes = SysEnv::bytes("UPDATE_MAX_BYTES", limits.maxBytes);
+    limits.deadline = QDeadlineTimer(SysEnv::msec("UPDATE_UNPACK_TIMEOUT_MS", 900000));
     return limits;
 }
 

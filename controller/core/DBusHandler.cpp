@@ -249,6 +249,10 @@ void DBusHandler::refuseUpdate()
 
 void DBusHandler::requestShutdown(int msec, int reason)
 {
+    if (!DK_TYPES::isAppStatus(reason)) {
+        qWarning() << "shutdown refused, no such reason:" << reason;
+        return;
+    }
     emit startShutdownProcess(msec, static_cast<DK_TYPES::eAppStatus>(reason));
 }
 
@@ -385,7 +389,7 @@ void DBusHandler::requestBtDisconnectDevice(const QString &btDeviceAddress)
 
 void DBusHandler::requestSetUnits(int unit)
 {
-    if (unit != DK_TYPES::UNITS_METRES && unit != DK_TYPES::UNITS_FEET) {
+    if (!DK_TYPES::isUnits(unit)) {
         qWarning() << "units refused:" << unit;
         return;
     }
@@ -409,11 +413,19 @@ void DBusHandler::requestSetReelZero()
 
 void DBusHandler::requestReelSetFrequency(int freq)
 {
+    if (!DK_TYPES::isReelFrequency(freq)) {
+        qWarning() << "reel frequency refused:" << freq;
+        return;
+    }
     emit reelSetFrequency(static_cast<DK_TYPES::eREEL_FREQUENCY>(freq));
 }
 
 void DBusHandler::requestReelSetUpgradeEvent(int event)
 {
+    if (!DK_TYPES::isReelUpdateEvent(event)) {
+        qWarning() << "reel update event refused:" << event;
+        return;
+    }
     emit reelSetUpgradeEvent(static_cast<DK_TYPES::eEVENT_REEL_UPDATE>(event));
 }
 

@@ -28,6 +28,11 @@ QString DK_TYPES::appStatusText(int status)
     return QString::fromLatin1(texts[status]);
 }
 
+bool DK_TYPES::isAppStatus(int value)
+{
+    return value >= APP_STATUS_READY && value <= APP_STATUS_SHUTDOWN_AUTO_OFF;
+}
+
 QString DK_TYPES::reelMqttIp()
 {
     return SysEnv::setting("REEL_MQTT_IP", QString::fromLatin1(REEL_MQTT_IP));

@@ -89,6 +89,7 @@ enum eAppStatus : int {
 
 // The text the shutdown path logs for a status; "???" outside 0..17.
 QString appStatusText(int status);
+bool isAppStatus(int value);
 
 enum eWIFIMode { WIFI_MODE_INFRASTRUCTURE = 0, WIFI_MODE_HOTSPOT = 1, WIFI_MODE_DIRECT = 2 };
 
@@ -122,8 +123,11 @@ enum eLEDStates {
 enum eUNITS : int { UNITS_METRES = 0, UNITS_FEET = 1 };
 
 // Passed between D-Bus and the reel as its integer, never interpreted here;
-// these enums take any int the reel or a caller sends.
-enum eREEL_FREQUENCY : int { REEL_FREQUENCY_0 = 0 };
+// an integer outside them is refused where it comes in.
+enum eREEL_FREQUENCY : int {
+    REEL_FREQUENCY_512HZ_OFF = 0, REEL_FREQUENCY_512HZ_ON, REEL_FREQUENCY_640HZ_OFF, REEL_FREQUENCY_640HZ_ON,
+    REEL_FREQUENCY_33KHZ_OFF, REEL_FREQUENCY_33KHZ_ON
+};
 
 enum eSTATUS_REEL_UPDATE : int {
     REEL_UPDATE_IDLE = 0, REEL_UPDATE_VERSION_CHECK, REEL_UPDATE_AUTO_VERSION_CHECK, REEL_UPDATE_DEVICE_BATT_CHECK,
@@ -134,6 +138,10 @@ enum eEVENT_REEL_UPDATE : int {
     REEL_EVENT_ENTRY = 0, REEL_EVENT_START, REEL_EVENT_AUTO_START, REEL_EVENT_CHECK_BATTERY, REEL_EVENT_SUCCESS,
     REEL_EVENT_FAIL
 };
+
+inline bool isUnits(int value) { return value == UNITS_METRES || value == UNITS_FEET; }
+inline bool isReelFrequency(int value) { return value >= REEL_FREQUENCY_512HZ_OFF && value <= REEL_FREQUENCY_33KHZ_ON; }
+inline bool isReelUpdateEvent(int value) { return value >= REEL_EVENT_ENTRY && value <= REEL_EVENT_FAIL; }
 
 // As the microcontroller link reads it from the board.
 enum eHARDWARE_REVISION { HW_REV_UNKNOWN = 0 };

@@ -115,6 +115,9 @@ QThread *ProjectMainMorvBase::startWorkerThread(QObject *worker, const QString &
     thread->setObjectName(name);
     worker->moveToThread(thread);
     connect(thread, SIGNAL(started()), worker, SLOT(start()));
+    // The destructor still deletes the worker right after its thread; that
+    // removes this pending deletion with it.
+    connect(thread, SIGNAL(destroyed()), worker, SLOT(deleteLater()));
     thread->start(priority);
     return thread;
 }

@@ -65,6 +65,8 @@ void MSDCMonitor::handleState(const QByteArray &state, QByteArray &lastState)
     } else if (state == "configured") {
         // The computer gets the partition only once it is no longer mounted
         // here; two writers would corrupt its file system.
+        if (!mReleasePending)
+            mUnmountTries = 0;
         mReleasePending = !unmountUserData();
         if (!mReleasePending)
             emit msdcConnected(true);
@@ -76,16 +78,28 @@ void MSDCMonitor::handleState(const QByteArray &state, QByteArray &lastState)
 
 bool MSDCMonitor::unmountUserData()
 {
-    qWarning() << "unmounting userdata...";
+    const int tries = ++mUnmountTries;
+    if (tries == 1)
+        qWarning() << "unmounting userdata...";
     // Already released (a second "configured", or never mounted at all):
     // nothing to do, and the link may be reported.
     if (!MountTable::isMountPoint(QString::fromLatin1(MOUNT_POINT)))
         return true;
+    // A partition kept busy here is detached lazily after a few tries: its
+    // file system leaves the mount table at once, and what still holds it
+    // here can no longer reach it by its path.
+    const bool lazy = tries > PLAIN_UNMOUNT_TRIES;
+    if (tries == PLAIN_UNMOUNT_TRIES + 1)
+        qWarning() << "userdata is busy, unmounting it lazily";
+    QStringList arguments { QString::fromLatin1(MOUNT_POINT) };
+    if (lazy)
+        arguments.prepend(QStringLiteral("-l"));
     ValdProcess::run(QStringLiteral("sync"), QStringList(), COMMAND_TIMEOUT_MSEC);
-    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("umount"),
-                                                    { QString::fromLatin1(MOUNT_POINT) }, COMMAND_TIMEOUT_MSEC);
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("umount"), arguments, COMMAND_TIMEOUT_MSEC);
     if (!r.ok()) {
-        qWarning() << "userdata stays mounted, the computer's link is not reported: umount" << failureText(r);
+        // Tried again at each poll; told once per link.
+        if (tries == 1)
+            qWarning() << "userdata stays mounted, the computer's link is not reported: umount" << failureText(r);
         return false;
     }
     return true;

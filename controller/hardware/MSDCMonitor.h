@@ -17,6 +17,8 @@ class MSDCMonitor : public QObject
 public:
     static constexpr int POLL_MSEC = 500;
     static constexpr int REMOUNT_DELAY_MSEC = 1000;
+    // Plain unmounts of a busy partition before the lazy one (3 s of polls).
+    static constexpr int PLAIN_UNMOUNT_TRIES = 6;
     static constexpr const char *STATE_FILE = "/sys/class/udc/ff580000.usb/state";
     static constexpr const char *MOUNT_POINT = "/mnt/userdata";
 
@@ -41,6 +43,8 @@ private:
 
     std::atomic<bool> mRunning{ false };
     bool mReleasePending = false;
+    // Unmounts tried for the present link.
+    int mUnmountTries = 0;
     QString mUserdataPartition;
     int mPollMsec = POLL_MSEC;
     int mRemountDelayMsec = REMOUNT_DELAY_MSEC;

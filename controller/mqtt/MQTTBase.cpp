@@ -341,7 +341,7 @@ bool MQTTBase::getSubTopic(const QString &topic, const QString &root, QString &l
 bool MQTTBase::getSubTopic(const QString &topic, const QString &root, QString &card, QString &leaf, QString &handle)
 {
     QStringList parts;
-    if (!matchPattern(QStringLiteral("%1/([mmc|sd|usb]*)/%2/([a-z|A-Z]*)/([a-z|A-Z|0-9]*)$"), topic, root, parts))
+    if (!matchPattern(QStringLiteral("%1/(mmc|sd|usb)/%2/([a-z|A-Z]*)/([a-z|A-Z|0-9]*)$"), topic, root, parts))
         return false;
     card = parts.value(0);
     leaf = parts.value(1);
@@ -452,12 +452,15 @@ void MQTTBase::process_imager_LED(const QString &topic, const QByteArray &payloa
         return;
     bool ok = true;
     const int level = payload.isEmpty() ? 0 : payload.trimmed().toInt(&ok);
-    // Only a level to set is read; the other requests ignore the payload.
+    // A level to set must be one; the other requests only drop a payload
+    // that is not a number.
     if (leaf == QLatin1String(SUBTOPIC_SET) && (!ok || level < 0 || level > 255)) {
         update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
         return;
     }
-    imager_LED(leaf, static_cast<uchar>(ok ? level : 0));
+    if (!ok)
+        return;
+    imager_LED(leaf, static_cast<uchar>(level));
 }
 
 void MQTTBase::process_imager_zoom(const QString &topic, const QByteArray &payload)
@@ -473,7 +476,9 @@ void MQTTBase::process_imager_zoom(const QString &topic, const QByteArray &paylo
         update_device_error(DEVICE_ERROR_INVALID_PAYLOAD);
         return;
     }
-    imager_zoom(leaf, ok ? zoom : 0.0);
+    if (!ok)
+        return;
+    imager_zoom(leaf, zoom);
 }
 
 void MQTTBase::process_imager_camera(const QString &topic, const QByteArray &payload)
@@ -514,7 +519,7 @@ void MQTTBase::process_media_status(const QString &topic, const QByteArray &)
 void MQTTBase::process_media_capture(const QString &topic, const QByteArray &)
 {
     QStringList parts;
-    if (!matchPattern(QStringLiteral("%1/([mmc|sd|usb]*)/%2/([a-z|A-Z]*)$"), topic,
+    if (!matchPattern(QStringLiteral("%1/(mmc|sd|usb)/%2/([a-z|A-Z]*)$"), topic,
                       QLatin1String(TOPIC_MEDIA_CAPTURE), parts)) {
         update_device_error(DEVICE_ERROR_INVALID_TOPIC);
         return;

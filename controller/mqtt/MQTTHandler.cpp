@@ -9,6 +9,10 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,7 +29,13 @@ MQTTHandler::MQTTHandler(DravikMain &main, QObject *parent)
 {
 }
 
-MQTTHandler::~MQTTHandler() = default;
+MQTTHandler::~MQTTHandler()
+{
+    if (mUploadWriter) {
+        mUploadWriter->wait();
+        delete mUploadWriter;
+    }
+}
 
 void MQTTHandler::init(bool mmc, bool sd, bool usb)
 {
@@ -207,6 +217,8 @@ void MQTTHandler::device_status_mic(QString, int)
 
 void MQTTHandler::device_upgrade(QString leaf, QString text)
 {
+    if (deferWhileWriting([this, leaf, text] { device_upgrade(leaf, text); }, false))
+        return;
     if (!is(leaf, SUBTOPIC_START)) {
         invalidTopic();
         return;
@@ -391,6 +403,9 @@ void MQTTHandler::files_filesystem(eFILE_SYSTEM_TYPES card, QString leaf, QStrin
 
 void MQTTHandler::files_files(eFILE_SYSTEM_TYPES card, QString leaf, QString handle, QByteArray payload)
 {
+    if (deferWhileWriting([this, card, leaf, handle, payload] { files_files(card, leaf, handle, payload); },
+                          is(leaf, SUBTOPIC_UPLOAD)))
+        return;
     if (is(leaf, SUBTOPIC_GET))
         processDownloadFile(card, textUpToNul(payload), handle);
     else if (is(leaf, SUBTOPIC_CREATE))
@@ -481,14 +496,14 @@ void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
     mCreateFile.setFileName(SysEnv::path(mCreatePath));
     // Proves that the upload can be written beside the target; the target
     // itself stays as it is until a verified upload replaces it.
-    QFile probe;
-    if (!createTransferFile(probe)) {
+    const int probe = createTransferFile();
+    if (probe < 0) {
         qWarning() << "File was not successfully created";
         mCreateHandle.clear();
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
         return;
     }
-    probe.close();
+    ::close(probe);
     QFile::remove(transferTempPath(mCreateFile.fileName()));
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_IN_PROGRESS);
 }
@@ -496,35 +511,58 @@ void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
 // The temporary file is made new and owner-only inside the checked folder:
 // whatever lies in its place, a link planted on the card among others, is
 // removed, never followed.
-bool MQTTHandler::createTransferFile(QFile &temp) const
+int MQTTHandler::createTransferFile() const
 {
     // The folder is checked again: it may have changed since the create.
     if (mCreatePath.isEmpty() || !PathGuard::isInside(mCreatePath, { QFileInfo(mCreatePath).path() }))
-        return false;
+        return -1;
     const QString unitTemp = transferTempPath(mCreatePath);
     const QByteArray native = QFile::encodeName(SysEnv::path(unitTemp));
     if (::unlink(native.constData()) != 0 && errno != ENOENT)
-        return false;
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    if (temp.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(fd);
-    return false;
+        return -1;
+    return ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
-bool MQTTHandler::writeTransferFile(const QByteArray &bytes)
+namespace {
+
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    QFile temp;
-    if (!createTransferFile(temp))
+    const char *p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+}
+
+bool MQTTHandler::deferWhileWriting(std::function<void()> request, bool isUpload)
+{
+    if (!mUploadWriter)
         return false;
-    const bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
-    temp.close();
-    if (written)
+    // Each waiting upload holds its whole payload: one is enough.
+    const bool uploadWaits = std::any_of(mDeferred.cbegin(), mDeferred.cend(), [](const tDeferred &d) { return d.isUpload; });
+    if (isUpload && uploadWaits) {
+        qWarning() << "upload refused: two uploads are already on their way to the card";
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
         return true;
-    QFile::remove(transferTempPath(mCreateFile.fileName()));
-    return false;
+    }
+    mDeferred.append({ std::move(request), isUpload });
+    return true;
+}
+
+void MQTTHandler::runDeferred()
+{
+    while (!mUploadWriter && !mDeferred.isEmpty())
+        mDeferred.takeFirst().request();
 }
 
 void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, QString handle)
@@ -539,28 +577,52 @@ void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, Q
                        << handle;
     mVerifiedPath.clear();
     const QString target = mCreateFile.fileName();
-    if (target.isEmpty() || !writeTransferFile(bytes)) {
+    const int fd = target.isEmpty() ? -1 : createTransferFile();
+    if (fd < 0) {
         qWarning().noquote() << "upload could not be written:" << target;
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
         return;
     }
+    // Writing and hashing a large upload takes seconds; the unit answers
+    // meanwhile. The payload is shared with the writer, never copied.
+    auto written = std::make_shared<bool>(false);
+    auto sum = std::make_shared<QByteArray>();
+    mUploadWriter = QThread::create([fd, bytes, written, sum] {
+        *written = writeAll(fd, bytes);
+        *written = ::close(fd) == 0 && *written;
+        if (*written)
+            *sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    });
+    mUploadWriter->setObjectName(QStringLiteral("uploadWriter"));
+    connect(mUploadWriter, &QThread::finished, this,
+            [this, written, sum, target] { uploadWritten(*written, *sum, target); });
+    mUploadWriter->start(QThread::LowPriority);
+}
+
+void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const QString &target)
+{
+    mUploadWriter->deleteLater();
+    mUploadWriter = nullptr;
     const QString temp = transferTempPath(target);
-    const QString sum = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    if (sum != mUpgradeChecksum) {
+    const QString sum = QString::fromLatin1(bytesSum);
+    if (!written) {
+        qWarning().noquote() << "upload could not be written:" << target;
+        QFile::remove(temp);
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+    } else if (sum != mUpgradeChecksum) {
         qWarning().noquote() << "CHECKSUM FAILED for file:" << target << "checksum:" << sum;
         QFile::remove(temp);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
-        return;
-    }
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+    } else if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
         qWarning().noquote() << "upload could not be put in place:" << target << "errno =" << errno;
         QFile::remove(temp);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
-        return;
+    } else {
+        mbCreateFileWritten = true;
+        mVerifiedPath = mCreatePath;
+        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS);
     }
-    mbCreateFileWritten = true;
-    mVerifiedPath = mCreatePath;
-    emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS);
+    runDeferred();
 }
 
 void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)

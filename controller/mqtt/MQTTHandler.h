@@ -3,7 +3,11 @@
 
 #include "MQTTData.h"
 
+#include <QList>
+
 #include <functional>
+
+class QThread;
 
 class DravikMain;
 
@@ -29,6 +33,9 @@ public:
     // A file name from a payload: a plain name, never a path.
     static bool isPlainFileName(const QString &name);
     int battLevel() const { return mBattLevel; }
+    // An upload is written to the card and checked on a thread of its own;
+    // the other requests are answered meanwhile.
+    bool isWritingUpload() const { return mUploadWriter != nullptr; }
     bool isBattCharging() const { return mbBattCharging; }
 
 signals:
@@ -88,10 +95,15 @@ private:
     // it; empty for a card without a location or a name that is not plain.
     QString cardFilePath(VALD_MQTT::eFILE_SYSTEM_TYPES card, const QString &name) const;
     QString cardLocation(VALD_MQTT::eFILE_SYSTEM_TYPES card) const;
-    // Writes the upload beside the target and renames it into place.
-    bool createTransferFile(QFile &temp) const;
-    bool writeTransferFile(const QByteArray &bytes);
+    // The upload is written beside the target and renamed into place once
+    // its checksum matches. Returns the open temporary file, or -1.
+    int createTransferFile() const;
+    void uploadWritten(bool written, const QByteArray &sum, const QString &target);
     void endTransfer();
+    // Transfer requests that come while an upload is written wait for it,
+    // in order; at most one more upload waits.
+    bool deferWhileWriting(std::function<void()> request, bool isUpload);
+    void runDeferred();
 
     DravikMain &mMain;
     QString mCreateHandle;
@@ -102,6 +114,12 @@ private:
     QString mCreatePath;
     QString mVerifiedPath;
     std::function<bool()> mInstallGate;
+    QThread *mUploadWriter = nullptr;
+    struct tDeferred {
+        std::function<void()> request;
+        bool isUpload;
+    };
+    QList<tDeferred> mDeferred;
     int mBattLevel = -1;
     bool mbBattCharging = false;
     bool mbMMCSupported = false;

@@ -31,8 +31,8 @@ BluetoothHandler::BluetoothHandler(BluetoothAdapter *adapter, QObject *parent)
     , mCommandTimer(new QTimer(this))
     , mWatchdogThread(new QThread(this))
     , mWatchdog(this)
-    , mCommandTimeoutMSec(SysEnv::port("BLUETOOTH_COMMAND_TIMEOUT_MS", COMMAND_TIMEOUT_MSEC))
-    , mLookupTimeoutMSec(SysEnv::port("BLUETOOTH_LOOKUP_TIMEOUT_MS", LOOKUP_TIMEOUT_MSEC))
+    , mCommandTimeoutMSec(SysEnv::msec("BLUETOOTH_COMMAND_TIMEOUT_MS", COMMAND_TIMEOUT_MSEC))
+    , mLookupTimeoutMSec(SysEnv::msec("BLUETOOTH_LOOKUP_TIMEOUT_MS", LOOKUP_TIMEOUT_MSEC))
 {
     mAdapter->setParent(this);
     mWatchdogThread->setObjectName(QStringLiteral("btwatchdog"));

@@ -88,7 +88,7 @@ void SimBluetoothAdapter::startDiscovery()
     const int search = ++mSearch;
     // A search reports later, after as long as the real agent searches (its
     // low-energy time-out), unless the setting shortens it.
-    const int searchMSec = SysEnv::port("SIM_BLUETOOTH_SCAN_MS", qMax(0, mLowEnergyTimeout));
+    const int searchMSec = SysEnv::msec("SIM_BLUETOOTH_SCAN_MS", qMax(0, mLowEnergyTimeout), 0);
     QTimer::singleShot(searchMSec, this, [this, search] { reportDevices(search); });
 }
 

@@ -423,8 +423,10 @@ void ReelMQTTClient::reel_meter(const QString &leaf, double value)
 
 void ReelMQTTClient::reel_unit(const QString &leaf, int value)
 {
-    if (leaf == QLatin1String(SUBTOPIC_SET))
+    if (leaf == QLatin1String(SUBTOPIC_SET) && DK_TYPES::isUnits(value))
         emit updateSetReelUnits(static_cast<DK_TYPES::eUNITS>(value));
+    else if (leaf == QLatin1String(SUBTOPIC_SET))
+        qWarning() << "reel units refused:" << value;
     else if (leaf == QLatin1String(SUBTOPIC_GET))
         emit updateGetReelUnits();
     else
@@ -433,8 +435,10 @@ void ReelMQTTClient::reel_unit(const QString &leaf, int value)
 
 void ReelMQTTClient::reel_sonde(const QString &leaf, int value)
 {
-    if (leaf == QLatin1String(SUBTOPIC_STATUS))
+    if (leaf == QLatin1String(SUBTOPIC_STATUS) && DK_TYPES::isReelFrequency(value))
         emit updateReelSondeFrequency(static_cast<DK_TYPES::eREEL_FREQUENCY>(value));
+    else if (leaf == QLatin1String(SUBTOPIC_STATUS))
+        qWarning() << "reel frequency refused:" << value;
     else
         qWarning() << "Invalid topic";
 }
@@ -459,8 +463,10 @@ void ReelMQTTClient::reel_zoom(const QString &leaf, double value)
 
 void ReelMQTTClient::reel_upgrade_fw(const QString &leaf, int value)
 {
-    if (leaf == QLatin1String(SUBTOPIC_STATUS))
+    if (leaf == QLatin1String(SUBTOPIC_STATUS) && DK_TYPES::isReelUpdateEvent(value))
         emit updateReelUpgradeEvent(static_cast<DK_TYPES::eEVENT_REEL_UPDATE>(value));
+    else if (leaf == QLatin1String(SUBTOPIC_STATUS))
+        qWarning() << "reel update event refused:" << value;
     else if (leaf == QLatin1String(SUBTOPIC_START))
         emit updateReelUpgradeEvent(DK_TYPES::REEL_EVENT_START);
     else
@@ -518,8 +524,10 @@ void ReelMQTTClient::reel_ipv4(const QString &leaf)
 
 void ReelMQTTClient::reel_power(const QString &leaf, int value)
 {
-    if (leaf == QLatin1String(SUBTOPIC_SHUTDOWN))
+    if (leaf == QLatin1String(SUBTOPIC_SHUTDOWN) && DK_TYPES::isAppStatus(value))
         emit updateReelShutdown(REEL_SHUTDOWN_DELAY_MSEC, static_cast<DK_TYPES::eAppStatus>(value));
+    else if (leaf == QLatin1String(SUBTOPIC_SHUTDOWN))
+        qWarning() << "reel shutdown refused, no such reason:" << value;
     else
         qWarning() << "Invalid topic";
 }

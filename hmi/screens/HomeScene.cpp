@@ -157,7 +157,7 @@ void HomeScene::showPhotoFlash(bool show)
     const bool reel = mode == eACCESSORY_REEL_DIN9 || mode == eACCESSORY_REEL_WIFI;
     mPhotosInWriting.insert(path, reel ? photoComment() : QString());
     emit requestTakePicture(path);
-    QTimer::singleShot(SysEnv::port("PHOTO_WRITE_TIMEOUT_MS", PHOTO_WRITE_TIMEOUT_MS), this,
+    QTimer::singleShot(SysEnv::msec("PHOTO_WRITE_TIMEOUT_MS", PHOTO_WRITE_TIMEOUT_MS), this,
                        [this, path] { giveUpPhoto(path); });
     QTimer::singleShot(CAPTURE_DELAY_MS, this, [this, path] {
         setProperty("flashFileName", QUrl::fromLocalFile(path).toString());

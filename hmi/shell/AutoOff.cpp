@@ -17,7 +17,7 @@ AutoOff::AutoOff()
     : QObject(nullptr)
     , mpTimer(new QTimer())
     // The simulation may shorten a minute (VALD_AUTO_OFF_MINUTE_MS).
-    , mMinuteMs(qMax(1, SysEnv::setting("AUTO_OFF_MINUTE_MS", QStringLiteral("60000")).toInt()))
+    , mMinuteMs(SysEnv::msec("AUTO_OFF_MINUTE_MS", 60000))
 {
     connect(this, &AutoOff::requestRefreshTimer, this, &AutoOff::onRefreshTimer);
     connect(mpTimer, &QTimer::timeout, this, &AutoOff::onTimerExpired);

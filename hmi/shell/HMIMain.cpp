@@ -55,6 +55,25 @@ const int USB_SPLASH_MS = 3000;
 const double FEET_PER_METRE = 3.2808;
 const int BT_LIST_TIMEOUT_MS = 500;
 const int BT_PIDOF_TIMEOUT_MS = 5000;
+const int BT_INFO_TIMEOUT_MS = 5000;
+
+// "bluetoothctl info" of one device: its record starts with its own
+// "Device <address>" line, and its fields are indented lines. The name is
+// one of them and may hold line breaks, but only this device's record is read.
+bool isPairedBluetoothDevice(const QString &address)
+{
+    const ValdProcess::tResult info = ValdProcess::run(QStringLiteral("bluetoothctl"),
+                                                       { QStringLiteral("info"), address }, BT_INFO_TIMEOUT_MS);
+    const QStringList lines = QString::fromUtf8(info.output).split(QLatin1Char('\n'));
+    const int start = lines.indexOf(QRegularExpression(QStringLiteral("^Device %1( .*)?$").arg(address)));
+    if (!info.finished || start < 0)
+        return false;
+    for (int i = start + 1; i < lines.size() && lines.at(i).startsWith(QLatin1Char('\t')); ++i) {
+        if (lines.at(i).trimmed() == QLatin1String("Paired: yes"))
+            return true;
+    }
+    return false;
+}
 const char BACKLIGHT_FILE[] = "/sys/class/backlight/backlight/brightness";
 // Picture controls of the camera module.
 const char PICTURE_CONTROLS[] = "sharpness=2,brightness=82,saturation=92,contrast=64,gain=4,hue=12,gamma=120";
@@ -619,6 +638,8 @@ bool HMIMain::handleResetToDefaults()
 
 // Only the address of each "Device <address> <name>" line is taken, and it
 // goes to bluetoothctl as an argument of its own: a device's name runs nothing.
+// A name with a line break can make a line of its own that names another
+// device; each address is removed only when its own record says it is paired.
 void HMIMain::clearPairedBluetoothDevices()
 {
     const ValdProcess::tResult daemon =
@@ -636,8 +657,16 @@ void HMIMain::clearPairedBluetoothDevices()
     static const QRegularExpression device(QStringLiteral("^Device ((?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2})\\s"),
                                            QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator it = device.globalMatch(QString::fromLatin1(listing.output));
-    while (it.hasNext())
-        ValdProcess::startDetached(QStringLiteral("bluetoothctl"), { QStringLiteral("remove"), it.next().captured(1) });
+    QStringList addresses;
+    while (it.hasNext()) {
+        const QString address = it.next().captured(1);
+        if (!addresses.contains(address))
+            addresses << address;
+    }
+    for (const QString &address : qAsConst(addresses)) {
+        if (isPairedBluetoothDevice(address))
+            ValdProcess::startDetached(QStringLiteral("bluetoothctl"), { QStringLiteral("remove"), address });
+    }
 }
 
 QByteArray HMIMain::execCmdLine(const QString &cmd, const QStringList &args, QByteArray &err)

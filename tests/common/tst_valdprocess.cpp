@@ -21,6 +21,8 @@ private slots:
     void closesInheritedDescriptors();
     void programsAreTakenAsWrittenWithoutSimulation();
     void peerSettings();
+    void timeAndSizeSettings_data();
+    void timeAndSizeSettings();
 };
 
 void TestValdProcess::resolvesUnitPathsUnderTheRoot_data()
@@ -158,6 +160,78 @@ void TestValdProcess::peerSettings()
     QCOMPARE(SysEnv::msec("TEST_MS", 5), 5);
     qputenv("VALD_TEST_HOST", "127.0.0.2");
     QCOMPARE(SysEnv::setting("TEST_HOST", QStringLiteral("192.168.2.1")), QStringLiteral("127.0.0.2"));
+}
+
+namespace {
+
+QStringList gWarnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        gWarnings << text;
+}
+
+}
+
+// Every time and size setting: a value that is not a usable positive number
+// gives the default, with one warning however often it is read.
+void TestValdProcess::timeAndSizeSettings_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("expected");
+    QTest::addColumn<bool>("warned");
+    const qint64 big = Q_INT64_C(6000000000);
+    QTest::newRow("msec unset") << "msec" << QByteArray() << qint64(5000) << false;
+    QTest::newRow("msec set") << "msec" << QByteArray("250") << qint64(250) << false;
+    QTest::newRow("msec blanks") << "msec" << QByteArray(" 250 ") << qint64(250) << false;
+    QTest::newRow("msec zero") << "msec" << QByteArray("0") << qint64(5000) << true;
+    QTest::newRow("msec negative") << "msec" << QByteArray("-1") << qint64(5000) << true;
+    QTest::newRow("msec word") << "msec" << QByteArray("soon") << qint64(5000) << true;
+    QTest::newRow("msec past int") << "msec" << QByteArray("3000000000") << qint64(5000) << true;
+    QTest::newRow("msec past a port") << "msec" << QByteArray("70000") << qint64(70000) << false;
+    QTest::newRow("port past range") << "port" << QByteArray("70000") << qint64(1883) << true;
+    QTest::newRow("bytes set") << "bytes" << QByteArray("134217728") << qint64(134217728) << false;
+    QTest::newRow("bytes past int") << "bytes" << QByteArray::number(big) << big << false;
+    QTest::newRow("bytes zero") << "bytes" << QByteArray("0") << qint64(4096) << true;
+    QTest::newRow("bytes word") << "bytes" << QByteArray("lots") << qint64(4096) << true;
+    QTest::newRow("bytes past highest") << "bytes" << QByteArray("20000000000") << qint64(4096) << true;
+    QTest::newRow("count zero") << "number" << QByteArray("0") << qint64(10) << true;
+    QTest::newRow("count set") << "number" << QByteArray("3") << qint64(3) << false;
+}
+
+void TestValdProcess::timeAndSizeSettings()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, expected);
+    QFETCH(bool, warned);
+    // A setting of its own per row: each is warned about once.
+    const QByteArray key = "TEST_" + QByteArray(QTest::currentDataTag()).toUpper().replace(' ', '_');
+    if (value.isNull())
+        qunsetenv("VALD_" + key);
+    else
+        qputenv("VALD_" + key, value);
+    auto read = [&]() -> qint64 {
+        if (reader == QLatin1String("msec"))
+            return SysEnv::msec(key.constData(), 5000);
+        if (reader == QLatin1String("port"))
+            return SysEnv::port(key.constData(), 1883);
+        if (reader == QLatin1String("bytes"))
+            return SysEnv::bytes(key.constData(), 4096, Q_INT64_C(10000000000));
+        return SysEnv::number(key.constData(), 10, 1, 100);
+    };
+    gWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const qint64 first = read();
+    const qint64 second = read();
+    qInstallMessageHandler(previous);
+    QCOMPARE(first, expected);
+    QCOMPARE(second, expected);
+    QCOMPARE(gWarnings.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY2(gWarnings.first().contains(QString::fromLatin1("VALD_" + key)), qPrintable(gWarnings.first()));
 }
 
 QTEST_GUILESS_MAIN(TestValdProcess)

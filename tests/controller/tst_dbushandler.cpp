@@ -350,6 +350,13 @@ void TestDBusHandler::methodReachesItsHandler_data()
                                     << "reelSetFrequency(DK_TYPES::eREEL_FREQUENCY)" << L { 3 };
     QTest::newRow("reel upgrade") << "requestReelSetUpgradeEvent" << L { 1 }
                                   << "reelSetUpgradeEvent(DK_TYPES::eEVENT_REEL_UPDATE)" << L { 1 };
+    // Integers outside their enumeration are refused.
+    QTest::newRow("shutdown reason 18") << "requestShutdown" << L { 2500, 18 } << "" << L();
+    QTest::newRow("shutdown reason -1") << "requestShutdown" << L { 2500, -1 } << "" << L();
+    QTest::newRow("reel frequency 6") << "requestReelSetFrequency" << L { 6 } << "" << L();
+    QTest::newRow("reel frequency -1") << "requestReelSetFrequency" << L { -1 } << "" << L();
+    QTest::newRow("reel upgrade 6") << "requestReelSetUpgradeEvent" << L { 6 } << "" << L();
+    QTest::newRow("units 2") << "requestSetUnits" << L { 2 } << "" << L();
     QTest::newRow("reset to defaults") << "requestResetToDefaults" << L() << "resetLastKnownReelSsid()" << L();
     QTest::newRow("reset ssid") << "requestResetLastKnownSsid" << L() << "resetLastKnownSsid()" << L();
     QTest::newRow("infra") << "requestConnectToInfra" << L { "net", "secret" }

@@ -1,10 +1,12 @@
 #include "ButtonHandler.h"
 #include "CmdOptions.h"
 #include "DBusHandler.h"
+#include "DeviceHandler.h"
 #include "DravikMain.h"
 #include "FakeDBusService.h"
 #include "HMIHandler.h"
 #include "Persistence.h"
+#include "RNDISMonitor.h"
 #include "ProjectMain.h"
 #include "TestBus.h"
 #include "TestSim.h"
@@ -60,6 +62,7 @@ private slots:
     void imagerRecordPublishesCameraChanges();
     void microphoneAndCaptureRows();
     void hardwareRevisionOfTheBoard();
+    void workersGoWithTheirThreads();
 
 private:
     TestBus mBus;
@@ -423,6 +426,23 @@ void TestMainRelays::hardwareRevisionOfTheBoard()
     QSignalSpy rev(mMain->dbusHandler(), &DBusHandler::hardwareRevision);
     mMain->dbusHandler()->requestProp(QStringLiteral("hardwareRevision"));
     QCOMPARE(rev.last().at(0).toInt(), 0);
+}
+
+// Each worker thread of the project object hands its worker to deletion
+// when the thread object goes; the whole unit is still torn down once, by
+// cleanupTestCase.
+void TestMainRelays::workersGoWithTheirThreads()
+{
+    ProjectMainMorvBase *project = mMain->projectMain();
+    for (QObject *worker : { static_cast<QObject *>(project->deviceHandler()),
+                             static_cast<QObject *>(project->rndisMonitor()) }) {
+        QThread *thread = worker->thread();
+        QVERIFY(thread != QThread::currentThread());
+        // A disconnect finds only a connection that is there; it is made again.
+        QVERIFY2(QObject::disconnect(thread, SIGNAL(destroyed()), worker, SLOT(deleteLater())),
+                 qPrintable(thread->objectName()));
+        QVERIFY(QObject::connect(thread, SIGNAL(destroyed()), worker, SLOT(deleteLater())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMainRelays)

@@ -57,6 +57,7 @@ private slots:
     void firstStateNotAttachedIsOnlyRemembered();
     void failedUnmountReportsNothing();
     void failedUnmountIsRetried();
+    void busyPartitionIsUnmountedLazily();
     void unreadableStateOnlyWarns();
     void linkIsReportedAgainWhenAlreadyReleased();
     void neverMountedPartitionIsReportedAtOnce();
@@ -125,6 +126,27 @@ void TestMSDCMonitor::failedUnmountIsRetried()
     QVERIFY(run.spy.wait(10000));
     QCOMPARE(run.spy.last().at(0).toBool(), true);
     QCOMPARE(run.spy.count(), 1);
+}
+
+// A partition kept busy here: after a few plain tries the lazy unmount
+// detaches it, and only then does the computer get the link. Told once.
+void TestMSDCMonitor::busyPartitionIsUnmountedLazily()
+{
+    TestSim sim;
+    sim.setStandInHook(QStringLiteral("umount"), "[ \"$1\" = -l ] || { echo 'target is busy' >&2; exit 32; }\n");
+    setState(sim, "configured");
+    QTest::ignoreMessage(QtWarningMsg, "unmounting userdata...");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("userdata stays mounted.*exit code 32"));
+    QTest::ignoreMessage(QtWarningMsg, "userdata is busy, unmounting it lazily");
+    MonitorRun run(sim, QStringLiteral("mmcblk1p8"));
+    QVERIFY(run.spy.wait(20000));
+    QCOMPARE(run.spy.last().at(0).toBool(), true);
+    const int tries = MSDCMonitor::PLAIN_UNMOUNT_TRIES + 1;
+    const QVector<QStringList> umounts = sim.callsOf(QStringLiteral("umount"));
+    QCOMPARE(umounts.size(), tries);
+    QCOMPARE(umounts.first(), (QStringList { "umount", "/mnt/userdata" }));
+    QCOMPARE(umounts.last(), (QStringList { "umount", "-l", "/mnt/userdata" }));
+    QCOMPARE(run.unmountsAtReport, QVector<int>{ tries });
 }
 
 // configured -> suspended -> configured: the partition is already released,

@@ -525,22 +525,38 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
     QVERIFY(unit.sim.callsOf(QStringLiteral("bluetoothctl")).isEmpty());
 
     unit.sim.setStandInOutput(QStringLiteral("pidof"), "412\n");
-    unit.sim.setStandInOutput(QStringLiteral("bluetoothctl"),
-                              "Device AA:BB:CC:DD:EE:01 Headset\n"
-                              "Device $(touch " + marker.toLocal8Bit() + ") Evil\n"
-                              "Device `touch " + marker.toLocal8Bit() + "` Evil\n"
-                              "[NEW] Device 11:22:33:44:55:66 Speaker\n"
-                              "Device 11:22:33:44:55:66 $(touch " + marker.toLocal8Bit() + ")\n");
+    // A name with a line break ("Phone\nDevice 99:…") makes a line that
+    // names a device never paired; each device's own record tells.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/tmp/paired"),
+                               "Device AA:BB:CC:DD:EE:01 Headset\n"
+                               "Device $(touch " + marker.toLocal8Bit() + ") Evil\n"
+                               "Device `touch " + marker.toLocal8Bit() + "` Evil\n"
+                               "[NEW] Device 11:22:33:44:55:66 Speaker\n"
+                               "Device 11:22:33:44:55:66 $(touch " + marker.toLocal8Bit() + ")\n"
+                               "Device AA:BB:CC:DD:EE:02 Phone\n"
+                               "Device 99:88:77:66:55:44 Ghost\n"));
+    unit.sim.setStandInHook(QStringLiteral("bluetoothctl"),
+                            "case \"$1\" in\n"
+                            "paired-devices) cat \"$VALD_SIM_ROOT/tmp/paired\" ;;\n"
+                            "info) printf 'Device %s (public)\\n\\tName: x\\n' \"$2\"\n"
+                            "      case \"$2\" in 99:*) echo '\tPaired: no' ;; *) echo '\tPaired: yes' ;; esac ;;\n"
+                            "esac\n");
     unit.hmi->clearPairedBluetoothDevices();
-    const QVector<QStringList> expected{ { "bluetoothctl", "paired-devices" },
-                                         { "bluetoothctl", "remove", "AA:BB:CC:DD:EE:01" },
-                                         { "bluetoothctl", "remove", "11:22:33:44:55:66" } };
-    QTRY_COMPARE_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("bluetoothctl")).size(), 3, 10000);
-    QVector<QStringList> calls = unit.sim.callsOf(QStringLiteral("bluetoothctl"));
-    std::sort(calls.begin() + 1, calls.end());
-    QVector<QStringList> sortedExpected = expected;
-    std::sort(sortedExpected.begin() + 1, sortedExpected.end());
-    QCOMPARE(calls, sortedExpected);
+    QVector<QStringList> expected{ { "bluetoothctl", "remove", "11:22:33:44:55:66" },
+                                   { "bluetoothctl", "remove", "AA:BB:CC:DD:EE:01" },
+                                   { "bluetoothctl", "remove", "AA:BB:CC:DD:EE:02" } };
+    auto removals = [&] {
+        QVector<QStringList> calls;
+        for (const QStringList &c : unit.sim.callsOf(QStringLiteral("bluetoothctl"))) {
+            if (c.value(1) == QLatin1String("remove"))
+                calls << c;
+        }
+        std::sort(calls.begin(), calls.end());
+        return calls;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(removals().size(), 3, 10000);
+    QCOMPARE(removals(), expected);
+    QCOMPARE(unit.sim.callsOf(QStringLiteral("bluetoothctl")).first(), (QStringList { "bluetoothctl", "paired-devices" }));
     QVERIFY(!QFile::exists(marker));
 }
 

@@ -72,11 +72,21 @@ public:
         return published();
     }
 
-    // Waits for the marker's answer: everything published before it has arrived.
+    // Waits for the marker's answer: everything published before it has
+    // arrived. An upload is written in the background while the marker is
+    // answered: then it waits for the writer and asks again.
     bool settle()
     {
-        mClient->publish(MARKER_REQUEST, QByteArray());
-        return mClient->waitFor(MARKER);
+        for (;;) {
+            const int markers = mClient->messagesOn(MARKER).size();
+            mClient->publish(MARKER_REQUEST, QByteArray());
+            if (!QTest::qWaitFor([&] { return mClient->messagesOn(MARKER).size() > markers; }, WAIT_MSEC))
+                return false;
+            if (!mApi->isWritingUpload())
+                return true;
+            if (!QTest::qWaitFor([&] { return !mApi->isWritingUpload(); }, WAIT_MSEC))
+                return false;
+        }
     }
 
     QStringList published() const
@@ -84,7 +94,7 @@ public:
         QStringList lines;
         for (const MqttTestClient::tMessage &m : mClient->messages()) {
             if (m.first == MARKER)
-                break;
+                continue;
             if (m.first == ERRORS)
                 lines << QStringLiteral("error:") + QString::fromUtf8(m.second.mid(m.second.indexOf(" - ") + 3));
             else

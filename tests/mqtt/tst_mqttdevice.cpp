@@ -219,8 +219,12 @@ void TestMqttDevice::requestDispatch_data()
                 << "imager/LED/request/set" << QByteArray(level) << none << invalidPayload;
     QTest::newRow("LED 255") << "imager/LED/request/set" << QByteArray("255")
                              << QStringList { "imager_LED(set,255)" } << none;
-    QTest::newRow("LED abc to increment: ignored") << "imager/LED/request/increment" << QByteArray("abc")
-                                                   << QStringList { "imager_LED(increment,0)" } << none;
+    // Not a number: dropped without an error, whatever the request.
+    QTest::newRow("LED abc to increment: dropped") << "imager/LED/request/increment" << QByteArray("abc") << none
+                                                   << none;
+    QTest::newRow("LED abc to get: dropped") << "imager/LED/request/get" << QByteArray("abc") << none << none;
+    QTest::newRow("zoom abc to decrement: dropped") << "imager/zoom/request/decrement" << QByteArray("abc") << none
+                                                    << none;
     QTest::newRow("LED empty") << "imager/LED/request/increment" << QByteArray()
                                << QStringList { "imager_LED(increment,0)" } << none;
     QTest::newRow("zoom 2.5") << "imager/zoom/request/set" << QByteArray("2.5")
@@ -240,8 +244,11 @@ void TestMqttDevice::requestDispatch_data()
                                 << QStringList { "media_mode(set,7)" } << none;
     QTest::newRow("media status") << "media/status/request/get" << QByteArray()
                                   << QStringList { "media_status(get)" } << none;
+    // Only the three card names are card words.
     QTest::newRow("capture card dm") << "media/capture/dm/request/takePhoto" << QByteArray() << none
-                                     << cardNotSupported;
+                                     << invalidTopic;
+    QTest::newRow("capture card sdusb") << "media/capture/sdusb/request/takePhoto" << QByteArray() << none
+                                        << invalidTopic;
     QTest::newRow("capture on the missing SD card") << "media/capture/sd/request/takePhoto" << QByteArray() << none
                                                     << cardNotSupported;
     QTest::newRow("capture mmc") << "media/capture/mmc/request/takePhoto" << QByteArray()
@@ -529,8 +536,11 @@ void TestMqttDevice::clientIdAndFilters()
     QVERIFY(MQTTBase::getSubTopic("config/wifi/request/set|P/h|1", "config/wifi", leaf, handle));
     QCOMPARE(handle, QStringLiteral("h|1"));
     QVERIFY(!MQTTBase::getSubTopic("config/wifi/request/a/b/c", "config/wifi", leaf, handle));
-    QVERIFY(MQTTBase::getSubTopic("files/files/bus/request/get/", "files/files", card, leaf, handle));
-    QCOMPARE(card, QStringLiteral("bus"));
+    // Only the three card names are card words.
+    QVERIFY(!MQTTBase::getSubTopic("files/files/bus/request/get/", "files/files", card, leaf, handle));
+    QVERIFY(!MQTTBase::getSubTopic("files/files/sdmmc/request/get/h1", "files/files", card, leaf, handle));
+    QVERIFY(MQTTBase::getSubTopic("files/files/usb/request/get/", "files/files", card, leaf, handle));
+    QCOMPARE(card, QStringLiteral("usb"));
     QCOMPARE(handle, QString());
     QCOMPARE(defaultTopicList().size(), 21);
     QCOMPARE(defaultTopicList().at(13), QStringLiteral("media/capture/+/request/+"));

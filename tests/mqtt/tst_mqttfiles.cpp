@@ -32,6 +32,9 @@ private slots:
     void fileSystemRequests();
     void downloadSendsTheWholeFile();
     void uploadArrivesByteForByte();
+    void requestsAreAnsweredWhileAnUploadIsWritten();
+    void transferRequestsWaitForTheUploadBeingWritten();
+    void requestsSentWhileTheUnitIsHeldAreAllAnswered();
     void wrongChecksumLeavesTheCardAsItWas();
     void namesThatAreNotPlainAreRefused_data();
     void namesThatAreNotPlainAreRefused();
@@ -169,6 +172,71 @@ void TestMqttFiles::uploadArrivesByteForByte()
     QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
     QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), package);
     QCOMPARE(cardEntries(), QStringList { "update.tar" });
+}
+
+// A large upload is written and checked while the unit goes on answering:
+// an LED request sent right behind it is answered before the upload's end.
+void TestMqttFiles::requestsAreAnsweredWhileAnUploadIsWritten()
+{
+    QByteArray package(48 << 20, '\0');
+    for (int i = 0; i < package.size(); i += 512)
+        package[i] = static_cast<char>(i >> 9);
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(package)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "big.tar"), QStringList());
+
+    QStringList order;
+    QObject::connect(&mFx.client().client(), &ValdMqttClient::received, this, [&order](const QString &topic) {
+        if (topic == QLatin1String("imager/LED/update/status"))
+            order << QStringLiteral("LED answered");
+    });
+    QObject::connect(&mFx.api(), &MQTTHandler::updateUpgradeEvent, this,
+                     [&order](DK_TYPES::eAppStatus e) { order << QStringLiteral("upload %1").arg(e); });
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", package));
+    QVERIFY(mFx.client().publish("imager/LED/request/get", QByteArray()));
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 60000);
+    QCOMPARE(order, (QStringList { "LED answered", "upload 12" }));
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/big.tar"), package);
+}
+
+// Transfer requests that come while an upload is written are taken in
+// their order once it is: the update after the upload finds it verified.
+void TestMqttFiles::transferRequestsWaitForTheUploadBeingWritten()
+{
+    QByteArray package(16 << 20, 'u');
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(package)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "queued.tar"), QStringList());
+    mFx.signalsSeen.clear();
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", package));
+    QVERIFY(mFx.client().publish("files/files/sd/request/update/h3", "queued.tar"));
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(12)", "updateUpgradeEvent(3)",
+                                             "updateUpgradeEvent(5)" }));
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/queued.tar"), package);
+}
+
+// Requests pile up at the broker while the unit's thread is held (its
+// subscriptions are QoS 0, which the broker queues without a limit of
+// count); once it runs again every one is answered.
+void TestMqttFiles::requestsSentWhileTheUnitIsHeldAreAllAnswered()
+{
+    const int count = 3000;
+    const QString answer = QStringLiteral("files/filesystem/sd/update/status/h9");
+    mFx.client().clear();
+    QProcess pub;
+    pub.start(QStringLiteral("mosquitto_pub"),
+              { "-h", "127.0.0.1", "-p", QString::number(mBroker.port()), "-u", TestBroker::CLIENT_USER, "-P",
+                QString::fromUtf8(mBroker.password(TestBroker::CLIENT_USER)), "-t",
+                "files/filesystem/sd/request/getStatus/h9", "-l" });
+    QVERIFY(pub.waitForStarted());
+    pub.write(QByteArray("x\n").repeated(count));
+    pub.closeWriteChannel();
+    // Blocks this thread, the unit's: nothing is read meanwhile.
+    QVERIFY(pub.waitForFinished(60000));
+    QCOMPARE(pub.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mFx.client().messagesOn(answer).size(), count, 120000);
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.client().messagesOn(answer).size(), count);
+    QCOMPARE(mFx.client().messagesOn(mFx.ERRORS).size(), 0);
 }
 
 void TestMqttFiles::wrongChecksumLeavesTheCardAsItWas()

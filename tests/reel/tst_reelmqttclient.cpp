@@ -355,7 +355,14 @@ void tst_ReelMqttClient::decoders_data()
     row("unit get empty", "reel/unit/update/get", "", "updateGetReelUnits", "");
     row("unit get 0", "reel/unit/update/get", "0", "updateGetReelUnits", "");
     row("unit get x", "reel/unit/update/get", "x", "", "");
-    row("sonde", "reel/sonde/update/status", "33", "updateReelSondeFrequency", "33");
+    row("sonde", "reel/sonde/update/status", "5", "updateReelSondeFrequency", "5");
+    // A value outside its enumeration is refused, never cast.
+    row("sonde 33", "reel/sonde/update/status", "33", "", "");
+    row("sonde -1", "reel/sonde/update/status", "-1", "", "");
+    row("unit set 2", "reel/unit/update/set", "2", "", "");
+    row("firmware status 6", "reel/upgrade/FW/update/status", "6", "", "");
+    row("shutdown 18", "reel/power/update/shutdown", "18", "", "");
+    row("shutdown -1", "reel/power/update/shutdown", "-1", "", "");
     row("led -2", "reel/led/update/level", "-2", "updateReelLedLevel", "65534");
     row("zoom set", "reel/zoom/update/set", "1.5", "updateSetReelZoomLevel", "1.5");
     row("zoom get", "reel/zoom/update/get", "", "updateGetReelZoomLevel", "");

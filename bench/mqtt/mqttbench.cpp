@@ -1,0 +1,195 @@
+// The device MQTT interface of the real dravik on the simulated unit, under
+// large and many messages:
+//   upload MIB   one valid upload of MIB MiB: dravik's peak memory (VmHWM)
+//                against its size before, and how long an LED "get" sent
+//                right behind the upload waits for its answer;
+//   load N R     N clients send R file-system requests each, as fast as
+//                they can: how many were answered and how many refused.
+// Run without arguments it does "upload 120" and "load 25 200".
+#include "MqttTestClient.h"
+#include "TestBroker.h"
+#include "TestBus.h"
+#include "TestSim.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int WAIT_MSEC = 120000;
+
+qint64 statusKiB(qint64 pid, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// As MqttTestClient::waitFor, with room for a loaded machine.
+bool waitLong(MqttTestClient &client, const QString &topic, const QByteArray &payload = QByteArray())
+{
+    return QTest::qWaitFor([&] {
+        for (const MqttTestClient::tMessage &m : client.messagesOn(topic)) {
+            if (payload.isNull() || m.second == payload)
+                return true;
+        }
+        return false;
+    }, WAIT_MSEC);
+}
+
+class Unit
+{
+public:
+    bool start()
+    {
+        if (!mBus.start() || !mBroker.startAuthenticated())
+            return false;
+        mBroker.exportSettings();
+        mSim = std::make_unique<TestSim>();
+        mDravik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its log would be the larger part of the time.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+        mDravik.setProcessEnvironment(env);
+        mDravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
+        if (!mDravik.waitForStarted())
+            return false;
+        MqttTestClient watcher(mBroker, TestBroker::CLIENT_USER, QStringLiteral("watcher"));
+        return watcher.connect() && watcher.subscribe(QStringLiteral("device/update/status"))
+            && watcher.waitFor(QStringLiteral("device/update/status"), "ready");
+    }
+    ~Unit()
+    {
+        mDravik.terminate();
+        mDravik.waitForFinished(WAIT_MSEC);
+    }
+    std::unique_ptr<MqttTestClient> client(const QString &id)
+    {
+        auto c = std::make_unique<MqttTestClient>(mBroker, TestBroker::CLIENT_USER, id);
+        return c->connect() ? std::move(c) : nullptr;
+    }
+    qint64 pid() const { return mDravik.processId(); }
+
+private:
+    TestBus mBus;
+    TestBroker mBroker;
+    std::unique_ptr<TestSim> mSim;
+    QProcess mDravik;
+};
+
+int upload(int mib)
+{
+    Unit unit;
+    if (!unit.start())
+        return 1;
+    auto sender = unit.client(QStringLiteral("sender"));
+    auto asker = unit.client(QStringLiteral("asker"));
+    if (!sender || !asker || !sender->subscribe(QStringLiteral("device/update/status"))
+        || !asker->subscribe(QStringLiteral("imager/LED/update/status")))
+        return 1;
+    QByteArray bytes(mib * 1024 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); i += 4096)
+        bytes[i] = char(i / 4096);
+    const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    sender->publish(QStringLiteral("device/upgrade/request/start"), sum);
+    sender->publish(QStringLiteral("files/files/sd/request/create/b1"), "bench.bin");
+    if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))
+        return 1;
+    QTest::qWait(2000);
+    const qint64 before = statusKiB(unit.pid(), "VmRSS:");
+    asker->clear();
+
+    QElapsedTimer clock;
+    clock.start();
+    sender->publish(QStringLiteral("files/files/sd/request/upload/b1"), bytes);
+    asker->publish(QStringLiteral("imager/LED/request/get"), QByteArray());
+    const bool answered = waitLong(*asker, QStringLiteral("imager/LED/update/status"));
+    const qint64 ledMs = clock.elapsed();
+    const bool stored = waitLong(*sender, QStringLiteral("device/update/status"), "update download success");
+    const qint64 storedMs = clock.elapsed();
+    bytes.clear();
+    bytes.squeeze();
+    const qint64 peak = statusKiB(unit.pid(), "VmHWM:");
+    std::printf("upload: %d MiB, %s after %lld ms; LED get %s after %lld ms\n", mib,
+                stored ? "stored" : "NOT stored", storedMs, answered ? "answered" : "NOT answered", ledMs);
+    std::printf("upload: dravik before %lld MiB, peak %lld MiB, growth %.2f times the upload\n", before / 1024,
+                peak / 1024, double(peak - before) / (mib * 1024.0));
+    return stored && answered ? 0 : 1;
+}
+
+int load(int clients, int requests)
+{
+    Unit unit;
+    if (!unit.start())
+        return 1;
+    auto observer = unit.client(QStringLiteral("observer"));
+    if (!observer || !observer->subscribe(QStringLiteral("files/filesystem/sd/update/status/+"))
+        || !observer->subscribe(QStringLiteral("device/update/errors")))
+        return 1;
+    std::vector<std::unique_ptr<MqttTestClient>> senders;
+    for (int c = 0; c < clients; ++c) {
+        senders.push_back(unit.client(QStringLiteral("load%1").arg(c)));
+        if (!senders.back())
+            return 1;
+    }
+    observer->clear();
+    QElapsedTimer clock;
+    clock.start();
+    for (int r = 0; r < requests; ++r) {
+        for (int c = 0; c < clients; ++c)
+            senders[c]->publish(QStringLiteral("files/filesystem/sd/request/getStatus/c%1r%2").arg(c).arg(r), QByteArray());
+        QCoreApplication::processEvents();
+    }
+    const int sent = clients * requests;
+    auto count = [&] {
+        return observer->messages().size();
+    };
+    // Done when everything came back, or nothing more for five seconds.
+    int last = -1;
+    while (count() != last && count() < sent + 1) {
+        last = count();
+        QTest::qWait(5000);
+    }
+    int answered = 0, refused = 0;
+    for (const MqttTestClient::tMessage &m : observer->messages()) {
+        if (m.first.startsWith(QLatin1String("files/")))
+            ++answered;
+        else if (!m.second.endsWith(" - none"))
+            ++refused;
+    }
+    std::printf("load: %d clients x %d requests: %d answered, %d refused, %d lost, in %lld ms\n", clients, requests,
+                answered, refused, sent - answered - refused, clock.elapsed() - 5000);
+    return answered + refused == sent ? 0 : 1;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The simulated unit as the tests lay it out.
+    if (qEnvironmentVariableIsEmpty("VALD_SIM_TEMPLATE"))
+        qputenv("VALD_SIM_TEMPLATE", VALD_SOURCE_DIR "/platform/sim/root");
+    if (qEnvironmentVariableIsEmpty("VALD_STANDIN_SRC"))
+        qputenv("VALD_STANDIN_SRC", VALD_SOURCE_DIR "/platform/sim/bin");
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("upload"))
+        return upload(args.value(1, QStringLiteral("120")).toInt());
+    if (args.value(0) == QLatin1String("load"))
+        return load(args.value(1, QStringLiteral("25")).toInt(), args.value(2, QStringLiteral("200")).toInt());
+    const int up = upload(120);
+    return load(25, 200) | up;
+}

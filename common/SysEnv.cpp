@@ -92,3 +92,10 @@ int SysEnv::msec(const char *key, int defaultValue, int lowest)
 {
     return intSetting(key, defaultValue, lowest, std::numeric_limits<int>::max());
 }
+
+qint64 SysEnv::bytes(const char *key, qint64 defaultValue, qint64 lowest)
+{
+    bool ok = false;
+    const qint64 v = setting(key, QString()).toLongLong(&ok);
+    return ok && v >= lowest ? v : defaultValue;
+}

@@ -34,6 +34,8 @@ public:
     static int listenPort(const char *key, int defaultValue);
     // A time in milliseconds: a whole number not below lowest, else the default.
     static int msec(const char *key, int defaultValue, int lowest = 1);
+    // A size in bytes: a whole number not below lowest, else the default.
+    static qint64 bytes(const char *key, qint64 defaultValue, qint64 lowest = 1);
 };
 
 #endif // SYSENV_H

@@ -1,4 +1,5 @@
 #include "DBusHandler.h"
+#include "ClockHandler.h"
 #include "ZoomHandler.h"
 #include "DravikMain.h"
 #include "PathGuard.h"
@@ -243,6 +244,12 @@ void DBusHandler::refuseUpdate()
 
 void DBusHandler::requestShutdown(int msec, int reason)
 {
+    // -1 is the default delay; a timer below it would never fire and leave
+    // the shutdown screen up without a power-off.
+    if (msec < -1) {
+        qWarning() << "shutdown refused: delay" << msec << "ms";
+        return;
+    }
     emit startShutdownProcess(msec, static_cast<DK_TYPES::eAppStatus>(reason));
 }
 
@@ -268,7 +275,7 @@ void DBusHandler::requestSetTime(int hour, int minute)
 
 void DBusHandler::requestSetDate(int day, int month, int year)
 {
-    if (!QDate::isValid(year, month, day)) {
+    if (!ClockHandler::isSettableDate(day, month, year)) {
         qWarning() << "date refused:" << year << month << day;
         return;
     }

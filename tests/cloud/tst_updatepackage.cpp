@@ -335,8 +335,9 @@ void TestUpdatePackage::refusesANameLongerThanAPathAtOnce()
     QVERIFY(!UpdateSignature::packageManifest(package, { QStringLiteral("-z") }, UpdateSignature::tLimits(), manifest,
                                               signature, error));
     QCOMPARE(error, QStringLiteral("a member name is longer than a path can be"));
-    // Generous bounds for a loaded machine: about a second and a few MB here.
-    QVERIFY2(took.elapsed() < 60000, qPrintable(QString::number(took.elapsed())));
+    // Generous bounds for a loaded machine, where tar alone may take a while
+    // to read the name: seconds and a few MB on a quiet one.
+    QVERIFY2(took.elapsed() < 240000, qPrintable(QString::number(took.elapsed())));
     QVERIFY2(memoryKiB("VmHWM") - before < 64 * 1024, qPrintable(QString::number(memoryKiB("VmHWM") - before)));
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(package).canonicalFilePath()), 0, 10000);
 

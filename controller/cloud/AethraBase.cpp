@@ -102,6 +102,7 @@ void AethraBase::init(const QString &thingName)
     connect(mMqtt, &AethraMQTTClient::firmwareUpdateAvailable, this, &AethraBase::onFirmwareOffered);
     connect(mRest, &RESTHandler::firmwareDownloadFailed, mMqtt, &AethraMQTTClient::onFirmwareDownloadFailed);
     connect(mQueue, &MediaQueue::mediaQueueEmpty, this, &AethraBase::onMediaQueueEmpty);
+    connect(&mMain, &DravikMain::sendFWUpdateStatus, this, &AethraBase::onUpdateEnded);
     connect(mQueue, &MediaQueue::cancelUpload, mRest, &RESTHandler::cancelUpload);
     connect(mMqtt, &AethraMQTTClient::connectionLost, this, &AethraBase::onConnectionLost);
 
@@ -169,10 +170,22 @@ void AethraBase::onFWUpdateReady(QString path)
 }
 
 // An offer is downloaded only while no package waits or to replace the one
-// that waits: that file goes, its path with it.
+// that waits: that file goes, its path with it. A refused offer leaves the
+// waiting package as it was.
 void AethraBase::onFirmwareOffered()
 {
-    mFirmwarePath.clear();
+    if (!mRest->isFirmwareReady())
+        mFirmwarePath.clear();
+}
+
+// The system update has ended (a success restarts the unit): the package
+// handed on may now be replaced by a new download.
+void AethraBase::onUpdateEnded()
+{
+    if (!mRest->isFirmwareInUse())
+        return;
+    mRest->releaseFirmware();
+    mMqtt->onFirmwareUsed();
 }
 
 void AethraBase::onMediaQueueEmpty()
@@ -272,16 +285,22 @@ void AethraBase::handleElsewhere(AETHRA::eEVENT event)
 // Any event starts the update, a capture included (that file is not queued).
 // One attempt per downloaded package: afterwards the path is forgotten and
 // the machine goes back, so a failed package is not installed again and
-// again; only a new offer brings a new one.
+// again; only a new offer brings a new one. The package stays in use, and
+// no offer is downloaded over it, until the controller reports the update's
+// end.
 void AethraBase::stateFWUpdate(AETHRA::eEVENT event, const QString &arg)
 {
     const QString path = mFirmwarePath;
     mFirmwarePath.clear();
     // Empty when a newer offer took the package's place meanwhile.
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
+        mRest->useFirmware();
+        mMqtt->onFirmwareInstalling();
         emit updateLinuxFW(path);
-    mRest->releaseFirmware();
-    mMqtt->onFirmwareUsed();
+    } else {
+        mRest->releaseFirmware();
+        mMqtt->onFirmwareUsed();
+    }
     transitionToState(mStateBeforeUpdate);
     // A change of the link still has to reach the connection and the queue.
     if (event == AETHRA::INTERNET || event == AETHRA::NO_INTERNET)

@@ -64,6 +64,7 @@ private slots:
     void registrationComplete(AethraSSL &sslConfig, QString custID, QString mqttURL);
     void onFWUpdateReady(QString path);
     void onFirmwareOffered();
+    void onUpdateEnded();
     void onMediaQueueEmpty();
     void onAethraEvent(AETHRA::eEVENT event, QString arg);
     void onConnectionLost();

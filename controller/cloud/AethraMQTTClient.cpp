@@ -227,8 +227,8 @@ void AethraMQTTClient::processFWUpdateDeltaTopic(const QString &, QByteArray &pa
         qDebug() << "do not need to update to this version";
         return;
     }
-    // One firmware at a time while it is asked for or arriving; a package that
-    // waits to be installed gives way to a newer one.
+    // One firmware at a time while it is asked for, arriving or installed; a
+    // package that waits to be installed gives way to a newer one.
     const bool newerThanWaiting = mOffer == OFFER_READY && version > mOfferVersion.toInt();
     if (mOffer != OFFER_NONE && !newerThanWaiting) {
         qDebug().noquote() << "firmware" << mOfferVersion << "already on its way; offer of" << token.getVersion()
@@ -291,6 +291,12 @@ void AethraMQTTClient::onFirmwareDownloadFailed()
 {
     if (mOffer == OFFER_DOWNLOADING)
         mOffer = OFFER_NONE;
+}
+
+void AethraMQTTClient::onFirmwareInstalling()
+{
+    mReplyTimer.stop();
+    mOffer = OFFER_INSTALLING;
 }
 
 void AethraMQTTClient::onFirmwareUsed()

@@ -29,7 +29,7 @@ public:
     enum eState { NO_CLIENT, CONNECTING, FAILED, CONNECTED, READY, CLOSED };
     Q_ENUM(eState)
     // What became of the last firmware this unit asked for.
-    enum eOffer { OFFER_NONE, OFFER_REQUESTED, OFFER_DOWNLOADING, OFFER_READY };
+    enum eOffer { OFFER_NONE, OFFER_REQUESTED, OFFER_DOWNLOADING, OFFER_READY, OFFER_INSTALLING };
     Q_ENUM(eOffer)
 
     static constexpr int FIRMWARE_VERSION = 346;
@@ -70,6 +70,8 @@ public slots:
     // The road of an offered firmware after its download address went out.
     void onFirmwareReady();
     void onFirmwareDownloadFailed();
+    // The package went to the system update: no offer is asked for meanwhile.
+    void onFirmwareInstalling();
     // An update attempt with the package has ended: a new offer may follow.
     void onFirmwareUsed();
 

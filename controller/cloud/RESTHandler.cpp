@@ -197,9 +197,21 @@ void RESTHandler::cancelUpload()
     mUploadFile.reset();
 }
 
+void RESTHandler::useFirmware()
+{
+    mFirmwareReady = false;
+    mFirmwareInUse = true;
+}
+
 void RESTHandler::releaseFirmware()
 {
     mFirmwareReady = false;
+    mFirmwareInUse = false;
+}
+
+qint64 RESTHandler::maxDownloadBytes()
+{
+    return SysEnv::bytes("CLOUD_DOWNLOAD_MAX_BYTES", Q_INT64_C(4294967296));
 }
 
 void RESTHandler::onUploadComplete(QNetworkReply *reply)
@@ -221,6 +233,19 @@ void RESTHandler::onFirmwareUpdateAvailable(const QString &s3url)
         qWarning() << "firmware download already running, offer ignored";
         return;
     }
+    if (mFirmwareInUse) {
+        qWarning() << "firmware being installed, offer ignored";
+        emit firmwareDownloadFailed();
+        return;
+    }
+    // The package is only checked once whole: it comes over TLS or not at all.
+    const QUrl url(s3url);
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qWarning().noquote() << "firmware offered at an address that is not https, offer ignored:"
+                             << loggableUrl(url);
+        emit firmwareDownloadFailed();
+        return;
+    }
     const QString path = SysEnv::path(UPDATE_PACKAGE);
     // The cloud only passes on a newer offer than the waiting package.
     if (mFirmwareReady) {
@@ -235,16 +260,20 @@ void RESTHandler::onFirmwareUpdateAvailable(const QString &s3url)
         emit firmwareDownloadFailed();
         return;
     }
-    httpGetLargeFile(s3url, &RESTHandler::updateFileDownloadComplete, mDownloadFile.get());
+    httpGetLargeFile(url, &RESTHandler::updateFileDownloadComplete, mDownloadFile.get());
 }
 
 void RESTHandler::updateFileDownloadComplete(QNetworkReply *reply)
 {
     const QByteArray rest = reply->readAll();
     qDebug() << "writing the rest of the file " << rest.size();
-    mDownloadFile->write(rest);
+    const bool fits = mDownloadFile->size() + rest.size() <= maxDownloadBytes();
+    if (fits)
+        mDownloadFile->write(rest);
+    else
+        qCritical() << "download larger than" << maxDownloadBytes() << "bytes: refused";
     qDebug() << "close the file";
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!fits || reply->error() != QNetworkReply::NoError) {
         logReplyError(reply);
         mDownloadFile->cancelWriting();
         mDownloadFile.reset();
@@ -306,11 +335,25 @@ QNetworkReply *RESTHandler::httpPut(const QString &url, QIODevice *body, tHandle
     return reply;
 }
 
-void RESTHandler::httpGetLargeFile(const QString &url, tHandler handler, QIODevice *sink)
+// The body goes to the sink as it arrives; one longer than the download
+// limit is cut off at the first part beyond it and ends as an error.
+void RESTHandler::httpGetLargeFile(const QUrl &url, tHandler handler, QIODevice *sink)
 {
-    QNetworkReply *reply = mManager->get(request(QUrl(url)));
-    connect(reply, &QNetworkReply::readyRead, this, [reply, sink] {
+    QNetworkReply *reply = mManager->get(request(url));
+    const qint64 limit = maxDownloadBytes();
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit) {
+            qCritical() << "download larger than" << limit << "bytes: refused";
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, sink, limit] {
         const QByteArray part = reply->readAll();
+        if (sink->size() + part.size() > limit) {
+            qCritical() << "download larger than" << limit << "bytes: refused";
+            reply->abort();
+            return;
+        }
         qWarning() << "writing part of the file" << part.size() << "bytes";
         sink->write(part);
     });

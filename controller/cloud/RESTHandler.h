@@ -49,6 +49,10 @@ public:
     QString custID() const { return mCustID; }
     // A downloaded package waits to be installed.
     bool isFirmwareReady() const { return mFirmwareReady; }
+    // The package was handed on and its install has not ended yet.
+    bool isFirmwareInUse() const { return mFirmwareInUse; }
+    // The largest firmware package downloaded, setting VALD_CLOUD_DOWNLOAD_MAX_BYTES.
+    static qint64 maxDownloadBytes();
     QByteArray caCertificate() const { return mCACertificate; }
     QString getAuthURL() const;
 
@@ -69,7 +73,10 @@ public slots:
     void onFirmwareUpdateAvailable(const QString &s3url);
     // Ends the running upload without a result: its requester gave it up.
     void cancelUpload();
-    // The ready package was handed on; a new offer may be downloaded.
+    // The ready package was handed on for installing: no download replaces
+    // it until releaseFirmware().
+    void useFirmware();
+    // The install of the package has ended; a new offer may be downloaded.
     void releaseFirmware();
 
 private slots:
@@ -85,7 +92,7 @@ private:
 
     void httpPost(const QString &url, QJsonObject &body, tHandler handler);
     QNetworkReply *httpPut(const QString &url, QIODevice *body, tHandler handler);
-    void httpGetLargeFile(const QString &url, tHandler handler, QIODevice *sink);
+    void httpGetLargeFile(const QUrl &url, tHandler handler, QIODevice *sink);
     QNetworkRequest request(const QUrl &url) const;
     void bind(QNetworkReply *reply, tHandler handler);
     void storeCredentials();
@@ -110,6 +117,7 @@ private:
     QPointer<QNetworkReply> mUploadReply;
     std::unique_ptr<QSaveFile> mDownloadFile;
     bool mFirmwareReady = false;
+    bool mFirmwareInUse = false;
 };
 
 #endif // RESTHANDLER_H

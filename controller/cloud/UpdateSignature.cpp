@@ -165,6 +165,10 @@ QStringList UpdateSignature::tarLines(const QString &package, const QStringList 
 bool UpdateSignature::takeListingLine(const QByteArray &line, const tLimits &limits, qint64 &total,
                                       QStringList &lines, QString &error)
 {
+    if (line.size() > MAX_LISTING_LINE) {
+        error = QStringLiteral("a member name is longer than a path can be");
+        return false;
+    }
     lines.append(QString::fromUtf8(line));
     if (lines.size() > limits.maxMembers) {
         error = QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers);
@@ -178,9 +182,31 @@ bool UpdateSignature::takeListingLine(const QByteArray &line, const tLimits &lim
         error = QStringLiteral("member size cannot be read");
         return false;
     }
-    total += sized ? size : 0;
-    if (total > limits.maxBytes) {
+    // Compared before adding: the sum of two huge sizes would wrap round.
+    if (sized && size > 0 && size > limits.maxBytes - total) {
         error = QStringLiteral("the archive expands to more than %1 bytes").arg(limits.maxBytes);
+        return false;
+    }
+    total += sized && size > 0 ? size : 0;
+    return true;
+}
+
+// The complete lines at the front of what tar wrote so far; what is left is
+// the start of the next line. Each byte is scanned once, and a line that
+// grows beyond any member's is refused before tar has written all of it.
+bool UpdateSignature::takeListingLines(QByteArray &pending, const tLimits &limits, qint64 &total,
+                                       QStringList &lines, QString &error)
+{
+    int start = 0;
+    int end;
+    while ((end = pending.indexOf('\n', start)) >= 0) {
+        if (!takeListingLine(pending.mid(start, end - start), limits, total, lines, error))
+            return false;
+        start = end + 1;
+    }
+    pending.remove(0, start);
+    if (pending.size() > MAX_LISTING_LINE) {
+        error = QStringLiteral("a member name is longer than a path can be");
         return false;
     }
     return true;
@@ -203,14 +229,9 @@ bool UpdateSignature::listWithinLimits(const QString &package, const QStringList
         tar.waitForReadyRead(100);
         running = tar.state() != QProcess::NotRunning;
         pending += tar.readAllStandardOutput();
-        int end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const bool taken = takeListingLine(pending.left(end), limits, total, lines, error);
-            pending.remove(0, end + 1);
-            if (!taken) {
-                tar.killAll();
-                return false;
-            }
+        if (!takeListingLines(pending, limits, total, lines, error)) {
+            tar.killAll();
+            return false;
         }
         if (running && (limits.deadline.hasExpired() || (limits.stop && *limits.stop))) {
             tar.killAll();
@@ -230,7 +251,7 @@ bool UpdateSignature::isSafeMemberName(const QString &name)
     QString n = name;
     if (n.endsWith(QLatin1Char('/')))
         n.chop(1);
-    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || QDir::cleanPath(n) != n || n == QLatin1String("..")
+    if (n.isEmpty() || n.toUtf8().size() > MAX_NAME_BYTES || n.startsWith(QLatin1Char('/')) || QDir::cleanPath(n) != n || n == QLatin1String("..")
         || n.startsWith(QLatin1String("../")) || n == QLatin1String("."))
         return false;
     for (const QChar c : n) {

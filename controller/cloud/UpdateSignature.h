@@ -35,6 +35,11 @@ public:
     };
     // The largest signature member taken into memory.
     static const int MAX_SIGNATURE_BYTES = 65536;
+    // The longest member name: no longer than a path on the unit can be.
+    static const int MAX_NAME_BYTES = 4096;
+    // The longest line of tar's listing: the other fields and the name with
+    // each of its bytes quoted in up to four characters.
+    static const int MAX_LISTING_LINE = 4 * MAX_NAME_BYTES + 512;
 
     // The decoded name of the signature member.
     static const char *const SIGNATURE_NAME;
@@ -67,6 +72,8 @@ private:
     static bool startTar(ValdProcess &tar, const QString &package, const QStringList &arguments);
     static bool listWithinLimits(const QString &package, const QStringList &tarOptions, const tLimits &limits,
                                  QStringList &lines, QString &error);
+    static bool takeListingLines(QByteArray &pending, const tLimits &limits, qint64 &total, QStringList &lines,
+                                 QString &error);
     static bool takeListingLine(const QByteArray &line, const tLimits &limits, qint64 &total, QStringList &lines,
                                 QString &error);
 };

@@ -64,8 +64,19 @@ void ClockHandler::setTime(int hr, int min)
     forceUpdate();
 }
 
+bool ClockHandler::isSettableDate(int day, int month, int year)
+{
+    return year >= FIRST_YEAR && year <= LAST_YEAR && QDate::isValid(year, month, day);
+}
+
 void ClockHandler::setDate(int day, int month, int year)
 {
+    // date and hwclock would take some of the others and leave a clock
+    // that cannot be read back.
+    if (!isSettableDate(day, month, year)) {
+        qWarning() << "date refused, clock left as it is:" << year << month << day;
+        return;
+    }
     // The time of day is read now: the last published time can be a whole
     // period old and would set the clock back.
     const QTime now = QTime::currentTime();
@@ -79,7 +90,7 @@ bool ClockHandler::setDateAndTime(QString dateAndTime)
 {
     const QDateTime dt = QDateTime::fromString(dateAndTime, QStringLiteral("yyyy'-'MM'-'dd' 'HH':'mm':'ss"));
     // A text that does not parse would set the clock to zeros.
-    if (!dt.isValid()) {
+    if (!dt.isValid() || !isSettableDate(dt.date().day(), dt.date().month(), dt.date().year())) {
         qWarning() << "date and time not understood, clock left as it is:" << dateAndTime;
         return false;
     }

@@ -34,6 +34,12 @@ class ClockHandler : public QThread
     Q_OBJECT
 public:
     static constexpr int PERIOD_MSEC = 30000;
+    // The years the unit's clocks can hold: the system time from 1970 and
+    // the hardware clock up to 2037 (a 32-bit time).
+    static constexpr int FIRST_YEAR = 1970;
+    static constexpr int LAST_YEAR = 2037;
+    // A date that exists and that the clocks can hold.
+    static bool isSettableDate(int day, int month, int year);
 
     explicit ClockHandler(int periodMSec = PERIOD_MSEC);
     ~ClockHandler() override;

@@ -1,4 +1,5 @@
 #include "DBusHandler.h"
+#include "ClockHandler.h"
 #include "ZoomHandler.h"
 #include "DravikMain.h"
 #include "PathGuard.h"
@@ -253,6 +254,12 @@ void DBusHandler::requestShutdown(int msec, int reason)
         qWarning() << "shutdown refused, no such reason:" << reason;
         return;
     }
+    // -1 is the default delay; a timer below it would never fire and leave
+    // the shutdown screen up without a power-off.
+    if (msec < -1) {
+        qWarning() << "shutdown refused: delay" << msec << "ms";
+        return;
+    }
     emit startShutdownProcess(msec, static_cast<DK_TYPES::eAppStatus>(reason));
 }
 
@@ -278,7 +285,7 @@ void DBusHandler::requestSetTime(int hour, int minute)
 
 void DBusHandler::requestSetDate(int day, int month, int year)
 {
-    if (!QDate::isValid(year, month, day)) {
+    if (!ClockHandler::isSettableDate(day, month, year)) {
         qWarning() << "date refused:" << year << month << day;
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <QDebug>
 
+#include <cctype>
 #include <cerrno>
 #include <QFile>
 
@@ -336,16 +337,21 @@ void padPacket(ATMEL_CTRL::bootPacket_struct &p)
 }
 }
 
+// A record that cannot be read whole makes the file bad, as a wrong checksum
+// does: skipped, it would leave a hole of blank bytes in the firmware.
 bool atmelControllerBase::parseHexLine(ATMEL_CTRL::bootPacket_struct *packet)
 {
     while (!mHexFile.atEnd()) {
         const QByteArray line = mHexFile.readLine().trimmed();
-        if (!line.startsWith(':') || line.size() < 11)
+        if (line.isEmpty())
             continue;
+        if (!isHexRecord(line)) {
+            qWarning() << "malformed HEX record:" << line.left(64);
+            mHexBad = true;
+            return false;
+        }
         const QByteArray bytes = QByteArray::fromHex(line.mid(1));
         const int count = quint8(bytes.at(0));
-        if (bytes.size() < 5 + count)
-            continue;
         // Every byte of a record, its checksum included, sums to 0.
         quint8 sum = 0;
         for (int i = 0; i < 5 + count; ++i)
@@ -365,6 +371,20 @@ bool atmelControllerBase::parseHexLine(ATMEL_CTRL::bootPacket_struct *packet)
         return true;
     }
     return false;
+}
+
+// ":" and hexadecimal pairs: count, address, type, as many data bytes as
+// the count says, checksum.
+bool atmelControllerBase::isHexRecord(const QByteArray &line)
+{
+    if (!line.startsWith(':') || line.size() < 11 || line.size() % 2 == 0)
+        return false;
+    for (int i = 1; i < line.size(); ++i) {
+        if (!isxdigit(static_cast<unsigned char>(line.at(i))))
+            return false;
+    }
+    const int count = quint8(QByteArray::fromHex(line.mid(1, 2)).at(0));
+    return line.size() == 1 + 2 * (5 + count);
 }
 
 quint8 atmelControllerBase::generateChecksum(ATMEL_CTRL::bootPacket_struct *packet)
@@ -431,6 +451,12 @@ void atmelControllerBase::createFirmwarePackets()
             continue;
         if (record.address >= LAST_ADDRESS) {
             ended = true;
+            break;
+        }
+        // Its packets at the end address and above would overwrite the bootloader.
+        if (record.address + record.data.size() > LAST_ADDRESS) {
+            qWarning() << "HEX record runs past" << Qt::hex << LAST_ADDRESS << "from" << record.address;
+            mHexBad = true;
             break;
         }
         if (partial) {

@@ -122,6 +122,7 @@ public:
     // Steps of the firmware update.
     void createFirmwarePackets();
     bool parseHexLine(ATMEL_CTRL::bootPacket_struct *packet);
+    static bool isHexRecord(const QByteArray &line);
     static quint8 generateChecksum(ATMEL_CTRL::bootPacket_struct *packet);
     int sendPacket(int index);
     void enterBootloaderMode();

@@ -587,6 +587,11 @@ void ReelMQTTClient::publishTopic(const QString &topic, double value, bool retai
     publishTopic(topic, doublePayload(value), retain);
 }
 
+qint64 ReelMQTTClient::maxFileBytes()
+{
+    return SysEnv::bytes("REEL_UPDATE_MAX_BYTES", Q_INT64_C(134217728));
+}
+
 void ReelMQTTClient::publishFile(const QString &topic, const QString &filePath) const
 {
     QFile file(filePath);
@@ -594,7 +599,13 @@ void ReelMQTTClient::publishFile(const QString &topic, const QString &filePath) 
         qWarning() << "couldnt open the file";
         return;
     }
-    publishTopic(topic, file.readAll(), false);
+    // Read up to one byte past the limit: a file that grew beyond it is not sent.
+    const QByteArray content = file.read(maxFileBytes() + 1);
+    if (content.size() > maxFileBytes()) {
+        qWarning() << "file larger than" << maxFileBytes() << "bytes not sent:" << filePath;
+        return;
+    }
+    publishTopic(topic, content, false);
 }
 
 // Requests to the reel.

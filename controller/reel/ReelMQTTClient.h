@@ -23,6 +23,9 @@ class ReelMQTTClient : public QObject
 {
     Q_OBJECT
 public:
+    // The largest file sent to the reel, whole in one message: setting
+    // VALD_REEL_UPDATE_MAX_BYTES (128 MiB).
+    static qint64 maxFileBytes();
     enum eLinkState { LINK_CONNECTING = 1, LINK_CONNECTED = 2, LINK_DISCONNECTED = 3 };
 
     // The owner's slot handleReelIpv4() is called directly when the ipv4

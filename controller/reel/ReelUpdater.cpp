@@ -326,8 +326,14 @@ QString ReelUpdater::getUpgradeFileChecksum()
         qWarning() << "handle update file is not on the filesystem";
         return QString();
     }
+    // The file goes to the reel whole, in one message.
+    if (file.size() > ReelMQTTClient::maxFileBytes()) {
+        qWarning() << "handle update file larger than" << ReelMQTTClient::maxFileBytes() << "bytes";
+        return QString();
+    }
     if (!file.open(QIODevice::ReadOnly))
         return QString();
+    // Read in pieces: the file is never in memory whole here.
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const bool read = hash.addData(&file);
     file.close();

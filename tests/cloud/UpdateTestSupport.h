@@ -114,7 +114,7 @@ inline bool writeArchive(const QString &package, const QMap<QString, QByteArray>
 // A ustar header of a regular file; sizes beyond the octal field in GNU's
 // base-256 form. Archives that cannot exist on a test machine's disk are
 // written header by header.
-inline QByteArray tarHeader(const QByteArray &name, qint64 size)
+inline QByteArray tarHeader(const QByteArray &name, qint64 size, char type = '0')
 {
     QByteArray h(512, '\0');
     h.replace(0, name.size(), name);
@@ -130,7 +130,7 @@ inline QByteArray tarHeader(const QByteArray &name, qint64 size)
     }
     h.replace(136, 12, QByteArray("00000000000\0", 12));
     h.replace(148, 8, QByteArray(8, ' '));
-    h[156] = '0';
+    h[156] = type;
     h.replace(257, 8, QByteArray("ustar\0" "00", 8));
     unsigned sum = 0;
     for (char c : h)
@@ -166,6 +166,23 @@ inline bool writeBomb(const QString &package, int gigabytes)
     for (int i = 0; i < gigabytes * 16; ++i)
         f.write(zeros);
     return f.write(gzipped(QByteArray(1024, '\0'))) > 0;
+}
+
+// An unsigned archive of one empty member whose name, given in GNU's long
+// name member, is bytes long: hundreds of megabytes in a few hundred
+// kilobytes, written block by block like the bomb.
+inline bool writeLongName(const QString &package, qint64 bytes)
+{
+    const int blockBytes = 8 * 1024 * 1024;
+    const QByteArray block = gzipped(QByteArray(blockBytes, 'n'));
+    QFile f(package);
+    if (block.isEmpty() || bytes % blockBytes != 0 || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(gzipped(tarHeader("././@LongLink", bytes + 1, 'L')));
+    for (qint64 i = 0; i < bytes / blockBytes; ++i)
+        f.write(block);
+    // The name's end and its padding, then the member it names.
+    return f.write(gzipped(QByteArray(512, '\0') + tarHeader("m", 0) + QByteArray(1024, '\0'))) > 0;
 }
 
 // A gzip-compressed archive of many empty members.

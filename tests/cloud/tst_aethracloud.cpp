@@ -44,6 +44,8 @@ private slots:
     void fullRoad();
     void failedUpdateWaitsForANewOffer();
     void newerOfferReplacesTheWaitingPackage();
+    void offerDuringTheInstallLeavesThePackage();
+    void packageLeftOnDiskNeverRuns();
     void lostAndRefusedUploadReplies();
     void lateUploadReplyChangesNothing();
     void brokerRestart();
@@ -91,8 +93,11 @@ void TestAethraCloud::initTestCase()
 void TestAethraCloud::init()
 {
     qunsetenv("VALD_CLOUD_REPLY_TIMEOUT_MS");
+    qunsetenv("VALD_CLOUD_DOWNLOAD_MAX_BYTES");
     mService->setUploadMode(TestCloudService::ANSWER);
     mService->setFirmwareMode(TestCloudService::ANSWER);
+    // No earlier case's offer or package reaches this one.
+    mService->clearOffers();
     mCloud.clearStored();
     mSim.reset(new TestSim);
     QVERIFY(installKey(*mSim, mKeys));
@@ -260,6 +265,70 @@ void TestAethraCloud::newerOfferReplacesTheWaitingPackage()
     QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS), kWait);
     QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/newer"))).isDir());
     QVERIFY(!QFileInfo::exists(mSim->path(QStringLiteral("/mnt/appdata/older"))));
+}
+
+// A newer offer while the package is checked: neither asked for nor
+// downloaded over it; the package handed on is the one installed.
+void TestAethraCloud::offerDuringTheInstallLeavesThePackage()
+{
+    const QByteArray first = package(true, QStringLiteral("first"));
+    const QByteArray second = package(true, QStringLiteral("second"));
+    goOnline();
+    mCloudPart->updateChargeStatus(true);
+    // The package's check waits in its first tar run until released.
+    mSim->setStandInHook(QStringLiteral("tar"),
+                         "while [ ! -f \"$VALD_SIM_ROOT/sim/go\" ]; do sleep 0.1; done\nexec tar \"$@\"\n");
+    mService->offerFirmware(kThing, QStringLiteral("347"), first);
+    QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_READY));
+
+    mService->offerFirmware(kThing, QStringLiteral("348"), second);
+    const int reports = mEmptyReports;
+    QTRY_VERIFY_WITH_TIMEOUT(mEmptyReports >= reports + 3, kWait);
+    QCOMPARE(mService->firmwareRequests().size(), 1);
+    QCOMPARE(mSim->readFile(kPackage), first);
+
+    QVERIFY(mSim->writeFile("/sim/go", ""));
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS), kWait);
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/first"))).isDir());
+    QVERIFY(!QFileInfo::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
+    QCOMPARE(mUpdates->count(), 1);
+}
+
+// A signed package left on the disk is never taken up: not after a failed
+// download, not for an unsigned offer, which is refused itself.
+void TestAethraCloud::packageLeftOnDiskNeverRuns()
+{
+    const QByteArray left = package(true, QStringLiteral("left"));
+    const QByteArray offered = package(true, QStringLiteral("offered"));
+    const QByteArray unsigned_ = package(false);
+    QVERIFY(mSim->writeFile(kPackage, left));
+    goOnline();
+    mCloudPart->updateChargeStatus(true);
+
+    // The offer's download fails (beyond the size limit).
+    qputenv("VALD_CLOUD_DOWNLOAD_MAX_BYTES", QByteArray::number(offered.size() - 1));
+    QSignalSpy downloadFailed(mCloudPart->restHandler(), &RESTHandler::firmwareDownloadFailed);
+    mService->offerFirmware(kThing, QStringLiteral("347"), offered);
+    QTRY_COMPARE_WITH_TIMEOUT(downloadFailed.count(), 1, kWait);
+    qunsetenv("VALD_CLOUD_DOWNLOAD_MAX_BYTES");
+    const int reports = mEmptyReports;
+    QTRY_VERIFY_WITH_TIMEOUT(mEmptyReports >= reports + 3, kWait);
+    QCOMPARE(mUpdates->count(), 0);
+    QCOMPARE(mSim->readFile(kPackage), left);
+
+    // An unsigned package: downloaded, tried once and refused.
+    QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    QSignalSpy failed(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    mService->offerFirmware(kThing, QStringLiteral("348"), unsigned_);
+    QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWait);
+    QCOMPARE(failed.first().first().toBool(), false);
+    for (const char *made : { "/mnt/appdata/left", "/mnt/appdata/offered", "/mnt/appdata/done" })
+        QVERIFY2(!QFileInfo::exists(mSim->path(QString::fromLatin1(made))), made);
+    const int after = mEmptyReports;
+    QTRY_VERIFY_WITH_TIMEOUT(mEmptyReports >= after + 3, kWait);
+    QCOMPARE(mUpdates->count(), 1);
 }
 
 void TestAethraCloud::lostAndRefusedUploadReplies()

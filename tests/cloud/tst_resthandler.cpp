@@ -66,6 +66,9 @@ private slots:
     void downloadsFirmware();
     void secondOfferDuringDownload();
     void failedDownload();
+    void refusedDownloads_data();
+    void refusedDownloads();
+    void packageInUseIsNotReplaced();
 
 private:
     void newHandler();
@@ -91,6 +94,7 @@ void TestRESTHandler::initTestCase()
 void TestRESTHandler::init()
 {
     qunsetenv("VALD_CLOUD_REQUEST_TIMEOUT_MS");
+    qunsetenv("VALD_CLOUD_DOWNLOAD_MAX_BYTES");
     mCloud.useServerCertificate("server");
     mCloud.setStatus(200);
     mCloud.setMode(TestCloud::ANSWER);
@@ -422,6 +426,74 @@ void TestRESTHandler::failedDownload()
     mHandler->onFirmwareUpdateAvailable(mCloud.url("/fw/update.tar"));
     QVERIFY(ready.wait(kWait));
     QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), package);
+}
+
+// Only a package that comes whole over TLS, within the size limit, is
+// announced; the package that waits stays as it was.
+void TestRESTHandler::refusedDownloads_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QByteArray>("limit");
+    QTest::newRow("plain http") << "http" << QByteArray();
+    QTest::newRow("local file") << "file" << QByteArray();
+    QTest::newRow("ftp") << "ftp" << QByteArray();
+    QTest::newRow("larger than the limit") << "https" << QByteArray("69999");
+    QTest::newRow("far larger than the limit") << "https" << QByteArray("1000");
+}
+
+void TestRESTHandler::refusedDownloads()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QByteArray, limit);
+    if (!limit.isEmpty())
+        qputenv("VALD_CLOUD_DOWNLOAD_MAX_BYTES", limit);
+    mHandler->init("dev", "example.com", kCertDir, kCaLink, kS3Link, "m", "v1");
+    QVERIFY(mSim->writeFile(RESTHandler::UPDATE_PACKAGE, "earlier package"));
+    mCloud.offerFile("/fw/update.tar", QByteArray(70000, 'q'));
+    QVERIFY(mSim->writeFile("/fw/update.tar", QByteArray(70000, 'q')));
+    QUrl url(mCloud.url("/fw/update.tar"));
+    url.setScheme(scheme);
+    if (scheme == QLatin1String("file"))
+        url = QUrl::fromLocalFile(mSim->path("/fw/update.tar"));
+    QSignalSpy ready(mHandler.get(), &RESTHandler::FWUpdateReady);
+    QSignalSpy failed(mHandler.get(), &RESTHandler::firmwareDownloadFailed);
+    const int requests = mCloud.requests().size();
+    mHandler->onFirmwareUpdateAvailable(url.toString());
+    QVERIFY(failed.count() == 1 || failed.wait(kWait));
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(!mHandler->isFirmwareReady());
+    QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), QByteArray("earlier package"));
+    if (scheme != QLatin1String("https"))
+        QCOMPARE(mCloud.requests().size(), requests);
+}
+
+// From the hand-over until the install has ended, no offer replaces the
+// package: it is checked and installed as it was handed on.
+void TestRESTHandler::packageInUseIsNotReplaced()
+{
+    mHandler->init("dev", "example.com", kCertDir, kCaLink, kS3Link, "m", "v1");
+    const QByteArray first(70000, 'f');
+    mCloud.offerFile("/fw/first.tar", first);
+    QSignalSpy ready(mHandler.get(), &RESTHandler::FWUpdateReady);
+    mHandler->onFirmwareUpdateAvailable(mCloud.url("/fw/first.tar"));
+    QVERIFY(ready.wait(kWait));
+    mHandler->useFirmware();
+    QVERIFY(mHandler->isFirmwareInUse());
+
+    const QByteArray second(80000, 's');
+    mCloud.offerFile("/fw/second.tar", second);
+    QSignalSpy failed(mHandler.get(), &RESTHandler::firmwareDownloadFailed);
+    const int requests = mCloud.requests().size();
+    mHandler->onFirmwareUpdateAvailable(mCloud.url("/fw/second.tar"));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(mCloud.requests().size(), requests);
+    QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), first);
+
+    // The install has ended: the next offer is downloaded.
+    mHandler->releaseFirmware();
+    mHandler->onFirmwareUpdateAvailable(mCloud.url("/fw/second.tar"));
+    QVERIFY(ready.wait(kWait));
+    QCOMPARE(mSim->readFile(RESTHandler::UPDATE_PACKAGE), second);
 }
 
 QTEST_GUILESS_MAIN(TestRESTHandler)

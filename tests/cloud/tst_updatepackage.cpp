@@ -33,6 +33,7 @@ private slots:
     void writerCarriesWhatItCan();
     void refusesArchivesBeyondTheLimits_data();
     void refusesArchivesBeyondTheLimits();
+    void refusesANameLongerThanAPathAtOnce();
 
 private:
     // A package written by tar with these final member names, signed over
@@ -295,6 +296,53 @@ void TestUpdatePackage::refusesArchivesBeyondTheLimits()
     QVERIFY2(took.elapsed() < timeoutMSec + 60000, qPrintable(QString::number(took.elapsed())));
     QVERIFY(QDir(out()).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(package).canonicalFilePath()), 0, 10000);
+}
+
+namespace {
+
+// Kilobytes of this process's resident memory: "VmRSS", or "VmHWM", the most
+// since the last resetPeakMemory().
+qint64 memoryKiB(const QByteArray &field)
+{
+    const QByteArray status = readFile(QStringLiteral("/proc/self/status"));
+    const int at = status.indexOf(field + ':');
+    return at < 0 ? -1 : status.mid(at + field.size() + 1, status.indexOf('\n', at) - at - field.size() - 1)
+                                 .trimmed().split(' ').first().toLongLong();
+}
+
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+}
+
+// A member name of 200 MB in a 200 KB package: refused from the first part of
+// its listing line, not read whole (gigabytes and minutes before).
+void TestUpdatePackage::refusesANameLongerThanAPathAtOnce()
+{
+    const QString package = mDir.filePath(QStringLiteral("longname.tgz"));
+    QVERIFY(writeLongName(package, Q_INT64_C(200) << 20));
+    QVERIFY(QFileInfo(package).size() < 1024 * 1024);
+
+    QVERIFY(resetPeakMemory());
+    const qint64 before = memoryKiB("VmRSS");
+    QElapsedTimer took;
+    took.start();
+    QByteArray manifest, signature;
+    QString error;
+    QVERIFY(!UpdateSignature::packageManifest(package, { QStringLiteral("-z") }, UpdateSignature::tLimits(), manifest,
+                                              signature, error));
+    QCOMPARE(error, QStringLiteral("a member name is longer than a path can be"));
+    // Generous bounds for a loaded machine, where tar alone may take a while
+    // to read the name: seconds and a few MB on a quiet one.
+    QVERIFY2(took.elapsed() < 240000, qPrintable(QString::number(took.elapsed())));
+    QVERIFY2(memoryKiB("VmHWM") - before < 64 * 1024, qPrintable(QString::number(memoryKiB("VmHWM") - before)));
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(package).canonicalFilePath()), 0, 10000);
+
+    QVERIFY(!ValdUpdateCreator::decodeUpdate(package, out()));
+    QVERIFY(QDir(out()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUpdatePackage)

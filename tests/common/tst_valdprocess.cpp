@@ -158,6 +158,13 @@ void TestValdProcess::peerSettings()
     QCOMPARE(SysEnv::msec("TEST_MS", 5, 0), 5);
     qputenv("VALD_TEST_MS", "soon");
     QCOMPARE(SysEnv::msec("TEST_MS", 5), 5);
+    // Sizes go past an int; a word or a negative size is the default.
+    qputenv("VALD_TEST_BYTES", "4294967296");
+    QCOMPARE(SysEnv::bytes("TEST_BYTES", 5), Q_INT64_C(4294967296));
+    qputenv("VALD_TEST_BYTES", "-1");
+    QCOMPARE(SysEnv::bytes("TEST_BYTES", 5), Q_INT64_C(5));
+    qputenv("VALD_TEST_BYTES", "large");
+    QCOMPARE(SysEnv::bytes("TEST_BYTES", 5), Q_INT64_C(5));
     qputenv("VALD_TEST_HOST", "127.0.0.2");
     QCOMPARE(SysEnv::setting("TEST_HOST", QStringLiteral("192.168.2.1")), QStringLiteral("127.0.0.2"));
 }

@@ -37,6 +37,8 @@ private slots:
     void setDateAndTimeSetsBothAndPublishesTwice();
     void unreadableDateAndTimeIsRefused_data();
     void unreadableDateAndTimeIsRefused();
+    void impossibleDateIsRefused_data();
+    void impossibleDateIsRefused();
     void formatsApplyFromTheNextRecord();
     void setTimezone_data();
     void setTimezone();
@@ -117,6 +119,9 @@ void TestClockHandler::unreadableDateAndTimeIsRefused_data()
     QTest::newRow("month 13") << "2024-13-03 14:05:59";
     QTest::newRow("hour 25") << "2024-07-03 25:05:59";
     QTest::newRow("empty") << "";
+    QTest::newRow("year 1900") << "1900-07-03 14:05:59";
+    QTest::newRow("year 2100") << "2100-07-03 14:05:59";
+    QTest::newRow("year 99999") << "99999-07-03 14:05:59";
 }
 
 void TestClockHandler::unreadableDateAndTimeIsRefused()
@@ -129,6 +134,35 @@ void TestClockHandler::unreadableDateAndTimeIsRefused()
     clock.setDateAndTime(text);
     QVERIFY(sim.calls().isEmpty());
     QCOMPARE(published.size(), 0);
+}
+
+// Dates the clocks cannot hold reach neither date nor hwclock.
+void TestClockHandler::impossibleDateIsRefused_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("year 99999") << 1 << 1 << 99999;
+    QTest::newRow("year 1900") << 1 << 1 << 1900;
+    QTest::newRow("year 1969") << 31 << 12 << 1969;
+    QTest::newRow("year 2038") << 1 << 1 << 2038;
+    QTest::newRow("30 February") << 30 << 2 << 2024;
+}
+
+void TestClockHandler::impossibleDateIsRefused()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    TestSim sim;
+    ClockHandler clock;
+    QSignalSpy published(&clock, &ClockHandler::updateDateTime);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("date refused")));
+    clock.setDate(day, month, year);
+    QVERIFY(sim.calls().isEmpty());
+    QCOMPARE(published.size(), 0);
+    QVERIFY(!ClockHandler::isSettableDate(day, month, year));
+    QVERIFY(ClockHandler::isSettableDate(1, 1, 1970) && ClockHandler::isSettableDate(31, 12, 2037));
 }
 
 void TestClockHandler::formatsApplyFromTheNextRecord()

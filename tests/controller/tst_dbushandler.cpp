@@ -315,8 +315,13 @@ void TestDBusHandler::methodReachesItsHandler_data()
     QTest::newRow("imager -2") << "requestSetImager" << L { -2 } << "" << L();
     QTest::newRow("shutdown") << "requestShutdown" << L { 2500, 16 } << "startShutdownProcess(int,DK_TYPES::eAppStatus)"
                               << L { 2500, 16 };
+    QTest::newRow("shutdown at the default delay") << "requestShutdown" << L { -1, 16 }
+                                                  << "startShutdownProcess(int,DK_TYPES::eAppStatus)" << L { -1, 16 };
+    QTest::newRow("shutdown delay below -1") << "requestShutdown" << L { -2, 16 } << "" << L();
     QTest::newRow("time") << "requestSetTime" << L { 10, 30 } << "handleSetTime(int,int)" << L { 10, 30 };
     QTest::newRow("date") << "requestSetDate" << L { 1, 2, 2024 } << "handleSetDate(int,int,int)" << L { 1, 2, 2024 };
+    QTest::newRow("date in year 99999") << "requestSetDate" << L { 1, 2, 99999 } << "" << L();
+    QTest::newRow("date in year 1900") << "requestSetDate" << L { 1, 2, 1900 } << "" << L();
     QTest::newRow("timezone") << "requestSetTimezone" << L { "/usr/share/zoneinfo/UTC" }
                               << "handleSetTimezone(QString)" << L { "/usr/share/zoneinfo/UTC" };
     QTest::newRow("uiu") << "requestEnableUIU" << L { true } << "UIUAction(int,bool)" << L { 0, true };

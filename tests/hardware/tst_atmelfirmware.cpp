@@ -67,7 +67,8 @@ private slots:
     void productAnswersSuccessWithoutWork();
     void threeAttemptsOnI2CFailure();
     void longRecordsAreSplit();
-    void badRecordChecksumSendsNothing();
+    void badFileSendsNothing_data();
+    void badFileSendsNothing();
     void checksumResendThenSuccess();
     void versionCheckReadsSixteenBits();
     void bootLineSequence();
@@ -293,10 +294,27 @@ void TestAtmelFirmware::longRecordsAreSplit()
     }
 }
 
-void TestAtmelFirmware::badRecordChecksumSendsNothing()
+void TestAtmelFirmware::badFileSendsNothing_data()
 {
-    QByteArray bad = record(0x10, 16, 16);
-    bad[bad.size() - 2] = bad.at(bad.size() - 2) == '0' ? '1' : '0';
+    QTest::addColumn<QByteArray>("bad");
+    QByteArray checksum = record(0x10, 16, 16);
+    checksum[checksum.size() - 2] = checksum.at(checksum.size() - 2) == '0' ? '1' : '0';
+    QTest::newRow("wrong record checksum") << checksum;
+    QByteArray shortRecord = record(0x10, 16, 16);
+    shortRecord.remove(20, 4);
+    QTest::newRow("record shorter than its count") << shortRecord;
+    QTest::newRow("record longer than its count") << QByteArray(record(0x10, 16, 16)).insert(20, "0000");
+    QByteArray notHex = record(0x10, 16, 16);
+    notHex[12] = 'G';
+    QTest::newRow("not hexadecimal") << notHex;
+    QTest::newRow("no colon") << record(0x10, 16, 16).mid(1);
+    QTest::newRow("runs past the end address") << record(0xBF0, 32, 16);
+}
+
+void TestAtmelFirmware::badFileSendsNothing()
+{
+    QFETCH(QByteArray, bad);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("HEX record")));
     QVERIFY(mSim->writeFile(HEX_FILE, record(0x00, 16, 0) + bad + END_RECORD));
     QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 11, 77));
     QVERIFY(SimBoard::setRegister(SimBoard::BTN_BUS, SimBoard::BTN_ADDR, 13, 77));

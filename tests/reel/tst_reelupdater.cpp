@@ -60,6 +60,7 @@ private slots:
     void lostLinkTimesOut();
     void transferWithoutBrokerFailsAtOnce();
     void missingFileFails();
+    void fileOverTheLimitFails();
     void eachSourceDecidesOnlyItsPart_data();
     void eachSourceDecidesOnlyItsPart();
 
@@ -87,6 +88,7 @@ void tst_ReelUpdater::init()
     qunsetenv("VALD_REEL_UPDATE_BATTERY_TIMEOUT_MS");
     qunsetenv("VALD_REEL_UPDATE_TRANSFER_TIMEOUT_MS");
     qunsetenv("VALD_REEL_UPDATE_INSTALL_TIMEOUT_MS");
+    qunsetenv("VALD_REEL_UPDATE_MAX_BYTES");
     QVERIFY(mUnit.sim->writeFile(FIRMWARE_PATH, FIRMWARE));
     mPeer.reset(new ReelPeer(mUnit.broker.port()));
     QVERIFY(mPeer->start());
@@ -253,6 +255,22 @@ void tst_ReelUpdater::missingFileFails()
     u.user(REEL_EVENT_SUCCESS);
     QCOMPARE(u.taken(), QStringList({ "5,4", "6,0", "6,5", "0,0" }));
     QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
+}
+
+// The file goes to the reel whole in one message: one over the limit is
+// neither read into memory nor sent.
+void tst_ReelUpdater::fileOverTheLimitFails()
+{
+    Updating u(*mUnit.main);
+    reach(u, REEL_UPDATE_PROMPT);
+    qputenv("VALD_REEL_UPDATE_MAX_BYTES", QByteArray::number(FIRMWARE.size() - 1));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("larger than")));
+    u.user(REEL_EVENT_SUCCESS);
+    QCOMPARE(u.taken(), QStringList({ "5,4", "6,0", "6,5", "0,0" }));
+    QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
+    // At the limit it goes.
+    qputenv("VALD_REEL_UPDATE_MAX_BYTES", QByteArray::number(FIRMWARE.size()));
+    QVERIFY(!ReelUpdater::getUpgradeFileChecksum().isEmpty());
 }
 
 void tst_ReelUpdater::eachSourceDecidesOnlyItsPart_data()

@@ -64,6 +64,8 @@ public:
     // out until releaseHeld().
     void offerFile(const QString &path, const QByteArray &content, int holdAfter = -1);
     void releaseHeld();
+    // Nothing offered any more.
+    void clearOffered() { mOffered.clear(); mHoldAfter = -1; }
 
     QList<tRequest> requests() const { return mRequests; }
     QByteArray stored(const QString &path) const { return mStored.value(path.toUtf8()); }

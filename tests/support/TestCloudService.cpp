@@ -118,6 +118,13 @@ void TestCloudService::offerFirmware(const QString &thing, const QString &versio
     sendDelta(thing);
 }
 
+void TestCloudService::clearOffers()
+{
+    mDesired.clear();
+    mFirmwareRequests.clear();
+    mCloud.clearOffered();
+}
+
 void TestCloudService::offerFirmwareToAll(const QString &version, const QByteArray &package)
 {
     const QList<QString> things = mReported.uniqueKeys();

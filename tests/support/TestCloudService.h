@@ -38,6 +38,9 @@ public:
     // Offers it to every unit seen so far.
     void offerFirmwareToAll(const QString &version, const QByteArray &package);
     QString firmwarePath(const QString &version) const;
+    // Every unit's shadow back to wanting nothing, the offered packages gone
+    // and the requests seen forgotten: a fresh cloud for the next case.
+    void clearOffers();
 
     void replyUpload(const QJsonObject &request, bool refuse = false);
     void replyFirmware(const QJsonObject &request, bool refuse = false);

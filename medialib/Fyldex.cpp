@@ -623,11 +623,15 @@ void Fyldex::moveToFolder(const QStringList &sources, eStorageType storage, cons
     const QString folderPath = targetFolder(storage, folderName);
     if (folderPath.isEmpty())
         return;
-    QStringList copied;
+    QVector<tCopy> copied;
     for (const QStringList &group : nameGroups(sources))
         copied += copyGroup(group, folderPath);
-    for (const QString &source : qAsConst(copied))
-        QFile::remove(source);
+    for (const tCopy &copy : qAsConst(copied)) {
+        if (isWholeCopy(copy.first, copy.second))
+            QFile::remove(copy.first);
+        else
+            say("%s copy of %s is not there whole, the source is kept %s\n", copy.first);
+    }
 }
 
 // A recording's thumbnail and video share their name: sources of one folder
@@ -654,7 +658,8 @@ QList<QStringList> Fyldex::nameGroups(const QStringList &sources)
 
 // The names the files take in the folder: their own when all are free,
 // otherwise the first number that is free for every one of them; empty
-// when there is none.
+// when there is none. Members that would share a numbered name (same base,
+// same extension) are numbered one by one instead.
 QStringList Fyldex::freeTargets(const QStringList &sources, const QString &folderPath)
 {
     QStringList targets;
@@ -665,21 +670,48 @@ QStringList Fyldex::freeTargets(const QStringList &sources, const QString &folde
     };
     if (allFree(targets))
         return targets;
+    if (numberedTargets(sources, folderPath, 1).removeDuplicates() > 0)
+        return oneByOneTargets(sources, folderPath);
     for (int i = 1; i <= kMaxCopyNumber; ++i) {
-        targets.clear();
-        for (const QString &source : sources) {
-            const QStringList pieces = QFileInfo(source).fileName().split(QLatin1Char('.'));
-            targets << QStringLiteral("%1/%2_%3.%4").arg(folderPath, pieces.first()).arg(i).arg(pieces.last());
-        }
+        targets = numberedTargets(sources, folderPath, i);
         if (allFree(targets))
             return targets;
     }
     return QStringList();
 }
 
+// "<folder>/<base>_<number>.<extension>" of each source: the base is the name
+// before its first dot, the extension the piece after its last.
+QStringList Fyldex::numberedTargets(const QStringList &sources, const QString &folderPath, int number)
+{
+    QStringList targets;
+    for (const QString &source : sources) {
+        const QStringList pieces = QFileInfo(source).fileName().split(QLatin1Char('.'));
+        targets << QStringLiteral("%1/%2_%3.%4").arg(folderPath, pieces.first()).arg(number).arg(pieces.last());
+    }
+    return targets;
+}
+
+// Each source its own name, or its first free number, never one already
+// given to a source before it; empty when one of them finds none.
+QStringList Fyldex::oneByOneTargets(const QStringList &sources, const QString &folderPath)
+{
+    QStringList targets;
+    for (const QString &source : sources) {
+        const auto isFree = [&targets](const QString &path) { return !isTaken(path) && !targets.contains(path); };
+        QString target = QStringLiteral("%1/%2").arg(folderPath, QFileInfo(source).fileName());
+        for (int i = 1; !isFree(target) && i <= kMaxCopyNumber + 1; ++i)
+            target = i <= kMaxCopyNumber ? numberedTargets({ source }, folderPath, i).first() : QString();
+        if (target.isEmpty())
+            return QStringList();
+        targets << target;
+    }
+    return targets;
+}
+
 // Copies files that belong together under one free name: all of them or,
-// when one fails, none. Gives the sources that arrived whole.
-QStringList Fyldex::copyGroup(const QStringList &group, const QString &folderPath)
+// when one fails, none. Gives each source that arrived whole with its copy.
+QVector<Fyldex::tCopy> Fyldex::copyGroup(const QStringList &group, const QString &folderPath)
 {
     QStringList present;
     for (const QString &source : group) {
@@ -689,32 +721,43 @@ QStringList Fyldex::copyGroup(const QStringList &group, const QString &folderPat
             say("%s %s doesn't exist %s\n", source);
     }
     if (present.isEmpty())
-        return present;
+        return QVector<tCopy>();
     const QStringList targets = freeTargets(present, folderPath);
     if (targets.isEmpty()) {
         for (const QString &source : qAsConst(present))
             say("%s no free name for %s, not copied %s\n", source);
-        return QStringList();
+        return QVector<tCopy>();
     }
+    QVector<tCopy> copied;
     for (int i = 0; i < present.size(); ++i) {
-        if (copyOne(present.at(i), targets.at(i)))
+        if (copyOne(present.at(i), targets.at(i))) {
+            copied << tCopy(present.at(i), targets.at(i));
             continue;
-        for (int done = 0; done < i; ++done)
-            QFile::remove(targets.at(done));
-        return QStringList();
+        }
+        for (const tCopy &done : qAsConst(copied))
+            QFile::remove(done.second);
+        return QVector<tCopy>();
     }
-    return present;
+    return copied;
+}
+
+// The copy is a file of the source's size (a FAT card keeps times too
+// coarsely to compare them).
+bool Fyldex::isWholeCopy(const QString &source, const QString &target)
+{
+    const QFileInfo from(source);
+    const QFileInfo to(target);
+    return from.isFile() && to.isFile() && !to.isSymLink() && to.size() == from.size();
 }
 
 // Copies one file to a free target; true only when the whole file arrived.
 bool Fyldex::copyOne(const QString &source, const QString &target)
 {
     const QFileInfo from(source);
-    const qint64 size = from.size();
     QString output, errors;
     const qint8 status = execCmdLine(QStringLiteral("cp"), { QStringLiteral("-p"), from.absoluteFilePath(), target },
                                      output, errors, -1);
-    if (status == 0 && QFileInfo(target).size() == size)
+    if (status == 0 && isWholeCopy(source, target))
         return true;
     // A card that filled up leaves a piece of the file behind.
     if (isTaken(target))

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QString>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 // Names, lists, copies, measures and describes the media files on the unit's
 // three storages. Static state only, no threads, no locks; problems are
@@ -107,8 +109,13 @@ private:
     static bool hasLocation(VALD_FILE_HANDLER::eStorageType storage);
     static QString targetFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &folderName);
     static QList<QStringList> nameGroups(const QStringList &sources);
+    // A source and the file it was copied to.
+    using tCopy = QPair<QString, QString>;
     static QStringList freeTargets(const QStringList &sources, const QString &folderPath);
-    static QStringList copyGroup(const QStringList &group, const QString &folderPath);
+    static QStringList numberedTargets(const QStringList &sources, const QString &folderPath, int number);
+    static QStringList oneByOneTargets(const QStringList &sources, const QString &folderPath);
+    static QVector<tCopy> copyGroup(const QStringList &group, const QString &folderPath);
+    static bool isWholeCopy(const QString &source, const QString &target);
     static bool copyOne(const QString &source, const QString &target);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,
                             const QString &extension);

@@ -227,12 +227,29 @@ void MediaQueue::releaseInFlight()
     mPhase = IDLE;
 }
 
-// Each uploaded file stays until the next one is up.
+// Each uploaded file stays until the next one is up. A recording takes its
+// thumbnail along: the gallery shows a tile for every ".thumb".
 void MediaQueue::deleteMedia(const QString &path)
 {
     if (!mAwaitingDeletion.isEmpty() && PathGuard::isInside(mAwaitingDeletion, mStorageLocations)) {
         qDebug().noquote() << "deleting " + mAwaitingDeletion;
         Fyldex::deleteFile(SysEnv::path(mAwaitingDeletion));
+        const QString thumbnail = thumbnailOf(mAwaitingDeletion);
+        if (!thumbnail.isEmpty()) {
+            qDebug().noquote() << "deleting " + thumbnail;
+            Fyldex::deleteFile(SysEnv::path(thumbnail));
+        }
     }
     mAwaitingDeletion = path;
+}
+
+// The thumbnail the unit writes beside a recording, by the recording's name
+// with ".thumb" in place of its suffix; empty for any other file.
+QString MediaQueue::thumbnailOf(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.suffix();
+    if (suffix != VALD_FILE_HANDLER::AVI_FILE_EXT && suffix != VALD_FILE_HANDLER::MKV_FILE_EXT)
+        return QString();
+    return path.left(path.size() - suffix.size()) + VALD_FILE_HANDLER::THUMB_FILE_EXT;
 }

@@ -60,6 +60,7 @@ private:
     void initializeQueue();
     bool uploadMedia(const QString &path);
     void deleteMedia(const QString &path);
+    static QString thumbnailOf(const QString &path);
     void failInFlight();
     void releaseInFlight();
     void schedule(int msec);

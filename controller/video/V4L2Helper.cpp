@@ -1,4 +1,5 @@
 #include "V4L2Helper.h"
+#include "SimV4L2ControlDevice.h"
 #include "SysEnv.h"
 #include "V4L2ControlDevice.h"
 
@@ -25,8 +26,16 @@ QString errorText(int err)
 
 V4L2Helper::V4L2Helper(V4L2ControlDevice *device)
     : QObject(nullptr)
-    , mDevice(device ? device : new V4L2ControlDevice)
+    , mDevice(device ? device : defaultDevice())
 {
+}
+
+// The simulated unit's camera module answers its controls itself.
+V4L2ControlDevice *V4L2Helper::defaultDevice()
+{
+    if (SysEnv::setting("VIDEO_DEVICE_SOURCE", QString()) == QLatin1String("sim"))
+        return new SimV4L2ControlDevice;
+    return new V4L2ControlDevice;
 }
 
 V4L2Helper::~V4L2Helper()

@@ -18,7 +18,8 @@ class V4L2Helper : public QObject
 {
     Q_OBJECT
 public:
-    // Without a device the kernel's ioctls are used.
+    // Without a device the kernel's ioctls are used (in the simulated unit,
+    // VALD_VIDEO_DEVICE_SOURCE=sim, its camera module's).
     explicit V4L2Helper(V4L2ControlDevice *device = nullptr);
     ~V4L2Helper() override;
 
@@ -44,6 +45,7 @@ public slots:
     void resetToInitValues();
 
 private:
+    static V4L2ControlDevice *defaultDevice();
     bool queryControl(unsigned long id, V4L2::tVidCtl &ctl);
 
     std::unique_ptr<V4L2ControlDevice> mDevice;

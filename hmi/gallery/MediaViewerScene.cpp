@@ -24,6 +24,8 @@ namespace {
 constexpr int LAST_EDIT_NUMBER = 999;
 constexpr int DAMAGE_ADD_CLOSE_MS = 250;
 constexpr int DAMAGE_DELETE_CLOSE_MS = 500;
+// How long the notice of a file that cannot be opened stays before the gallery returns.
+constexpr int UNAVAILABLE_NOTICE_MS = 2500;
 
 const QStringList MEDIA_FILTERS = { QStringLiteral("*.thumb"), QStringLiteral("*.jpg") };
 const QStringList VIDEO_FILTERS = { QStringLiteral("*.thumb") };
@@ -62,6 +64,13 @@ MediaViewerScene::MediaViewerScene(QString objectName, QObject *parent, HMIMain 
     , mpShell(shell)
 {
     qRegisterMetaType<MEDIA_VIEWER::eEVENT>("MEDIA_VIEWER::eEVENT");
+    mpNoticeTimer = new QTimer(this);
+    mpNoticeTimer->setSingleShot(true);
+    mpNoticeTimer->setInterval(UNAVAILABLE_NOTICE_MS);
+    connect(mpNoticeTimer, &QTimer::timeout, this, [this] {
+        clearNotice();
+        emit showScene(MORV_TYPES::eSCENE_GALLERY);
+    });
     findQmlObject(parent);
 }
 
@@ -106,6 +115,7 @@ void MediaViewerScene::setChildQmlObject(QObject *item)
     // The document reports every grab, also one that failed or never completed.
     connectDocument(SIGNAL(screenShotSaved(QString,bool)), SLOT(onImageSaved(QString,bool)));
     connectDocument(SIGNAL(imageEditSaved(QString,bool)), SLOT(onImageSaved(QString,bool)));
+    connectDocument(SIGNAL(mediaUnavailable()), SLOT(onMediaUnavailable()));
 }
 
 // A document without one of the signals still binds (the shell's placeholder).
@@ -132,6 +142,7 @@ void MediaViewerScene::setChildVisibility(bool visible)
 {
     QObject *bar = mpTopToolbar->qmlObject();
     if (!visible) {
+        clearNotice();
         if (bar)
             disconnect(bar, SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
         return;
@@ -316,11 +327,14 @@ void MediaViewerScene::processDmgCatEdit(int event)
 
 void MediaViewerScene::showImage()
 {
+    clearNotice();
     mpTopToolbar->setToolbarTitle(fileNameOf(mMediaPath));
     mpTopToolbar->setToolbarEditInfoDelete();
     mpTopToolbar->setExitBackButton(GALLERY_TOOLBAR::BACK);
     setProperty("mediaMode", static_cast<int>(MODE_IMAGE));
     setProperty("imgPath", MediaThumbnail::encodePath(mMediaPath));
+    if (!isAvailable(mMediaPath))
+        showUnavailable();
 }
 
 void MediaViewerScene::startEditor()
@@ -335,6 +349,7 @@ void MediaViewerScene::startEditor()
 
 void MediaViewerScene::startVideo()
 {
+    clearNotice();
     mpTopToolbar->setExitBackButton(GALLERY_TOOLBAR::EXIT);
     const QString video = MediaThumbnail::videoPathOf(mMediaPath);
     // The player reports changes only: a recording shown again (a swipe at
@@ -349,7 +364,40 @@ void MediaViewerScene::startVideo()
     mpBottomToolbar->setVideoCtrlButtons(BTN_PLAY_PAUSE);
     updateVideoState(VIDEO_STOPPED);
     mpBottomToolbar->enableButton(BTN_SKIP, !isLastVideo(mMediaPath));
+    // A tile whose recording is gone (taken by the cloud upload, deleted on a
+    // computer) would show a player that never starts.
+    if (!isAvailable(video)) {
+        showUnavailable();
+        return;
+    }
     emit sendMediaViewerEvent(PLAY_PAUSE);
+}
+
+bool MediaViewerScene::isAvailable(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.isFile() && info.isReadable();
+}
+
+// Only while a photo or recording is viewed; one notice at a time.
+void MediaViewerScene::onMediaUnavailable()
+{
+    if ((mState != IMG_VIEW && mState != VID_VIEW) || mpNoticeTimer->isActive())
+        return;
+    showUnavailable();
+}
+
+void MediaViewerScene::showUnavailable()
+{
+    qWarning().noquote() << "cannot open" << mMediaPath;
+    setProperty("noticeText", tr("This file cannot be opened."));
+    mpNoticeTimer->start();
+}
+
+void MediaViewerScene::clearNotice()
+{
+    mpNoticeTimer->stop();
+    setProperty("noticeText", QString());
 }
 
 // By the status the player last reported (stopped at each video start): the

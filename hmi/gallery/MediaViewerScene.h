@@ -15,6 +15,7 @@ class MediaPopoutContainer;
 class MediaToolbar;
 class MenuSettingColumn;
 class QmlGenericObject;
+class QTimer;
 
 // One medium of the gallery full-screen: a photo with its annotation editor
 // and damage catalogue, or a recording with playback, volume and screenshot;
@@ -74,6 +75,8 @@ public slots:
     void processPreviousMedia();
     // The document has written (or failed to write) a grabbed picture.
     void onImageSaved(QString path, bool ok);
+    // The document could not open the photo or recording shown.
+    void onMediaUnavailable();
 
 protected:
     void setChildQmlObject(QObject *item) override;
@@ -114,6 +117,9 @@ private:
     void invokeDocument(const char *function, const QVariant &argument = QVariant());
     void connectDocument(const char *signal, const char *slot);
     void syncCard();
+    bool isAvailable(const QString &file);
+    void showUnavailable();
+    void clearNotice();
 
     HMIMain *mpShell;
     GalleryToolbar *mpTopToolbar = nullptr;
@@ -137,6 +143,8 @@ private:
     int mVolumeIndex = 0;
     QString mPendingEdit;
     QString mPendingShot;
+    // Shows the notice of a file that cannot be opened, then the gallery.
+    QTimer *mpNoticeTimer = nullptr;
 };
 
 #endif // MEDIAVIEWERSCENE_H

@@ -293,8 +293,12 @@ void ThumbnailGrid::deleteMedia(const QString &relativePath)
         const QString video = MediaThumbnail::videoPathOf(file.absoluteFilePath());
         if (!video.isEmpty())
             Fyldex::deleteFile(video);
+        const int selected = mSelectedThumbs.size();
         removeSelectedThumbsFromList(file.absoluteFilePath());
         refreshShownPage();
+        // The count shown in the title follows a selection that lost a file.
+        if (mbMultiSelect && mSelectedThumbs.size() != selected)
+            emit thumbNailsSelected(mSelectedThumbs.size());
         return;
     }
 }

@@ -46,6 +46,10 @@ Rectangle {
     // A grab reports when its file is written, or that it was not.
     signal screenShotSaved(string path, bool ok)
     signal imageEditSaved(string path, bool ok)
+    // The photo or recording shown could not be opened.
+    signal mediaUnavailable()
+    // Said over the medium while the scene leaves for the gallery; empty: nothing.
+    property string noticeText: ""
 
     readonly property var trayColors: ["#ff0000", "#00ff00", "#0000ff", "#ff870e", "#ffff00", "#b00ecc",
                                        "#e359e3", "#00ffff", "#8b4513", "#dcdcdc", "#696969", "#000000"]
@@ -240,6 +244,10 @@ Rectangle {
         fillMode: Image.Stretch
         asynchronous: true
         source: viewer.imgPath === "" ? "" : "file:/" + viewer.imgPath
+        onStatusChanged: {
+            if (status === Image.Error && viewer.mediaMode === viewer.eMEDIA_MODE_IMAGE)
+                viewer.mediaUnavailable()
+        }
     }
 
     Canvas {
@@ -483,8 +491,36 @@ Rectangle {
                 Qt.callLater(viewer.applyWaitingChange)
         }
         onErrorChanged: {
-            if (error !== MediaPlayer.NoError)
-                console.warn("error playing " + source + " ==> " + errorString)
+            if (error === MediaPlayer.NoError)
+                return
+            console.warn("error playing " + source + " ==> " + errorString)
+            if (viewer.mediaMode === viewer.eMEDIA_MODE_VIDEO && viewer.vidPath !== "")
+                viewer.mediaUnavailable()
+        }
+    }
+
+    Rectangle {
+        id: unavailableNotice
+        objectName: "unavailableNotice"
+        z: 4
+        visible: viewer.noticeText !== ""
+        anchors.centerIn: parent
+        width: noticeLabel.implicitWidth + 80
+        height: noticeLabel.implicitHeight + 48
+        radius: 8
+        color: "#cc000000"
+
+        Text {
+            id: noticeLabel
+            objectName: "unavailableNoticeText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, viewer.width - 160)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "#ffffff"
+            font.family: Style.fontFamily
+            font.pixelSize: 32
+            text: viewer.noticeText
         }
     }
 

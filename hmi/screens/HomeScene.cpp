@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace MORV_TYPES;
 using namespace HOMESCENE;
@@ -155,10 +156,11 @@ void HomeScene::showPhotoFlash(bool show)
     }
     const eACCESSORY_MODE mode = mpMain->mAccessoryMode;
     const bool reel = mode == eACCESSORY_REEL_DIN9 || mode == eACCESSORY_REEL_WIFI;
-    mPhotosInWriting.insert(path, reel ? photoComment() : QString());
-    emit requestTakePicture(path);
+    const QString grab = grabPathOf(path);
+    mPhotosInWriting.insert(grab, { path, reel ? photoComment() : QString() });
+    emit requestTakePicture(grab);
     QTimer::singleShot(SysEnv::msec("PHOTO_WRITE_TIMEOUT_MS", PHOTO_WRITE_TIMEOUT_MS), this,
-                       [this, path] { giveUpPhoto(path); });
+                       [this, grab] { giveUpPhoto(grab); });
     QTimer::singleShot(CAPTURE_DELAY_MS, this, [this, path] {
         setProperty("flashFileName", QUrl::fromLocalFile(path).toString());
         setProperty("displayPhotoFlash", true);
@@ -178,6 +180,28 @@ QString HomeScene::reservePhotoName()
     return path;
 }
 
+// A hidden file beside the photo, its own for each grab, with the photo's
+// suffix (the grab's format follows it): a grab that lands after its photo
+// was given up never writes over a name that another photo holds by then.
+QString HomeScene::grabPathOf(const QString &photoPath)
+{
+    const QFileInfo photo(photoPath);
+    return QStringLiteral("%1/.%2.grab%3.%4")
+            .arg(photo.path(), photo.completeBaseName())
+            .arg(++mGrabCount)
+            .arg(photo.suffix());
+}
+
+// Renamed over the empty file that held the name: the photo appears whole.
+bool HomeScene::placeGrab(const QString &grabPath, const QString &photoPath)
+{
+    if (::rename(QFile::encodeName(grabPath).constData(), QFile::encodeName(photoPath).constData()) == 0)
+        return true;
+    qWarning().noquote() << "photo" << photoPath << "could not be moved into place";
+    QFile::remove(grabPath);
+    return false;
+}
+
 void HomeScene::setSavedLapsSource(std::function<QString()> source)
 {
     mSavedLaps = std::move(source);
@@ -191,28 +215,36 @@ QString HomeScene::photoComment() const
 }
 
 // The comment and the flush follow the written file, however slow the grab.
-void HomeScene::onPictureSaved(const QString &path, bool ok)
+void HomeScene::onPictureSaved(const QString &grabPath, bool ok)
 {
-    if (!mPhotosInWriting.contains(path))
-        return;
-    const QString comment = mPhotosInWriting.take(path);
-    if (!ok) {
-        qWarning().noquote() << "photo" << path << "could not be written";
-        removePlaceholder(path);
+    if (mAbandonedGrabs.remove(grabPath)) {
+        qWarning().noquote() << "late photo" << grabPath << "dropped";
+        QFile::remove(grabPath);
         return;
     }
-    if (!comment.isEmpty()) {
+    if (!mPhotosInWriting.contains(grabPath))
+        return;
+    const tPhotoInWriting photo = mPhotosInWriting.take(grabPath);
+    if (!ok || !placeGrab(grabPath, photo.path)) {
+        qWarning().noquote() << "photo" << photo.path << "could not be written";
+        QFile::remove(grabPath);
+        removePlaceholder(photo.path);
+        return;
+    }
+    if (!photo.comment.isEmpty()) {
         // The comment needs no figures of the photo: nothing is read first.
-        if (Metadata().setComment(QFileInfo(path), comment) != 0)
-            qWarning().noquote() << "no comment written to" << path;
+        if (Metadata().setComment(QFileInfo(photo.path), photo.comment) != 0)
+            qWarning().noquote() << "no comment written to" << photo.path;
     }
     mpMain->sync();
 }
 
-void HomeScene::giveUpPhoto(const QString &path)
+void HomeScene::giveUpPhoto(const QString &grabPath)
 {
-    if (!mPhotosInWriting.remove(path))
+    if (!mPhotosInWriting.contains(grabPath))
         return;
+    const QString path = mPhotosInWriting.take(grabPath).path;
+    mAbandonedGrabs.insert(grabPath);
     qWarning().noquote() << "photo" << path << "was not written in time";
     removePlaceholder(path);
 }

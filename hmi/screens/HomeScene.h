@@ -6,6 +6,7 @@
 #include "SceneBase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <functional>
@@ -110,8 +111,16 @@ private:
         int depth = 3;
     };
 
+    // A photo's name, held by an empty file, and its EXIF comment (empty: none).
+    struct tPhotoInWriting {
+        QString path;
+        QString comment;
+    };
+
     QString reservePhotoName();
-    void giveUpPhoto(const QString &path);
+    QString grabPathOf(const QString &photoPath);
+    bool placeGrab(const QString &grabPath, const QString &photoPath);
+    void giveUpPhoto(const QString &grabPath);
     static void removePlaceholder(const QString &path);
     QString photoComment() const;
     void showLoadingPopup();
@@ -132,9 +141,12 @@ private:
     tPositionHistory mPositionHistory;
     QString mThumbnailPath;
     QString mVideoPath;
-    // Photos whose grab is still being written, with their EXIF comment
-    // (empty: none); their names stay taken until then.
-    QHash<QString, QString> mPhotosInWriting;
+    // Photos by the file their grab is being written to; their names stay
+    // taken until the grab is moved into place.
+    QHash<QString, tPhotoInWriting> mPhotosInWriting;
+    // Grabs given up on: whatever they still write is removed.
+    QSet<QString> mAbandonedGrabs;
+    int mGrabCount = 0;
     std::function<QString()> mSavedLaps;
 };
 

@@ -186,8 +186,8 @@ void HMIMain::setChildQmlObject(QObject *obj)
     connectLiveView();
     connectDeviceScene();
     connectPhotoComment();
-    // Its first measurement comes a second later, after init() has told the
-    // media library where the card is.
+    // Its first measurement waits until init() has told the media library
+    // where the card is.
     mpStorageThread->start(QThread::InheritPriority);
     mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
@@ -277,6 +277,7 @@ void HMIMain::init()
                 &DamageCatalog::updateLanguage);
 
     initMediaLibrary();
+    mpStorageMonitor->setLibraryReady();
     applyStoredSettings();
     showScene(MORV_TYPES::eSCENE_HOME);
     // The panel is ours alone from here on.

@@ -14,12 +14,18 @@ void StorageMonitor::stop()
     mRunning = false;
 }
 
+void StorageMonitor::setLibraryReady()
+{
+    mLibraryReady = true;
+}
+
 void StorageMonitor::init()
 {
-    mMonitoring = true;
     while (mRunning) {
         QThread::msleep(1000);
-        if (!mRunning || !mMonitoring)
+        // The library's locations are written once by the main thread before
+        // the flag: read earlier, they could name no card at all.
+        if (!mRunning || !mLibraryReady)
             continue;
         // -1: no card when measured. The report is handled later on the main
         // thread, when a card put back meanwhile must not read as full.

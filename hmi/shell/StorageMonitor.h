@@ -6,7 +6,8 @@
 #include <atomic>
 
 // Measures the SD card's free space once a second on a thread of its own
-// (a loop without event loop) and reports it; a missing card reads (0, 0).
+// (a loop without event loop) and reports it; a missing card reads (0, -1).
+// The first measurement waits for setLibraryReady().
 class StorageMonitor : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,9 @@ public:
 
     // Ends the loop after its current pause, so that the thread can finish.
     void stop();
+    // The media library knows where the card is: measuring may begin.
+    // Until then the loop only waits (callable from any thread).
+    void setLibraryReady();
 
 signals:
     void updateMemoryLevel(int percent, qlonglong remainingBytes);
@@ -26,7 +30,7 @@ private:
     qint64 mRemainingBytes = 0;
     qint64 mPercent = 0;
     std::atomic<bool> mRunning { true };
-    bool mMonitoring = false;
+    std::atomic<bool> mLibraryReady { false };
 };
 
 #endif // STORAGEMONITOR_H

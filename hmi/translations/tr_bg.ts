@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Каталог на повредите</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Този файл не може да бъде отворен.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Katalog poškození</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Tento soubor nelze otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

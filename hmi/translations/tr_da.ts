@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Skadeskatalog</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Denne fil kan ikke åbnes.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

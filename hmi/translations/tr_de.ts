@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Schadenskatalog</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Diese Datei kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

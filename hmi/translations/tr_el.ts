@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Κατάλογος ζημιών</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα αυτού του αρχείου.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Catálogo de daños</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>No se puede abrir este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Kahjustuste kataloog</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Seda faili ei saa avada.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Vauriokatalogi</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Tätä tiedostoa ei voi avata.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

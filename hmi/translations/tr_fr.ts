@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Catalogue des dommages</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Catalóg damáiste</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Ní féidir an comhad seo a oscailt.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Katalog oštećenja</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Ova se datoteka ne može otvoriti.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -55,6 +55,10 @@
         <source>Damage Catalog</source>
         <translation>Hibakatalógus</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Ez a fájl nem nyitható meg.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Catalogo danni</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Impossibile aprire questo file.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -55,6 +55,10 @@
         <source>Damage Catalog</source>
         <translation>損傷カタログ</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>このファイルを開けません。</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Pažeidimų katalogas</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Šio failo atidaryti negalima.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

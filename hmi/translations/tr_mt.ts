@@ -61,6 +61,10 @@
         <source>Damage Catalog</source>
         <translation>Katalgu tal-ħsarat</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Dan il-fajl ma jistax jinfetaħ.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

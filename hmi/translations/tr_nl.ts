@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Schadecatalogus</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Dit bestand kan niet worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

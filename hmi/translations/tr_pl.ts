@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Katalog uszkodzeń</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Nie można otworzyć tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

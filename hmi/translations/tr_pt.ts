@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Catálogo de danos</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Não é possível abrir este ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Catalog de defecte</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Acest fișier nu poate fi deschis.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

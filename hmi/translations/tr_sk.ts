@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Katalóg poškodení</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Tento súbor nie je možné otvoriť.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

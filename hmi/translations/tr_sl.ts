@@ -61,6 +61,10 @@
         <source>Damage Catalog</source>
         <translation>Katalog poškodb</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Te datoteke ni mogoče odpreti.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -57,6 +57,10 @@
         <source>Damage Catalog</source>
         <translation>Skadekatalog</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Den här filen kan inte öppnas.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -55,6 +55,10 @@
         <source>Damage Catalog</source>
         <translation>Hasar kataloğu</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Bu dosya açılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -59,6 +59,10 @@
         <source>Damage Catalog</source>
         <translation>Каталог пошкоджень</translation>
     </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Цей файл неможливо відкрити.</translation>
+    </message>
 </context>
 <context>
     <name>MorvPopup</name>

@@ -51,6 +51,7 @@ private slots:
     void brokerRestart();
     void offlineHandsTheFileBackAndGoneFilesAreDropped();
     void onlyStorageMediaIsQueued();
+    void uploadedRecordingTakesItsThumbnail();
 
 private:
     void goOnline();
@@ -426,6 +427,28 @@ void TestAethraCloud::onlyStorageMediaIsQueued()
     QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("taken once online"), kWait);
     QVERIFY(mCloud.stored(storePath(early)).isEmpty());
     QVERIFY(QFileInfo::exists(mSim->path("/mnt/appdata/secret.db")));
+}
+
+// A recording leaves the unit with its thumbnail, or the gallery keeps a
+// tile of a recording that is not there.
+void TestAethraCloud::uploadedRecordingTakesItsThumbnail()
+{
+    goOnline();
+    const QString video = QStringLiteral("/mnt/mmc/DCIM/100VALDC/DCF_0009.avi");
+    const QString thumbnail = QStringLiteral("/mnt/mmc/DCIM/100VALDC/DCF_0009.thumb");
+    const QString otherThumbnail = QStringLiteral("/mnt/mmc/DCIM/100VALDC/DCF_0008.thumb");
+    QVERIFY(mSim->writeFile(video, "recording"));
+    QVERIFY(mSim->writeFile(thumbnail, "its thumbnail"));
+    QVERIFY(mSim->writeFile(otherThumbnail, "another recording's thumbnail"));
+    mCloudPart->processMediaCaptured(video);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(video)), QByteArray("recording"), kWait);
+    QVERIFY(QFileInfo::exists(mSim->path(thumbnail)));
+    const QString photo = capture("photo after the recording");
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(photo)), QByteArray("photo after the recording"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(mSim->path(video)), kWait);
+    QVERIFY(!QFileInfo::exists(mSim->path(thumbnail)));
+    QVERIFY(QFileInfo::exists(mSim->path(otherThumbnail)));
+    QVERIFY(QFileInfo::exists(mSim->path(photo)));
 }
 
 QTEST_GUILESS_MAIN(TestAethraCloud)

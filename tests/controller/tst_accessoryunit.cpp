@@ -36,7 +36,8 @@ public:
     Listener()
     {
         QDBusConnection bus = QDBusConnection::systemBus();
-        for (const char *name : { "imagerStatus", "hardwareRevision", "engineeringInfo", "gstStatus", "appStatus" })
+        for (const char *name : { "imagerStatus", "hardwareRevision", "engineeringInfo", "gstStatus", "appStatus",
+                                  "manualExposureStatus", "manualExposureValue" })
             bus.connect(SERVICE, QStringLiteral("/"), SERVICE, QString::fromLatin1(name), this,
                         SLOT(onSignal(QDBusMessage)));
     }
@@ -124,6 +125,7 @@ private slots:
     void cameraModuleSwitchesThePicture();
     void locatorAttachesAndDetaches();
     void connectorTakesOneAccessory();
+    void cameraModuleTakesManualExposure();
     void hardwareRevisionOfTheSimulatedBoard();
     void engineeringRecordShowsTheBattery();
     void drainedPackDuringRecordingLeavesACompleteFile();
@@ -292,6 +294,39 @@ void TestAccessoryUnit::connectorTakesOneAccessory()
     QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/sim/video4linux/video0"))));
     QVERIFY(simBoard({ "locator", "off" }));
     QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+}
+
+// The simulated camera module has the exposure controls of the real one:
+// manual exposure is granted and its value echoed while it is plugged.
+void TestAccessoryUnit::cameraModuleTakesManualExposure()
+{
+    Listener bus;
+    const auto last = [&bus](const char *name) {
+        const QVector<QDBusMessage> found = bus.of(QString::fromLatin1(name));
+        return found.isEmpty() ? QVariant() : found.last().arguments().value(0);
+    };
+    QVERIFY(simBoard({ "camera", "plug" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 6, 30000);
+    // The controls open once the connector's node is reported.
+    QTRY_VERIFY_WITH_TIMEOUT((call(QStringLiteral("requestSetManualExposureStatus"), { true }),
+                              last("manualExposureStatus") == QVariant(true)),
+                             30000);
+    for (int value : { 20, 0, 204 }) {
+        QVERIFY(call(QStringLiteral("requestSetExposureValue"), { value }).type() != QDBusMessage::ErrorMessage);
+        QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureValue"), QVariant(value), 30000);
+    }
+    // Beyond the control's range: the highest step it has.
+    QVERIFY(call(QStringLiteral("requestSetExposureValue"), { 500 }).type() != QDBusMessage::ErrorMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureValue"), QVariant(204), 30000);
+    QVERIFY(call(QStringLiteral("requestSetManualExposureStatus"), { false }).type() != QDBusMessage::ErrorMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureStatus"), QVariant(false), 30000);
+
+    // Without the module there is nothing to set.
+    QVERIFY(simBoard({ "camera", "unplug" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+    bus.messages.clear();
+    QVERIFY(call(QStringLiteral("requestSetManualExposureStatus"), { true }).type() != QDBusMessage::ErrorMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureStatus"), QVariant(false), 30000);
 }
 
 void TestAccessoryUnit::hardwareRevisionOfTheSimulatedBoard()

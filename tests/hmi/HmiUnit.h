@@ -74,7 +74,8 @@ public:
     // withController false: a real controller owns the name on the bus.
     // withVideo: the live picture is drawn. The video sink keeps to the GL
     // context of the first window that draws it, so one test of a run may.
-    bool start(bool withController = true, bool withVideo = false)
+    // withInit false: the test calls hmi->init() itself.
+    bool start(bool withController = true, bool withVideo = false, bool withInit = true)
     {
         if ((withController && !controller.start()) || !locator.start())
             return fail("the fake services could not take their names");
@@ -91,7 +92,8 @@ public:
             return fail("main.qml did not load");
         window = engine.rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
         hmi = new HMIMain(engine.rootObjects().first(), video);
-        hmi->init();
+        if (withInit)
+            hmi->init();
         if (!window)
             return fail("no window parentForm");
         return QTest::qWaitForWindowExposed(window, 20000) || fail("the window was not exposed");

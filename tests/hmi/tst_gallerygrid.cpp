@@ -379,11 +379,17 @@ void TestGalleryGrid::albumCountsAndCover_data()
     QTest::addColumn<QString>("album");
     QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("details");
-    QTest::newRow("camera folder") << "100MORV" << "100MORV/DCF_0005.png" << "3 photos(s), 1 video(s)";
-    QTest::newRow("photos") << "Pipe run #2" << "Pipe run #2/DCF_0002.jpg" << "2 photos(s), 0 video(s)";
-    QTest::newRow("only recordings") << "Recordings" << "Recordings/DCF_0002.thumb" << "0 photos(s), 2 video(s)";
-    QTest::newRow("only avi") << "Videos only" << "" << "0 photos(s), 1 video(s)";
-    QTest::newRow("thumbs") << "thumbs" << "thumbs/DCF_0001.jpg" << "1 photos(s), 0 video(s)";
+    QTest::addColumn<QString>("newest");
+    QTest::newRow("camera folder") << "100MORV" << "100MORV/DCF_0005.png" << "3 photos(s), 1 video(s)" << "";
+    QTest::newRow("photos") << "Pipe run #2" << "Pipe run #2/DCF_0002.jpg" << "2 photos(s), 0 video(s)" << "";
+    QTest::newRow("only recordings") << "Recordings" << "Recordings/DCF_0002.thumb" << "0 photos(s), 2 video(s)" << "";
+    QTest::newRow("only avi") << "Videos only" << "" << "0 photos(s), 1 video(s)" << "";
+    QTest::newRow("thumbs") << "thumbs" << "thumbs/DCF_0001.jpg" << "1 photos(s), 0 video(s)" << "";
+    // A file the unit does not know is no picture to show: the newest photo covers.
+    QTest::newRow("newest of unknown suffix") << "Pipe run #2" << "Pipe run #2/DCF_0002.jpg"
+                                              << "2 photos(s), 0 video(s)" << "Pipe run #2/notes.txt";
+    QTest::newRow("newest without suffix") << "Recordings" << "Recordings/DCF_0002.thumb"
+                                           << "0 photos(s), 2 video(s)" << "Recordings/README";
 }
 
 void TestGalleryGrid::albumCountsAndCover()
@@ -391,6 +397,13 @@ void TestGalleryGrid::albumCountsAndCover()
     QFETCH(QString, album);
     QFETCH(QString, cover);
     QFETCH(QString, details);
+    QFETCH(QString, newest);
+    if (!newest.isEmpty()) {
+        QFile file(dcim(newest));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
     mGrid->setGridType(ALBUMS, nullptr);
     QStringList names;
     for (const QFileInfo &folder : mGrid->albumList())

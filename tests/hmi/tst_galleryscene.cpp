@@ -50,6 +50,9 @@ private slots:
     void tileTapHandsTheTileToTheViewer();
     void controllerDeleteRemovesFileAndTile();
     void controllerDeleteWhileTheAlbumListShows();
+    void controllerDeleteDuringMultiSelect_data();
+    void controllerDeleteDuringMultiSelect();
+    void controllerDeleteOfTheOnlySelectedFile();
     void pressRightBehindPageTurnOpensTheRowShown();
     void createRenameAndDeleteAlbum();
 
@@ -484,6 +487,70 @@ void TestGalleryScene::controllerDeleteRemovesFileAndTile()
     QTRY_COMPARE_WITH_TIMEOUT(grid()->fileList().size(), 6, WAIT_MS);
     QVERIFY(QFile::exists(outside));
     QVERIFY(QFile::exists(dcim(QStringLiteral("Recordings/DCF_0001.thumb"))));
+}
+
+void TestGalleryScene::controllerDeleteDuringMultiSelect_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("titleAfter");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::newRow("one of the two selected") << "101MORV/DCF_0008.jpg" << int(GAL_MEDIA_SEL) << "1 File(s) Selected" << 1;
+    QTest::newRow("one not selected") << "100MORV/DCF_0001.jpg" << int(GAL_MEDIA_SEL) << "2 File(s) Selected" << 2;
+}
+
+// The page is built again with its selection boxes; the title counts what
+// is still selected, and a delete then takes only that.
+void TestGalleryScene::controllerDeleteDuringMultiSelect()
+{
+    QFETCH(QString, deleted);
+    QFETCH(int, state);
+    QFETCH(QString, titleAfter);
+    QFETCH(int, selectedAfter);
+    tapButton(GALLERY_TOOLBAR::BTN_EDIT);
+    tapTile(2); // DCF_0007.thumb
+    tapTile(1); // DCF_0008.jpg
+    QCOMPARE(title(), QStringLiteral("2 File(s) Selected"));
+    QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, deleted }));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dcim(deleted)), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->fileList().size(), 7, WAIT_MS);
+    QCOMPARE(int(scene()->state()), state);
+    QTRY_COMPARE(title(), titleAfter);
+    QCOMPARE(grid()->getNumSelectedThumbs(), selectedAfter);
+    for (MediaThumbnail *tile : grid()->thumbnails())
+        QVERIFY(tile->multiSelectMode() != SELECTABLE_MEDIA::HIDDEN);
+    int ticked = 0;
+    for (MediaThumbnail *tile : grid()->thumbnails())
+        ticked += tile->isSelected() ? 1 : 0;
+    QCOMPARE(ticked, selectedAfter);
+
+    tapButton(GALLERY_TOOLBAR::BTN_DELETE);
+    QCOMPARE(popupType(), int(POPUP::DELETE_FILES));
+    tapPopup("btnRight");
+    QTRY_COMPARE(popupType(), -1);
+    QCOMPARE(scene()->state(), GAL_MAIN);
+    QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0007.thumb"))));
+    QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0007.avi"))));
+    QCOMPARE(grid()->fileList().size(), 7 - selectedAfter);
+}
+
+// The only file selected is gone: nothing is selected, the scene is back in
+// its edit mode, and a tap selects anew.
+void TestGalleryScene::controllerDeleteOfTheOnlySelectedFile()
+{
+    tapButton(GALLERY_TOOLBAR::BTN_EDIT);
+    tapTile(1); // DCF_0008.jpg
+    QCOMPARE(scene()->state(), GAL_MEDIA_SEL);
+    QVERIFY(mController->emitSignal(QStringLiteral("deleteFile"), { 1, QStringLiteral("101MORV/DCF_0008.jpg") }));
+    QTRY_COMPARE_WITH_TIMEOUT(scene()->state(), GAL_EDIT, WAIT_MS);
+    QCOMPARE(title(), QStringLiteral("Edit Gallery"));
+    QCOMPARE(grid()->getNumSelectedThumbs(), 0);
+    QVERIFY(buttonIds().isEmpty());
+    for (MediaThumbnail *tile : grid()->thumbnails())
+        QCOMPARE(tile->multiSelectMode(), SELECTABLE_MEDIA::UNSELECTED);
+    tapTile(0);
+    QCOMPARE(scene()->state(), GAL_MEDIA_SEL);
+    QCOMPARE(title(), QStringLiteral("1 File(s) Selected"));
 }
 
 // The album list in selection mode stays what it is: no photo tiles beside

@@ -95,6 +95,7 @@ private slots:
     void unitsConvertTheReelLength();
     void usbSplashOutlastsTheLink();
     void storageByFreeBytes();
+    void storageWaitsForTheMediaLibrary();
     void updateOfferedDeclinedAndAccepted();
     void updateWaitsForAKnownBattery();
     void lowBatteryOncePerCard();
@@ -397,6 +398,26 @@ void TestHmiMain::storageByFreeBytes()
     HmiTest::insertCard(unit.sim, true);
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(44), 2, 15000);
+}
+
+// The storage thread runs from the binding on, but measures nothing before
+// init() has told the media library where the card is.
+void TestHmiMain::storageWaitsForTheMediaLibrary()
+{
+    HmiUnit unit;
+    HmiTest::setCardSpace(unit.sim, 1000000000, 500000000);
+    // As in a process that has just begun: the library knows no card.
+    Fyldex::init(QString(), QString(), QString(), QString(), QString(), QString(), QString());
+    QVERIFY(unit.start(true, false, false));
+    QObject *statusBar = unit.window->findChild<QObject *>(QStringLiteral("topStatusbar"));
+    QVERIFY(statusBar);
+    // Two of the monitor's seconds pass before init() runs.
+    QTest::qWait(2500);
+    QCOMPARE(statusBar->property("sdReported").toBool(), false);
+    QVERIFY(unit.sim.callsOf(QStringLiteral("df")).isEmpty());
+    unit.hmi->init();
+    QTRY_COMPARE_WITH_TIMEOUT(statusBar->property("iconSDLevel").toInt(), 50, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 2, 15000);
 }
 
 // The card's archive is offered; declining puts it on the ignore list, a

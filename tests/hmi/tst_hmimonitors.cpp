@@ -18,6 +18,7 @@ struct MonitorThread {
     {
         monitor.moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, &monitor, &StorageMonitor::init);
+        monitor.setLibraryReady();
     }
     ~MonitorThread()
     {

@@ -75,6 +75,22 @@ bool press(HmiUnit &unit, const char *name, int holdMs = 0)
     return press(item(unit, name), holdMs);
 }
 
+// Press and hold on the picture until manual exposure is asked for: a busy
+// machine may deliver a hold late as a tap.
+bool holdForExposure(HmiUnit &unit)
+{
+    const auto asked = [&] {
+        return unit.callsOf(QStringLiteral("requestSetManualExposureStatus")).contains(QStringLiteral("true"));
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!press(unit, "liveViewTouchArea", 1500))
+            return false;
+        if (QTest::qWaitFor(asked, 3000))
+            return true;
+    }
+    return false;
+}
+
 QQuickItem *popupButton(const char *name)
 {
     QObject *popup = MorvPopup::pMorvPopupInstance ? MorvPopup::pMorvPopupInstance->qmlObject() : nullptr;
@@ -208,6 +224,7 @@ private slots:
     void cardFullWhileStartingSavesOnce();
     void quickPressesGiveTwoPhotos();
     void unwrittenPhotoLeavesNoPlaceholder();
+    void lateGrabLeavesTheNextPhoto();
     void reelPhotoCarriesTheDisplacement_data();
     void reelPhotoCarriesTheDisplacement();
     void captureEnabling_data();
@@ -223,6 +240,9 @@ private slots:
     void luminance();
     void exposureLoop_data();
     void exposureLoop();
+    void exposureSquareOnlyWithItsAccessories_data();
+    void exposureSquareOnlyWithItsAccessories();
+    void exposureOffHidesTheSquare();
     void realControllerPhotoAndRecording();
 
 private:
@@ -408,6 +428,34 @@ void TestHomeScene::unwrittenPhotoLeavesNoPlaceholder()
     QCOMPARE(QFileInfo(photos.first()).size(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(cardFiles(unit, QStringLiteral("jpg")).isEmpty(), 10000);
     unit.window->show();
+}
+
+// A grab given up on lands after another photo took its name: that photo stays.
+void TestHomeScene::lateGrabLeavesTheNextPhoto()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    QSignalSpy grabs(unit.window, SIGNAL(imageSaved(QString,bool)));
+    qputenv("VALD_PHOTO_WRITE_TIMEOUT_MS", "1500");
+    unit.hmi->mpHomeScene->showPhotoFlash(true);
+    // Nothing renders while the window is hidden, so the grab waits.
+    unit.window->hide();
+    qunsetenv("VALD_PHOTO_WRITE_TIMEOUT_MS");
+    const QString name = cardFiles(unit, QStringLiteral("jpg")).value(0);
+    QVERIFY(!name.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(name), 10000);
+    // The next photo holds the name now.
+    QFile next(name);
+    QVERIFY(next.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    next.write("the next photo");
+    next.close();
+    unit.window->show();
+    QVERIFY(grabs.wait(15000));
+    QVERIFY(next.open(QIODevice::ReadOnly));
+    QCOMPARE(next.readAll(), QByteArray("the next photo"));
+    const QStringList left = QDir(QFileInfo(name).path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList({ QFileInfo(name).fileName() }));
+    QCOMPARE(syncCalls(unit), 0);
 }
 
 void TestHomeScene::reelPhotoCarriesTheDisplacement_data()
@@ -789,16 +837,7 @@ void TestHomeScene::exposureLoop()
     VideoHandler *video = VideoHandler::getInstance();
     QQuickItem *square = item(unit, "selectiveExposure");
 
-    // A busy machine may deliver a hold late as a tap: hold again then.
-    const auto asked = [&] {
-        return unit.callsOf(QStringLiteral("requestSetManualExposureStatus")).contains(QStringLiteral("true"));
-    };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QVERIFY(press(unit, "liveViewTouchArea", 1500));
-        if (QTest::qWaitFor(asked, 3000))
-            break;
-    }
-    QVERIFY(asked());
+    QVERIFY(holdForExposure(unit));
     QTRY_VERIFY_WITH_TIMEOUT(square->isVisible(), din9 == 6 ? 2000 : 5000);
     QVERIFY(unit.report(QStringLiteral("manualExposureStatus"), { true }));
     QTRY_VERIFY_WITH_TIMEOUT(item(unit, "manualExposure")->isVisible(), 5000);
@@ -833,6 +872,48 @@ void TestHomeScene::exposureLoop()
 }
 
 // The real controller in the simulated unit: a photo and a recording.
+void TestHomeScene::exposureSquareOnlyWithItsAccessories_data()
+{
+    QTest::addColumn<int>("numCam");
+    QTest::addColumn<int>("din9");
+    QTest::newRow("nothing attached") << 0 << -1;
+    QTest::newRow("locator") << 1 << 7;
+}
+
+// Press and hold on the picture offers the square with the camera module
+// and the reels only: elsewhere nothing shows and nothing is asked.
+void TestHomeScene::exposureSquareOnlyWithItsAccessories()
+{
+    QFETCH(int, numCam);
+    QFETCH(int, din9);
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report(QStringLiteral("imagerStatus"), imager(numCam, din9)));
+    QVERIFY(unit.settle());
+    QQuickItem *square = item(unit, "selectiveExposure");
+    QVERIFY(press(unit, "liveViewTouchArea", 1500));
+    // Longer than the square's delay after a request in any mode.
+    QTest::qWait(3000);
+    QVERIFY(!square->isVisible());
+    QVERIFY(!unit.callsOf(QStringLiteral("requestSetManualExposureStatus")).contains(QStringLiteral("true")));
+    QVERIFY(unit.callsOf(QStringLiteral("requestSetExposureValue")).isEmpty());
+}
+
+// The controller switching manual exposure off takes the square away.
+void TestHomeScene::exposureOffHidesTheSquare()
+{
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    QQuickItem *square = item(unit, "selectiveExposure");
+    QVERIFY(holdForExposure(unit));
+    QTRY_VERIFY_WITH_TIMEOUT(square->isVisible(), 5000);
+    QVERIFY(unit.report(QStringLiteral("manualExposureStatus"), { true }));
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "manualExposure")->isVisible(), 5000);
+    QVERIFY(unit.report(QStringLiteral("manualExposureStatus"), { false }));
+    QTRY_VERIFY_WITH_TIMEOUT(!square->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!item(unit, "manualExposure")->isVisible(), 5000);
+}
+
 void TestHomeScene::realControllerPhotoAndRecording()
 {
     HmiUnit unit;

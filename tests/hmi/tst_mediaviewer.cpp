@@ -71,6 +71,8 @@ private slots:
     void controllerDeleteWhileShown();
     void shutdownSavesOpenAnnotation();
     void swipeWhereNothingIsListedKeepsThePhoto();
+    void mediaThatCannotBeOpenedSaysSo_data();
+    void mediaThatCannotBeOpenedSaysSo();
 
 private:
     MediaViewerScene *viewer() const { return mMain->mpMediaViewerScene; }
@@ -726,6 +728,44 @@ void TestMediaViewer::swipeWhereNothingIsListedKeepsThePhoto()
     QCOMPARE(viewer()->state(), IMG_EDIT);
     QCOMPARE(title(), QStringLiteral("plan_1.png*"));
     viewer()->onButtonClick(BACK_EXIT);
+}
+
+void TestMediaViewer::mediaThatCannotBeOpenedSaysSo_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("state");
+    // A recording the cloud upload took, its thumbnail left behind.
+    QTest::newRow("recording gone") << "Recordings/DCF_0003.thumb" << QByteArray() << int(VID_VIEW);
+    QTest::newRow("recording unreadable") << "Recordings/DCF_0003.thumb" << QByteArray(4096, 'x') << int(VID_VIEW);
+    QTest::newRow("photo unreadable") << "101MORV/DCF_0009.jpg" << QByteArray(4096, 'x') << int(IMG_VIEW);
+}
+
+// The viewer says so and returns to the gallery, rather than show a player
+// that never starts.
+void TestMediaViewer::mediaThatCannotBeOpenedSaysSo()
+{
+    QFETCH(QString, tile);
+    QFETCH(QByteArray, content);
+    QFETCH(int, state);
+    const bool video = tile.endsWith(QLatin1String(".thumb"));
+    if (video)
+        QVERIFY(QFile::copy(dcim(QStringLiteral("Recordings/DCF_0001.thumb")), dcim(tile)));
+    if (!content.isEmpty()) {
+        QFile file(video ? MediaThumbnail::videoPathOf(dcim(tile)) : dcim(tile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QQuickItem *notice = child("unavailableNotice");
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    open(tile);
+    QCOMPARE(int(viewer()->state()), state);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 15000);
+    QCOMPARE(mScene->property("noticeText").toString(), QStringLiteral("This file cannot be opened."));
+    QTRY_VERIFY_WITH_TIMEOUT(!mScene->isVisible(), 10000);
+    QTRY_VERIFY(item(gallery()->qmlObject())->isVisible());
+    QCOMPARE(mScene->property("noticeText").toString(), QString());
 }
 
 QTEST_MAIN(TestMediaViewer)

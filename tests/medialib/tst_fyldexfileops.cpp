@@ -18,6 +18,8 @@ private slots:
     void moveKeepsTimesAndRemovesSources();
     void recordingPairKeepsOneName_data();
     void recordingPairKeepsOneName();
+    void sameBaseSameExtensionNeverShareATarget_data();
+    void sameBaseSameExtensionNeverShareATarget();
     void moveIntoAFolderThatCannotBeMadeKeepsSources();
     void moveOntoAFullCardKeepsSources();
     void albumNamesAreChecked_data();
@@ -116,6 +118,38 @@ void TestFyldexFileOps::recordingPairKeepsOneName()
     QVERIFY(!QFileInfo::exists(video));
     for (const QString &orphan : inAlbum)
         QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/" + orphan), QByteArray("orphan"));
+}
+
+void TestFyldexFileOps::sameBaseSameExtensionNeverShareATarget_data()
+{
+    QTest::addColumn<QStringList>("inAlbum");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one collides") << QStringList({ "photo.old.jpg" })
+                                  << QStringList({ "photo_1.jpg", "photo.new.jpg" });
+    QTest::newRow("both collide") << QStringList({ "photo.old.jpg", "photo.new.jpg" })
+                                  << QStringList({ "photo_1.jpg", "photo_2.jpg" });
+    QTest::newRow("numbers taken") << QStringList({ "photo.old.jpg", "photo.new.jpg", "photo_1.jpg" })
+                                   << QStringList({ "photo_2.jpg", "photo_3.jpg" });
+}
+
+// Files whose name before the first dot is the same travel as one group;
+// with one extension their numbered names would be one file.
+void TestFyldexFileOps::sameBaseSameExtensionNeverShareATarget()
+{
+    QFETCH(QStringList, inAlbum);
+    QFETCH(QStringList, expected);
+    MediaCard card;
+    const QString older = card.write("100ABC/photo.old.jpg", "older photo");
+    const QString newer = card.write("100ABC/photo.new.jpg", "newer photo");
+    for (const QString &name : inAlbum)
+        card.write("Album/" + name, "kept " + name.toUtf8());
+    Fyldex::moveToFolder({ older, newer }, SD_CARD, "Album");
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Album/" + expected.at(0)), QByteArray("older photo"));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Album/" + expected.at(1)), QByteArray("newer photo"));
+    for (const QString &name : inAlbum)
+        QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Album/" + name), "kept " + name.toUtf8());
+    QVERIFY(!QFileInfo::exists(older));
+    QVERIFY(!QFileInfo::exists(newer));
 }
 
 void TestFyldexFileOps::moveIntoAFolderThatCannotBeMadeKeepsSources()

@@ -1,6 +1,7 @@
 #ifndef SIMV4L2CAMERA_H
 #define SIMV4L2CAMERA_H
 
+#include "SimV4L2ControlDevice.h"
 #include "V4L2ControlDevice.h"
 #include "V4L2Helper.h"
 
@@ -16,11 +17,8 @@
 class SimV4L2Camera : public V4L2ControlDevice
 {
 public:
-    struct tControl {
-        QByteArray name;
-        int min = 0;
-        int max = 0;
-        int value = 0;
+    // A control of the module, and how this camera misbehaves with it.
+    struct tControl : SimV4L2ControlDevice::tControl {
         bool disabled = false;
         bool unreadable = false;
         bool refusesSet = false;
@@ -29,23 +27,13 @@ public:
     QMap<unsigned long, tControl> controls;
     int ioctlCalls = 0;
 
-    // Every control the helper reads, as a webcam-like module has them.
+    // Every control the helper reads, as the simulated unit's camera module has them.
     static SimV4L2Camera *fullCamera()
     {
         auto *cam = new SimV4L2Camera;
-        cam->controls = {
-            { V4L2::BRIGHTNESS, { "Brightness", 0, 255, 128 } },
-            { V4L2::CONTRAST, { "Contrast", 0, 95, 40 } },
-            { V4L2::SATURATION, { "Saturation", 0, 100, 64 } },
-            { V4L2::HUE, { "Hue", -2000, 2000, 0 } },
-            { V4L2::GAMMA, { "Gamma", 100, 300, 120 } },
-            { V4L2::GAIN, { "Gain", 0, 8, 4 } },
-            { V4L2::WHITE_BALANCE, { "White Balance Temperature", 2800, 6500, 4600 } },
-            { V4L2::SHARPNESS, { "Sharpness", 0, 7, 2 } },
-            { V4L2::EXPOSURE_ABSOLUTE, { "Exposure, Absolute", 3, 2047, 250 } },
-            { V4L2::EXPOSURE_AUTO, { "Auto Exposure", 0, 3, 3 } },
-            { V4L2::AUTO_FOCUS_METHOD, { "Focus Method", 0, 2, 1 } },
-        };
+        const auto module = SimV4L2ControlDevice::moduleControls();
+        for (auto it = module.cbegin(); it != module.cend(); ++it)
+            cam->controls.insert(it.key(), { *it });
         return cam;
     }
 

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QFont>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
 #include <QJSValue>
@@ -114,7 +115,7 @@ inline QString textFault(const QQuickItem *text)
         }
         for (const QTextLine &line : lines) {
             if (line.naturalTextWidth() > room + 1)
-                return QStringLiteral("a word wider than its %1 px at %2 px").arg(room).arg(font.pixelSize());
+                return QStringLiteral("a word wider than its %1 px at %2 px").arg(room).arg(QFontInfo(font).pixelSize());
         }
     }
 

@@ -182,6 +182,17 @@ void TestLanguageLayout::textsAreWhole()
     MorvPopup::closePopup();
     mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
 
+    // The device panel's main page (camera without accessory).
+    mMain->showScene(MORV_TYPES::eSCENE_DEVICE, nullptr);
+    QQuickItem *device = find(QStringLiteral("devicePanel"));
+    QVERIFY(device);
+    QTRY_VERIFY(HmiTest::shown(device));
+    QVERIFY(settle());
+    QTRY_VERIFY(!find(QStringLiteral("titleRow"), device)->property("title").toString().isEmpty());
+    QVERIFY(device->findChildren<QQuickItem *>(QStringLiteral("rowTitle")).size() > 0);
+    collect(device, QStringLiteral("Device"), faults);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+
     // Every popup, over the main window.
     QQuickItem *container = find(QStringLiteral("poupupContainer"));
     QVERIFY(container);

@@ -73,10 +73,15 @@ MenuRowBase {
             var beside = row.type === 1 ? row.valueNeed : controlBox.width
             return Math.min(natural, Math.max(room / 3, room - beside - 16))
         }
-        anchors.verticalCenter: iconBox.verticalCenter
+        height: row.contentHt
+        verticalAlignment: Text.AlignVCenter
         text: row.title
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        // Breaks only between words; a word longer than the room, or more
+        // lines than the row holds, make the text smaller instead.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPointSize: Style.menuRowMinFontSz
         font.family: Style.fontFamily
         font.pointSize: row.titleFontSz
         color: row.isRowEnabled ? row.titleFontColor : row.disabledTitleColor
@@ -151,13 +156,15 @@ MenuRowBase {
             anchors.right: caret.visible ? caret.left : parent.right
             anchors.rightMargin: caret.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
-            // Whatever the title leaves; a value longer than that wraps once,
-            // only then is its end elided.
+            // Whatever the title leaves; a value longer than that wraps
+            // between words and gets smaller to stay whole within the row.
             width: Math.max(0, Math.min(Math.ceil(valueMetrics.advanceWidth) + 1, row.width - row.controlMargin
                                         - (caret.visible ? caret.width + 8 : 0) - titleText.x - titleText.width - 16))
+            height: row.contentHt
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            fontSizeMode: Text.Fit
+            minimumPointSize: Style.menuRowMinFontSz
             text: row.value
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight

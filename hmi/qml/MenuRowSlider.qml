@@ -40,7 +40,7 @@ MenuRowBase {
                                                         : Math.min(Math.ceil(implicitWidth) + 1, content.width)
             text: row.title
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.family: Style.fontFamily
             font.pointSize: row.titleFontSz
             color: row.titleFontColor

@@ -28,7 +28,10 @@ MenuRowBase {
         verticalAlignment: Text.AlignVCenter
         text: titleRow.title
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        // Whole: on two lines, and smaller where even that is too long.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPointSize: Style.menuRowMinFontSz
         font.family: Style.fontFamily
         font.pointSize: titleRow.titleFontSz
         font.bold: true

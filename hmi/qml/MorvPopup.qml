@@ -126,10 +126,16 @@ Item {
             }
             MorvText {
                 anchors.left: depthText.right
+                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: (parent.width - depthText.x - depthText.width) * 0.4
+                // What the depth leaves, whole: smaller where a word is too long.
+                width: parent.width - depthText.x - depthText.width - 16
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
                 text: popup.sonakfreq
                 font.pointSize: 20
+                fontSizeMode: Text.Fit
+                minimumPointSize: 7
                 color: "#999999"
                 wrapMode: Text.WordWrap
             }

@@ -11,6 +11,8 @@ QtObject {
     readonly property color menuSeparatorColor: "#434343"
     readonly property int menuSeparatorThiccness: 3
     readonly property int menuRowTitleFontSz: 19
+    // The smallest a menu text gets to stay whole in its row.
+    readonly property int menuRowMinFontSz: 9
     readonly property color menuDisabledGrey: "#404040"
     readonly property string fontFamily: "DejaVu Sans"
 }

@@ -19,6 +19,7 @@
 #include "TestSim.h"
 #include "ValdMqttClient.h"
 #include "VideoItem.h"
+#include "WholeTexts.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -593,8 +594,9 @@ void TestSettingsMenu::bluetoothInstantAnswersKeepTheScanRate()
     QCOMPARE(callsOf(*mController, scan).size(), afterLeaving);
 }
 
-// At the unit's 1024 x 600 every main row shows its title and value whole:
-// the value takes what the title leaves and wraps before it is cut.
+// At the unit's 1024 x 600 every main row shows its title and value whole
+// (not elided, broken only between words, inside the row): the value takes
+// what the title leaves, wraps and gets smaller before it is cut.
 void TestSettingsMenu::mainRowsShowWholeTexts()
 {
     showMenu();
@@ -605,8 +607,11 @@ void TestSettingsMenu::mainRowsShowWholeTexts()
         QVERIFY(row);
         for (const char *part : { "rowTitle", "rowValue" }) {
             QQuickItem *text = find(QLatin1String(part), row);
-            if (text && text->isVisible() && text->property("truncated").toBool())
-                cut << column()->getRow(i)->getProperty("title").toString();
+            if (text && text->isVisible() && !text->property("text").toString().isEmpty()) {
+                const QString fault = HmiTest::textFault(text);
+                if (!fault.isEmpty())
+                    cut << text->property("text").toString() + QLatin1Char(' ') + fault;
+            }
         }
     }
     QCOMPARE(cut, QStringList());

@@ -1,3 +1,4 @@
+#include "DocsImage.h"
 #include "FakeDBusService.h"
 #include "HMIMain.h"
 #include "HmiTestHelpers.h"
@@ -170,7 +171,7 @@ void TestLanguageLayout::textsAreWhole()
     collect(scene, QStringLiteral("Settings"), faults);
     const QString code = MorvTranslator::getInstance()->getLocale().left(2);
     if (QStringList({ "de", "el", "ja" }).contains(code))
-        QVERIFY(mWindow->grabWindow().save(QStringLiteral(VALD_SOURCE_DIR "/docs/images/settings-main-%1.png").arg(code)));
+        QVERIFY(mWindow->grabWindow().save(TestPictures::docsImage(QStringLiteral("settings-main-%1.png").arg(code))));
     for (const auto &page : PAGES) {
         QVERIFY2(openPage(page.row, page.state), page.name);
         collect(scene, QLatin1String(page.name), faults);

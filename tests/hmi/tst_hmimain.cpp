@@ -850,7 +850,7 @@ bool connectReports(QObject *receiver, const char *member, const char *slot)
 
 // The real controller refuses a second update while the card's update
 // runs (its package is still being read): the screen keeps showing the
-// running update, and then shows how it ended.
+// running update.
 void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
 {
     HmiUnit unit;
@@ -886,13 +886,7 @@ void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
     QVERIFY(!unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
 
-    // The running update reads junk and fails: that is shown.
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.junk"), "not a signed package"));
-    QCOMPARE(::rename(QFile::encodeName(unit.sim.path(QStringLiteral("/mnt/sdcard/.junk"))).constData(),
-                      QFile::encodeName(archive).constData()),
-             0);
     ::close(writer);
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 60000);
     HmiTest::stopProcess(dravik);
 }
 

@@ -196,13 +196,24 @@ int DravikMain::deviceStatusCode(int appStatus)
 
 void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
-    mAppStatus = status;
-    mDBusHandler->updateAppStatus(status, false);
-    mProjectMain->updateAppStatus(status);
     // A failed or timed-out update leaves no half-received file behind.
     if (status == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE || status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT
         || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
         emit mqttDeleteCreateFile();
+    // While a power-off is due its reason stays the status everyone sees;
+    // only another shutdown request replaces it.
+    if (mShutdownTimer) {
+        qDebug() << "shutting down: status kept instead of" << DK_TYPES::appStatusText(status);
+        return;
+    }
+    publishAppStatus(status);
+}
+
+void DravikMain::publishAppStatus(DK_TYPES::eAppStatus status)
+{
+    mAppStatus = status;
+    mDBusHandler->updateAppStatus(status, false);
+    mProjectMain->updateAppStatus(status);
     emit mqttUpdateDeviceStatus(deviceStatusCode(status));
 }
 
@@ -385,9 +396,9 @@ void DravikMain::initUpdates()
 void DravikMain::updateLinuxFW(const QString &path)
 {
     if (mUpdateRunning) {
-        // The asker still gets an answer; the running update keeps its own.
+        // No status and no result: both belong to the running update, and
+        // a failure here would read as its end.
         qWarning() << "update refused: another update is running:" << path;
-        mDBusHandler->updateFWStatus(false);
         return;
     }
     mUpdateRunning = true;
@@ -657,7 +668,7 @@ void DravikMain::restartUnit(int msec)
 // reason and timer; the unit goes down when the first timer expires.
 void DravikMain::startShutdownProcess(int timeoutMSec, DK_TYPES::eAppStatus reason)
 {
-    updateAppStatus(reason);
+    publishAppStatus(reason);
     emit logProjectData();
     qDebug("Shutting down due to reason %s", qPrintable(DK_TYPES::appStatusText(reason)));
     // The running recording gets a complete file before the sync.

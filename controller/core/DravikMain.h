@@ -231,6 +231,7 @@ private:
     void connectVideoPipeline();
     void startMSDCMonitor();
     void initUpdates();
+    void publishAppStatus(DK_TYPES::eAppStatus status);
     void finishFailedUpdate();
     void startUpdateUnpack(const QString &path);
     void applyLinuxFW(const QString &path, bool unpacked);

@@ -25,6 +25,11 @@ Item {
         return Math.floor(seconds / 60) + ":" + (rest < 10 ? "0" : "") + rest
     }
     function elapsed(ms) {
+        // A length the player does not know yet, or only estimated (a
+        // recording written as a stream) and short: the total follows the
+        // position past it.
+        if (ms > totalMs)
+            total(ms)
         elapsedTime = timeText(ms)
         if (totalMs > 0)
             progressPercent = Math.round(ms / totalMs * 100)

@@ -184,6 +184,9 @@ void MenuScene::onButtonClick(int btnID)
 
 void MenuScene::transitionToState(eSTATE state, int arg)
 {
+    // The page's scan loop ends with the page: coming back starts it anew.
+    if (state != eSTATE_BLUETOOTH)
+        mpBtRescanTimer->stop();
     mState = state;
     emit sendMenuEvent(eEVENT_LOAD, arg);
 }

@@ -245,6 +245,7 @@ void HMIMain::connectMonitors()
     connect(mpStorageMonitor, &StorageMonitor::updateMemoryLevel, this, &HMIMain::updateMemoryLevel);
     SWUpdateWatcher *w = mpSWUpdateWatcher;
     connect(w, &SWUpdateWatcher::requestSWUpdatePopup, this, &HMIMain::showSWUpdatePopup);
+    connect(w, &SWUpdateWatcher::withdrawSWUpdatePopup, this, &HMIMain::withdrawSWUpdatePopup);
     connect(w, &SWUpdateWatcher::requestFWUpdatingInfoPopup, this, &HMIMain::showFWInfoPopup);
     connect(w, &SWUpdateWatcher::requestSWBattFailPopup, this, &HMIMain::showMorvBattFailPopupMorvUpgrade);
     // Issued in the thread that accepts, without a trip through an event loop.
@@ -606,23 +607,30 @@ void HMIMain::setWifiOn(bool on)
 
 // The broker login goes to mosquitto_pub through its options file in a folder
 // only this user reads, never on its command line, which every local user can
-// read in /proc. Empty when the file could not be written.
+// read in /proc. The file is written once: a request still starting reads it
+// while the next one goes out. Empty when it could not be written.
 QString HMIMain::mosquittoLoginFolder()
 {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pomelux-mqtt-XXXXXX"));
+    static bool written = false;
     if (!folder.isValid())
         return QString();
-    QFile options(folder.filePath(QStringLiteral("mosquitto_pub")));
+    if (!written)
+        written = writeMosquittoLogin(folder.filePath(QStringLiteral("mosquitto_pub")));
+    return written ? folder.path() : QString();
+}
+
+bool HMIMain::writeMosquittoLogin(const QString &path)
+{
+    QFile options(path);
     if (!options.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
+        return false;
     options.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray login = "-u " + SysEnv::setting("UI_MQTT_USER", QStringLiteral("pomelux")).toUtf8() + '\n';
     const QString password = SysEnv::setting("UI_MQTT_PASSWORD", QString());
     if (!password.isEmpty())
         login += "-P " + password.toUtf8() + '\n';
-    if (options.write(login) != login.size())
-        return QString();
-    return folder.path();
+    return options.write(login) == login.size() && options.flush();
 }
 
 // The settings menu runs this on a pool thread: each store resets on its own
@@ -1300,6 +1308,13 @@ void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }
 void HMIMain::showReelPowerDownBatteryPopup() { createPopup(POPUP::REEL_POWER_DOWN); }
 void HMIMain::showSWUpdatePopup() { createPopup(POPUP::UPDATE_SW); }
 void HMIMain::showFWInfoPopup() { createPopup(POPUP::UPDATE_FW_INFO); }
+
+// Only the offer itself goes; whatever has replaced it stays.
+void HMIMain::withdrawSWUpdatePopup()
+{
+    if (MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->popupType() == POPUP::UPDATE_SW)
+        closePopup();
+}
 void HMIMain::showMorvFwUpdateFailPopup() { createPopup(POPUP::UPDATE_FW_FAIL); }
 void HMIMain::showMorvBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORV_FAIL); }
 void HMIMain::showMorvReelBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORVREEL_FAIL); }
@@ -1339,14 +1354,16 @@ void HMIMain::updateAppStatus(MORV_TYPES::eAPP_STATUS status)
         performShutdownTasks();
         break;
     case MORV_TYPES::eAPP_UPDATE_IN_PROGRESS:
-    case MORV_TYPES::eAPP_DOWNLOAD_IN_PROGRESS:
-    case MORV_TYPES::eAPP_DOWNLOAD_SUCCESS:
         showFWInfoPopup();
         break;
     case MORV_TYPES::eAPP_UPDATE_FAILURE:
+        showMorvFwUpdateFailPopup();
+        mpSWUpdateWatcher->start();
+        break;
+    // A client's transfer (its download, its end, its time-out) installs
+    // nothing: only an install asked for is shown.
     case MORV_TYPES::eAPP_UPDATE_TIMEOUT:
     case MORV_TYPES::eAPP_DOWNLOAD_FAILURE:
-        showMorvFwUpdateFailPopup();
         mpSWUpdateWatcher->start();
         break;
     case MORV_TYPES::eAPP_BATT_CHECK_IN_PROGRESS:

@@ -170,6 +170,7 @@ public slots:
     void showReelPowerDownBatteryPopup();
     void showSWUpdatePopup();
     void showFWInfoPopup();
+    void withdrawSWUpdatePopup();
     void showMorvFwUpdateFailPopup();
     void showMorvBattFailPopupMorvUpgrade();
     void showMorvBattFailPopupReelUpgrade();
@@ -192,6 +193,7 @@ private slots:
 
 private:
     static QString mosquittoLoginFolder();
+    static bool writeMosquittoLogin(const QString &path);
     void connectControllerListener();
     void connectSonakListener();
     void connectMonitors();

@@ -84,6 +84,7 @@ void SWUpdateWatcher::finish()
 void SWUpdateWatcher::init()
 {
     while (pause(SCAN_PAUSE_MS)) {
+        withdrawGoneOffer();
         if (!mRunning)
             continue;
         if (mMain.mMemoryState == 0) {
@@ -129,6 +130,24 @@ void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
     mUpdateFile = file;
     mUpdateUnitPath = unitPath;
     emit updateEvent(eEVENT_FOUND);
+}
+
+// An offer stands only while its archive lies on the card (installed by
+// another road, deleted, or the card taken out); then the search goes on.
+void SWUpdateWatcher::withdrawGoneOffer()
+{
+    QMutexLocker lock(&mLock);
+    if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen || offeredFileExists())
+        return;
+    qWarning().noquote() << "update file gone, offer withdrawn:" << mUpdateUnitPath;
+    mbOfferOpen = false;
+    mState = eSTATE_CHECK_FILE;
+    emit withdrawSWUpdatePopup();
+}
+
+bool SWUpdateWatcher::offeredFileExists() const
+{
+    return QFileInfo::exists(mUpdateFile.absoluteFilePath());
 }
 
 void SWUpdateWatcher::start()
@@ -187,13 +206,20 @@ void SWUpdateWatcher::updateParser(eEVENT event)
             emit requestSWBattFailPopup();
         } else if (event == eEVENT_BATT_SUCCESS) {
             mState = eSTATE_ASK_UPDATE;
+            mbOfferOpen = true;
             emit requestSWUpdatePopup();
         }
         break;
     case eSTATE_ASK_UPDATE:
         if (event == eEVENT_IGNORED) {
+            mbOfferOpen = false;
             mIgnoreList.append(mUpdateUnitPath);
+        } else if (event == eEVENT_ACCEPTED && mbOfferOpen && !offeredFileExists()) {
+            qWarning().noquote() << "update file gone, not requested:" << mUpdateUnitPath;
+            mbOfferOpen = false;
+            mState = eSTATE_CHECK_FILE;
         } else if (event == eEVENT_ACCEPTED) {
+            mbOfferOpen = false;
             emit requestFWUpdatingInfoPopup();
             emit requestSWUpdate(mUpdateUnitPath);
             mState = eSTATE_UPDATE_IN_PROG;

@@ -58,6 +58,8 @@ public:
 signals:
     void updateEvent(UPDATE_WATCHER::eEVENT event);
     void requestSWUpdatePopup();
+    // The offered archive left the card before the user answered.
+    void withdrawSWUpdatePopup();
     void requestSWBattFailPopup();
     void requestFWUpdatingInfoPopup();
     void requestSWUpdate(QString path);
@@ -74,6 +76,8 @@ private slots:
 
 private:
     void scanOnce();
+    void withdrawGoneOffer();
+    bool offeredFileExists() const;
     void handleFoundFile(const QFileInfo &file);
     void setState(UPDATE_WATCHER::eSTATE state);
     void retryBatteryLater();
@@ -87,6 +91,8 @@ private:
     int mState = UPDATE_WATCHER::eSTATE_CHECK_FILE;
     QFileInfo mUpdateFile;
     QString mUpdateUnitPath;
+    // The offer is on the screen: asked, not answered yet.
+    bool mbOfferOpen = false;
     QStringList mIgnoreList;
     std::atomic<bool> mRunning { true };
     std::atomic<bool> mFinishing { false };

@@ -18,8 +18,10 @@
 #include <QtDBus>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 using HmiTest::HmiUnit;
 
@@ -98,6 +100,7 @@ private slots:
     void storageWaitsForTheMediaLibrary();
     void updateOfferedDeclinedAndAccepted();
     void updateWaitsForAKnownBattery();
+    void updateOfferFollowsTheFile();
     void lowBatteryOncePerCard();
     void linksAndSubFoldersAreNotTaken();
     void batteryCheckPausesScanning();
@@ -107,6 +110,8 @@ private slots:
     void shutdownSplash();
     void realControllerTakesTheCardRequest();
     void junkUpdateRequestsLeaveOnePopup();
+    void realControllerKeepsTheRunningUpdateShown();
+    void realControllerKeepsTheShutdownStatus();
 
 private:
     TestBus mBus;
@@ -190,6 +195,18 @@ void TestHmiMain::reportSequences_data()
     QTest::newRow("update runs, then fails")
             << tReports{ { "appStatus", appStatus(3) }, { "appStatus", appStatus(5) } } << QVector<int>{ 12, 13 } << 13
             << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("client's upload without an install shows nothing")
+            << tReports{ { "appStatus", appStatus(7) }, { "appStatus", appStatus(9) }, { "appStatus", appStatus(10) },
+                         { "appStatus", appStatus(12) }, { "appStatus", appStatus(6) } }
+            << QVector<int>() << -1 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("client's failed download shows nothing")
+            << tReports{ { "appStatus", appStatus(7) }, { "appStatus", appStatus(9) }, { "appStatus", appStatus(10) },
+                         { "appStatus", appStatus(11) } }
+            << QVector<int>() << -1 << QString() << QVariant() << QStringList() << QByteArray("255");
+    QTest::newRow("client's upload installed, then fails")
+            << tReports{ { "appStatus", appStatus(10) }, { "appStatus", appStatus(12) }, { "appStatus", appStatus(3) },
+                         { "appStatus", appStatus(5) } }
+            << QVector<int>{ 12, 13 } << 13 << QString() << QVariant() << QStringList() << QByteArray("255");
     QTest::newRow("firmware status not ok")
             << tReports{ { "fWStatus", { false } }, { "fWStatus", { true } } } << QVector<int>{ 13 } << 13 << QString()
             << QVariant() << QStringList() << QByteArray("255");
@@ -473,6 +490,33 @@ void TestHmiMain::updateWaitsForAKnownBattery()
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
 }
 
+// The offer stands only while its archive lies on the card: installed by
+// another road or deleted, it goes, and "Update" on a file just gone asks
+// for nothing; an archive put back is offered again.
+void TestHmiMain::updateOfferFollowsTheFile()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    const QString archive = QStringLiteral("/mnt/sdcard/update.tar");
+    QVERIFY(unit.sim.writeFile(archive, "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(QFile::remove(unit.sim.path(archive)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 15000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+
+    QVERIFY(unit.sim.writeFile(archive, "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(QFile::remove(unit.sim.path(archive)));
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.popupType(), -1);
+    QCOMPARE(unit.callsOf("requestUpdateFW"), QStringList());
+    QCOMPARE(unit.popupsOpened(), (QVector<int>{ 11, 11 }));
+}
+
 // Too little battery: the popup once for this card, again after the card
 // was taken out and put back.
 void TestHmiMain::lowBatteryOncePerCard()
@@ -529,9 +573,10 @@ void TestHmiMain::batteryCheckPausesScanning()
     QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
     QCOMPARE(unit.logCount(QStringLiteral("update file should be")), 0);
 
+    // The client's failed download ends the pause, and shows nothing itself.
     QVERIFY(unit.report("appStatus", appStatus(11)));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
-    QCOMPARE(unit.popupsOpened(), (QVector<int>{ 13, 11 }));
+    QCOMPARE(unit.popupsOpened(), (QVector<int>{ 11 }));
 }
 
 // Only the address of a paired device reaches bluetoothctl, as an argument of
@@ -723,9 +768,10 @@ public slots:
     void appStatus(int status, const QString &, const QString &) { statuses << status; }
 };
 
-// Junk on the update topic, once and many times, fast and spaced, also while
-// the failure shows: each request ends in the controller's time-out, and the
-// unit never shows more than one popup; one OK leaves none.
+// Junk on the update topics, once and many times, fast and spaced, also while
+// the failure shows: each start ends in the controller's time-out, which shows
+// nothing (no install was asked for); each install request without an upload
+// fails, and the unit never shows more than one popup; one OK leaves none.
 void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
 {
     TestBroker broker;
@@ -754,16 +800,18 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
 
     QTemporaryDir dir;
     const QString payloadFile = dir.filePath(QStringLiteral("payload"));
-    const auto publish = [&](const QByteArray &payload) {
+    const auto publishOn = [&](const QString &topic, const QByteArray &payload) {
         QFile file(payloadFile);
         if (!file.open(QIODevice::WriteOnly) || file.write(payload) != payload.size())
             return false;
         file.close();
         QStringList args { "-h", "127.0.0.1", "-p", QString::number(broker.port()), "-u", TestBroker::CLIENT_USER,
-                           "-P", QString::fromUtf8(broker.password(TestBroker::CLIENT_USER)), "-t",
-                           "device/upgrade/request/start" };
+                           "-P", QString::fromUtf8(broker.password(TestBroker::CLIENT_USER)), "-t", topic };
         args << (payload.isEmpty() ? QStringList { "-n" } : QStringList { "-f", payloadFile });
         return QProcess::execute(QStringLiteral("mosquitto_pub"), args) == 0;
+    };
+    const auto publish = [&](const QByteArray &payload) {
+        return publishOn(QStringLiteral("device/upgrade/request/start"), payload);
     };
     QByteArray noise(64, '\0');
     for (int i = 0; i < noise.size(); ++i)
@@ -781,17 +829,22 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
                         QTest::qWait(spacing / times);
                 }
             }
+            // An install asked for without a verified upload: refused.
+            for (int i = 0; i < times; ++i)
+                QVERIFY(publishOn(QStringLiteral("files/files/sd/request/update/junk%1").arg(i), "update.tar"));
             QTRY_VERIFY_WITH_TIMEOUT(unit.popupsOpened().size() > opened, 30000);
             QVERIFY2(popups.most <= 1, qPrintable(QStringLiteral("%1 popups at once after %2 × %3 ms")
                                                           .arg(popups.most).arg(times).arg(spacing)));
         }
     }
-    // The last request's time-out (3 s after it at the latest, shown at the
-    // next status report) has come once no popup came for a while; then OK.
+    // The last start's time-out (3 s after it at the latest, reported at the
+    // next status report) has come once no popup came for a while: it leaves
+    // the refused install's failure as it was; then OK.
     QElapsedTimer sincePublished;
     sincePublished.start();
     QTRY_VERIFY_WITH_TIMEOUT(sincePublished.elapsed() > 10000 && popups.quietFor() > 10000, 60000);
     QCOMPARE(status.statuses.last(), 6);
+    QVERIFY(!unit.popupsOpened().contains(int(POPUP::UPDATE_FW_INFO)));
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
     QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(popups.now(), 0, 10000);
@@ -802,6 +855,102 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
     QCOMPARE(unit.popupsOpened().size(), opened);
     QCOMPARE(popups.now(), 0);
     QCOMPARE(popups.most, 1);
+    HmiTest::stopProcess(dravik);
+}
+
+// The controller's update results as the user interface receives them.
+class FwReports : public QObject
+{
+    Q_OBJECT
+public:
+    QVector<bool> results;
+public slots:
+    void fWStatus(bool ok) { results << ok; }
+};
+
+namespace {
+
+bool callController(const char *member, const QVariantList &args)
+{
+    const QString service = QStringLiteral("com.valdrix.Dravik");
+    QDBusMessage message = QDBusMessage::createMethodCall(service, QStringLiteral("/"), service, QLatin1String(member));
+    message.setArguments(args);
+    return QDBusConnection::systemBus().send(message);
+}
+
+bool connectReports(QObject *receiver, const char *member, const char *slot)
+{
+    return QDBusConnection::systemBus().connect(QString(), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
+                                                QLatin1String(member), receiver, slot);
+}
+
+}
+
+// The real controller refuses a second update while the card's update
+// runs (its package is still being read): the screen keeps showing the
+// running update.
+void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
+{
+    HmiUnit unit;
+    QProcess dravik;
+    QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
+    BatteryReports battery;
+    StatusReports status;
+    QVERIFY(connectReports(&battery, "battStatus", SLOT(battStatus(int,int,bool))));
+    QVERIFY(connectReports(&status, "appStatus", SLOT(appStatus(int,QString,QString))));
+    QVERIFY(unit.start(false));
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 30000);
+    const QString archive = unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "not a signed package"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
+    // The package becomes a pipe: reading it waits until the test writes.
+    const QString pipe = unit.sim.path(QStringLiteral("/mnt/sdcard/.pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(::rename(QFile::encodeName(pipe).constData(), QFile::encodeName(archive).constData()), 0);
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);
+    int writer = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((writer = ::open(QFile::encodeName(archive).constData(), O_WRONLY | O_NONBLOCK)) >= 0,
+                             30000);
+
+    QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/sdcard/update.tar") }));
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(dravik.readAll()),
+                              log.contains(QLatin1String("update refused: another update is running"))),
+                             30000);
+    // Whatever the controller answered has come once two more reports came.
+    const int reports = status.statuses.size();
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.size() >= reports + 2, 30000);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
+    QVERIFY(!unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
+
+    ::close(writer);
+    HmiTest::stopProcess(dravik);
+}
+
+// A failed update while a power-off is due (a long timer) leaves the
+// shutdown status on the bus and the splash on the screen.
+void TestHmiMain::realControllerKeepsTheShutdownStatus()
+{
+    HmiUnit unit;
+    QProcess dravik;
+    QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
+    StatusReports status;
+    FwReports results;
+    QVERIFY(connectReports(&status, "appStatus", SLOT(appStatus(int,QString,QString))));
+    QVERIFY(connectReports(&results, "fWStatus", SLOT(fWStatus(bool))));
+    QVERIFY(unit.start(false));
+    QVERIFY(callController("requestShutdown", { 600000, int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT) }));
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.contains(int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unit.window->property("showShutdownSplash").toBool(), 10000);
+
+    QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/appdata/none.tar") }));
+    QTRY_COMPARE_WITH_TIMEOUT(results.results, QVector<bool>{ false }, 60000);
+    const int reports = status.statuses.size();
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.size() >= reports + 3, 30000);
+    const QVector<int> after = status.statuses.mid(reports - 1);
+    QCOMPARE(after, QVector<int>(after.size(), int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT)));
+    QVERIFY(unit.window->property("showShutdownSplash").toBool());
     HmiTest::stopProcess(dravik);
 }
 

@@ -62,6 +62,7 @@ private slots:
     void everyEditedNameTakenWritesNothing();
     void videoTileOpensPlaying();
     void swipeAtBothEndsStays();
+    void elapsedTimeNeverPassesTheTotal();
     void mixedFolderRunsNewestFirst();
     void volumeLevelPersists();
     void screenshotOnlyWhilePaused();
@@ -403,6 +404,50 @@ void TestMediaViewer::swipeAtBothEndsStays()
     QTest::qWait(300);
     waitForStatus(statuses, VIDEO_PLAYING);
     QCOMPARE(shownFile(), QStringLiteral("DCF_0001.thumb"));
+}
+
+// A recording written as a stream has no length in its header: the player
+// estimates it, here from the picture, while the sound plays on past it.
+// The elapsed time shown never passes the total shown.
+void TestMediaViewer::elapsedTimeNeverPassesTheTotal()
+{
+    const QString avi = dcim(QStringLiteral("Stream/DCF_0001.avi"));
+    QVERIFY(QDir().mkpath(QFileInfo(avi).path()));
+    const QStringList pipeline = QStringLiteral(
+            "-q matroskamux streamable=true name=mux ! filesink location=%1 "
+            "videotestsrc num-buffers=75 pattern=ball ! video/x-raw,width=640,height=360,framerate=15/1 "
+            "! jpegenc ! queue ! mux. audiotestsrc num-buffers=345 ! audioconvert ! vorbisenc ! queue ! mux.")
+                                         .arg(avi).split(QLatin1Char(' '));
+    QCOMPARE(QProcess::execute(QStringLiteral("gst-launch-1.0"), pipeline), 0);
+    QVERIFY(QFile::copy(dcim(QStringLiteral("Recordings/DCF_0001.thumb")), dcim(QStringLiteral("Stream/DCF_0001.thumb"))));
+
+    QQuickItem *bar = child("videoProgressBar");
+    QVERIFY(bar);
+    const auto seconds = [](const QString &text) {
+        return text.section(QLatin1Char(':'), 0, 0).toInt() * 60 + text.section(QLatin1Char(':'), 1).toInt();
+    };
+    QStringList past;
+    int furthest = 0;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        const QString elapsed = bar->property("elapsedTime").toString();
+        const QString total = bar->property("totalTime").toString();
+        furthest = qMax(furthest, seconds(elapsed));
+        if (seconds(elapsed) > seconds(total))
+            past << elapsed + QStringLiteral(" of ") + total;
+    });
+    sampler.start(10);
+    QSignalSpy statuses(mScene, SIGNAL(videoStatus(int)));
+    open(QStringLiteral("Stream/DCF_0001.thumb"));
+    waitForStatus(statuses, VIDEO_PLAYING);
+    // It ends paused on its first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.last().at(0).toInt() == VIDEO_PAUSED, 60000);
+    sampler.stop();
+    QVERIFY2(furthest >= 7, qPrintable(QString::number(furthest)));
+    QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
+    viewer()->onButtonClick(BACK_EXIT);
+    QTRY_VERIFY(!mScene->isVisible());
+    QVERIFY(QDir(dcim(QStringLiteral("Stream"))).removeRecursively());
 }
 
 void TestMediaViewer::mixedFolderRunsNewestFirst()

@@ -27,6 +27,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 using namespace PERSISTENCE;
@@ -54,6 +56,7 @@ private slots:
     void bluetoothScanLoopAndVanishedDevice();
     void bluetoothInstantAnswersKeepTheScanRate_data();
     void bluetoothInstantAnswersKeepTheScanRate();
+    void bluetoothRescanEndsWithThePage();
     void damageTextIsShownPlain();
     void mainRowsShowWholeTexts();
     void languageTitleFollowsThePick();
@@ -594,6 +597,31 @@ void TestSettingsMenu::bluetoothInstantAnswersKeepTheScanRate()
     QCOMPARE(callsOf(*mController, scan).size(), afterLeaving);
 }
 
+// Leaving the page ends its scan loop: back on it before the next scan was
+// due, it asks for one scan and waits for that one's answer.
+void TestSettingsMenu::bluetoothRescanEndsWithThePage()
+{
+    const QString scan = QStringLiteral("requestBtDeviceStartDiscovery");
+    const QString one = QStringLiteral(R"([{"DeviceName":"Box","DeviceAddress":"AA:01","PairedStatus":0}])");
+    showMenu();
+    const int before = callsOf(*mController, scan).size();
+    tapRow(3);
+    QCOMPARE(menu()->state(), MENU::eSTATE_BLUETOOTH);
+    QTRY_COMPARE(callsOf(*mController, scan).size(), before + 1);
+    // An answer at once: the next scan waits for the rest of a scan's time.
+    QVERIFY(mController->emitSignal(QStringLiteral("btDevicesDiscovered"), { one }));
+    QTRY_COMPARE(column()->getRowCnt(), 1);
+    tapBack();
+    QCOMPARE(menu()->state(), MENU::eSTATE_MAIN);
+    tapRow(3);
+    QCOMPARE(menu()->state(), MENU::eSTATE_BLUETOOTH);
+    QTRY_COMPARE(callsOf(*mController, scan).size(), before + 2);
+    // Past the time the left page's rescan was due, no answer meanwhile.
+    QTest::qWait(4000);
+    QCOMPARE(callsOf(*mController, scan).size(), before + 2);
+    tapBack();
+}
+
 // At the unit's 1024 x 600 every main row shows its title and value whole
 // (not elided, broken only between words, inside the row): the value takes
 // what the title leaves, wraps and gets smaller before it is cut.
@@ -858,17 +886,46 @@ void TestSettingsMenu::wifiSwitchGoesThroughTheBroker()
     QVERIFY(subscribed.wait(10000) || !subscribed.isEmpty());
     mSim->clearCalls();
 
+    // The login's folder is made at the first request, here where the test
+    // finds it.
+    static QTemporaryDir tmp;
+    const QByteArray tmpBefore = qEnvironmentVariableIsSet("TMPDIR") ? qgetenv("TMPDIR") : QByteArray();
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     mMain->setWifiOn(true);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, 10000);
+    if (tmpBefore.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpBefore);
+    const QStringList folders = QDir(tmp.path()).entryList({ QStringLiteral("pomelux-mqtt-*") }, QDir::Dirs);
+    QCOMPARE(folders.size(), 1);
+    const QByteArray login = QFile::encodeName(tmp.filePath(folders.first() + QStringLiteral("/mosquitto_pub")));
+    // The file's identity and time of writing.
+    const auto written = [&login] {
+        struct stat st {};
+        if (::stat(login.constData(), &st) != 0)
+            return QString();
+        return QStringLiteral("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+    };
+    const QString first = written();
+    QVERIFY(!first.isEmpty());
     mMain->setWifiOn(false);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
+    // A quick off and on: both arrive, and no request ever finds the login
+    // being written: it is written once.
+    mMain->setWifiOn(false);
+    mMain->setWifiOn(true);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 4, 10000);
+    QCOMPARE(written(), first);
     qunsetenv("VALD_LOCAL_MQTT_PORT");
     qunsetenv("VALD_UI_MQTT_PASSWORD");
     QCOMPARE(seen.at(0), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
     QCOMPARE(seen.at(1), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
-    QCOMPARE(find("topStatusbar")->property("iconWifiOn").toBool(), false);
+    QCOMPARE(seen.at(2), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
+    QCOMPARE(seen.at(3), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
+    QCOMPARE(find("topStatusbar")->property("iconWifiOn").toBool(), true);
     const QVector<QStringList> calls = mSim->callsOf(QStringLiteral("mosquitto_pub"));
-    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.size(), 4);
     // The login reaches the broker, never a command line.
     for (const QStringList &call : calls)
         QVERIFY(!call.join(QLatin1Char(' ')).contains(QString::fromLatin1(password)));

@@ -41,7 +41,7 @@ private slots:
     void refusedValuesChangeNothing();
     void refusedClockValuesReachNoClock();
     void fileListMatchesTheGallery();
-    void updateWhileOneRunsIsAnswered();
+    void updateWhileOneRunsIsRefused();
     void updateOverMqttNeedsAVerifiedUpload();
     void hexUpdateKeepsTheShutdownShowing();
 
@@ -412,25 +412,31 @@ void TestDravikRequests::fileListMatchesTheGallery()
     QCOMPARE(shown, listed);
 }
 
-// A second system update while one runs gets its own answer, also in the
-// short wait after a failure.
-void TestDravikRequests::updateWhileOneRunsIsAnswered()
+// A second system update while one runs, also in the short wait after a
+// failure, is refused without a result of its own: the one result on the bus
+// is the running update's. A later request runs again.
+void TestDravikRequests::updateWhileOneRunsIsRefused()
 {
     QVERIFY(request(QString(), QByteArray()));
-    for (int i = 0; i < 2; ++i) {
+    const auto askUpdate = [] {
         QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, QStringLiteral("/"), SERVICE,
                                                               QStringLiteral("requestUpdateFW"));
         message.setArguments({ QStringLiteral("/mnt/appdata/none.tar") });
-        QVERIFY(QDBusConnection::systemBus().send(message));
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(dbusSignalCount(QStringLiteral("fWStatus")), 2, 60000);
-    QVERIFY(dbusSignalSeen(QStringLiteral("fWStatus"), { false }));
-    QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), { true }));
+        return QDBusConnection::systemBus().send(message);
+    };
     auto ready = [&] {
         const QList<tMessage> statuses = mClient->messagesOn(STATUS);
         return !statuses.isEmpty() && statuses.last().second == "ready";
     };
-    QTRY_VERIFY_WITH_TIMEOUT(ready(), kWait);
+    QVERIFY(askUpdate());
+    QVERIFY(askUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(dbusSignalCount(QStringLiteral("fWStatus")) >= 1 && ready(), 60000);
+    mClient->clear();
+    QVERIFY(askUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(dbusSignalCount(QStringLiteral("fWStatus")) >= 2 && ready(), 60000);
+    QCOMPARE(dbusSignalCount(QStringLiteral("fWStatus")), 2);
+    QVERIFY(dbusSignalSeen(QStringLiteral("fWStatus"), { false }));
+    QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), { true }));
 }
 
 void TestDravikRequests::updateOverMqttNeedsAVerifiedUpload()

@@ -38,8 +38,8 @@ constexpr int RECORDING_EOS_WAIT_MSEC = 5000;
 // How long a recording stopped while it started may wait for its first data.
 constexpr int FIRST_DATA_WAIT_MSEC = 3000;
 // How long a recording may take to come to play (setting
-// VALD_RECORDING_START_TIMEOUT_MS); a loaded unit's GL line takes seconds.
-constexpr int RECORDING_START_WAIT_MSEC = 15000;
+// VALD_RECORDING_START_TIMEOUT_MS); a busy GL line takes many seconds.
+constexpr int RECORDING_START_WAIT_MSEC = 30000;
 
 void dropUnused(GstElement *&element)
 {

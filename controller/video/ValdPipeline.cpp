@@ -36,6 +36,9 @@ constexpr GstClockTime RECORDING_EOS_WAIT = 5 * GST_SECOND;
 constexpr int RECORDING_EOS_WAIT_MSEC = 5000;
 // How long a recording stopped while it started may wait for its first data.
 constexpr int FIRST_DATA_WAIT_MSEC = 3000;
+// How long a recording may take to come to play (setting
+// VALD_RECORDING_START_TIMEOUT_MS); a busy GL line takes many seconds.
+constexpr int RECORDING_START_WAIT_MSEC = 30000;
 
 void dropUnused(GstElement *&element)
 {
@@ -207,7 +210,7 @@ void ValdPipeline::linkRawPipeline()
 
 void ValdPipeline::unlinkRawPipeline()
 {
-    endRecordingForSwitch();
+    endRecordingInBackground();
     unlinkDisplayPipeline();
     switch (mVideoSource) {
     case VIDEO_SRC_NONE: unlinkNoImageSrcPipeline(); break;
@@ -516,14 +519,46 @@ void ValdPipeline::startVideo(bool)
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
     mRecordBusWatch = gst_bus_add_watch(bus, sVideoPipelineCallback, nullptr);
     gst_object_unref(bus);
+    abortUnlessPlayingIn(recordingStartLimit());
+}
+
+int ValdPipeline::recordingStartLimit()
+{
+    return SysEnv::msec("RECORDING_START_TIMEOUT_MS", RECORDING_START_WAIT_MSEC);
+}
+
+// A line that gets no pictures at its port, or a stage that hangs, never
+// comes to play; nothing else would end it, so it is given up, its file too.
+void ValdPipeline::abortUnlessPlayingIn(int msec)
+{
+    const quint64 generation = mRecordGeneration;
+    QTimer::singleShot(msec, this, [this, generation] {
+        if (mRecordPipeline && mRecordGeneration == generation && mFsm->isVideoStarting()) {
+            qWarning() << "the recording did not start in time; aborting it";
+            mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        }
+    });
 }
 
 namespace {
 
-struct tFirstData {
+// What a probe hands to the main thread when its moment comes.
+struct tQueuedCall {
     ValdPipeline *pipeline;
-    std::function<void()> stop;
+    std::function<void()> call;
 };
+
+GstPadProbeReturn sQueueCall(GstPad *, GstPadProbeInfo *, gpointer data)
+{
+    auto *record = static_cast<tQueuedCall *>(data);
+    QMetaObject::invokeMethod(record->pipeline, record->call, Qt::QueuedConnection);
+    return GST_PAD_PROBE_REMOVE;
+}
+
+void sDeleteQueuedCall(gpointer data)
+{
+    delete static_cast<tQueuedCall *>(data);
+}
 
 }
 
@@ -543,13 +578,8 @@ void ValdPipeline::stopOnceWritten()
     };
     if (GstElement *sink = findElement(mRecordPipeline, ValdGstTypes::VIDEOSINK_NAME)) {
         GstPad *pad = gst_element_get_static_pad(sink, ValdGstTypes::SINK_PAD);
-        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER,
-                          [](GstPad *, GstPadProbeInfo *, gpointer data) {
-                              auto *record = static_cast<tFirstData *>(data);
-                              QMetaObject::invokeMethod(record->pipeline, record->stop, Qt::QueuedConnection);
-                              return GST_PAD_PROBE_REMOVE;
-                          },
-                          new tFirstData{ this, stop }, [](gpointer data) { delete static_cast<tFirstData *>(data); });
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, sQueueCall, new tQueuedCall{ this, stop },
+                          sDeleteQueuedCall);
         gst_object_unref(pad);
         gst_object_unref(sink);
     }
@@ -723,6 +753,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
 {
     ++mRecordGeneration;
     mbRecordingEnding = false;
+    mbWriteFailed = false;
     mbPictureRecorded = false;
     mRecordPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
     if (mRecordPipeline)
@@ -807,11 +838,12 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     FRAME_MEMORY::returnFreed();
 }
 
-// A source switch ends the recording without waiting on this thread: the
-// recording reads its own port, so the new source may come up at once while
-// the end of stream runs through to the muxer; the bus watch then finishes
-// and announces the file. One that never ends in time is aborted.
-void ValdPipeline::endRecordingForSwitch()
+// A source switch, or a file that can take no more, ends the recording
+// without waiting on this thread: the recording reads its own port, so the
+// new source may come up at once while the end of stream runs through to the
+// muxer; the bus watch then finishes and announces the file. One that never
+// ends in time is aborted.
+void ValdPipeline::endRecordingInBackground()
 {
     if (!mRecordPipeline || mbRecordingEnding)
         return;
@@ -821,13 +853,78 @@ void ValdPipeline::endRecordingForSwitch()
     }
     mbRecordingEnding = true;
     stopVideo(true);
+    abortUnlessEndedIn(RECORDING_EOS_WAIT_MSEC);
+}
+
+void ValdPipeline::abortUnlessEndedIn(int msec)
+{
     const quint64 generation = mRecordGeneration;
-    QTimer::singleShot(RECORDING_EOS_WAIT_MSEC, this, [this, generation] {
+    QTimer::singleShot(msec, this, [this, generation] {
         if (mRecordPipeline && mRecordGeneration == generation && mbRecordingEnding) {
             qWarning() << "the recording did not end in time; aborting it";
             mFsm->parser(GST_EVENT_ABORT_VIDEO);
         }
     });
+}
+
+// The file sink could not write (the card is full, or gone): the recording
+// ends as a stop ends it. The muxer writes its duration in place at the end
+// of stream, so what reached the card stays a playable recording. The errors
+// that follow from the same failure (each source's stopped stream, the
+// muxer's last writes) belong to that end.
+bool ValdPipeline::endRecordingOnError(GstObject *source, const GError *error)
+{
+    if (!mRecordPipeline)
+        return false;
+    if (mbWriteFailed)
+        return true;
+    GstElement *sink = findElement(mRecordPipeline, ValdGstTypes::VIDEOSINK_NAME);
+    const bool fromSink = sink && source == GST_OBJECT(sink);
+    if (sink)
+        gst_object_unref(sink);
+    if (!fromSink || !mMux || error->domain != GST_RESOURCE_ERROR || !mFsm->isVideoActive())
+        return false;
+    qWarning() << "the recording file takes no more; ending the recording";
+    mbWriteFailed = true;
+    mbRecordingEnding = true;
+    endAtTheMuxer();
+    abortUnlessEndedIn(RECORDING_EOS_WAIT_MSEC);
+    return true;
+}
+
+// After a failed write the line's streams may have stopped short of the
+// muxer (a jitter buffer keeps an end of stream behind its stopped task), so
+// the end of stream goes straight into each of the muxer's inputs, each from
+// a thread of its own: one input may be waiting in the muxer for another.
+// Once the end has left the muxer the file is as complete as it gets; the
+// file sink may fail to write its own end and then never reports it.
+void ValdPipeline::endAtTheMuxer()
+{
+    GstPad *output = gst_element_get_static_pad(mMux, ValdGstTypes::SRC_PAD);
+    const quint64 generation = mRecordGeneration;
+    auto finish = [this, generation] {
+        if (mRecordPipeline && mRecordGeneration == generation)
+            mFsm->parser(GST_EVENT_STOP_VIDEO);
+    };
+    gst_pad_add_probe(output, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+                      [](GstPad *pad, GstPadProbeInfo *info, gpointer data) {
+                          if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_EOS)
+                              return GST_PAD_PROBE_OK;
+                          return sQueueCall(pad, info, data);
+                      },
+                      new tQueuedCall{ this, finish }, sDeleteQueuedCall);
+    gst_object_unref(output);
+
+    GstIterator *inputs = gst_element_iterate_sink_pads(mMux);
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(inputs, &item) == GST_ITERATOR_OK) {
+        gst_element_call_async(
+                mMux, [](GstElement *, gpointer pad) { gst_pad_send_event(GST_PAD(pad), gst_event_new_eos()); },
+                gst_object_ref(g_value_get_object(&item)), gst_object_unref);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(inputs);
 }
 
 // Before the unit goes down or the live pipeline is shut: the end of stream

@@ -38,6 +38,8 @@ public:
     static QString reelWiredAddress();
     static int reelVideoPort();
     static QString cameraSourceDescription();
+    // How long a recording may take to come to play before it is given up.
+    static int recordingStartLimit();
     // Ends a running recording with a complete, announced file before the
     // unit goes down; returns at once when none runs.
     void endRecording() { finishRecording(); }
@@ -68,6 +70,11 @@ protected:
     void sendPictureLocation() override;
     void stopOnceWritten() override;
     bool recordingHoldsPicture() const override { return mbPictureRecorded; }
+    // The reel's RTP packets on the raw tee are no picture.
+    bool holdsPicture() const override
+    {
+        return ValdPipelineBase::holdsPicture() && (mVideoSource == VIDEO_SRC_NONE || mVideoSource == VIDEO_SRC_QUELL);
+    }
     void startVideo(bool) override;
     void stopVideo(bool) override;
     void linkVideoPipeline() override;
@@ -113,7 +120,11 @@ private:
     QString rotationStage() const;
     QString clockStage(int ypad, int xpad);
     void finishRecording();
-    void endRecordingForSwitch();
+    void endRecordingInBackground();
+    void abortUnlessPlayingIn(int msec);
+    void abortUnlessEndedIn(int msec);
+    void endAtTheMuxer();
+    bool endRecordingOnError(GstObject *source, const GError *error) override;
     QString pitchText() const;
 
     VideoSource mVideoSource = VIDEO_SRC_NONE;
@@ -132,6 +143,8 @@ private:
     quint64 mRecordGeneration = 0;
     // Its end of stream was sent for a source switch; the bus brings the end.
     bool mbRecordingEnding = false;
+    // Its file sink failed; the errors that follow end nothing more.
+    bool mbWriteFailed = false;
     // A picture reached the recording's muxer (set on its streaming thread).
     std::atomic<bool> mbPictureRecorded { false };
     bool mbPictureWritten = false;

@@ -661,11 +661,11 @@ void ValdPipelineBase::processTakePicture(QString location)
         processVideoCapture(QString());
         return;
     }
-    if (!mRawQueue) {
-        // No fake-sink branch (a reel feeds the tee): no frame, and no raw
-        // block would ever answer. Refused, with the state as the answer.
-        qWarning() << "no frame to take a picture of";
-        emit updateGstStatus(mFsm->state());
+    if (!holdsPicture()) {
+        // No picture to write, and without a fake-sink branch no raw block
+        // would ever answer: refused as the machine refuses an event, with
+        // nothing reported (a report would read as a recording's).
+        qWarning() << "no picture to take from the live source";
         return;
     }
     if (location.isEmpty()) {
@@ -933,9 +933,11 @@ gboolean ValdPipelineBase::sVideoPipelineCallback(GstBus *, GstMessage *message,
         qWarning("Error received from element %s: %s\n", GST_OBJECT_NAME(message->src), error->message);
         qWarning("Debugging information: %s\n", debug ? debug : "none");
         gst_object_default_error(GST_MESSAGE_SRC(message), error, debug);
+        const bool ends = self->endRecordingOnError(GST_MESSAGE_SRC(message), error);
         g_clear_error(&error);
         g_free(debug);
-        self->mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        if (!ends)
+            self->mFsm->parser(GST_EVENT_ABORT_VIDEO);
         break;
     }
     default:

@@ -200,12 +200,17 @@ protected:
     // Ends a running recording with its complete file before the live
     // pipeline goes down; waits for it. The base records inside that pipeline.
     virtual void finishRecordingNow() {}
+    // An error on the recording's bus that ends the recording as a stop
+    // does, file and all; false: the error aborts it.
+    virtual bool endRecordingOnError(GstObject *, const GError *) { return false; }
     // Removes the file of an aborted recording that never played or holds
     // nothing: a file no player can open is no recording.
     void discardUnfinishedRecording(bool neverPlayed);
     // Whether the last recording got a picture into its file.
     virtual bool recordingHoldsPicture() const { return true; }
     bool hasVideoTeePad() const { return mVideoTeePad != nullptr; }
+    // Whether the fake-sink branch's last buffer is a picture to save.
+    virtual bool holdsPicture() const { return mRawQueue != nullptr; }
 
     static GstPadProbeReturn sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
     static GstPadProbeReturn sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);

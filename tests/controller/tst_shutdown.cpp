@@ -16,6 +16,7 @@ private slots:
     void powersOff();
     void everyFirmwareRequestIsServed();
     void everyRequestRunsItsSequence();
+    void eachRequestHasATimerOfItsOwn();
     void processorTemperatures_data();
     void processorTemperatures();
 
@@ -100,6 +101,25 @@ void TestShutdown::everyRequestRunsItsSequence()
     QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 3);
 
     QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("poweroff")).size(), 1, 30000);
+}
+
+// A later request neither replaces nor restarts an earlier one's timer:
+// each powers off when its own time is up and is released once it fired.
+void TestShutdown::eachRequestHasATimerOfItsOwn()
+{
+    TestSim sim;
+    CmdOptions::reset();
+    DravikMain main;
+    const auto timers = [&main] { return main.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(); };
+    const int before = timers();
+    main.startShutdownProcess(400, DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS);
+    main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF);
+    main.startShutdownProcess(60000, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT);
+    QCOMPARE(timers(), before + 3);
+
+    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("poweroff")).size(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(timers(), before + 1, 30000);
+    QVERIFY(!QTest::qWaitFor([&] { return sim.callsOf(QStringLiteral("poweroff")).size() > 2; }, 1000));
 }
 
 void TestShutdown::processorTemperatures_data()

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QUdpSocket>
 
+#include <memory>
+
 // What the video tests share: the camera module's stand-in, free loopback
 // ports, decoded-picture sizes and a pipeline that shows what it built.
 namespace VIDEO_TEST {
@@ -21,6 +23,26 @@ constexpr const char *CAMERA_STAND_IN =
 inline int freeUdpPort()
 {
     return TestBroker::freeUdpPort();
+}
+
+// The recording tests' stand-ins: the camera module, the microphone, the
+// wired reel's address on loopback.
+inline void useRecordingStandIns()
+{
+    qputenv("VALD_CAMERA_SOURCE", CAMERA_STAND_IN);
+    qputenv("VALD_AUDIO_SOURCE", "audiotestsrc is-live=true");
+    qputenv("VALD_REEL_USB_ADDRESS", "127.0.0.1");
+}
+
+// Free loopback ports for the display branch's clients and the reel's
+// stream; returns the reel's.
+inline int useFreeVideoPorts()
+{
+    for (const char *key : { "VALD_UI_VIDEO_PORT", "VALD_RECORDER_VIDEO_PORT", "VALD_STREAM_VIDEO_PORT" })
+        qputenv(key, QByteArray::number(freeUdpPort()));
+    const int reelPort = freeUdpPort();
+    qputenv("VALD_REEL_VIDEO_PORT", QByteArray::number(reelPort));
+    return reelPort;
 }
 
 // Pulls the next sample of an appsink of the pipeline; null after the wait.
@@ -44,6 +66,47 @@ inline QSize pullFrameSize(GstElement *pipeline, const char *sinkName, int timeo
     gst_structure_get_int(s, "height", &h);
     gst_sample_unref(sample);
     return QSize(w, h);
+}
+
+// The reel's stream on its port on loopback: RTP/JPEG or RTP/H.264.
+class ReelSender
+{
+public:
+    explicit ReelSender(int port, bool h264 = false)
+    {
+        const QString encode = h264 ? QStringLiteral("openh264enc complexity=low ! rtph264pay config-interval=1 pt=96")
+                                    : QStringLiteral("jpegenc ! rtpjpegpay");
+        const QString line = QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=I420,width=640,height=360,"
+                                            "framerate=15/1 ! %1 ! udpsink host=127.0.0.1 port=%2")
+                                     .arg(encode)
+                                     .arg(port);
+        mPipeline = gst_parse_launch(line.toUtf8().constData(), nullptr);
+        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
+    }
+    ~ReelSender()
+    {
+        gst_element_set_state(mPipeline, GST_STATE_NULL);
+        gst_object_unref(mPipeline);
+    }
+
+private:
+    GstElement *mPipeline;
+};
+
+// Starts the live pipeline on the camera module ("camera") or on the wired
+// reel, whose sender lives as long as the returned object.
+inline std::unique_ptr<ReelSender> startSource(ValdPipeline &pipeline, const QString &source, int reelPort)
+{
+    pipeline.init();
+    if (source == QLatin1String("camera")) {
+        VideoNamespace::VideoNodeList nodes;
+        nodes.updateNode(QStringLiteral("/dev/video0"), true);
+        pipeline.updateVideoNode(nodes);
+        return nullptr;
+    }
+    std::unique_ptr<ReelSender> reel(new ReelSender(reelPort));
+    pipeline.enableReelDin9Video(true);
+    return reel;
 }
 
 // The static GStreamer callbacks reach the pipeline through

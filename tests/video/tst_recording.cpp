@@ -82,13 +82,20 @@ public:
         g_free(text);
         return out;
     }
-    void postErrorOnRecording()
+    // An error of an element of the recording, as its bus brings it.
+    void postErrorOnRecording(const char *element, GQuark domain, int code)
     {
-        GstElement *sink = gst_bin_get_by_name(GST_BIN(recordPipeline()), "videosink");
-        GError *error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_WRITE, "disk gone");
-        gst_element_post_message(sink, gst_message_new_error(GST_OBJECT(sink), error, "forced by the test"));
+        GstElement *sender = gst_bin_get_by_name(GST_BIN(recordPipeline()), element);
+        GError *error = g_error_new_literal(domain, code, "forced by the test");
+        gst_element_post_message(sender, gst_message_new_error(GST_OBJECT(sender), error, "forced by the test"));
         g_error_free(error);
-        gst_object_unref(sink);
+        gst_object_unref(sender);
+    }
+    // What the recording's state query answers, whatever the line does.
+    bool answersPlaying = false;
+    bool getIsVideoPipelinePlaying() override
+    {
+        return answersPlaying || ValdPipeline::getIsVideoPipelinePlaying();
     }
     void useCamera()
     {
@@ -108,28 +115,6 @@ protected:
 
 private:
     CallbackTarget mTarget { this };
-};
-
-// RTP/JPEG as the reel would send it, to the reel's port on loopback.
-class ReelSender
-{
-public:
-    explicit ReelSender(int port)
-    {
-        const QString line = QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=I420,width=640,height=360,"
-                                            "framerate=15/1 ! jpegenc ! rtpjpegpay ! udpsink host=127.0.0.1 port=%1")
-                                     .arg(port);
-        mPipeline = gst_parse_launch(line.toUtf8().constData(), nullptr);
-        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
-    }
-    ~ReelSender()
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-
-private:
-    GstElement *mPipeline;
 };
 
 // A run of pictures as a busy unit delivers them: all at once, late.
@@ -185,6 +170,19 @@ bool hasFrame(const Pipeline &pipeline)
     return sample != nullptr;
 }
 
+// The media type of the fake sink's last buffer; empty without one.
+QString lastSampleType(const Pipeline &pipeline)
+{
+    GstSample *sample = nullptr;
+    g_object_get(pipeline.rawFakeSink(), "last-sample", &sample, nullptr);
+    if (!sample)
+        return QString();
+    GstCaps *caps = gst_sample_get_caps(sample);
+    const QString type = caps ? QString::fromUtf8(gst_structure_get_name(gst_caps_get_structure(caps, 0))) : QString();
+    gst_sample_unref(sample);
+    return type;
+}
+
 bool isJpeg(const QByteArray &data)
 {
     return data.startsWith("\xff\xd8") && data.endsWith("\xff\xd9");
@@ -207,6 +205,14 @@ private slots:
     void refusedRequestWhileStartingChangesNothing();
     void abortedStartLeavesNoFile();
     void startStopBurstLeavesNoEmptyFile();
+    void recordingThatNeverPlaysIsGivenUp();
+    void writeErrorEndsWithTheFile_data();
+    void writeErrorEndsWithTheFile();
+    void shutdownFinishesTheRecording();
+    void busWatchStartsOnThePipelinesOwnChange_data();
+    void busWatchStartsOnThePipelinesOwnChange();
+    void pictureRefusedWithoutAPicture_data();
+    void pictureRefusedWithoutAPicture();
     void sourceSwitchFinishesTheRecording();
     void picturesInDisplayStates();
     void rtspStartStopBesideARecording();
@@ -227,6 +233,8 @@ private:
     // Starts a recording into the file and waits for report 6 and some
     // content; false when it did not get there.
     bool startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file);
+    // The same from the wired reel, on a pipeline not yet started.
+    bool startReelRecording(Pipeline &pipeline, const QString &file);
 
     TestSim mSim;
     DravikMain *mMain = nullptr;
@@ -239,17 +247,12 @@ void TestRecording::initTestCase()
     ValdGst::registerElements();
     QDir(mSim.root()).mkpath(QStringLiteral("mnt/sdcard/DCIM/100VALDC"));
     mMain = new DravikMain;
-    qputenv("VALD_CAMERA_SOURCE", CAMERA_STAND_IN);
-    qputenv("VALD_AUDIO_SOURCE", "audiotestsrc is-live=true");
-    qputenv("VALD_REEL_USB_ADDRESS", "127.0.0.1");
+    useRecordingStandIns();
 }
 
 void TestRecording::init()
 {
-    for (const char *key : { "VALD_UI_VIDEO_PORT", "VALD_RECORDER_VIDEO_PORT", "VALD_STREAM_VIDEO_PORT" })
-        qputenv(key, QByteArray::number(freeUdpPort()));
-    mReelPort = freeUdpPort();
-    qputenv("VALD_REEL_VIDEO_PORT", QByteArray::number(mReelPort));
+    mReelPort = useFreeVideoPorts();
 }
 
 bool TestRecording::needGl()
@@ -264,6 +267,13 @@ bool TestRecording::startRecording(Pipeline &pipeline, QSignalSpy &reports, cons
         return false;
     // A few frames and some sound in the file.
     return QTest::qWaitFor([&] { return QFileInfo(hostPath(file)).size() > 200000; }, 20000);
+}
+
+bool TestRecording::startReelRecording(Pipeline &pipeline, const QString &file)
+{
+    pipeline.init();
+    pipeline.enableReelDin9Video(true);
+    return startRecording(pipeline, pipeline.reports, file);
 }
 
 void TestRecording::recordingIsACompleteFile_data()
@@ -290,15 +300,8 @@ void TestRecording::recordingIsACompleteFile()
     if (source == QLatin1String("camera") && !needGl())
         QSKIP("no GL here for the camera line");
 
-    std::unique_ptr<ReelSender> reel;
     Pipeline pipeline(*mMain);
-    pipeline.init();
-    if (source == QLatin1String("camera")) {
-        pipeline.useCamera();
-    } else {
-        reel.reset(new ReelSender(mReelPort));
-        pipeline.enableReelDin9Video(true);
-    }
+    const std::unique_ptr<ReelSender> reel = startSource(pipeline, source, mReelPort);
     pipeline.processDbusRequest(microphone ? 15 : 16, QString());
     QSignalSpy &reports = pipeline.reports;
     QSignalSpy &created = pipeline.created;
@@ -355,7 +358,7 @@ void TestRecording::recordingEndsWithoutFile()
         if (how == QLatin1String("abort"))
             pipeline.processDbusRequest(14, QString());
         else
-            pipeline.postErrorOnRecording();
+            pipeline.postErrorOnRecording("video_enc", GST_STREAM_ERROR, GST_STREAM_ERROR_ENCODE);
     } else if (how == QLatin1String("no gl")) {
         qputenv("GST_GL_WINDOW", "none-here");
         pipeline.processDbusRequest(0, STORAGE + "100VALDC/gone.avi");
@@ -512,6 +515,187 @@ void TestRecording::startStopBurstLeavesNoEmptyFile()
         QVERIFY2(file.fileName().startsWith(QLatin1Char('b')), qPrintable(file.fileName()));
         QVERIFY2(MediaCheck::of(file.filePath()).duration > 0, qPrintable(file.fileName()));
         QFile::remove(file.filePath());
+    }
+}
+
+// The reel sends nothing: the line never comes to play, and nothing but
+// its time limit would end it.
+void TestRecording::recordingThatNeverPlaysIsGivenUp()
+{
+    qputenv("VALD_RECORDING_START_TIMEOUT_MS", "1500");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.enableReelDin9Video(true);
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/never.avi";
+    pipeline.processDbusRequest(0, file);
+    QVERIFY(pipeline.recordPipeline());
+    QVERIFY(pipeline.fsm()->isVideoStarting());
+    QTest::ignoreMessage(QtWarningMsg, "the recording did not start in time; aborting it");
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 20000);
+    qunsetenv("VALD_RECORDING_START_TIMEOUT_MS");
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().first().toInt(), int(GST_STATE_IDLE_ABORTED));
+    QVERIFY(!pipeline.fsm()->isVideoStarting());
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QVERIFY(!QFile::exists(hostPath(file)));
+    QCOMPARE(pipeline.created.count(), 0);
+
+    // The next request starts anew once the reel sends.
+    ReelSender reel(mReelPort);
+    QVERIFY(startRecording(pipeline, reports, file));
+    QVERIFY(pipeline.stopRecording());
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QFile::remove(hostPath(file));
+}
+
+// The file sink cannot write (card full or gone): the recording ends as a
+// stop ends it, announced, with what reached the file; any other error of
+// the line aborts it (recordingEndsWithoutFile).
+void TestRecording::writeErrorEndsWithTheFile_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("no space left") << int(GST_RESOURCE_ERROR_NO_SPACE_LEFT);
+    QTest::newRow("write failed") << int(GST_RESOURCE_ERROR_WRITE);
+}
+
+void TestRecording::writeErrorEndsWithTheFile()
+{
+    QFETCH(int, code);
+    ReelSender reel(mReelPort);
+    Pipeline pipeline(*mMain);
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/written.avi";
+    QVERIFY(startReelRecording(pipeline, file));
+    QTest::ignoreMessage(QtWarningMsg, "the recording file takes no more; ending the recording");
+    pipeline.postErrorOnRecording("videosink", GST_RESOURCE_ERROR, code);
+    // The sources' stopped streams that follow end nothing more.
+    pipeline.postErrorOnRecording("videomux", GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED);
+
+    QTRY_COMPARE_WITH_TIMEOUT(pipeline.created.count(), 1, 20000);
+    QCOMPARE(pipeline.created.first().first().toString(), file);
+    QCOMPARE(reports.count(), 2);
+    QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+    QVERIFY(!QTest::qWaitFor([&] { return reports.count() > 2; }, 1500));
+    QFile::remove(hostPath(file));
+}
+
+// The live pipeline shut for the HDMI output: the running recording gets
+// its end of stream first, and its file is complete and announced.
+void TestRecording::shutdownFinishesTheRecording()
+{
+    ReelSender reel(mReelPort);
+    Pipeline pipeline(*mMain);
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/shut.avi";
+    QVERIFY(startReelRecording(pipeline, file));
+
+    pipeline.processShutItDownRightNow();
+    QCOMPARE(pipeline.created.count(), 1);
+    QCOMPARE(pipeline.created.first().first().toString(), file);
+    QCOMPARE(reports.last().first().toInt(), int(GST_STATE_IDLE));
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_INIT);
+    QVERIFY(!pipeline.fsm()->isVideoActive());
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+    QFile::remove(hostPath(file));
+
+    // The next start brings the live pipeline back.
+    pipeline.init();
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+}
+
+// Each element of the recording reports its own change to playing before
+// the pipeline does; only the pipeline's own report starts the recording.
+void TestRecording::busWatchStartsOnThePipelinesOwnChange_data()
+{
+    QTest::addColumn<bool>("fromPipeline");
+    QTest::addColumn<int>("oldState");
+    QTest::addColumn<int>("newState");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("an element to playing") << false << int(GST_STATE_PAUSED) << int(GST_STATE_PLAYING) << false;
+    QTest::newRow("the pipeline to paused") << true << int(GST_STATE_READY) << int(GST_STATE_PAUSED) << false;
+    QTest::newRow("the pipeline back to paused") << true << int(GST_STATE_PLAYING) << int(GST_STATE_PAUSED) << false;
+    QTest::newRow("the pipeline to playing") << true << int(GST_STATE_PAUSED) << int(GST_STATE_PLAYING) << true;
+}
+
+void TestRecording::busWatchStartsOnThePipelinesOwnChange()
+{
+    QFETCH(bool, fromPipeline);
+    QFETCH(int, oldState);
+    QFETCH(int, newState);
+    QFETCH(bool, starts);
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.answersPlaying = true;
+    GstElement *line = gst_parse_launch("fakesrc ! fakesink name=sink", nullptr);
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(line), "sink");
+    GstMessage *message = gst_message_new_state_changed(GST_OBJECT(fromPipeline ? line : sink), GstState(oldState),
+                                                        GstState(newState), GST_STATE_VOID_PENDING);
+    QVERIFY(ValdPipelineBase::sVideoPipelineCallback(nullptr, message, nullptr));
+    gst_message_unref(message);
+    gst_object_unref(sink);
+    gst_object_unref(line);
+
+    QCOMPARE(pipeline.reports.count(), starts ? 1 : 0);
+    QCOMPARE(pipeline.fsm()->isVideoActive(), starts);
+    QCOMPARE(pipeline.fsm()->state(), starts ? GST_STATE_VIDEO : GST_STATE_IDLE);
+    if (starts)
+        QCOMPARE(pipeline.reports.first().first().toInt(), int(GST_STATE_VIDEO));
+}
+
+// While the reel feeds the raw tee there is no picture to write: its RTP
+// packets are no photo. The request is refused as the state machine refuses
+// an event: nothing reported (a report would read as a recording's answer),
+// nothing announced, nothing left pending.
+void TestRecording::pictureRefusedWithoutAPicture_data()
+{
+    QTest::addColumn<bool>("stillFirst");
+    QTest::newRow("reel from the start: no fake-sink branch") << false;
+    QTest::newRow("reel after the still picture: its packets in the fake sink") << true;
+}
+
+void TestRecording::pictureRefusedWithoutAPicture()
+{
+    QFETCH(bool, stillFirst);
+    ReelSender reel(mReelPort);
+    Pipeline pipeline(*mMain);
+    if (stillFirst) {
+        pipeline.init();
+        QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 10000);
+    }
+    pipeline.enableReelDin9Video(true);
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QCOMPARE(pipeline.rawFakeSink() != nullptr, stillFirst);
+    if (stillFirst)
+        QTRY_COMPARE_WITH_TIMEOUT(lastSampleType(pipeline), QStringLiteral("application/x-rtp"), 10000);
+    QSignalSpy pictures(&pipeline, &ValdPipelineBase::pictureCreated);
+    QSignalSpy &reports = pipeline.reports;
+    const QString file = STORAGE + "100VALDC/reel.jpg";
+
+    QTest::ignoreMessage(QtWarningMsg, "no picture to take from the live source");
+    pipeline.processDbusRequest(6, file);
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+    QVERIFY(!QTest::qWaitFor([&] { return !reports.isEmpty() || !pictures.isEmpty(); }, 1500));
+    QVERIFY(!QFile::exists(hostPath(file)));
+    QVERIFY(pipeline.lights.isEmpty());
+
+    if (stillFirst) {
+        // Back on the still picture, the next request takes its photo.
+        pipeline.enableReelDin9Video(false);
+        QTRY_COMPARE_WITH_TIMEOUT(lastSampleType(pipeline), QStringLiteral("image/jpeg"), 10000);
+        pipeline.processDbusRequest(6, file);
+        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 1, 10000);
+        QFile f(hostPath(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(isJpeg(f.readAll()));
+        f.remove();
     }
 }
 

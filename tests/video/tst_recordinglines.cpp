@@ -67,31 +67,6 @@ protected:
     void sendLightStateEvent(DK_TYPES::eLEDStates) override {}
 };
 
-// The reel's stream on its port: RTP/JPEG or RTP/H.264.
-class ReelSender
-{
-public:
-    ReelSender(int port, bool h264)
-    {
-        const QString encode = h264 ? QStringLiteral("openh264enc complexity=low ! rtph264pay config-interval=1 pt=96")
-                                    : QStringLiteral("jpegenc ! rtpjpegpay");
-        const QString line = QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=I420,width=640,height=360,"
-                                            "framerate=15/1 ! %1 ! udpsink host=127.0.0.1 port=%2")
-                                     .arg(encode)
-                                     .arg(port);
-        mPipeline = gst_parse_launch(line.toUtf8().constData(), nullptr);
-        gst_element_set_state(mPipeline, GST_STATE_PLAYING);
-    }
-    ~ReelSender()
-    {
-        gst_element_set_state(mPipeline, GST_STATE_NULL);
-        gst_object_unref(mPipeline);
-    }
-
-private:
-    GstElement *mPipeline;
-};
-
 bool isRecordingState(int state)
 {
     return state == GST_STATE_VIDEO || state == GST_STATE_DISP_RTSP_VIDEO || state == GST_STATE_DISP_VIDEO

@@ -74,6 +74,8 @@ private slots:
     void hdmiIgnoresOtherTexts();
     void hdmiConnectEndsRecording();
     void hdmiUnpluggedWhileConnecting();
+    void hdmiCompositorPause_data();
+    void hdmiCompositorPause();
 
 private:
     TestSim mSim;
@@ -330,6 +332,53 @@ void TestVideoOutputs::hdmiUnpluggedWhileConnecting()
     QVERIFY(!QTest::qWaitFor([&] { return !mSim.callsOf(QStringLiteral("launchWeston.sh")).isEmpty(); }, 1500));
     QVERIFY(mSim.callsOf(QStringLiteral("killall")).isEmpty());
     QVERIFY(!hdmi.hdmiPipeline());
+}
+
+// The compositor's start gets its time as a timer: "connected" returns with
+// the camera taken and the compositor started, and the display pipeline
+// follows once the pause has run out. Unplugged during the pause, the
+// connect is undone and the pause's end brings nothing.
+void TestVideoOutputs::hdmiCompositorPause_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("pause runs out") << false;
+    QTest::newRow("unplugged during the pause") << true;
+}
+
+void TestVideoOutputs::hdmiCompositorPause()
+{
+    QFETCH(bool, unplugged);
+    if (!unplugged && !ValdGst::glAvailable())
+        QSKIP("no GL here");
+    constexpr int pause = 1500;
+    Pipeline pipeline(*mMain);
+    pipeline.start(true);
+    HDMIMonitor hdmi(*mMain, &pipeline);
+    hdmi.setPauses(pause, 0);
+    hdmi.handleHDMIStatus(QStringLiteral("connected"));
+    // Back at once: nothing waited for the pause on this thread.
+    QVERIFY(hdmi.isActive());
+    QVERIFY(!hdmi.hdmiPipeline());
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_INIT);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1, 30000);
+
+    if (!unplugged) {
+        QTRY_VERIFY_WITH_TIMEOUT(hdmi.hdmiPipeline(), 30000);
+        QVERIFY(hdmi.isActive());
+        hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
+        QVERIFY(!hdmi.hdmiPipeline());
+    } else {
+        hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
+        QVERIFY(!QTest::qWaitFor([&] { return hdmi.hdmiPipeline() != nullptr; }, pause + 1500));
+    }
+    // Either way the main pipeline has its camera back.
+    QVERIFY(!hdmi.isActive());
+    QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+    QCOMPARE(pipeline.videoSource(), VIDEO_SRC_QUELL);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")).size(), 2, 30000);
+    QCOMPARE(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1);
+    std::unique_ptr<RtpReceiver> ui(RtpReceiver::jpeg(mUiPort));
+    QCOMPARE(ui->frameSize(), QSize(1280, 720));
 }
 
 QTEST_GUILESS_MAIN(TestVideoOutputs)

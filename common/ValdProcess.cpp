@@ -8,6 +8,7 @@
 #include <csignal>
 #include <unistd.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <linux/close_range.h>
 
@@ -117,6 +118,10 @@ void ValdProcess::setupChildProcess()
     QProcess::setupChildProcess();
     if (mOwnProcessGroup)
         ::setpgid(0, 0);
+    if (mMemoryLimit > 0) {
+        const rlimit limit { rlim_t(mMemoryLimit), rlim_t(mMemoryLimit) };
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
     if (mKeepDescriptors)
         return;
     // Mark rather than close: QProcess reports a failed exec through a

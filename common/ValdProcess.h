@@ -55,6 +55,8 @@ public:
     // The child leads a process group of its own, and a time-out kills the
     // whole group (a shell pipeline with it).
     bool mOwnProcessGroup = false;
+    // Address space the child (and what it starts) may take, in bytes; 0: no limit.
+    qint64 mMemoryLimit = 0;
 
 protected:
     void setupChildProcess() override;

@@ -127,6 +127,9 @@ bool UpdateSignature::startTar(ValdProcess &tar, const QString &package, const Q
     // gzip, xz and the per-member shells are tar's children: a time-out
     // must end them all.
     tar.mOwnProcessGroup = true;
+    // A member name tar holds whole (a long-name record can claim any size)
+    // fails its allocation at once rather than filling memory.
+    tar.mMemoryLimit = SysEnv::bytes("UPDATE_TAR_MEMORY_BYTES", Q_INT64_C(134217728));
     tar.start(QStringLiteral("tar"), QStringList { QStringLiteral("-f"), package } + arguments);
     if (!tar.waitForStarted(30000))
         return false;

@@ -33,6 +33,7 @@ private slots:
     void writerCarriesWhatItCan();
     void refusesArchivesBeyondTheLimits_data();
     void refusesArchivesBeyondTheLimits();
+    void refusesANameLongerThanAPathAtOnce_data();
     void refusesANameLongerThanAPathAtOnce();
 
 private:
@@ -320,10 +321,23 @@ bool resetPeakMemory()
 
 // A member name of 200 MB in a 200 KB package: refused from the first part of
 // its listing line, not read whole (gigabytes and minutes before).
+// A long-name record claims a name of any size. One within tar's memory is
+// refused by the listing's line cap, one beyond it fails tar's allocation:
+// either way nothing grows with the claim.
+void TestUpdatePackage::refusesANameLongerThanAPathAtOnce_data()
+{
+    QTest::addColumn<qint64>("nameBytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("24 MB: the listing's cap") << (Q_INT64_C(24) << 20) << QStringLiteral("a member name is longer than a path can be");
+    QTest::newRow("200 MB: beyond tar's memory") << (Q_INT64_C(200) << 20) << QStringLiteral("the archive cannot be listed");
+}
+
 void TestUpdatePackage::refusesANameLongerThanAPathAtOnce()
 {
+    QFETCH(qint64, nameBytes);
+    QFETCH(QString, expected);
     const QString package = mDir.filePath(QStringLiteral("longname.tgz"));
-    QVERIFY(writeLongName(package, Q_INT64_C(200) << 20));
+    QVERIFY(writeLongName(package, nameBytes));
     QVERIFY(QFileInfo(package).size() < 1024 * 1024);
 
     QVERIFY(resetPeakMemory());
@@ -334,7 +348,7 @@ void TestUpdatePackage::refusesANameLongerThanAPathAtOnce()
     QString error;
     QVERIFY(!UpdateSignature::packageManifest(package, { QStringLiteral("-z") }, UpdateSignature::tLimits(), manifest,
                                               signature, error));
-    QCOMPARE(error, QStringLiteral("a member name is longer than a path can be"));
+    QCOMPARE(error, expected);
     // Generous bounds for a loaded machine, where tar alone may take a while
     // to read the name: seconds and a few MB on a quiet one.
     QVERIFY2(took.elapsed() < 240000, qPrintable(QString::number(took.elapsed())));

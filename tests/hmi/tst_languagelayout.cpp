@@ -2,6 +2,7 @@
 #include "FakeDBusService.h"
 #include "HMIMain.h"
 #include "HmiTestHelpers.h"
+#include "MainQml.h"
 #include "MorvPopup.h"
 #include "MorvTranslator.h"
 #include "PrivateXServer.h"
@@ -82,15 +83,8 @@ void TestLanguageLayout::initTestCase()
     mLocator.reset(
             new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.valdSONAKcontroller.xml")));
     QVERIFY(mController->start() && mLocator->start());
-    VideoItem::registerType();
     mEngine.reset(new QQmlApplicationEngine);
-    QQmlContext *context = mEngine->rootContext();
-    context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
-    context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("bezelOffset"), 0);
-    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    QVERIFY(!mEngine->rootObjects().isEmpty());
-    mWindow = mEngine->rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+    mWindow = HmiTest::loadMainQml(*mEngine);
     QVERIFY(mWindow);
     mMain = new HMIMain(mEngine->rootObjects().first(), nullptr);
     mMain->init();
@@ -108,25 +102,16 @@ void TestLanguageLayout::cleanupTestCase()
 
 QQuickItem *TestLanguageLayout::find(const QString &name, QQuickItem *from) const
 {
-    if (!from)
-        from = mWindow->contentItem();
-    const QList<QQuickItem *> children = from->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-    }
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = find(name, child))
-            return found;
-    }
-    return nullptr;
+    return HmiTest::findItem(from ? from : mWindow->contentItem(), name);
 }
 
+// Lays out and draws the window as it is now. A grab polishes and renders
+// at once, where waiting for the next swapped frame can miss one drawn
+// before the wait began.
 bool TestLanguageLayout::settle()
 {
-    QSignalSpy drawn(mWindow, &QQuickWindow::frameSwapped);
-    mWindow->update();
-    return drawn.wait(20000);
+    QCoreApplication::processEvents();
+    return !mWindow->grabWindow().isNull();
 }
 
 bool TestLanguageLayout::openPage(int mainRow, MENU::eSTATE state)

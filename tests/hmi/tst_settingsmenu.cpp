@@ -4,6 +4,7 @@
 #include "HMIMain.h"
 #include "HmiLinkHelpers.h"
 #include "HmiTestHelpers.h"
+#include "MainQml.h"
 #include "LicensesScene.h"
 #include "AutoOff.h"
 #include "MenuRowSetting.h"
@@ -116,15 +117,8 @@ void TestSettingsMenu::initTestCase()
             new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.valdSONAKcontroller.xml")));
     QVERIFY(mLocator->start());
 
-    VideoItem::registerType();
     mEngine.reset(new QQmlApplicationEngine);
-    QQmlContext *context = mEngine->rootContext();
-    context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
-    context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("bezelOffset"), 0);
-    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    QVERIFY(!mEngine->rootObjects().isEmpty());
-    mWindow = mEngine->rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+    mWindow = HmiTest::loadMainQml(*mEngine);
     QVERIFY(mWindow);
     mMain = new HMIMain(mEngine->rootObjects().first(), nullptr);
     mMain->init();
@@ -148,18 +142,7 @@ void TestSettingsMenu::cleanupTestCase()
 
 QQuickItem *TestSettingsMenu::find(const QString &name, QQuickItem *from) const
 {
-    if (!from)
-        from = mWindow->contentItem();
-    const QList<QQuickItem *> children = from->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-    }
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = find(name, child))
-            return found;
-    }
-    return nullptr;
+    return HmiTest::findItem(from ? from : mWindow->contentItem(), name);
 }
 
 QQuickItem *TestSettingsMenu::rowItem(int index) const

@@ -1,0 +1,46 @@
+#ifndef MAINQML_H
+#define MAINQML_H
+
+#include "MorvTranslator.h"
+#include "VideoItem.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace HmiTest {
+
+// The real main.qml with what pomelux's main publishes, without a video
+// surface; the main window, or null when the document did not load.
+inline QQuickWindow *loadMainQml(QQmlApplicationEngine &engine)
+{
+    VideoItem::registerType();
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
+    context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("bezelOffset"), 0);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    return engine.rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
+}
+
+// The item of that name under from, nearest levels first.
+inline QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    const QList<QQuickItem *> children = from->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+    }
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}
+
+#endif // MAINQML_H

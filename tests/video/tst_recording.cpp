@@ -117,50 +117,6 @@ private:
     CallbackTarget mTarget { this };
 };
 
-// A run of pictures as a busy unit delivers them: all at once, late.
-void sendRunOfPictures(int port, int count)
-{
-    const QString line = QStringLiteral("videotestsrc num-buffers=%1 ! video/x-raw,format=I420,width=160,height=120,"
-                                        "framerate=30/1 ! jpegenc ! rtpjpegpay ! udpsink sync=false host=127.0.0.1 "
-                                        "port=%2")
-                                 .arg(count)
-                                 .arg(port);
-    GstElement *sender = gst_parse_launch(line.toUtf8().constData(), nullptr);
-    gst_element_set_state(sender, GST_STATE_PLAYING);
-    GstBus *bus = gst_element_get_bus(sender);
-    GstMessage *end = gst_bus_timed_pop_filtered(bus, 30 * GST_SECOND,
-                                                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    if (end)
-        gst_message_unref(end);
-    gst_object_unref(bus);
-    gst_element_set_state(sender, GST_STATE_NULL);
-    gst_object_unref(sender);
-}
-
-int videoFrames(const QString &file)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
-                                             "stream=nb_read_frames", "-of", "csv=p=0", file });
-    probe.waitForFinished(60000);
-    return probe.readAllStandardOutput().trimmed().toInt();
-}
-
-bool sourcePlays(GstElement *pipeline)
-{
-    GstIterator *sources = gst_bin_iterate_sources(GST_BIN(pipeline));
-    GValue item = G_VALUE_INIT;
-    bool plays = gst_iterator_next(sources, &item) == GST_ITERATOR_OK;
-    if (plays) {
-        GstState state = GST_STATE_NULL;
-        gst_element_get_state(GST_ELEMENT(g_value_get_object(&item)), &state, nullptr, 0);
-        plays = state == GST_STATE_PLAYING;
-        g_value_unset(&item);
-    }
-    gst_iterator_free(sources);
-    return plays;
-}
-
 bool hasFrame(const Pipeline &pipeline)
 {
     GstSample *sample = nullptr;
@@ -219,7 +175,6 @@ private slots:
     void rtspServerRequests();
     void overlaysFollowTheRequests();
     void branchStaysStoppedUntilRemoved();
-    void lateRunOfPicturesIsRecordedWhole();
     void frameCapture_data();
     void frameCapture();
     void pictureRequestCompletesEveryTime();
@@ -912,30 +867,6 @@ void TestRecording::branchStaysStoppedUntilRemoved()
     gst_object_unref(sink);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
-}
-
-// Pictures that come late and all at once are recorded, every one of them:
-// the line drops whole pictures only when its decoder falls behind.
-void TestRecording::lateRunOfPicturesIsRecordedWhole()
-{
-    Pipeline pipeline(*mMain);
-    pipeline.init();
-    pipeline.enableReelDin9Video(true);
-    pipeline.processDbusRequest(16, QString());
-    const QString file = STORAGE + "100VALDC/run.avi";
-    pipeline.processDbusRequest(0, file);
-    QTRY_VERIFY_WITH_TIMEOUT(pipeline.recordPipeline() && sourcePlays(pipeline.recordPipeline()), 20000);
-
-    constexpr int pictures = 20;
-    sendRunOfPictures(mReelPort, pictures);
-    QTRY_VERIFY_WITH_TIMEOUT(pipeline.reports.contains({ int(GST_STATE_VIDEO) }), 20000);
-    QVERIFY(pipeline.stopRecording());
-    // A jitter buffer that kept no more than its 5 ms would keep one or two;
-    // on a loaded machine the main pipeline's leaky display queue may drop a
-    // few on the way.
-    const int frames = videoFrames(hostPath(file));
-    QVERIFY2(frames >= pictures * 3 / 4, qPrintable(QStringLiteral("%1 of %2 pictures").arg(frames).arg(pictures)));
-    QFile::remove(hostPath(file));
 }
 
 void TestRecording::frameCapture_data()

@@ -2,7 +2,6 @@
 #include "DeviceHandler.h"
 #include "DkTypes.h"
 #include "DravikMain.h"
-#include "FrameMemory.h"
 #include "Fyldex.h"
 #include "GstFSM.h"
 #include "MorvReel.h"
@@ -15,6 +14,8 @@
 #include <QTimer>
 
 #include <functional>
+
+#include <malloc.h>
 
 using namespace GstFSMTypes;
 
@@ -633,17 +634,14 @@ void ValdPipeline::unlinkVideoPipeline()
 // its property, so no file name can change what the line builds.
 
 // The display branch's RTP/JPEG from the recorder's port, as raw pictures.
-// The jitter buffer only reassembles pictures: a leaky queue of whole
-// pictures behind it takes the place of the decoder's pace, so on a busy
-// unit the oldest pictures go whole and the jitter buffer never holds more
-// than its latency (dropping packets there breaks every picture they belong
-// to, and a jitter buffer that waits on the decoder holds the end of the
-// recording behind seconds of old pictures).
+// A busy unit gets its pictures late and in runs: the jitter buffer keeps
+// no more than its latency, or the end of a recording waits behind seconds
+// of old pictures played out at their own pace.
 QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
-                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 "
-                          "! rtpjpegdepay ! queue leaky=2 name=jpeg_q ! jpegdec "
+                          "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
+                          "! rtpjpegdepay ! jpegdec "
                           "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! ")
             .arg(recorderVideoPort());
 }
@@ -682,13 +680,13 @@ void ValdPipeline::linkJPEGVideoPipelineWOUpIsUp()
                     false, false);
 }
 
-// The reel's RTP/JPEG from the recorder's port, as raw pictures; whole pictures
-// wait for the decoder as in the camera-module line.
+// The reel's RTP/JPEG from the recorder's port, as raw pictures.
 QString ValdPipeline::reelLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
                           "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
-                          "! rtpjpegdepay ! queue leaky=2 name=jpeg_q ! jpegparse ! jpegdec ! ")
+                          "drop-on-latency=true "
+                          "! rtpjpegdepay ! jpegparse ! jpegdec ! ")
             .arg(recorderVideoPort());
 }
 
@@ -833,9 +831,9 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     mRecordPipeline = nullptr;
     mbRecordingEnding = false;
     // The line's streaming and GL threads each filled a malloc arena of their
-    // own; what they freed stays with the process until returned (about 30 MB
+    // own; what they freed stays with the process until trimmed (about 30 MB
     // per recording on the desktop's llvmpipe).
-    FRAME_MEMORY::returnFreed();
+    malloc_trim(0);
 }
 
 // A source switch, or a file that can take no more, ends the recording

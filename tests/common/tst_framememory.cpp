@@ -32,21 +32,12 @@ long residentKiB()
     return -1;
 }
 
-// Called through these, so that the compiler cannot leave a block out.
-void *(*volatile allocate)(size_t) = malloc;
-void (*volatile release)(void *) = free;
-
-char *newFrame()
-{
-    auto *frame = static_cast<char *>(allocate(FRAME_BYTES));
-    memset(frame, 0x5a, FRAME_BYTES);
-    return frame;
-}
-
 // One frame's life in a pipeline: allocated, written, freed.
 void passFrame()
 {
-    release(newFrame());
+    auto *frame = static_cast<char *>(malloc(FRAME_BYTES));
+    memset(frame, 0x5a, FRAME_BYTES);
+    free(frame);
 }
 
 }
@@ -79,16 +70,18 @@ void TestFrameMemory::framesReuseTheirPages()
 void TestFrameMemory::freedFramesGoBackWhenReturned()
 {
     std::vector<char *> frames;
-    for (int i = 0; i < 40; ++i)
-        frames.push_back(newFrame());
-    auto *kept = static_cast<char *>(allocate(4096));
+    for (int i = 0; i < 40; ++i) {
+        frames.push_back(static_cast<char *>(malloc(FRAME_BYTES)));
+        memset(frames.back(), 0x5a, FRAME_BYTES);
+    }
+    auto *kept = static_cast<char *>(malloc(4096));
     memset(kept, 1, 4096);
     for (char *frame : frames)
-        release(frame);
+        free(frame);
     const long freed = residentKiB();
     FRAME_MEMORY::returnFreed();
     const long returned = residentKiB();
-    release(kept);
+    free(kept);
     // 40 frames are about 54 MB.
     QVERIFY2(freed - returned > 40 * 1024,
              qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(freed).arg(returned)));

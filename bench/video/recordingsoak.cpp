@@ -36,7 +36,7 @@ long residentKiB()
 int main(int argc, char **argv)
 {
     // As dravik does, so that the soak measures what the unit keeps.
-    FRAME_MEMORY::keepFramesInHeap();
+    FRAME_MEMORY::keepFramesMapped();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     int status = 0;

@@ -163,7 +163,7 @@ tFigures bareRound(const QString &file, int seconds)
 int main(int argc, char **argv)
 {
     // As dravik does, so that the soak measures what the unit keeps.
-    FRAME_MEMORY::keepFramesInHeap();
+    FRAME_MEMORY::keepFramesMapped();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     QCoreApplication app(argc, argv);

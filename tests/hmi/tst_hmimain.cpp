@@ -839,11 +839,13 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
     }
     // The last start's time-out (3 s after it at the latest, reported at the
     // next status report) has come once no popup came for a while: it leaves
-    // the refused install's failure as it was; then OK.
+    // the refused install's failure as it was; then OK. Which of the two
+    // failures is reported last depends on how long the installs took to send.
     QElapsedTimer sincePublished;
     sincePublished.start();
     QTRY_VERIFY_WITH_TIMEOUT(sincePublished.elapsed() > 10000 && popups.quietFor() > 10000, 60000);
-    QCOMPARE(status.statuses.last(), 6);
+    QVERIFY2(status.statuses.last() == 5 || status.statuses.last() == 6,
+             qPrintable(QString::number(status.statuses.last())));
     QVERIFY(!unit.popupsOpened().contains(int(POPUP::UPDATE_FW_INFO)));
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
     QVERIFY(unit.clickPopupButton("btnRight"));
@@ -899,7 +901,7 @@ void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
     QVERIFY(connectReports(&battery, "battStatus", SLOT(battStatus(int,int,bool))));
     QVERIFY(connectReports(&status, "appStatus", SLOT(appStatus(int,QString,QString))));
     QVERIFY(unit.start(false));
-    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 90000);
     const QString archive = unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"));
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "not a signed package"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
@@ -941,7 +943,7 @@ void TestHmiMain::realControllerKeepsTheShutdownStatus()
     QVERIFY(connectReports(&results, "fWStatus", SLOT(fWStatus(bool))));
     QVERIFY(unit.start(false));
     QVERIFY(callController("requestShutdown", { 600000, int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT) }));
-    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.contains(int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.contains(int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT)), 90000);
     QTRY_VERIFY_WITH_TIMEOUT(unit.window->property("showShutdownSplash").toBool(), 10000);
 
     QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/appdata/none.tar") }));

@@ -2,6 +2,7 @@
 #define GALLERYCARD_H
 
 #include "Fyldex.h"
+#include "MainQml.h"
 #include "MorvTranslator.h"
 #include "TestSim.h"
 #include "VideoItem.h"
@@ -74,18 +75,7 @@ public:
     static QString dcimOf(const TestSim &sim) { return sim.path(QStringLiteral("/mnt/sdcard/DCIM")); }
 
     // pomelux's real main window (no live picture) in the engine; null when it did not load.
-    static QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
-    {
-        VideoItem::registerType();
-        QQmlContext *context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
-        context->setContextProperty(QStringLiteral("videoSurface"), QVariant::fromValue<QObject *>(nullptr));
-        context->setContextProperty(QStringLiteral("bezelOffset"), 0);
-        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-        if (engine.rootObjects().isEmpty())
-            return nullptr;
-        return engine.rootObjects().first()->findChild<QQuickWindow *>(QStringLiteral("parentForm"));
-    }
+    static QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine) { return HmiTest::loadMainQml(engine); }
 };
 
 #endif // GALLERYCARD_H

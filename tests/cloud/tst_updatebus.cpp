@@ -1,6 +1,7 @@
 #include "TestBus.h"
 #include "TestSim.h"
 #include "UpdateTestSupport.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QtTest>
@@ -34,7 +35,7 @@ private:
     QTemporaryDir mKeyDir;
     QTemporaryDir mStage;
     tKeys mKeys;
-    QProcess mDravik;
+    TiedProcess mDravik;
 };
 
 void TestUpdateBus::initTestCase()

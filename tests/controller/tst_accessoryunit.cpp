@@ -1,5 +1,6 @@
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <gst/gst.h>
 
@@ -141,9 +142,9 @@ private:
 
     TestBus mBus;
     std::unique_ptr<TestSim> mSim;
-    QProcess mFakes;
+    TiedProcess mFakes;
     QByteArray mFakeOutput;
-    QProcess mDravik;
+    TiedProcess mDravik;
     int mUiPort = 0;
 };
 

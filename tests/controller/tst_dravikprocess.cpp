@@ -1,5 +1,6 @@
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QtTest>
@@ -42,7 +43,7 @@ bool TestDravikProcess::waitForName(const QString &name, bool present)
 void TestDravikProcess::staysUpAndEndsCleanlyOnSigterm()
 {
     TestSim sim;
-    QProcess dravik;
+    TiedProcess dravik;
     dravik.setProcessChannelMode(QProcess::ForwardedChannels);
     dravik.start(QStringLiteral(DRAVIK_BIN), { QStringLiteral("-s"), QStringLiteral("12") });
     QVERIFY(dravik.waitForStarted());
@@ -62,10 +63,10 @@ void TestDravikProcess::staysUpAndEndsCleanlyOnSigterm()
 void TestDravikProcess::secondInstanceCannotTakeTheName()
 {
     TestSim sim;
-    QProcess first;
+    TiedProcess first;
     first.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(waitForName(QStringLiteral("com.valdrix.Dravik"), true));
-    QProcess second;
+    TiedProcess second;
     second.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitCode(), 1);
@@ -92,7 +93,7 @@ void TestDravikProcess::badCalibrationEndsWithMinusOne()
     const QString file = QStringLiteral("/mnt/app/bin/bad.json");
     if (!content.isNull())
         QVERIFY(sim.writeFile(file, content));
-    QProcess dravik;
+    TiedProcess dravik;
     dravik.setProcessChannelMode(QProcess::MergedChannels);
     dravik.start(QStringLiteral(DRAVIK_BIN), { QStringLiteral("-t"), file });
     QVERIFY(dravik.waitForFinished(60000));

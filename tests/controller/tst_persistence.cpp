@@ -3,6 +3,7 @@
 #include "TestBus.h"
 #include "TestSim.h"
 #include "ValdProcess.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QtTest>
@@ -221,7 +222,7 @@ void TestPersistence::startCountsPowerCyclesAndStartsClock()
     QVERIFY(bus.start());
     TestSim sim;
     for (int start = 1; start <= 2; ++start) {
-        QProcess dravik;
+        TiedProcess dravik;
         dravik.setProcessChannelMode(QProcess::ForwardedChannels);
         dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
         QVERIFY(dravik.waitForStarted());

@@ -1,6 +1,7 @@
 #include "SimBoard.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QtTest>
@@ -48,7 +49,7 @@ void TestSimBoard::initTestCase()
 void TestSimBoard::boardReachesDBus()
 {
     TestSim sim;
-    QProcess dravik;
+    TiedProcess dravik;
     dravik.setProcessChannelMode(QProcess::MergedChannels);
     dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(dravik.waitForStarted());

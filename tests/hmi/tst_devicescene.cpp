@@ -9,6 +9,7 @@
 #include "PersistenceHandler.h"
 #include "PrivateXServer.h"
 #include "TestBus.h"
+#include "TiedProcess.h"
 
 #include <gst/gst.h>
 
@@ -770,7 +771,7 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     mUnit.reset(new HmiUnit);
     // The simulated unit with the camera module plugged in.
     QVERIFY(mUnit->sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
-    QProcess dravik;
+    TiedProcess dravik;
     QVERIFY2(mUnit->startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
     QVERIFY(mUnit->start(false));
     const bool camera = QTest::qWaitFor([this] { return shell()->mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL; },

@@ -10,6 +10,7 @@
 #include "SWUpdateWatcher.h"
 #include "TestBroker.h"
 #include "TestBus.h"
+#include "TiedProcess.h"
 
 #include <gst/gst.h>
 
@@ -698,7 +699,7 @@ public slots:
 void TestHmiMain::realControllerTakesTheCardRequest()
 {
     HmiUnit unit;
-    QProcess dravik;
+    TiedProcess dravik;
     QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
     BatteryReports battery;
     QVERIFY(QDBusConnection::systemBus().connect(QString(), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
@@ -779,7 +780,7 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
     broker.exportSettings();
     qputenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS", "3000");
     HmiUnit unit;
-    QProcess dravik;
+    TiedProcess dravik;
     const bool started = unit.startController(dravik, QStringLiteral(DRAVIK_BIN));
     qunsetenv("VALD_UPDATE_RESPONSE_TIMEOUT_MS");
     QVERIFY(started);
@@ -894,7 +895,7 @@ bool connectReports(QObject *receiver, const char *member, const char *slot)
 void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
 {
     HmiUnit unit;
-    QProcess dravik;
+    TiedProcess dravik;
     QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
     BatteryReports battery;
     StatusReports status;
@@ -935,7 +936,7 @@ void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
 void TestHmiMain::realControllerKeepsTheShutdownStatus()
 {
     HmiUnit unit;
-    QProcess dravik;
+    TiedProcess dravik;
     QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
     StatusReports status;
     FwReports results;

@@ -10,6 +10,7 @@
 #include "SysEnv.h"
 #include "TestBroker.h"
 #include "TestBus.h"
+#include "TiedProcess.h"
 
 #include <gst/gst.h>
 
@@ -922,7 +923,7 @@ void TestHomeScene::realControllerPhotoAndRecording()
                                                                    " 179 1 62333952 mmcblk0p1\n"));
     // The camera module at the simulated connector.
     QVERIFY(unit.sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
-    QProcess dravik;
+    TiedProcess dravik;
     QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
     QVERIFY(unit.start(false, true));
     const bool accessory = QTest::qWaitFor([&] { return unit.hmi->mAccessoryMode != 0; }, 20000);

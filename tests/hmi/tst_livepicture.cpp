@@ -3,6 +3,7 @@
 #include "PictureDifference.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -67,11 +68,11 @@ void TestLivePicture::stillPictureShowsInTheVideoArea()
     const QImage still(sim.path(QStringLiteral("/mnt/appdata/t5100img.png")));
     QVERIFY(!still.isNull());
 
-    QProcess dravik;
+    TiedProcess dravik;
     dravik.setProcessChannelMode(QProcess::MergedChannels);
     dravik.start(QStringLiteral(DRAVIK_BIN), QStringList());
     QVERIFY(dravik.waitForStarted());
-    QProcess pomelux;
+    TiedProcess pomelux;
     pomelux.setProcessChannelMode(QProcess::MergedChannels);
     pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
     QVERIFY(pomelux.waitForStarted());

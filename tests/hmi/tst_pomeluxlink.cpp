@@ -2,6 +2,7 @@
 #include "HmiLinkHelpers.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QtTest>
@@ -43,7 +44,7 @@ void TestPomeluxLink::startUpRequestsAndPowerButton()
         return args;
     };
 
-    QProcess pomelux;
+    TiedProcess pomelux;
     pomelux.setProcessChannelMode(QProcess::MergedChannels);
     pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
     QVERIFY(pomelux.waitForStarted());
@@ -67,7 +68,7 @@ void TestPomeluxLink::startUpRequestsAndPowerButton()
 void TestPomeluxLink::refusedSubscriptionEndsTheProgram()
 {
     TestSim sim;
-    QProcess pomelux;
+    TiedProcess pomelux;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + sim.root() + "/no-bus");
     pomelux.setProcessEnvironment(env);

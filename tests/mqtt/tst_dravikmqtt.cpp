@@ -2,6 +2,7 @@
 #include "TestBroker.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QtTest>
@@ -48,7 +49,7 @@ void TestDravikMqtt::unitStateReachesClients()
     QVERIFY(client.connect());
     QVERIFY(client.subscribe(QStringLiteral("#")));
 
-    QProcess dravik;
+    TiedProcess dravik;
     dravik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     dravik.start(QStringLiteral(DRAVIK_BIN), { "-s", "12", "-u", "sim-unit" });
     QVERIFY(dravik.waitForStarted());

@@ -4,6 +4,7 @@
 #include "TestBus.h"
 #include "TestSim.h"
 #include "Fyldex.h"
+#include "TiedProcess.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -60,7 +61,7 @@ private:
     UpdateTest::tKeys mKeys;
     std::unique_ptr<TestSim> mSim;
     std::unique_ptr<MqttTestClient> mClient;
-    QProcess mDravik;
+    TiedProcess mDravik;
     QList<QDBusMessage> mDBusSignals;
 
 public slots:

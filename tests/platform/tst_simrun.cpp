@@ -4,6 +4,7 @@
 // ends and leave nothing behind when it stops.
 
 #include "TestBroker.h"
+#include "TiedProcess.h"
 
 #include <QtDBus>
 #include <QElapsedTimer>
@@ -103,7 +104,7 @@ private:
     int greenPercent();
 
     QTemporaryDir mRoot;
-    QProcess mRun;
+    TiedProcess mRun{SIGTERM};
     QByteArray runLog() const;
 
     QByteArray mOutput;
@@ -329,7 +330,11 @@ void TestSimRun::interruptStopsEverything()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + mDisplay.mid(1)));
     // The display went after the programs: pomelux did not lose it on its way out.
     const QByteArray log = runLog();
-    QVERIFY2(!log.contains("pomelux ended at the stop"), log.constData());
+    const int stop = log.lastIndexOf("Stopping the simulated unit");
+    QFile pomelux(mRoot.filePath(QStringLiteral("log/pomelux.log")));
+    pomelux.open(QIODevice::ReadOnly);
+    const QByteArray said = log.mid(stop) + "\npomelux's last words:\n" + pomelux.readAll().right(1500);
+    QVERIFY2(!log.contains("pomelux ended at the stop"), said.constData());
 }
 
 QTEST_MAIN(TestSimRun)

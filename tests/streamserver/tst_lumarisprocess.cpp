@@ -4,6 +4,7 @@
 #include "RtpJpegSender.h"
 #include "RtspViewer.h"
 #include "TestBus.h"
+#include "TiedProcess.h"
 
 #include <QUdpSocket>
 #include <QtDBus>
@@ -95,7 +96,7 @@ void TestLumarisProcess::servesTheStream()
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("GST_GL_WINDOW"));
     }
-    QProcess lumaris;
+    TiedProcess lumaris;
     QByteArray output;
     const QString url = serve(lumaris, env, output);
     QVERIFY2(!url.isEmpty(), output.constData());
@@ -156,7 +157,7 @@ void TestLumarisProcess::busPolicyGuardsTheService()
     QCOMPARE(intruder.exitCode(), 1);
     QVERIFY(intruder.readAllStandardOutput().contains("Failed to register dbus service"));
 
-    QProcess lumaris;
+    TiedProcess lumaris;
     startLumaris(lumaris, QProcessEnvironment::systemEnvironment());
     QVERIFY(waitForName(true));
     const QStringList call { QStringLiteral("gdbus"), QStringLiteral("call"), QStringLiteral("--system"),
@@ -196,7 +197,7 @@ QString TestLumarisProcess::serve(QProcess &lumaris, const QProcessEnvironment &
 // says so), the picture goes on, and SIGTERM still ends the server at once.
 void TestLumarisProcess::longOverlayTextThenSigterm()
 {
-    QProcess lumaris;
+    TiedProcess lumaris;
     QByteArray output;
     const QString url = serve(lumaris, QProcessEnvironment::systemEnvironment(), output);
     QVERIFY2(!url.isEmpty(), output.constData());

@@ -1,6 +1,8 @@
 #ifndef TESTBROKER_H
 #define TESTBROKER_H
 
+#include "TiedProcess.h"
+
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,7 +47,7 @@ private:
     bool writePasswordFile(const QString &path);
 
     QTemporaryDir mDir;
-    QProcess mBroker;
+    TiedProcess mBroker;
     int mPort = 0;
     QMap<QString, QByteArray> mPasswords;
 };

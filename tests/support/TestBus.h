@@ -1,6 +1,8 @@
 #ifndef TESTBUS_H
 #define TESTBUS_H
 
+#include "TiedProcess.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -24,7 +26,7 @@ public:
 
 private:
     QTemporaryDir mDir;
-    QProcess mDaemon;
+    TiedProcess mDaemon;
     QString mAddress;
 };
 

@@ -3,6 +3,7 @@
 #include "TestSim.h"
 #include "TraceRelay.h"
 #include "ValdMqttClient.h"
+#include "TiedProcess.h"
 
 #include <QtTest>
 
@@ -476,7 +477,7 @@ void TestHesvik::programRelaysWithAnyOptions()
     Subscriber sub(mBroker);
     QVERIFY(sub.start("eng/log/update/+"));
 
-    QProcess hesvik;
+    TiedProcess hesvik;
     hesvik.setProcessChannelMode(QProcess::ForwardedChannels);
     hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", args);
     QVERIFY(hesvik.waitForStarted());
@@ -527,7 +528,7 @@ void TestHesvik::bannerComesFirst()
     QFETCH(QString, option);
     QFETCH(bool, ok);
     TestSim sim;
-    QProcess hesvik;
+    TiedProcess hesvik;
     hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", { option });
     QVERIFY(hesvik.waitForFinished(kWait));
     QVERIFY(hesvik.readAllStandardError().startsWith("Hesvik - v24.09.20\n"));

@@ -74,12 +74,17 @@ int main(int argc, char **argv)
     context->setContextProperty(QStringLiteral("bezelOffset"), CmdOptions::bezelOffset());
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
+    HMIMain *hmi = nullptr;
     if (engine.rootObjects().isEmpty()) {
         qCritical("root object is null");
     } else {
-        // Lives as long as the process.
-        auto *hmi = new HMIMain(engine.rootObjects().first(), videoHandler);
+        hmi = new HMIMain(engine.rootObjects().first(), videoHandler);
         hmi->init();
     }
-    return app.exec();
+    const int status = app.exec();
+    // Nothing may run beside the exit's destructors of statics: the live
+    // picture's decoding and the shell's monitor threads end here.
+    videoHandler->stop();
+    delete hmi;
+    return status;
 }

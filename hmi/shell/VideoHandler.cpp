@@ -76,6 +76,12 @@ void VideoHandler::clearPipeLine()
     mpPipeline = nullptr;
 }
 
+void VideoHandler::stop()
+{
+    if (mpPipeline)
+        clearPipeLine();
+}
+
 // Every chain starts in a new, empty pipeline with a bus watch of its own.
 void VideoHandler::startFreshPipeline()
 {

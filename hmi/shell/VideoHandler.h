@@ -29,6 +29,8 @@ public slots:
     void playH264UDPStream();
     void playVideoTestSrc();
     void stopVideoTestSrc();
+    // Stops the picture for good: no streaming thread left running.
+    void stop();
 
 private:
     VideoHandler();

@@ -3,6 +3,7 @@
 #include "PrivateXServer.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +20,7 @@ class TestPomeluxProcess : public QObject
 private slots:
     void initTestCase();
     void firstScreenShowsAndEndsCleanlyOnSigterm();
+    void endsAfterTheCardMeasurementUnderWay();
 
 private:
     static int brightPixels(const QImage &image);
@@ -54,7 +56,7 @@ void TestPomeluxProcess::firstScreenShowsAndEndsCleanlyOnSigterm()
     QVERIFY(screen);
     const QImage before = screen->grabWindow(0).toImage();
 
-    QProcess pomelux;
+    TiedProcess pomelux;
     pomelux.setProcessChannelMode(QProcess::MergedChannels);
     pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
     QVERIFY(pomelux.waitForStarted());
@@ -80,6 +82,40 @@ void TestPomeluxProcess::firstScreenShowsAndEndsCleanlyOnSigterm()
     }
     // The databases of the simulated unit were made where the settings file says.
     QVERIFY(QFile::exists(sim.path(QStringLiteral("/mnt/appdata/DmgCat.db"))));
+}
+
+// The card monitor's thread measures the card once a second. A stop while
+// it measures waits for it: the exit's destructors of statics must not run
+// beside it (they crashed it in the middle of a measurement).
+void TestPomeluxProcess::endsAfterTheCardMeasurementUnderWay()
+{
+    TestSim sim;
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/partitions"),
+                          "major minor  #blocks  name\n 179 1 62333952 mmcblk0p1\n"));
+    const QString bin = sim.binDir();
+    // The stand-in answers by the name it is called with. The script's PATH
+    // holds only stand-ins.
+    QVERIFY(QDir(bin).mkdir(QStringLiteral("measure")));
+    QVERIFY(QFile::link(bin + QStringLiteral("/standin"), bin + QStringLiteral("/measure/df")));
+    QVERIFY(QFile::remove(bin + QStringLiteral("/df")));
+    const QByteArray marks = sim.path(QStringLiteral("/sim/df-")).toUtf8();
+    QVERIFY(sim.writeFile(QStringLiteral("/sim/slow-df"),
+                          "#!/bin/sh\n/usr/bin/touch " + marks + "started\n/usr/bin/sleep 3\n/usr/bin/touch " + marks
+                              + "done\nexec \"$(dirname \"$0\")/measure/df\" \"$@\"\n"));
+    QVERIFY(QFile::copy(sim.path(QStringLiteral("/sim/slow-df")), bin + QStringLiteral("/df")));
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("/df"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    TiedProcess pomelux;
+    pomelux.setProcessChannelMode(QProcess::MergedChannels);
+    pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
+    QVERIFY(pomelux.waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(sim.path(QStringLiteral("/sim/df-started"))), "no measurement of the card",
+                              60000);
+    ::kill(static_cast<pid_t>(pomelux.processId()), SIGTERM);
+    QVERIFY(pomelux.waitForFinished(30000));
+    QVERIFY2(QFile::exists(sim.path(QStringLiteral("/sim/df-done"))), "pomelux ended in the middle of a measurement");
+    QCOMPARE(pomelux.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pomelux.exitCode(), 0);
 }
 
 VALD_PRIVATE_X_TEST_MAIN(TestPomeluxProcess)

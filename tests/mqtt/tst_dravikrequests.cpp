@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <signal.h>
+
 using tMessage = MqttTestClient::tMessage;
 
 namespace {
@@ -42,6 +44,8 @@ private slots:
     void refusedValuesChangeNothing();
     void refusedClockValuesReachNoClock();
     void fileListMatchesTheGallery();
+    void burstWhileBusyIsAllAnswered_data();
+    void burstWhileBusyIsAllAnswered();
     void updateWhileOneRunsIsRefused();
     void updateOverMqttNeedsAVerifiedUpload();
     void hexUpdateKeepsTheShutdownShowing();
@@ -416,6 +420,58 @@ void TestDravikRequests::fileListMatchesTheGallery()
 // A second system update while one runs, also in the short wait after a
 // failure, is refused without a result of its own: the one result on the bus
 // is the running update's. A later request runs again.
+void TestDravikRequests::burstWhileBusyIsAllAnswered_data()
+{
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("perClient");
+    QTest::newRow("one peer's connection") << 1 << 300;
+    QTest::newRow("a connection per request") << 60 << 5;
+}
+
+// dravik held still (its event loop cannot turn, as under heavy load) while
+// a burst of gets goes out: once it runs again every one is answered.
+void TestDravikRequests::burstWhileBusyIsAllAnswered()
+{
+    QFETCH(int, clients);
+    QFETCH(int, perClient);
+    const QStringList gets { QStringLiteral("imager/LED"), QStringLiteral("imager/zoom"),
+                             QStringLiteral("imager/camera"), QStringLiteral("device/status/version") };
+    std::vector<std::unique_ptr<MqttTestClient>> peers;
+    for (int i = 0; i < clients; ++i) {
+        peers.push_back(std::make_unique<MqttTestClient>(mBroker, TestBroker::CLIENT_USER,
+                                                         QStringLiteral("burst-%1").arg(i)));
+        QVERIFY(peers.back()->connect());
+    }
+    QVERIFY(request(QString(), QByteArray()));
+    QCOMPARE(::kill(static_cast<pid_t>(mDravik.processId()), SIGSTOP), 0);
+    QMap<QString, int> sent;
+    for (int i = 0; i < clients * perClient; ++i) {
+        const QString root = gets.at(i % gets.size());
+        if (!peers.at(static_cast<size_t>(i % clients))->publish(root + QStringLiteral("/request/get"), QByteArray()))
+            break;
+        ++sent[root];
+    }
+    // Each peer has handed its requests to the broker before dravik runs again.
+    for (auto &peer : peers)
+        peer->client().disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(peers.begin(), peers.end(),
+                                         [](const std::unique_ptr<MqttTestClient> &p) {
+                                             return p->client().state() == ValdMqttClient::eStateDisconnected;
+                                         }),
+                             kWait);
+    QCOMPARE(::kill(static_cast<pid_t>(mDravik.processId()), SIGCONT), 0);
+    QCOMPARE(sent.value(gets.first()) * gets.size(), clients * perClient);
+
+    auto answered = [&](const QString &root) {
+        const QString leaf = root == QLatin1String("device/status/version") ? QStringLiteral("SW")
+                                                                             : QStringLiteral("status");
+        return mClient->messagesOn(root + QStringLiteral("/update/") + leaf).size();
+    };
+    for (const QString &root : gets)
+        QTRY_COMPARE_WITH_TIMEOUT(answered(root), sent.value(root), 60000);
+    QVERIFY(noErrorUpToMarker());
+}
+
 void TestDravikRequests::updateWhileOneRunsIsRefused()
 {
     QVERIFY(request(QString(), QByteArray()));

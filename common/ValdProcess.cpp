@@ -1,4 +1,5 @@
 #include "ValdProcess.h"
+#include "SpawnedChild.h"
 #include "SysEnv.h"
 
 #include <QElapsedTimer>
@@ -63,23 +64,31 @@ ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList 
 
 ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList &arguments,
                                       const QProcessEnvironment &extraEnvironment, int timeoutMSec,
-                                      bool mergeChannels)
+                                      bool mergeChannels, const std::atomic<bool> *stop)
 {
-    tResult result;
-    ValdProcess proc;
-    if (!extraEnvironment.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(extraEnvironment);
-        proc.setProcessEnvironment(env);
+    QStringList words = arguments;
+    QString name = program;
+    if (words.isEmpty() && program.contains(QLatin1Char(' '))) {
+        words = QProcess::splitCommand(program);
+        name = words.takeFirst();
     }
-    if (mergeChannels)
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, arguments);
-    result.started = proc.waitForStarted(timeoutMSec);
-    if (!result.started)
-        return result;
-    proc.closeWriteChannel();
-    return proc.finish(timeoutMSec);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extraEnvironment);
+    // Commands that children run by name (sh -c "sync && reboot") must find
+    // the stand-ins too.
+    if (!SysEnv::standInDir().isEmpty())
+        env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
+    SpawnedChild child;
+    if (!child.spawn(SysEnv::program(name), words, env.toStringList(), mergeChannels))
+        return tResult();
+    tResult result;
+    result.started = true;
+    result.timedOut = !child.waitForEnd(timeoutMSec, stop);
+    result.finished = child.exitedNormally();
+    result.exitCode = child.exitCode();
+    result.output = child.output();
+    result.errors = child.errors();
+    return result;
 }
 
 ValdProcess::tResult ValdProcess::finish(int timeoutMSec, const std::atomic<bool> *stop)

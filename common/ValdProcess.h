@@ -30,14 +30,18 @@ public:
     // text is a whole command line, as QProcess takes it.
     void start(const QString &program, const QStringList &arguments, OpenMode mode = ReadWrite);
 
-    // Runs a program to its end (or the timeout) and captures its output.
+    // Runs a program to its end (or the timeout, or a stop flag set
+    // meanwhile) and captures its output. Its standard input is empty. The
+    // child is spawned without a copy of this process's memory (vfork-like):
+    // a fork of a process holding a video line write-protects every page the
+    // line writes, so each frame then pays in page faults, for every child.
     static tResult run(const QString &program, const QStringList &arguments = QStringList(),
                        int timeoutMSec = 30000, bool mergeChannels = false);
     // The same with variables added to the child's environment (LC_ALL=C for
     // programs whose output is parsed).
     static tResult run(const QString &program, const QStringList &arguments,
                        const QProcessEnvironment &extraEnvironment, int timeoutMSec = 30000,
-                       bool mergeChannels = false);
+                       bool mergeChannels = false, const std::atomic<bool> *stop = nullptr);
 
     // Waits for the started child to end, at most timeoutMSec (0 or less: no
     // limit); an overrun, or a stop flag set meanwhile, kills it. What it

@@ -11,7 +11,8 @@
 #
 #   ROUNDS          recordings timed (default 3)
 #   RECORD_SECONDS  length of each recording (default 5)
-#   LOAD            1: a busy loop on every processor but the first
+#   LOAD            1: a busy loop on every processor this script may use
+#                   (taskset) but the first
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -36,11 +37,13 @@ export XDG_RUNTIME_DIR=$work/xdg
 frames_goal=0.95
 if [ "$LOAD" = 1 ]; then
     frames_goal=0.9
-    for cpu in $(seq 1 $(($(nproc) - 1))); do
+    # The processors this script was given, not the machine's first ones.
+    cpus=$(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0))[1:])')
+    for cpu in $cpus; do
         taskset -c "$cpu" yes >/dev/null &
         pids+=("$!")
     done
-    echo "== busy loops on processors 1-$(($(nproc) - 1))"
+    echo "== busy loops on processors" $cpus
 fi
 
 echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH} s recordings in turn"

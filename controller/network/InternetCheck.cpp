@@ -20,11 +20,11 @@ void InternetCheck::start()
 void InternetCheck::checkThrd()
 {
     while (LOOP_SLEEP::sleepWhileRunning(PERIOD_MSEC, mbRunning)) {
-        ValdProcess ping;
-        ping.start(QStringLiteral("ping"), { mProbe, QStringLiteral("-w"), QStringLiteral("1"), QStringLiteral("-c"),
-                                             QStringLiteral("1") });
         // ping's own deadline bounds the probe; a stop ends it at once.
-        const ValdProcess::tResult result = ping.waitForStarted() ? ping.finish(0, &mbStopRequested) : ValdProcess::tResult();
+        const ValdProcess::tResult result =
+                ValdProcess::run(QStringLiteral("ping"),
+                                 { mProbe, QStringLiteral("-w"), QStringLiteral("1"), QStringLiteral("-c"), QStringLiteral("1") },
+                                 QProcessEnvironment(), 0, false, &mbStopRequested);
         if (!mbRunning)
             break;
         processPingResult(result.output);

@@ -10,7 +10,6 @@ namespace {
 
 const int POLL_MSEC = 500;
 const int STOP_CHECK_MSEC = 50;
-const int START_LIMIT_MSEC = 1000;
 const char REGISTER_TEXT[] = "register 'rndis_host'";
 const char UNREGISTER_TEXT[] = "unregister 'rndis_host'";
 const char USB_NETMASK[] = "255.255.255.0";
@@ -115,22 +114,13 @@ QList<QByteArray> RNDISMonitor::unreadLines(const QByteArray &log)
 int RNDISMonitor::execCmdLine(const QString &command, const QStringList &args, QByteArray &errors, int finishMSec,
                               QByteArray *output)
 {
-    ValdProcess proc;
-    proc.start(command, args);
-    if (!proc.waitForStarted(START_LIMIT_MSEC))
-        return -1;
-    proc.closeWriteChannel();
-    if (!proc.waitForFinished(finishMSec)) {
+    const ValdProcess::tResult result = ValdProcess::run(command, args, finishMSec);
+    errors = result.errors;
+    if (result.timedOut)
         qWarning() << "killed after its time limit:" << command << args;
-        proc.kill();
-        proc.waitForFinished(START_LIMIT_MSEC);
-        errors = proc.readAllStandardError();
+    if (!result.finished)
         return -1;
-    }
     if (output)
-        *output = proc.readAllStandardOutput();
-    errors = proc.readAllStandardError();
-    if (proc.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return static_cast<qint8>(proc.exitCode());
+        *output = result.output;
+    return static_cast<qint8>(result.exitCode);
 }

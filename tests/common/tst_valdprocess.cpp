@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 class TestValdProcess : public QObject
@@ -20,6 +21,9 @@ private slots:
     void closesInheritedDescriptors_data();
     void closesInheritedDescriptors();
     void programsAreTakenAsWrittenWithoutSimulation();
+    void runLeavesThisProcesssMemoryAlone();
+    void runEndsAtItsLimitOrOnStop_data();
+    void runEndsAtItsLimitOrOnStop();
     void peerSettings();
     void timeAndSizeSettings_data();
     void timeAndSizeSettings();
@@ -131,6 +135,60 @@ void TestValdProcess::programsAreTakenAsWrittenWithoutSimulation()
     QCOMPARE(SysEnv::program(QStringLiteral("/mnt/appdata/restartUSB.sh")), QStringLiteral("/mnt/appdata/restartUSB.sh"));
     const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("true"));
     QVERIFY(r.ok());
+}
+
+namespace {
+
+long minorFaultsOfThisThread()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+}
+
+// A fork write-protects every page of the parent, so each page a video line
+// writes afterwards faults once more (with a child still to exec, it is
+// copied): a run must not cost the memory written meanwhile anything.
+void TestValdProcess::runLeavesThisProcesssMemoryAlone()
+{
+    TestSim sim;
+    constexpr int SIZE = 64 * 1024 * 1024;
+    std::vector<char> frames(SIZE, 1);
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("true") });
+    QVERIFY(r.ok());
+    const long before = minorFaultsOfThisThread();
+    for (int i = 0; i < SIZE; i += 4096)
+        frames[size_t(i)] = char(i);
+    const long faults = minorFaultsOfThisThread() - before;
+    // 16384 pages; a forked child costs a fault for every one of them.
+    QVERIFY2(faults < 1000, qPrintable(QStringLiteral("%1 page faults").arg(faults)));
+}
+
+void TestValdProcess::runEndsAtItsLimitOrOnStop_data()
+{
+    QTest::addColumn<int>("limitMSec");
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("time limit") << 300 << false;
+    QTest::newRow("stop flag") << 0 << true;
+}
+
+void TestValdProcess::runEndsAtItsLimitOrOnStop()
+{
+    QFETCH(int, limitMSec);
+    QFETCH(bool, stop);
+    TestSim sim;
+    std::atomic<bool> stopFlag { stop };
+    QElapsedTimer t;
+    t.start();
+    const ValdProcess::tResult r =
+            ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo begun; exec sleep 30") },
+                             QProcessEnvironment(), limitMSec, false, &stopFlag);
+    QVERIFY(t.elapsed() < 20000);
+    QVERIFY(r.started);
+    QVERIFY(r.timedOut);
+    QVERIFY(!r.finished);
 }
 
 void TestValdProcess::peerSettings()

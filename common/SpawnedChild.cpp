@@ -1,0 +1,178 @@
+#include "SpawnedChild.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int SLICE_MSEC = 100;
+
+// Byte strings that live as long as the argv/envp arrays pointing into them.
+struct tWords {
+    std::vector<QByteArray> bytes;
+    std::vector<char *> pointers;
+    explicit tWords(const QStringList &words)
+    {
+        for (const QString &w : words)
+            bytes.push_back(w.toLocal8Bit());
+        for (QByteArray &b : bytes)
+            pointers.push_back(b.data());
+        pointers.push_back(nullptr);
+    }
+};
+
+}
+
+SpawnedChild::~SpawnedChild()
+{
+    if (mPid > 0) {
+        ::kill(mPid, SIGKILL);
+        reap(0);
+    }
+    closePipes();
+}
+
+bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, const QStringList &environment,
+                         bool mergeChannels)
+{
+    int out[2];
+    int err[2] = { -1, -1 };
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return false;
+    if (!mergeChannels && ::pipe2(err, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, mergeChannels ? out[1] : err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+    // Handlers are reset anyway (the child shares our memory until its exec);
+    // an ignored SIGPIPE and the calling thread's mask are not.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : { SIGPIPE, SIGTERM, SIGINT, SIGCHLD })
+        sigaddset(&defaults, signal);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    tWords argv(QStringList(program) + arguments);
+    tWords envp(environment);
+    const QByteArray path = program.toLocal8Bit();
+    const int failure = program.contains(QLatin1Char('/'))
+            ? posix_spawn(&mPid, path.constData(), &actions, &attributes, argv.pointers.data(), envp.pointers.data())
+            : posix_spawnp(&mPid, path.constData(), &actions, &attributes, argv.pointers.data(), envp.pointers.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (err[1] >= 0)
+        ::close(err[1]);
+    mOut = out[0];
+    mErr = err[0];
+    if (failure != 0) {
+        mPid = -1;
+        closePipes();
+        return false;
+    }
+    for (const int fd : { mOut, mErr }) {
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    return true;
+}
+
+bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (mPid > 0) {
+        if ((stop && *stop) || (timeoutMSec > 0 && elapsed.elapsed() >= timeoutMSec)) {
+            ::kill(mPid, SIGKILL);
+            reap(0);
+            readAvailable(mOut, mOutput);
+            readAvailable(mErr, mErrors);
+            mbExited = false;
+            mExitCode = -1;
+            return false;
+        }
+        pollfd fds[2];
+        nfds_t count = 0;
+        for (const int fd : { mOut, mErr }) {
+            if (fd >= 0)
+                fds[count++] = pollfd { fd, POLLIN, 0 };
+        }
+        // Output that nobody reads would stop the child once the pipe is full.
+        if (count > 0)
+            ::poll(fds, count, SLICE_MSEC);
+        readAvailable(mOut, mOutput);
+        readAvailable(mErr, mErrors);
+        reap(count > 0 ? WNOHANG : 0);
+    }
+    // What it wrote before its end; a descendant holding the pipe is not waited for.
+    readAvailable(mOut, mOutput);
+    readAvailable(mErr, mErrors);
+    closePipes();
+    return true;
+}
+
+void SpawnedChild::readAvailable(int &fd, QByteArray &into)
+{
+    char buffer[4096];
+    while (fd >= 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            into.append(buffer, int(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        return;
+    }
+}
+
+void SpawnedChild::reap(int options)
+{
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(mPid, &status, options);
+    } while (r < 0 && errno == EINTR);
+    if (r == 0)
+        return;
+    if (r == mPid) {
+        mbExited = WIFEXITED(status);
+        mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
+    }
+    mPid = -1;
+}
+
+void SpawnedChild::closePipes()
+{
+    for (int *fd : { &mOut, &mErr }) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}

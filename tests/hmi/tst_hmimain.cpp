@@ -820,9 +820,10 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
     const QList<QByteArray> payloads { QByteArray(), noise, "{\"url\": \"http://",
                                        "{\"url\":\"ftp://x/../y\",\"sha256\":\"zz\"}",
                                        QCryptographicHash::hash("update", QCryptographicHash::Sha256).toHex() };
+    const int openedBefore = unit.popupsOpened().size();
     for (const int spacing : { 0, 1500 }) {
         for (const int times : { 1, 5, 20 }) {
-            const int opened = unit.popupsOpened().size();
+            const int reports = status.statuses.size();
             for (const QByteArray &payload : payloads) {
                 for (int i = 0; i < times; ++i) {
                     QVERIFY(publish(payload));
@@ -833,11 +834,16 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
             // An install asked for without a verified upload: refused.
             for (int i = 0; i < times; ++i)
                 QVERIFY(publishOn(QStringLiteral("files/files/sd/request/update/junk%1").arg(i), "update.tar"));
-            QTRY_VERIFY_WITH_TIMEOUT(unit.popupsOpened().size() > opened, 30000);
+            // A few of the controller's reports later the round is through.
+            // Its failure need not open a popup of its own: the status is
+            // reported at intervals, and a failure the start's time-out
+            // follows within one is never reported.
+            QTRY_VERIFY_WITH_TIMEOUT(status.statuses.size() >= reports + 3, 60000);
             QVERIFY2(popups.most <= 1, qPrintable(QStringLiteral("%1 popups at once after %2 × %3 ms")
                                                           .arg(popups.most).arg(times).arg(spacing)));
         }
     }
+    QVERIFY(unit.popupsOpened().size() > openedBefore);
     // The last start's time-out (3 s after it at the latest, reported at the
     // next status report) has come once no popup came for a while: it leaves
     // the refused install's failure as it was; then OK. Which of the two

@@ -39,13 +39,20 @@ void TestDBusClients::locatorPresenceArrivesEachTime()
     valdSonakControllerDbus client;
     QVERIFY(client.init());
     QSignalSpy present(&client, &valdSonakControllerDbus::sonakUpdatePresent);
+    // The bus takes the client's match rule, and Qt learns the service's
+    // owner, in their own time: what is sent before that is not delivered.
+    QTRY_VERIFY_WITH_TIMEOUT((mSonak->emitSignal(QStringLiteral("sonakUpdatePresent"), { false }), !present.isEmpty()),
+                             10000);
     QVERIFY(mSonak->emitSignal(QStringLiteral("sonakUpdatePresent"), { true }));
     QVERIFY(mSonak->emitSignal(QStringLiteral("sonakUpdatePresent"), { true }));
     QVERIFY(mSonak->emitSignal(QStringLiteral("sonakUpdatePresent"), { false }));
-    QTRY_COMPARE(present.count(), 3);
-    QCOMPARE(present.at(0), QVariantList { true });
-    QCOMPARE(present.at(1), QVariantList { true });
-    QCOMPARE(present.at(2), QVariantList { false });
+    // Probes still under way arrive before the three, in order.
+    const auto lastThree = [&present] {
+        const int n = present.count();
+        return n < 4 ? QVariantList() : QVariantList { present.at(n - 3).value(0), present.at(n - 2).value(0),
+                                                       present.at(n - 1).value(0) };
+    };
+    QTRY_COMPARE(lastThree(), (QVariantList { true, true, false }));
 }
 
 void TestDBusClients::locatorPlayAndPause()

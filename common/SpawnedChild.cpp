@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ SpawnedChild::~SpawnedChild()
         ::kill(mPid, SIGKILL);
         reap(0);
     }
-    closePipes();
+    closeDescriptors();
 }
 
 bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, const QStringList &environment,
@@ -89,13 +90,16 @@ bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, c
     mErr = err[0];
     if (failure != 0) {
         mPid = -1;
-        closePipes();
+        closeDescriptors();
         return false;
     }
     for (const int fd : { mOut, mErr }) {
         if (fd >= 0)
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
+    // Readable at the child's end: a child that closed its output is still
+    // waited for by poll, with its time limit.
+    mPidFd = int(::syscall(SYS_pidfd_open, mPid, 0));
     return true;
 }
 
@@ -113,23 +117,22 @@ bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
             mExitCode = -1;
             return false;
         }
-        pollfd fds[2];
+        pollfd fds[3];
         nfds_t count = 0;
-        for (const int fd : { mOut, mErr }) {
+        for (const int fd : { mOut, mErr, mPidFd }) {
             if (fd >= 0)
                 fds[count++] = pollfd { fd, POLLIN, 0 };
         }
         // Output that nobody reads would stop the child once the pipe is full.
-        if (count > 0)
-            ::poll(fds, count, SLICE_MSEC);
+        ::poll(fds, count, SLICE_MSEC);
         readAvailable(mOut, mOutput);
         readAvailable(mErr, mErrors);
-        reap(count > 0 ? WNOHANG : 0);
+        reap(WNOHANG);
     }
     // What it wrote before its end; a descendant holding the pipe is not waited for.
     readAvailable(mOut, mOutput);
     readAvailable(mErr, mErrors);
-    closePipes();
+    closeDescriptors();
     return true;
 }
 
@@ -168,9 +171,9 @@ void SpawnedChild::reap(int options)
     mPid = -1;
 }
 
-void SpawnedChild::closePipes()
+void SpawnedChild::closeDescriptors()
 {
-    for (int *fd : { &mOut, &mErr }) {
+    for (int *fd : { &mOut, &mErr, &mPidFd }) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;

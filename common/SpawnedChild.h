@@ -37,11 +37,12 @@ public:
 private:
     void readAvailable(int &fd, QByteArray &into);
     void reap(int options);
-    void closePipes();
+    void closeDescriptors();
 
     pid_t mPid = -1;
     int mOut = -1;
     int mErr = -1;
+    int mPidFd = -1;
     bool mbExited = false;
     int mExitCode = -1;
     QByteArray mOutput;

@@ -170,20 +170,27 @@ void TestValdProcess::runEndsAtItsLimitOrOnStop_data()
 {
     QTest::addColumn<int>("limitMSec");
     QTest::addColumn<bool>("stop");
-    QTest::newRow("time limit") << 300 << false;
-    QTest::newRow("stop flag") << 0 << true;
+    QTest::addColumn<QString>("script");
+    const QString talking = QStringLiteral("echo begun; exec sleep 30");
+    // A child that closes its output leaves nothing to wait on but itself.
+    const QString silent = QStringLiteral("echo begun; exec sleep 30 >/dev/null 2>&1");
+    QTest::newRow("time limit") << 300 << false << talking;
+    QTest::newRow("stop flag") << 0 << true << talking;
+    QTest::newRow("time limit, output closed") << 300 << false << silent;
+    QTest::newRow("stop flag, output closed") << 0 << true << silent;
 }
 
 void TestValdProcess::runEndsAtItsLimitOrOnStop()
 {
     QFETCH(int, limitMSec);
     QFETCH(bool, stop);
+    QFETCH(QString, script);
     TestSim sim;
     std::atomic<bool> stopFlag { stop };
     QElapsedTimer t;
     t.start();
     const ValdProcess::tResult r =
-            ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo begun; exec sleep 30") },
+            ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script },
                              QProcessEnvironment(), limitMSec, false, &stopFlag);
     QVERIFY(t.elapsed() < 20000);
     QVERIFY(r.started);

@@ -193,10 +193,6 @@ void RTSPServer::releaseAll()
     GstRTSPMedia *media = pMedia;
     GstRTSPMediaFactory *factory = pFactory;
     GstRTSPServer *server = pServer;
-    GstGLDisplay *display = pGlDisplay;
-    GstGLContext *glContext = pGlContext;
-    pGlDisplay = nullptr;
-    pGlContext = nullptr;
     pUIU = pTextOverlay = pClockTS = nullptr;
     pMedia = nullptr;
     pFactory = nullptr;
@@ -207,8 +203,7 @@ void RTSPServer::releaseAll()
     unrefOrNull(media);
     unrefOrNull(factory);
     unrefOrNull(server);
-    unrefOrNull(glContext);
-    unrefOrNull(display);
+    mGlDisplay.release();
 }
 
 GstRTSPServer *RTSPServer::serverRef() const
@@ -346,28 +341,10 @@ void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void
 // and held until the end. A display and context of its own per media (an X or
 // EGL connection, the GL driver's screen and compiled shaders behind them) are
 // not given back whole when the media goes: about 40 MB per viewer session.
-// GL elements take a context the display already has before making one.
 void RTSPServer::shareGlDisplay(GstElement *top)
 {
-    if (!ValdGst::glAvailable())
-        return;
-    QMutexLocker locker(&mStateLock);
-    if (!pGlDisplay) {
-        pGlDisplay = gst_gl_display_new();
-        GError *error = nullptr;
-        GST_OBJECT_LOCK(pGlDisplay);
-        if (gst_gl_display_create_context(pGlDisplay, nullptr, &pGlContext, &error))
-            gst_gl_display_add_context(pGlDisplay, pGlContext);
-        else
-            qWarning("no shared GL context: %s", error ? error->message : "?");
-        GST_OBJECT_UNLOCK(pGlDisplay);
-        g_clear_error(&error);
-    }
-    GstContext *context = gst_context_new(GST_GL_DISPLAY_CONTEXT_TYPE, TRUE);
-    gst_context_set_gl_display(context, pGlDisplay);
-    locker.unlock();
-    gst_element_set_context(top, context);
-    gst_context_unref(context);
+    if (ValdGst::glAvailable())
+        mGlDisplay.shareWith(top);
 }
 
 // Stores a setting and returns the element it applies to (a new reference), if any.

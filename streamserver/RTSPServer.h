@@ -1,6 +1,8 @@
 #ifndef RTSPSERVER_H
 #define RTSPSERVER_H
 
+#include "SharedGLDisplay.h"
+
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -9,8 +11,6 @@
 #include <list>
 
 typedef struct _GstElement GstElement;
-typedef struct _GstGLDisplay GstGLDisplay;
-typedef struct _GstGLContext GstGLContext;
 typedef struct _GMainContext GMainContext;
 typedef struct _GMainLoop GMainLoop;
 typedef struct _GstRTSPServer GstRTSPServer;
@@ -117,8 +117,7 @@ private:
     GstRTSPMedia *pMedia = nullptr;
     GstRTSPMediaFactory *pFactory = nullptr;
     // The one GL display and context of every media; made with the first.
-    GstGLDisplay *pGlDisplay = nullptr;
-    GstGLContext *pGlContext = nullptr;
+    SharedGLDisplay mGlDisplay;
     QString mClientIpAddr;
     QString mSessionId;
     std::list<tWatchSlot> mWatchSlots;

@@ -200,7 +200,12 @@ void ValdPipeline::linkRawPipeline()
         unlinkVideoPipeline();
     switch (mVideoSource) {
     case VIDEO_SRC_NONE: linkNoImageSrcPipeline(); break;
-    case VIDEO_SRC_QUELL: linkQuellPipeline(); break;
+    case VIDEO_SRC_QUELL:
+        // Its recordings draw through GL: the context is made now, not
+        // between the request and the first picture.
+        mGlDisplay.prepare();
+        linkQuellPipeline();
+        break;
     case VIDEO_SRC_REEL_DIN9: linkH264ReelPipeline(true); break;
     case VIDEO_SRC_REEL_WIFI: linkH264ReelPipeline(false); break;
     default:
@@ -764,8 +769,10 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
 
     mMux = findElement(mRecordPipeline, ValdGstTypes::MATROSKAMUX_NAME);
     watchFirstPicture();
-    if (withRotation)
+    if (withRotation) {
+        mGlDisplay.shareWith(mRecordPipeline);
         mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
+    }
     if (withPitch) {
         mPitchOverlay = findElement(mRecordPipeline, ValdGstTypes::PITCH_OVERLAY_NAME);
         if (mPitchOverlay)

@@ -1,6 +1,7 @@
 #ifndef VALDPIPELINE_H
 #define VALDPIPELINE_H
 
+#include "SharedGLDisplay.h"
 #include "ValdPipelineBase.h"
 
 // What feeds the raw tee.
@@ -149,6 +150,8 @@ private:
     std::atomic<bool> mbPictureRecorded { false };
     bool mbPictureWritten = false;
     bool mbCameraErrorsWatched = false;
+    // The recording lines' GL context, made ahead of the first recording.
+    SharedGLDisplay mGlDisplay;
 };
 
 #endif // VALDPIPELINE_H

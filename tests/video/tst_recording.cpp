@@ -1,3 +1,4 @@
+#include <gst/gl/gl.h>
 #include <gst/gst.h>
 
 #include "DravikMain.h"
@@ -74,6 +75,24 @@ public:
             gst_object_unref(e);
         }
         return value;
+    }
+    // The GL context the recording's upload to GL draws through (a
+    // reference), or null.
+    GstGLContext *recordGlContext() const
+    {
+        GstGLContext *context = nullptr;
+        GstIterator *it = gst_bin_iterate_recurse(GST_BIN(recordPipeline()));
+        GValue item = G_VALUE_INIT;
+        while (!context && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+            auto *element = GST_ELEMENT(g_value_get_object(&item));
+            GstElementFactory *factory = gst_element_get_factory(element);
+            if (factory && g_str_equal(GST_OBJECT_NAME(factory), "glupload"))
+                context = gst_gl_base_filter_get_gl_context(GST_GL_BASE_FILTER(element));
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(it);
+        return context;
     }
     QString recordText(const char *element, const char *property) const
     {
@@ -159,6 +178,7 @@ private slots:
     void overlappingRequestsEndTheFirstRecording_data();
     void overlappingRequestsEndTheFirstRecording();
     void refusedRequestWhileStartingChangesNothing();
+    void recordingsDrawThroughOneGLContext();
     void abortedStartLeavesNoFile();
     void startStopBurstLeavesNoEmptyFile();
     void recordingThatNeverPlaysIsGivenUp();
@@ -393,6 +413,31 @@ void TestRecording::overlappingRequestsEndTheFirstRecording()
     QCOMPARE(created.last().first().toString(), other);
     for (const QString &file : { first, other })
         QFile::remove(hostPath(file));
+}
+
+// The camera line's GL context is made with the camera's live picture and
+// held: no recording waits for a context of its own or leaves one behind.
+void TestRecording::recordingsDrawThroughOneGLContext()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    GstGLContext *contexts[2] = {};
+    for (GstGLContext *&context : contexts) {
+        const QString file = STORAGE + "100VALDC/gl.avi";
+        QVERIFY(startRecording(pipeline, pipeline.reports, file));
+        context = pipeline.recordGlContext();
+        QVERIFY(context);
+        QVERIFY(pipeline.stopRecording());
+        QFile::remove(hostPath(file));
+    }
+    // The first is still referenced here, so a second context made by the
+    // second line could not be the same object.
+    QCOMPARE(contexts[1], contexts[0]);
+    for (GstGLContext *context : contexts)
+        gst_object_unref(context);
 }
 
 void TestRecording::refusedRequestWhileStartingChangesNothing()

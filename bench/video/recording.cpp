@@ -108,12 +108,15 @@ struct tFigures {
     qint64 startMs = 0;
 };
 
-// The camera-module line as gst-launch-1.0 runs it, on dravik's stream.
+// The camera-module line as gst-launch-1.0 runs it, on dravik's stream. Its
+// jitter buffer drops what comes later than its latency, as dravik's does: a
+// line that keeps late pictures instead writes a backlog that dravik's line
+// leaves out on purpose, and the two would not count the same frames.
 QString bareLine(const QString &file)
 {
     return QStringLiteral(
                    "udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
-                   "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec "
+                   "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true ! rtpjpegdepay ! jpegdec "
                    "! video/x-raw,format=I420 ! queue leaky=2 ! glupload ! glcolorconvert ! gltransformation "
                    "! glcolorconvert ! gldownload ! video/x-raw,format=I420 ! clockoverlay "
                    "time-format=\"%d/%m/%y %H:%M\" shaded-background=true font-desc=\"Vera, 12\" valignment=2 "

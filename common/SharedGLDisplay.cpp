@@ -7,33 +7,36 @@
 
 SharedGLDisplay::~SharedGLDisplay()
 {
-    if (mPreparing.valid())
-        mPreparing.wait();
     release();
 }
 
 void SharedGLDisplay::prepare()
 {
     std::lock_guard<std::mutex> locker(mLock);
-    if (mbTried || mPreparing.valid())
-        return;
-    mPreparing = std::async(std::launch::async, [this] { make(); });
+    makeLocked();
 }
 
-void SharedGLDisplay::make()
+// A failed attempt leaves nothing: the next pipeline tries again.
+void SharedGLDisplay::makeLocked()
 {
-    std::lock_guard<std::mutex> locker(mLock);
-    if (mbTried)
+    if (mContext)
         return;
-    mbTried = true;
-    mDisplay = gst_gl_display_new();
+    GstGLDisplay *display = gst_gl_display_new();
+    GstGLContext *context = nullptr;
     GError *error = nullptr;
-    GST_OBJECT_LOCK(mDisplay);
-    if (gst_gl_display_create_context(mDisplay, nullptr, &mContext, &error))
-        gst_gl_display_add_context(mDisplay, mContext);
-    else
+    GST_OBJECT_LOCK(display);
+    const bool made = gst_gl_display_create_context(display, nullptr, &context, &error)
+            && gst_gl_display_add_context(display, context);
+    GST_OBJECT_UNLOCK(display);
+    if (!made) {
         qWarning("no shared GL context: %s", error ? error->message : "?");
-    GST_OBJECT_UNLOCK(mDisplay);
+        if (context)
+            gst_object_unref(context);
+        gst_object_unref(display);
+    } else {
+        mDisplay = display;
+        mContext = context;
+    }
     g_clear_error(&error);
 }
 
@@ -41,8 +44,8 @@ void SharedGLDisplay::shareWith(GstElement *top)
 {
     if (!top)
         return;
-    make();
     std::lock_guard<std::mutex> locker(mLock);
+    makeLocked();
     if (!mContext)
         return;
     GstContext *context = gst_context_new(GST_GL_DISPLAY_CONTEXT_TYPE, TRUE);
@@ -66,5 +69,4 @@ void SharedGLDisplay::release()
         gst_object_unref(mDisplay);
     mContext = nullptr;
     mDisplay = nullptr;
-    mbTried = false;
 }

@@ -1,7 +1,6 @@
 #ifndef SHAREDGLDISPLAY_H
 #define SHAREDGLDISPLAY_H
 
-#include <future>
 #include <mutex>
 
 typedef struct _GstElement GstElement;
@@ -22,8 +21,10 @@ public:
     SharedGLDisplay &operator=(const SharedGLDisplay &) = delete;
     ~SharedGLDisplay();
 
-    // Makes the display and its context on a thread of its own, so that the
-    // first pipeline finds them ready; returns at once.
+    // Makes the display and its context now, ahead of the first pipeline.
+    // It waits for the GL thread's start: the driver reads the environment
+    // there, which must not change meanwhile (setenv beside getenv crashes),
+    // so the caller is the thread that changes it.
     void prepare();
     // Gives the display to a pipeline before it leaves the NULL state (made
     // here first if it is not yet); nothing when no GL context can be made.
@@ -33,14 +34,11 @@ public:
     void release();
 
 private:
-    void make();
+    void makeLocked();
 
     std::mutex mLock;
-    bool mbTried = false;
     GstGLDisplay *mDisplay = nullptr;
     GstGLContext *mContext = nullptr;
-    // Last: destroyed first, so its thread ends before the rest goes.
-    std::future<void> mPreparing;
 };
 
 #endif // SHAREDGLDISPLAY_H

@@ -73,8 +73,7 @@ void TestSharedGLDisplay::pipelinesDrawThroughTheOneContext()
     SharedGLDisplay shared;
     if (ahead) {
         shared.prepare();
-        // prepare() returns at once; its thread makes the context.
-        QVERIFY(QTest::qWaitFor([&] { return shared.hasContext(); }, 60000));
+        QVERIFY(shared.hasContext());
     }
     GstGLContext *first = runGlLine(&shared);
     QVERIFY2(first, "the first GL line did not run");
@@ -107,7 +106,7 @@ void TestSharedGLDisplay::withoutAShareAPipelineMakesItsOwn()
 {
     SharedGLDisplay shared;
     shared.prepare();
-    QVERIFY(QTest::qWaitFor([&] { return shared.hasContext(); }, 60000));
+    QVERIFY(shared.hasContext());
     GstGLContext *own = runGlLine(nullptr);
     GstGLContext *sharing = runGlLine(&shared);
     QVERIFY(own && sharing);

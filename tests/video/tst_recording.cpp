@@ -322,6 +322,10 @@ void TestRecording::recordingEndsWithoutFile()
     if (!needGl())
         QSKIP("no GL here for the camera line");
 
+    // Without GL from the start: the context made with the camera's picture
+    // fails as well.
+    if (how == QLatin1String("no gl"))
+        qputenv("GST_GL_WINDOW", "none-here");
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
@@ -335,7 +339,6 @@ void TestRecording::recordingEndsWithoutFile()
         else
             pipeline.postErrorOnRecording("video_enc", GST_STREAM_ERROR, GST_STREAM_ERROR_ENCODE);
     } else if (how == QLatin1String("no gl")) {
-        qputenv("GST_GL_WINDOW", "none-here");
         pipeline.processDbusRequest(0, STORAGE + "100VALDC/gone.avi");
     } else {
         pipeline.processDbusRequest(0, STORAGE + "missing/gone.avi");

@@ -326,6 +326,8 @@ void TestRecording::recordingEndsWithoutFile()
     // fails as well.
     if (how == QLatin1String("no gl"))
         qputenv("GST_GL_WINDOW", "none-here");
+    // Given back whatever ends the case, or every later case is without GL.
+    const auto giveGlBack = qScopeGuard([] { qunsetenv("GST_GL_WINDOW"); });
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();

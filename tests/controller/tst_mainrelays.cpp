@@ -174,6 +174,9 @@ void TestMainRelays::runTimeAccumulates()
     ClockHandler *clock = mMain->clockHandler();
     QVERIFY(disconnect(clock, SIGNAL(updateDateTime(CLOCK::tDateTime)), mMain.get(),
                        SLOT(updateDateTime(CLOCK::tDateTime))));
+    // A tick the clock's thread queued before the disconnect is still on its
+    // way: deliver it now, before the spies count.
+    QCoreApplication::sendPostedEvents(mMain.get(), QEvent::MetaCall);
     CLOCK::tDateTime dt;
     dt.dateTime = QDateTime::currentDateTime();
     QSignalSpy mqtt(mMain.get(), &DravikMain::mqttUpdateDateTime);

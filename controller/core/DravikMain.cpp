@@ -391,8 +391,9 @@ void DravikMain::initUpdates()
     ValdUpdateCreator::clearAll();
 }
 
-// Runs the whole package here, in the main thread; every road (D-Bus, MQTT,
-// cloud) ends here, so one flag keeps updates from overlapping.
+// Every road (D-Bus, MQTT, cloud) ends here, so one flag keeps updates from
+// overlapping. The package is checked and unpacked on the worker
+// "updateUnpack"; only its commands then run in the main thread.
 void DravikMain::updateLinuxFW(const QString &path)
 {
     if (mUpdateRunning) {
@@ -433,10 +434,20 @@ void DravikMain::applyLinuxFW(const QString &path, bool unpacked)
     if (result == linuxUpdater::UPDATE_DONE) {
         updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS);
         emit sendFWUpdateStatus(true);
-        restartUnit(200);
+        // Without the restart the new software does not run: the update
+        // has failed, and it must not keep later ones out.
+        restartUnit(200, [this] {
+            qCritical() << "no restart after the update";
+            failUpdate();
+        });
         return;
     }
     qCritical() << "FW update status error " << result;
+    failUpdate();
+}
+
+void DravikMain::failUpdate()
+{
     updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
     QTimer::singleShot(200, this, &DravikMain::finishFailedUpdate);
 }
@@ -656,11 +667,17 @@ void DravikMain::handleSystemReboot()
     restartUnit(0);
 }
 
-void DravikMain::restartUnit(int msec)
+void DravikMain::restartUnit(int msec, std::function<void()> onFailure)
 {
     emit sendRestartNotice();
-    QTimer::singleShot(msec, this, [] {
-        ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && reboot") }, -1);
+    QTimer::singleShot(msec, this, [onFailure] {
+        const ValdProcess::tResult reboot = ValdProcess::run(
+                QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && reboot") }, -1);
+        if (reboot.ok())
+            return;
+        qCritical() << "reboot failed, exit code" << reboot.exitCode;
+        if (onFailure)
+            onFailure();
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 
 class AethraBase;
 class CalibrationHandler;
@@ -62,6 +63,9 @@ public:
     InternetCheck *internetCheck() const { return mInternetCheck; }
     AethraBase *aethra() const { return mAethra; }
     DK_TYPES::eAppStatus appStatus() const { return mAppStatus; }
+    // A system update has been taken and has not ended (failed, or the
+    // restart into it pending).
+    bool isUpdateRunning() const { return mUpdateRunning; }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
     bool isUIUClamped() const { return mUIUClamped; }
@@ -75,7 +79,8 @@ public:
     void endRecording();
     // As the microcontroller link read it from the board.
     int hardwareRevision() const;
-    void restartUnit(int msec);
+    // A failed reboot command is logged; onFailure then runs, when given.
+    void restartUnit(int msec, std::function<void()> onFailure = {});
 
 signals:
     void setTime(int hr, int min);
@@ -232,6 +237,7 @@ private:
     void startMSDCMonitor();
     void initUpdates();
     void publishAppStatus(DK_TYPES::eAppStatus status);
+    void failUpdate();
     void finishFailedUpdate();
     void startUpdateUnpack(const QString &path);
     void applyLinuxFW(const QString &path, bool unpacked);

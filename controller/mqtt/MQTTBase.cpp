@@ -338,10 +338,13 @@ bool MQTTBase::getSubTopic(const QString &topic, const QString &root, QString &l
     return true;
 }
 
+// The card level is a class of letters, not a choice of words: any mix of
+// m, c, s, d, u, b and "|", or nothing, matches; only "sd", "mmc" and "usb"
+// then name a card (supportedCard), any other such word is device error 5.
 bool MQTTBase::getSubTopic(const QString &topic, const QString &root, QString &card, QString &leaf, QString &handle)
 {
     QStringList parts;
-    if (!matchPattern(QStringLiteral("%1/(mmc|sd|usb)/%2/([a-z|A-Z]*)/([a-z|A-Z|0-9]*)$"), topic, root, parts))
+    if (!matchPattern(QStringLiteral("%1/([mmc|sd|usb]*)/%2/([a-z|A-Z]*)/([a-z|A-Z|0-9]*)$"), topic, root, parts))
         return false;
     card = parts.value(0);
     leaf = parts.value(1);
@@ -519,7 +522,7 @@ void MQTTBase::process_media_status(const QString &topic, const QByteArray &)
 void MQTTBase::process_media_capture(const QString &topic, const QByteArray &)
 {
     QStringList parts;
-    if (!matchPattern(QStringLiteral("%1/(mmc|sd|usb)/%2/([a-z|A-Z]*)$"), topic,
+    if (!matchPattern(QStringLiteral("%1/([mmc|sd|usb]*)/%2/([a-z|A-Z]*)$"), topic,
                       QLatin1String(TOPIC_MEDIA_CAPTURE), parts)) {
         update_device_error(DEVICE_ERROR_INVALID_TOPIC);
         return;

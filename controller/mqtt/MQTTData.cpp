@@ -1,5 +1,6 @@
 #include "MQTTData.h"
 #include "TavoTopics.h"
+#include "TransferFile.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -103,18 +104,12 @@ void MQTTData::updateTavoUpIsUp(bool upIsUp)
     publishTopic(QString::fromLatin1(TavoTopics::IN_UP_IS_UP), upIsUp ? 1 : 0, false);
 }
 
-QString MQTTData::transferTempPath(const QString &target)
-{
-    const QFileInfo info(target);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
-}
-
 void MQTTData::deleteCreateFile()
 {
     const QString target = mCreateFile.fileName();
     if (target.isEmpty())
         return;
-    const QString temp = transferTempPath(target);
+    const QString temp = TransferFile::tempPath(target);
     if (QFileInfo::exists(temp) && !QFile::remove(temp))
         qWarning() << "error removing :" << temp << "errno =" << errno;
     if (!mbCreateFileWritten)

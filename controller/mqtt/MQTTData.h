@@ -69,9 +69,6 @@ protected:
     // upload of this transfer wrote it.
     QFile mCreateFile;
     bool mbCreateFileWritten = false;
-
-    // Where an upload is written before it is checked: beside the target.
-    static QString transferTempPath(const QString &target);
 };
 
 #endif // MQTTDATA_H

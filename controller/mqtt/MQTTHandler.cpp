@@ -5,6 +5,7 @@
 #include "Fyldex.h"
 #include "PathGuard.h"
 #include "SysEnv.h"
+#include "TransferFile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -217,7 +219,8 @@ void MQTTHandler::device_status_mic(QString, int)
 
 void MQTTHandler::device_upgrade(QString leaf, QString text)
 {
-    if (deferWhileWriting([this, leaf, text] { device_upgrade(leaf, text); }, false))
+    if (deferWhileWriting([this, leaf, text] { device_upgrade(leaf, text); }, false,
+                          qint64(text.size()) * qint64(sizeof(QChar))))
         return;
     if (!is(leaf, SUBTOPIC_START)) {
         invalidTopic();
@@ -404,7 +407,7 @@ void MQTTHandler::files_filesystem(eFILE_SYSTEM_TYPES card, QString leaf, QStrin
 void MQTTHandler::files_files(eFILE_SYSTEM_TYPES card, QString leaf, QString handle, QByteArray payload)
 {
     if (deferWhileWriting([this, card, leaf, handle, payload] { files_files(card, leaf, handle, payload); },
-                          is(leaf, SUBTOPIC_UPLOAD)))
+                          is(leaf, SUBTOPIC_UPLOAD), payload.size()))
         return;
     if (is(leaf, SUBTOPIC_GET))
         processDownloadFile(card, textUpToNul(payload), handle);
@@ -423,6 +426,8 @@ void MQTTHandler::files_files(eFILE_SYSTEM_TYPES card, QString leaf, QString han
 bool MQTTHandler::isPlainFileName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
+        return false;
+    if (QFile::encodeName(name).size() > NAME_MAX)
         return false;
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
@@ -451,6 +456,9 @@ QString MQTTHandler::cardFilePath(eFILE_SYSTEM_TYPES card, const QString &name) 
     if (location.isEmpty() || !isPlainFileName(name))
         return QString();
     const QString path = location.endsWith(QLatin1Char('/')) ? location + name : location + QLatin1Char('/') + name;
+    // The upload is written under a longer name first: that one must fit too.
+    if (QFile::encodeName(QFileInfo(TransferFile::tempPath(path)).fileName()).size() > NAME_MAX)
+        return QString();
     return PathGuard::isInside(path, { location }) ? path : QString();
 }
 
@@ -504,7 +512,7 @@ void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
         return;
     }
     ::close(probe);
-    QFile::remove(transferTempPath(mCreateFile.fileName()));
+    QFile::remove(TransferFile::tempPath(mCreateFile.fileName()));
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_IN_PROGRESS);
 }
 
@@ -516,7 +524,7 @@ int MQTTHandler::createTransferFile() const
     // The folder is checked again: it may have changed since the create.
     if (mCreatePath.isEmpty() || !PathGuard::isInside(mCreatePath, { QFileInfo(mCreatePath).path() }))
         return -1;
-    const QString unitTemp = transferTempPath(mCreatePath);
+    const QString unitTemp = TransferFile::tempPath(mCreatePath);
     const QByteArray native = QFile::encodeName(SysEnv::path(unitTemp));
     if (::unlink(native.constData()) != 0 && errno != ENOENT)
         return -1;
@@ -543,26 +551,36 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 }
 
-bool MQTTHandler::deferWhileWriting(std::function<void()> request, bool isUpload)
+bool MQTTHandler::deferWhileWriting(std::function<void()> request, bool isUpload, qint64 bytes)
 {
     if (!mUploadWriter)
         return false;
-    // Each waiting upload holds its whole payload: one is enough.
+    // Each waiting request holds its payload, a waiting upload the whole
+    // file: one upload is enough.
     const bool uploadWaits = std::any_of(mDeferred.cbegin(), mDeferred.cend(), [](const tDeferred &d) { return d.isUpload; });
     if (isUpload && uploadWaits) {
         qWarning() << "upload refused: two uploads are already on their way to the card";
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
-        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
+    } else if (mDeferred.size() >= MAX_WAITING_REQUESTS || mDeferredBytes + bytes > ValdMqttClient::maxMessageBytes()) {
+        qWarning() << "request refused: too much waits for the upload being written:" << mDeferred.size() << "requests,"
+                   << mDeferredBytes << "bytes";
+    } else {
+        mDeferred.append({ std::move(request), isUpload, bytes });
+        mDeferredBytes += bytes;
         return true;
     }
-    mDeferred.append({ std::move(request), isUpload });
+    // Only this request is refused: no upgrade event, which would discard
+    // the upload being written and reset the update machine.
+    update_device_error(DEVICE_ERROR_INVALID_HANDLE);
     return true;
 }
 
 void MQTTHandler::runDeferred()
 {
-    while (!mUploadWriter && !mDeferred.isEmpty())
-        mDeferred.takeFirst().request();
+    while (!mUploadWriter && !mDeferred.isEmpty()) {
+        const tDeferred next = mDeferred.takeFirst();
+        mDeferredBytes -= next.bytes;
+        next.request();
+    }
 }
 
 void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, QString handle)
@@ -587,7 +605,9 @@ void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, Q
     // meanwhile. The payload is shared with the writer, never copied.
     auto written = std::make_shared<bool>(false);
     auto sum = std::make_shared<QByteArray>();
-    mUploadWriter = QThread::create([fd, bytes, written, sum] {
+    mUploadWriter = QThread::create([fd, bytes, written, sum, hold = mWriterHold] {
+        if (hold)
+            hold();
         *written = writeAll(fd, bytes);
         *written = ::close(fd) == 0 && *written;
         if (*written)
@@ -603,7 +623,7 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
 {
     mUploadWriter->deleteLater();
     mUploadWriter = nullptr;
-    const QString temp = transferTempPath(target);
+    const QString temp = TransferFile::tempPath(target);
     const QString sum = QString::fromLatin1(bytesSum);
     if (!written) {
         qWarning().noquote() << "upload could not be written:" << target;
@@ -634,6 +654,13 @@ void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
         qWarning().noquote() << "update refused: no verified upload @" << handle;
         update_device_error(DEVICE_ERROR_INVALID_HANDLE);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+        return;
+    }
+    // The status and the result belong to the update that runs: this
+    // request only gets its error.
+    if (mMain.isUpdateRunning()) {
+        qWarning().noquote() << "update refused: another update is running @" << handle;
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
         return;
     }
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);

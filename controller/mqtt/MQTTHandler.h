@@ -36,6 +36,12 @@ public:
     // An upload is written to the card and checked on a thread of its own;
     // the other requests are answered meanwhile.
     bool isWritingUpload() const { return mUploadWriter != nullptr; }
+    // Runs on the writer's thread before each upload is written (tests hold
+    // the writer with it).
+    void setWriterHold(std::function<void()> hold) { mWriterHold = std::move(hold); }
+    // Requests that wait behind an upload being written: at most this many,
+    // their payloads together at most the size of one message.
+    static constexpr int MAX_WAITING_REQUESTS = 64;
     bool isBattCharging() const { return mbBattCharging; }
 
 signals:
@@ -101,8 +107,9 @@ private:
     void uploadWritten(bool written, const QByteArray &sum, const QString &target);
     void endTransfer();
     // Transfer requests that come while an upload is written wait for it,
-    // in order; at most one more upload waits.
-    bool deferWhileWriting(std::function<void()> request, bool isUpload);
+    // in order; at most one more upload waits. Past the bounds a request is
+    // refused on its own, with a device error.
+    bool deferWhileWriting(std::function<void()> request, bool isUpload, qint64 bytes);
     void runDeferred();
 
     DravikMain &mMain;
@@ -115,11 +122,14 @@ private:
     QString mVerifiedPath;
     std::function<bool()> mInstallGate;
     QThread *mUploadWriter = nullptr;
+    std::function<void()> mWriterHold;
     struct tDeferred {
         std::function<void()> request;
         bool isUpload;
+        qint64 bytes;
     };
     QList<tDeferred> mDeferred;
+    qint64 mDeferredBytes = 0;
     int mBattLevel = -1;
     bool mbBattCharging = false;
     bool mbMMCSupported = false;

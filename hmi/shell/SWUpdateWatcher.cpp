@@ -3,6 +3,7 @@
 #include "Fyldex.h"
 #include "HMIMain.h"
 #include "SysEnv.h"
+#include "TransferFile.h"
 
 #include <QDebug>
 #include <QThread>
@@ -108,13 +109,19 @@ bool SWUpdateWatcher::pause(int msec)
     return !mFinishing;
 }
 
-// Regular files directly in the card's root, the oldest first.
+// Regular files directly in the card's root, the oldest first. An archive
+// whose name an upload is being written to is about to be replaced: it is
+// not there yet.
 void SWUpdateWatcher::scanOnce()
 {
     const QFileInfoList found = Fyldex::getDirectoryContents(SysEnv::path(CARD_ROOT), { QStringLiteral("*.tar") },
                                                              QDir::Time | QDir::Reversed);
-    if (!found.isEmpty())
-        handleFoundFile(found.first());
+    for (const QFileInfo &file : found) {
+        if (TransferFile::isBeingWritten(file.absoluteFilePath()))
+            continue;
+        handleFoundFile(file);
+        return;
+    }
 }
 
 void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
@@ -133,13 +140,14 @@ void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
 }
 
 // An offer stands only while its archive lies on the card (installed by
-// another road, deleted, or the card taken out); then the search goes on.
+// another road, deleted, or the card taken out) and no upload is being
+// written to its name; then the search goes on.
 void SWUpdateWatcher::withdrawGoneOffer()
 {
     QMutexLocker lock(&mLock);
     if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen || offeredFileExists())
         return;
-    qWarning().noquote() << "update file gone, offer withdrawn:" << mUpdateUnitPath;
+    qWarning().noquote() << "update file gone or being replaced, offer withdrawn:" << mUpdateUnitPath;
     mbOfferOpen = false;
     mState = eSTATE_CHECK_FILE;
     emit withdrawSWUpdatePopup();
@@ -147,7 +155,8 @@ void SWUpdateWatcher::withdrawGoneOffer()
 
 bool SWUpdateWatcher::offeredFileExists() const
 {
-    return QFileInfo::exists(mUpdateFile.absoluteFilePath());
+    const QString path = mUpdateFile.absoluteFilePath();
+    return QFileInfo::exists(path) && !TransferFile::isBeingWritten(path);
 }
 
 void SWUpdateWatcher::start()
@@ -215,7 +224,7 @@ void SWUpdateWatcher::updateParser(eEVENT event)
             mbOfferOpen = false;
             mIgnoreList.append(mUpdateUnitPath);
         } else if (event == eEVENT_ACCEPTED && mbOfferOpen && !offeredFileExists()) {
-            qWarning().noquote() << "update file gone, not requested:" << mUpdateUnitPath;
+            qWarning().noquote() << "update file gone or being replaced, not requested:" << mUpdateUnitPath;
             mbOfferOpen = false;
             mState = eSTATE_CHECK_FILE;
         } else if (event == eEVENT_ACCEPTED) {

@@ -77,6 +77,7 @@ private slots:
 private:
     void scanOnce();
     void withdrawGoneOffer();
+    // The offered archive lies on the card and no upload replaces it.
     bool offeredFileExists() const;
     void handleFoundFile(const QFileInfo &file);
     void setState(UPDATE_WATCHER::eSTATE state);

@@ -28,6 +28,7 @@ private slots:
     void failureReturnsToReady_data();
     void failureReturnsToReady();
     void oneUpdateAtATime();
+    void failedRestartEndsTheUpdate();
 
 private:
     bool putPackage(const QString &unitPath, bool sign, const QByteArray &commands = "MKDIR,,/mnt/appdata/done\n");
@@ -153,6 +154,35 @@ void TestUpdateEntry::oneUpdateAtATime()
     QTest::ignoreMessage(QtWarningMsg, "update refused: another update is running: \"/mnt/appdata/update.tar\"");
     mMain->updateLinuxFW(PACKAGE);
     QVERIFY(QFile::exists(mSim->path(PACKAGE)));
+}
+
+// The restart after an installed package fails: the update has failed
+// (the new software does not run) and later updates are taken again.
+void TestUpdateEntry::failedRestartEndsTheUpdate()
+{
+    mSim->setStandInExit(QStringLiteral("reboot"), 1);
+    QVERIFY(putPackage(PACKAGE, true));
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy ignore(mMain.get(), &DravikMain::ignoreMqttClientDisconnected);
+    QTest::ignoreMessage(QtCriticalMsg, "reboot failed, exit code 1");
+    QTest::ignoreMessage(QtCriticalMsg, "no restart after the update");
+    mMain->updateLinuxFW(PACKAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("reboot")).size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 2, 10000);
+    QCOMPARE(result.at(0).at(0).toBool(), true);
+    QCOMPARE(result.at(1).at(0).toBool(), false);
+    QTRY_COMPARE(int(mMain->appStatus()), 0);
+    QVERIFY(!mMain->isUpdateRunning());
+    QCOMPARE(ignore.count(), 1);
+
+    const QString second = QStringLiteral("/mnt/appdata/second.tar");
+    QVERIFY(putPackage(second, true, "MKDIR,,/mnt/appdata/second\n"));
+    mSim->setStandInExit(QStringLiteral("reboot"), 0);
+    mMain->updateLinuxFW(second);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("reboot")).size(), 2, 60000);
+    QVERIFY(QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
+    QCOMPARE(int(mMain->appStatus()), 4);
+    QVERIFY(mMain->isUpdateRunning());
 }
 
 QTEST_GUILESS_MAIN(TestUpdateEntry)

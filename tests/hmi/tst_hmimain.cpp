@@ -19,6 +19,7 @@
 #include <QtDBus>
 #include <QtTest>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -102,6 +103,7 @@ private slots:
     void updateOfferedDeclinedAndAccepted();
     void updateWaitsForAKnownBattery();
     void updateOfferFollowsTheFile();
+    void archiveBeingReplacedIsNotOffered();
     void lowBatteryOncePerCard();
     void linksAndSubFoldersAreNotTaken();
     void batteryCheckPausesScanning();
@@ -516,6 +518,43 @@ void TestHmiMain::updateOfferFollowsTheFile()
     QCOMPARE(unit.popupType(), -1);
     QCOMPARE(unit.callsOf("requestUpdateFW"), QStringList());
     QCOMPARE(unit.popupsOpened(), (QVector<int>{ 11, 11 }));
+}
+
+// An upload to an archive's name is written beside it and renamed over it
+// when whole: while it is written, the archive is not offered, an offer of
+// it is withdrawn and "Update" on it asks for nothing.
+void TestHmiMain::archiveBeingReplacedIsNotOffered()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    const QString archive = unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"));
+    const QString upload = unit.sim.path(QStringLiteral("/mnt/sdcard/.update.tar.part"));
+    const auto putInPlace = [&] { return ::rename(QFile::encodeName(upload), QFile::encodeName(archive)) == 0; };
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "the old archive"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "half of the new one"));
+    // Three storage reports (two df runs each) take at least three watcher passes.
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), 0);
+    QCOMPARE(unit.popupType(), -1);
+
+    QVERIFY(putInPlace());
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "a newer one"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 15000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+
+    QVERIFY(putInPlace());
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "the newest"));
+    // The offer may already be gone: either way nothing is asked for.
+    unit.clickPopupButton("btnRight");
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.popupType(), -1);
+    QCOMPARE(unit.callsOf("requestUpdateFW"), QStringList());
 }
 
 // Too little battery: the popup once for this card, again after the card

@@ -5,6 +5,8 @@
 #include "DravikMain.h"
 #include "MQTTHandler.h"
 #include "MqttTestClient.h"
+#include "OtaUpdateHandler.h"
+#include "ProjectMain.h"
 #include "TestBroker.h"
 #include "TestSim.h"
 
@@ -78,9 +80,7 @@ public:
     bool settle()
     {
         for (;;) {
-            const int markers = mClient->messagesOn(MARKER).size();
-            mClient->publish(MARKER_REQUEST, QByteArray());
-            if (!QTest::qWaitFor([&] { return mClient->messagesOn(MARKER).size() > markers; }, WAIT_MSEC))
+            if (!markerAnswered())
                 return false;
             if (!mApi->isWritingUpload())
                 return true;
@@ -88,6 +88,28 @@ public:
                 return false;
         }
     }
+
+    // Every request sent so far has been taken (answered, or waiting for
+    // the upload being written).
+    bool markerAnswered()
+    {
+        const int markers = mClient->messagesOn(MARKER).size();
+        mClient->publish(MARKER_REQUEST, QByteArray());
+        return QTest::qWaitFor([&] { return mClient->messagesOn(MARKER).size() > markers; }, WAIT_MSEC);
+    }
+
+    // The handler's upgrade events drive the project's update machine, and
+    // the statuses it sets discard the transfer, as DravikMain wires them.
+    OtaUpdateHandler *wireUpdateMachine()
+    {
+        OtaUpdateHandler *ota = mMain->projectMain()->otaUpdateHandler();
+        ota->connectUpgradeEvents(mApi.get());
+        mApi->setInstallGate([ota] { return ota->isInstallAllowed(); });
+        QObject::connect(mMain.get(), &DravikMain::mqttDeleteCreateFile, mApi.get(), &MQTTData::deleteCreateFile);
+        return ota;
+    }
+
+    DravikMain &main() { return *mMain; }
 
     QStringList published() const
     {

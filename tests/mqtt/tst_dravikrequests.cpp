@@ -48,6 +48,7 @@ private slots:
     void burstWhileBusyIsAllAnswered();
     void updateWhileOneRunsIsRefused();
     void updateOverMqttNeedsAVerifiedUpload();
+    void secondUpdateOverMqttGetsItsError();
     void hexUpdateKeepsTheShutdownShowing();
 
 private:
@@ -534,6 +535,30 @@ void TestDravikRequests::updateOverMqttNeedsAVerifiedUpload()
     QTRY_VERIFY_WITH_TIMEOUT(dbusSignalSeen("fWStatus", { true }), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("reboot")).size(), 1, kWait);
     QCOMPARE(mSim->readFile("/mnt/appdata/app"), QByteArray("new app"));
+}
+
+// The update installed over MQTT waits for its restart: another one asked
+// for over MQTT meanwhile is refused with its device error, and the status
+// shows no update of its own.
+void TestDravikRequests::secondUpdateOverMqttGetsItsError()
+{
+    const QByteArray bytes = "a second package";
+    const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    QVERIFY(request("device/upgrade/request/start", sum));
+    QVERIFY(mClient->waitFor(STATUS, "update batt check in progress"));
+    QVERIFY(request("files/files/sd/request/create/h3", "second.tar"));
+    QVERIFY(mClient->waitFor(STATUS, "update download in progress"));
+    QVERIFY(request("files/files/sd/request/upload/h3", bytes));
+    QVERIFY(mClient->waitFor(STATUS, "update download success"));
+    QCOMPARE(mSim->readFile("/mnt/sdcard/second.tar"), bytes);
+
+    QVERIFY(request("files/files/sd/request/update/h3", "second.tar"));
+    const QList<QByteArray> errors = errorsUpToMarker();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.first().endsWith(" - invalid handle"));
+    QCOMPARE(mClient->messagesOn(STATUS), QList<tMessage>());
+    QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), {}));
+    QCOMPARE(mSim->callsOf(QStringLiteral("reboot")).size(), 0);
 }
 
 // A microcontroller update asked for while the unit goes down leaves the

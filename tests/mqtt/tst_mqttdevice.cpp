@@ -244,11 +244,21 @@ void TestMqttDevice::requestDispatch_data()
                                 << QStringList { "media_mode(set,7)" } << none;
     QTest::newRow("media status") << "media/status/request/get" << QByteArray()
                                   << QStringList { "media_status(get)" } << none;
-    // Only the three card names are card words.
+    // The card level takes any mix of the card words' letters: only the
+    // three words name a card, any other such word is not supported; other
+    // letters do not parse.
     QTest::newRow("capture card dm") << "media/capture/dm/request/takePhoto" << QByteArray() << none
-                                     << invalidTopic;
+                                     << cardNotSupported;
     QTest::newRow("capture card sdusb") << "media/capture/sdusb/request/takePhoto" << QByteArray() << none
-                                        << invalidTopic;
+                                        << cardNotSupported;
+    QTest::newRow("capture card with a bar") << "media/capture/s|d/request/takePhoto" << QByteArray() << none
+                                             << cardNotSupported;
+    QTest::newRow("capture empty card level") << "media/capture//request/takePhoto" << QByteArray() << none
+                                              << cardNotSupported;
+    QTest::newRow("capture card xyz") << "media/capture/xyz/request/takePhoto" << QByteArray() << none
+                                      << invalidTopic;
+    QTest::newRow("capture card MMC") << "media/capture/MMC/request/takePhoto" << QByteArray() << none
+                                      << invalidTopic;
     QTest::newRow("capture on the missing SD card") << "media/capture/sd/request/takePhoto" << QByteArray() << none
                                                     << cardNotSupported;
     QTest::newRow("capture mmc") << "media/capture/mmc/request/takePhoto" << QByteArray()
@@ -263,6 +273,10 @@ void TestMqttDevice::requestDispatch_data()
                                << QStringList { "files_files(1,create,h7,01ff)" } << none;
     QTest::newRow("files on the missing SD card") << "files/files/sd/request/get/h7" << QByteArray() << none
                                                   << cardNotSupported;
+    QTest::newRow("files card bus") << "files/files/bus/request/get/h7" << QByteArray() << none << cardNotSupported;
+    QTest::newRow("file system card usbmmc") << "files/filesystem/usbmmc/request/getSize/h7" << QByteArray() << none
+                                             << cardNotSupported;
+    QTest::newRow("files card sd2") << "files/files/sd2/request/get/h7" << QByteArray() << none << invalidTopic;
     QTest::newRow("file name with a dot") << "files/files/mmc/request/get/a.b" << QByteArray() << none
                                           << invalidTopic;
     QTest::newRow("wifi hotspot") << "config/wifi/request/setHotspot/cfg03" << QByteArray()
@@ -536,12 +550,18 @@ void TestMqttDevice::clientIdAndFilters()
     QVERIFY(MQTTBase::getSubTopic("config/wifi/request/set|P/h|1", "config/wifi", leaf, handle));
     QCOMPARE(handle, QStringLiteral("h|1"));
     QVERIFY(!MQTTBase::getSubTopic("config/wifi/request/a/b/c", "config/wifi", leaf, handle));
-    // Only the three card names are card words.
-    QVERIFY(!MQTTBase::getSubTopic("files/files/bus/request/get/", "files/files", card, leaf, handle));
-    QVERIFY(!MQTTBase::getSubTopic("files/files/sdmmc/request/get/h1", "files/files", card, leaf, handle));
+    // The card level is a class of letters: the parser passes any such
+    // word on, the card lookup decides.
+    QVERIFY(MQTTBase::getSubTopic("files/files/bus/request/get/", "files/files", card, leaf, handle));
+    QCOMPARE(card, QStringLiteral("bus"));
+    QCOMPARE(handle, QString());
+    QVERIFY(MQTTBase::getSubTopic("files/files//request/get/h1", "files/files", card, leaf, handle));
+    QCOMPARE(card, QString());
+    QVERIFY(MQTTBase::getSubTopic("files/files/sdmmc/request/get/h1", "files/files", card, leaf, handle));
+    QCOMPARE(card, QStringLiteral("sdmmc"));
+    QVERIFY(!MQTTBase::getSubTopic("files/files/sda/request/get/h1", "files/files", card, leaf, handle));
     QVERIFY(MQTTBase::getSubTopic("files/files/usb/request/get/", "files/files", card, leaf, handle));
     QCOMPARE(card, QStringLiteral("usb"));
-    QCOMPARE(handle, QString());
     QCOMPARE(defaultTopicList().size(), 21);
     QCOMPARE(defaultTopicList().at(13), QStringLiteral("media/capture/+/request/+"));
     QCOMPARE(defaultTopicList().at(16), QStringLiteral("files/filesystem/+/request/+/+"));

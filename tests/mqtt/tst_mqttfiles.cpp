@@ -1,12 +1,19 @@
 #include "Fyldex.h"
+#include "HMIHandler.h"
 #include "HandlerFixture.h"
+#include "SimBoard.h"
 #include "TestBus.h"
+#include "atmelController.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <memory>
 
 using namespace VALD_MQTT;
 
@@ -34,10 +41,14 @@ private slots:
     void uploadArrivesByteForByte();
     void requestsAreAnsweredWhileAnUploadIsWritten();
     void transferRequestsWaitForTheUploadBeingWritten();
+    void refusedUploadLeavesTheOthersWhole();
+    void requestsWaitingForTheWriterAreBounded();
     void requestsSentWhileTheUnitIsHeldAreAllAnswered();
     void wrongChecksumLeavesTheCardAsItWas();
     void namesThatAreNotPlainAreRefused_data();
     void namesThatAreNotPlainAreRefused();
+    void namesTooLongForTheCardAreRefused_data();
+    void namesTooLongForTheCardAreRefused();
     void uploadFromAnotherHandleIsRefused();
     void unwritableUploadReportsFailure();
     void linkInTheTemporaryPlaceIsNeverFollowed();
@@ -50,6 +61,10 @@ private:
     QStringList transfer(const QString &name, const QByteArray &bytes, const QByteArray &checksum,
                          const QString &handle = QStringLiteral("h3"));
     bool uploadWithMosquittoPub(const QString &topic, const QString &file);
+    // The writer waits before each upload until the test lets one go.
+    std::shared_ptr<QSemaphore> holdWriter();
+    // The button board reports 75 %: the update machine's battery check passes.
+    void setGoodBattery();
     QString card(const QString &name) const { return mFx.sim().path(QStringLiteral("/mnt/sdcard/") + name); }
     QStringList cardEntries() const;
 
@@ -102,6 +117,23 @@ bool TestMqttFiles::uploadWithMosquittoPub(const QString &topic, const QString &
             { "-h", "127.0.0.1", "-p", QString::number(mBroker.port()), "-u", TestBroker::CLIENT_USER, "-P",
               QString::fromUtf8(mBroker.password(TestBroker::CLIENT_USER)), "-t", topic, "-f", file });
     return status == 0 && mFx.settle();
+}
+
+std::shared_ptr<QSemaphore> TestMqttFiles::holdWriter()
+{
+    auto release = std::make_shared<QSemaphore>();
+    mFx.api().setWriterHold([release] { release->acquire(); });
+    return release;
+}
+
+void TestMqttFiles::setGoodBattery()
+{
+    QVERIFY(SimBoard::setExtBattery(850));
+    atmelController *link = mFx.main().hmiHandler()->mAtmelController;
+    QVERIFY(link->setCalData(mFx.main().calibration()));
+    link->setPollPeriods(0, 2);
+    link->start();
+    QTRY_COMPARE_WITH_TIMEOUT(link->lastReportedPercentage(), 75, 10000);
 }
 
 void TestMqttFiles::fileSystemRequests()
@@ -214,6 +246,109 @@ void TestMqttFiles::transferRequestsWaitForTheUploadBeingWritten()
     QCOMPARE(mFx.sim().readFile("/mnt/sdcard/queued.tar"), package);
 }
 
+// One upload is written (its writer held), a second waits behind it: a
+// third is refused on its own. Both others arrive whole and the update
+// machine, still following the transfer, lets the last one be installed.
+void TestMqttFiles::refusedUploadLeavesTheOthersWhole()
+{
+    setGoodBattery();
+    OtaUpdateHandler *ota = mFx.wireUpdateMachine();
+    const std::shared_ptr<QSemaphore> release = holdWriter();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    const QByteArray first = "the first package";
+    const QByteArray second = "the second package";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(first)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "a.tar"), QStringList());
+    QCOMPARE(ota->state(), OtaUpdateHandler::STATE_DOWNLOADING);
+
+    mFx.client().clear();
+    mFx.signalsSeen.clear();
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", first));
+    QVERIFY(mFx.client().publish("device/upgrade/request/start", sha256(second)));
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", second));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.api().isWritingUpload());
+    QVERIFY(mFx.published().isEmpty());
+    QVERIFY(QFile::exists(card(".a.tar.part")));
+
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", "a third"));
+    QVERIFY(mFx.markerAnswered());
+    QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    QVERIFY(QFile::exists(card(".a.tar.part")));
+    QCOMPARE(ota->state(), OtaUpdateHandler::STATE_DOWNLOADING);
+
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(mFx.signalsSeen.size(), 2, MqttTestClient::WAIT_MSEC);
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(12)", "updateUpgradeEvent(7)" }));
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/a.tar"), first);
+    release->release();
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(12)", "updateUpgradeEvent(7)",
+                                             "updateUpgradeEvent(12)" }));
+    QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/a.tar"), second);
+    QCOMPARE(cardEntries(), QStringList { "a.tar" });
+
+    QCOMPARE(ota->state(), OtaUpdateHandler::STATE_DOWNLOADING);
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "a.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(3)", "updateLinuxFW(/mnt/sdcard/a.tar)" }));
+}
+
+// What waits behind the upload being written is bounded in count and in
+// the bytes the payloads hold; past a bound a request is refused with a
+// device error and the others go on.
+void TestMqttFiles::requestsWaitingForTheWriterAreBounded()
+{
+    const std::shared_ptr<QSemaphore> release = holdWriter();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    const QByteArray bytes = "package";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "a.tar"), QStringList());
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", bytes));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.api().isWritingUpload());
+
+    mFx.client().clear();
+    for (int i = 0; i < MQTTHandler::MAX_WAITING_REQUESTS; ++i)
+        QVERIFY(mFx.client().publish("files/files/sd/request/get/h9", "none.jpg"));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.published().isEmpty());
+    QVERIFY(mFx.client().publish("files/files/sd/request/get/h9", "none.jpg"));
+    QVERIFY(mFx.markerAnswered());
+    QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
+    release->release();
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.published().count("error:file not found"), MQTTHandler::MAX_WAITING_REQUESTS);
+    QCOMPARE(mFx.published().count("error:invalid handle"), 1);
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/a.tar"), bytes);
+
+    // Bytes: a waiting upload and a name together beyond one message.
+    const int limit = 4096;
+    qputenv("VALD_MQTT_MAX_MESSAGE_BYTES", QByteArray::number(limit));
+    auto unset = qScopeGuard([] { qunsetenv("VALD_MQTT_MAX_MESSAGE_BYTES"); });
+    const QByteArray waiting(limit - 100, 'w');
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(waiting)), QStringList());
+    mFx.signalsSeen.clear();
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", bytes));
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", waiting));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.api().isWritingUpload());
+    mFx.client().clear();
+    QVERIFY(mFx.client().publish("files/files/sd/request/get/h9", QByteArray(200, 'n')));
+    QVERIFY(mFx.markerAnswered());
+    QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
+    QVERIFY(mFx.client().publish("files/files/sd/request/get/h9", "none.jpg"));
+    QVERIFY(mFx.markerAnswered());
+    QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
+    release->release(2);
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.published(), (QStringList { "error:invalid handle", "error:file not found" }));
+    // The first upload no longer matched the new checksum; the waiting one did.
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(11)", "updateUpgradeEvent(12)" }));
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/a.tar"), waiting);
+}
+
 // Requests pile up at the broker while the unit's thread is held (its
 // subscriptions are QoS 0, which the broker queues without a limit of
 // count); once it runs again every one is answered.
@@ -286,6 +421,33 @@ void TestMqttFiles::namesThatAreNotPlainAreRefused()
     QVERIFY(cardEntries().isEmpty());
     QVERIFY(!QFile::exists(mFx.sim().path("/mnt/outside.tar")));
     QVERIFY(!QFile::exists(mFx.sim().path("/mnt/appdata/outside.tar")));
+}
+
+void TestMqttFiles::namesTooLongForTheCardAreRefused_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("300 characters") << 300 << false;
+    QTest::newRow("255: the upload's own name would be longer") << 255 << false;
+    QTest::newRow("250: the upload's own name would be longer") << 250 << false;
+    QTest::newRow("249: both fit") << 249 << true;
+}
+
+// A name the card cannot hold, or cannot hold while the upload is written
+// under its longer name, is refused at the create with a device error.
+void TestMqttFiles::namesTooLongForTheCardAreRefused()
+{
+    QFETCH(int, length);
+    QFETCH(bool, taken);
+    const QByteArray name = QByteArray(length - 4, 'n') + ".tar";
+    const QByteArray bytes = "payload";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h4", name),
+             taken ? QStringList() : QStringList { "error:invalid payload" });
+    QCOMPARE(mFx.signalsSeen, QStringList { taken ? "updateUpgradeEvent(10)" : "updateUpgradeEvent(11)" });
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h4", bytes),
+             taken ? QStringList() : QStringList { "error:invalid handle" });
+    QCOMPARE(cardEntries(), taken ? QStringList { QString::fromLatin1(name) } : QStringList());
 }
 
 void TestMqttFiles::uploadFromAnotherHandleIsRefused()

@@ -104,6 +104,9 @@ private:
     void makeRecording(const QString &relative, int seconds);
     // Until the document reports the player in that state.
     void waitForStatus(QSignalSpy &statuses, int status);
+    // The step of a volume slider its knob is drawn on (0 when it lies on none).
+    int knobStep(MenuRowSlider *slider) const;
+    void pressSliderStep(MenuRowSlider *slider, int step);
 
     TestBus mBus;
     QScopedPointer<GalleryShell> mShell;
@@ -266,6 +269,31 @@ void TestMediaViewer::waitForStatus(QSignalSpy &statuses, int status)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == status, 10000);
     QCOMPARE(viewer()->videoStatus(), status);
+}
+
+int TestMediaViewer::knobStep(MenuRowSlider *slider) const
+{
+    auto *bar = slider->qmlObject()->findChild<QQuickItem *>(QStringLiteral("smoothSlider"));
+    auto *knob = slider->qmlObject()->findChild<QQuickItem *>(QStringLiteral("sliderHandle"));
+    if (!bar || !knob)
+        return 0;
+    const int steps = bar->property("numPositions").toInt();
+    const qreal centre = knob->x() + knob->width() / 2;
+    for (int step = 1; step <= steps; ++step) {
+        if (qAbs(centre - (step - 1) * bar->width() / (steps - 1)) < 1)
+            return step;
+    }
+    return 0;
+}
+
+void TestMediaViewer::pressSliderStep(MenuRowSlider *slider, int step)
+{
+    auto *bar = slider->qmlObject()->findChild<QQuickItem *>(QStringLiteral("smoothSlider"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible() && bar->width() > 0);
+    const int steps = bar->property("numPositions").toInt();
+    const QPointF at((step - 1) * bar->width() / (steps - 1), bar->height() / 2);
+    QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier, bar->mapToScene(at).toPoint());
 }
 
 void TestMediaViewer::shoot(const char *name)
@@ -492,13 +520,17 @@ void TestMediaViewer::volumeLevelPersists()
     QCOMPARE(slider->position(), before + 1);
     QCOMPARE(viewer()->bottomToolbar()->getButton(BTN_SPEAKER)->getProperty("bgColor").value<QColor>(),
              QColor(Qt::white));
-    // The slider's own signal, as its handle sends it; outside 1 to 5 nothing.
-    QMetaObject::invokeMethod(slider->qmlObject(), "sliderUpdate", Q_ARG(int, 0), Q_ARG(int, 4));
-    QCOMPARE(viewer()->volumeIndex(), 3);
+    QCOMPARE(knobStep(slider), before + 1);
+    // The knob pressed at the fourth step, as the user moves it.
+    pressSliderStep(slider, 4);
+    QTRY_COMPARE(viewer()->volumeIndex(), 3);
     QCOMPARE(mScene->property("vidVolume").toDouble(), 0.75);
     QCOMPARE(slider->value(), QStringLiteral("75%"));
+    QCOMPARE(knobStep(slider), 4);
+    // The slider's own signal outside 1 to 5 changes nothing.
     QMetaObject::invokeMethod(slider->qmlObject(), "sliderUpdate", Q_ARG(int, 0), Q_ARG(int, 6));
     QCOMPARE(viewer()->volumeIndex(), 3);
+    QCOMPARE(knobStep(slider), 4);
     // For the picture: the one-second recording ends paused on its first frame
     // (playback itself is checked above and in the document's own test).
     QTest::qWaitFor([this]() { return viewer()->videoStatus() == VIDEO_PAUSED; }, 10000);
@@ -514,6 +546,7 @@ void TestMediaViewer::volumeLevelPersists()
     tapBottom(BTN_SPEAKER);
     QCOMPARE(popout->getSlider(0)->value(), QStringLiteral("75%"));
     QCOMPARE(popout->getSlider(0)->position(), 4);
+    QCOMPARE(knobStep(popout->getSlider(0)), 4);
     tapBottom(BTN_SPEAKER);
     QCOMPARE(popout->type(), MEDIA_POPOUT::NONE);
     // Another showing keeps it too.

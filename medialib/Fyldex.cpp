@@ -34,6 +34,7 @@ const int kFirstFolder = 100;
 const int kLastFolder = 999;
 const int kLastFile = 9999;
 const int kMaxCopyNumber = 999;
+const QString kPartialSuffix = QStringLiteral(".part");
 
 const QDir::SortFlags kOldestFirst = QDir::Time | QDir::Reversed;
 
@@ -709,6 +710,35 @@ QStringList Fyldex::oneByOneTargets(const QStringList &sources, const QString &f
     return targets;
 }
 
+// A copy is written under a hidden name that no listing shows and takes its
+// own name only once it is whole, so a copy cut short (the program killed
+// meanwhile) is never listed: "<folder>/.<name>.part".
+QString Fyldex::partialPath(const QString &target)
+{
+    const QFileInfo file(target);
+    return QStringLiteral("%1/.%2%3").arg(file.path(), file.fileName(), kPartialSuffix);
+}
+
+void Fyldex::removeCutCopies(eStorageType storage)
+{
+    if (!hasLocation(storage))
+        return;
+    const QDir root = getStorageDir(storage);
+    if (!root.exists())
+        return;
+    const QFileInfoList folders = QDir(root.absolutePath(), QString(), QDir::Name,
+                                       QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot)
+                                          .entryInfoList();
+    for (const QFileInfo &folder : folders) {
+        const QDir dir(folder.absoluteFilePath(), QStringLiteral(".*") + kPartialSuffix, QDir::Unsorted,
+                       QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo &leftover : dir.entryInfoList()) {
+            say("%s removing %s, a copy cut short %s\n", leftover.absoluteFilePath());
+            QFile::remove(leftover.absoluteFilePath());
+        }
+    }
+}
+
 // Copies files that belong together under one free name: all of them or,
 // when one fails, none. Gives each source that arrived whole with its copy.
 QVector<Fyldex::tCopy> Fyldex::copyGroup(const QStringList &group, const QString &folderPath)
@@ -730,15 +760,34 @@ QVector<Fyldex::tCopy> Fyldex::copyGroup(const QStringList &group, const QString
     }
     QVector<tCopy> copied;
     for (int i = 0; i < present.size(); ++i) {
-        if (copyOne(present.at(i), targets.at(i))) {
+        if (copyOne(present.at(i), partialPath(targets.at(i)))) {
             copied << tCopy(present.at(i), targets.at(i));
             continue;
         }
         for (const tCopy &done : qAsConst(copied))
-            QFile::remove(done.second);
+            QFile::remove(partialPath(done.second));
         return QVector<tCopy>();
     }
-    return copied;
+    return nameCopies(copied);
+}
+
+// Gives whole copies their own names, a recording's thumbnail last: the
+// gallery lists a recording by it, so its video is there first. A name taken
+// meanwhile takes back the whole group (a rename never replaces a file).
+QVector<Fyldex::tCopy> Fyldex::nameCopies(QVector<tCopy> copies)
+{
+    std::stable_partition(copies.begin(), copies.end(), [](const tCopy &copy) {
+        return QFileInfo(copy.second).suffix() != THUMB_FILE_EXT;
+    });
+    for (int i = 0; i < copies.size(); ++i) {
+        if (QFile::rename(partialPath(copies.at(i).second), copies.at(i).second))
+            continue;
+        say("%s %s was taken meanwhile, not copied %s\n", copies.at(i).second);
+        for (int j = 0; j < copies.size(); ++j)
+            QFile::remove(j < i ? copies.at(j).second : partialPath(copies.at(j).second));
+        return QVector<tCopy>();
+    }
+    return copies;
 }
 
 // The copy is a file of the source's size (a FAT card keeps times too
@@ -754,6 +803,11 @@ bool Fyldex::isWholeCopy(const QString &source, const QString &target)
 bool Fyldex::copyOne(const QString &source, const QString &target)
 {
     const QFileInfo from(source);
+    // A leftover of an earlier copy under that name is not followed.
+    if (isTaken(target) && !QFile::remove(target)) {
+        say("%s %s is in the way, not copied %s\n", target);
+        return false;
+    }
     QString output, errors;
     const qint8 status = execCmdLine(QStringLiteral("cp"), { QStringLiteral("-p"), from.absoluteFilePath(), target },
                                      output, errors, -1);

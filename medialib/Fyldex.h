@@ -89,6 +89,9 @@ public:
                              const QString &folderName);
     static void moveToFolder(const QStringList &sources, VALD_FILE_HANDLER::eStorageType storage,
                              const QString &folderName);
+    // A copy is listed only once whole; this removes what copies cut short
+    // (the program killed meanwhile) left in the storage's folders.
+    static void removeCutCopies(VALD_FILE_HANDLER::eStorageType storage);
     // Exit status as a signed 8-bit value; -1 when the program cannot be
     // started or still runs at the time-out (-1 waits without limit).
     static qint8 execCmdLine(const QString &command, const QStringList &arguments, QString &output,
@@ -115,6 +118,8 @@ private:
     static QStringList numberedTargets(const QStringList &sources, const QString &folderPath, int number);
     static QStringList oneByOneTargets(const QStringList &sources, const QString &folderPath);
     static QVector<tCopy> copyGroup(const QStringList &group, const QString &folderPath);
+    static QVector<tCopy> nameCopies(QVector<tCopy> copies);
+    static QString partialPath(const QString &target);
     static bool isWholeCopy(const QString &source, const QString &target);
     static bool copyOne(const QString &source, const QString &target);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,

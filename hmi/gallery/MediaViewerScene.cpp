@@ -143,6 +143,7 @@ void MediaViewerScene::setChildVisibility(bool visible)
     QObject *bar = mpTopToolbar->qmlObject();
     if (!visible) {
         clearNotice();
+        closeOverlays();
         if (bar)
             disconnect(bar, SIGNAL(buttonClick(int)), this, SLOT(onButtonClick(int)));
         return;
@@ -237,7 +238,7 @@ void MediaViewerScene::processImageView(int event)
     case BACK_EXIT: emit showScene(MORV_TYPES::eSCENE_GALLERY); break;
     case EDIT: transitionToState(IMG_EDIT); break;
     case INFO: toggleInformation(mMediaPath); break;
-    case DELETE: createPopup(POPUP::DELETE_FILES); break;
+    case DELETE: askDelete(); break;
     case POPUP_ABORT: closePopup(); break;
     case POPUP_CONFIRM: deleteMedia(); break;
     default: unhandled(event); break;
@@ -274,7 +275,7 @@ void MediaViewerScene::processVideoView(int event)
         emit showScene(MORV_TYPES::eSCENE_GALLERY);
         break;
     case INFO: toggleInformation(MediaThumbnail::videoPathOf(mMediaPath)); break;
-    case DELETE: createPopup(POPUP::DELETE_FILES); break;
+    case DELETE: askDelete(); break;
     case PLAY_PAUSE: playPause(); break;
     case SCREENSHOT: takeScreenshot(); break;
     case POPUP_ABORT: closePopup(); break;
@@ -400,6 +401,19 @@ void MediaViewerScene::clearNotice()
     setProperty("noticeText", QString());
 }
 
+// What lies over the medium belongs to it: a question left open would come
+// back over the next medium shown and answer for that one.
+void MediaViewerScene::closeOverlays()
+{
+    const MorvPopup *popup = MorvPopup::pMorvPopupInstance;
+    if (popup && popup->qmlObject() && popup->qmlObject()->parent() == mpQmlObject)
+        closePopup();
+    mDeleteAskedFor.clear();
+    closePopout();
+    if (getProperty("isSwatchVisible").toBool())
+        closeSwatchTray();
+}
+
 // By the status the player last reported (stopped at each video start): the
 // player's own state still reads "playing" right after a pause call, so a
 // swipe back to the same recording would pause it again.
@@ -486,21 +500,32 @@ void MediaViewerScene::processMedia(const QString &file)
 void MediaViewerScene::toggleInformation(const QString &file)
 {
     if (mpPopout->getRowCount() > 0) {
-        mpTopToolbar->setDarkButtonTheme(GALLERY_TOOLBAR::BTN_INFO);
-        mpPopout->setType(MEDIA_POPOUT::NONE);
+        closePopout();
         return;
     }
     mpTopToolbar->setLightButtonTheme(GALLERY_TOOLBAR::BTN_INFO);
     mpPopout->setInfoPopoutData(QFileInfo(file));
 }
 
+// The information or volume pop-out, with the button that opened it back to normal.
+void MediaViewerScene::closePopout()
+{
+    const MEDIA_POPOUT::ePOPOUT_TYPE type = mpPopout->type();
+    if (type == MEDIA_POPOUT::NONE && mpPopout->getRowCount() == 0)
+        return;
+    if (MenuRowSlider *slider = mpPopout->getSlider(0); slider && slider->qmlObject())
+        disconnect(slider->qmlObject(), SIGNAL(sliderUpdate(int,int)), this, SLOT(onSliderUpdate(int,int)));
+    if (type == MEDIA_POPOUT::VOLUME)
+        mpBottomToolbar->setButtonDarkTheme(BTN_SPEAKER);
+    else
+        mpTopToolbar->setDarkButtonTheme(GALLERY_TOOLBAR::BTN_INFO);
+    mpPopout->setType(MEDIA_POPOUT::NONE);
+}
+
 void MediaViewerScene::toggleVolume()
 {
     if (mpPopout->type() != MEDIA_POPOUT::NONE) {
-        if (MenuRowSlider *slider = mpPopout->getSlider(0); slider && slider->qmlObject())
-            disconnect(slider->qmlObject(), SIGNAL(sliderUpdate(int,int)), this, SLOT(onSliderUpdate(int,int)));
-        mpBottomToolbar->setButtonDarkTheme(BTN_SPEAKER);
-        mpPopout->setType(MEDIA_POPOUT::NONE);
+        closePopout();
         return;
     }
     mpBottomToolbar->setButtonLightTheme(BTN_SPEAKER);
@@ -642,8 +667,22 @@ void MediaViewerScene::finishImageEdit(bool ok)
     emit annotationSaved(path, true);
 }
 
+void MediaViewerScene::askDelete()
+{
+    mDeleteAskedFor = mMediaPath;
+    createPopup(POPUP::DELETE_FILES);
+}
+
 void MediaViewerScene::deleteMedia()
 {
+    // The answer counts only for the file the question was asked about.
+    const QString asked = mDeleteAskedFor;
+    mDeleteAskedFor.clear();
+    if (asked.isEmpty() || asked != mMediaPath) {
+        qWarning().noquote() << "delete answered for" << asked << "while" << mMediaPath << "is shown; nothing deleted";
+        closePopup();
+        return;
+    }
     // A recording must not play on in the background once its file is gone.
     if (mbVideo)
         invokeDocument("pauseVideo");
@@ -716,6 +755,7 @@ void MediaViewerScene::showLoadingPopup()
 
 void MediaViewerScene::closePopup()
 {
+    mDeleteAskedFor.clear();
     MorvPopup::closeFor(this);
 }
 

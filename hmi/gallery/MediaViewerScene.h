@@ -99,6 +99,7 @@ private:
     void processMedia(const QString &file);
     void toggleInformation(const QString &file);
     void toggleVolume();
+    void closePopout();
     void toggleSwatchTray();
     void closeSwatchTray();
     void onMaskPressed();
@@ -106,6 +107,7 @@ private:
     void takeScreenshot();
     void saveImageEdit();
     void finishImageEdit(bool ok);
+    void askDelete();
     void deleteMedia();
     void confirmDamageEdit();
     void loadDamages(MENU_COLUMN::eDMG_CAT_ROW_TYPE kind);
@@ -120,6 +122,7 @@ private:
     bool isAvailable(const QString &file);
     void showUnavailable();
     void clearNotice();
+    void closeOverlays();
 
     HMIMain *mpShell;
     GalleryToolbar *mpTopToolbar = nullptr;
@@ -143,6 +146,8 @@ private:
     int mVolumeIndex = 0;
     QString mPendingEdit;
     QString mPendingShot;
+    // The medium the open delete question is about.
+    QString mDeleteAskedFor;
     // Shows the notice of a file that cannot be opened, then the gallery.
     QTimer *mpNoticeTimer = nullptr;
 };

@@ -26,6 +26,16 @@ int countFiles(const QFileInfo &folder, const QString &suffix)
     return dir.entryList({ ext(suffix) }, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted).size();
 }
 
+// The start of the page to show: the one asked for, or the last page that
+// has entries when the list has shrunk below it (files moved or deleted,
+// another album opened); a page past the end would show nothing.
+int pageStart(int start, int count, int pageSize)
+{
+    if (start < count)
+        return std::max(0, start);
+    return count > 0 ? (count - 1) / pageSize * pageSize : 0;
+}
+
 bool inList(const QList<tThumbnail> &list, const QString &path)
 {
     return std::any_of(list.cbegin(), list.cend(), [&](const tThumbnail &t) { return t.filePath == path; });
@@ -205,6 +215,7 @@ void ThumbnailGrid::loadFileList(QFileInfo *album)
 
 void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
 {
+    start = mThumbOffset = pageStart(start, mFileList.size(), THUMBS_PER_PAGE);
     const int n = std::min(static_cast<int>(mFileList.size()) - start, THUMBS_PER_PAGE);
     deleteThumbnails(false);
     for (int i = start; i < start + n; ++i) {
@@ -325,6 +336,7 @@ void ThumbnailGrid::updateAlbumsList()
 
 void ThumbnailGrid::updateAlbums(int start, bool multiSelect)
 {
+    start = mAlbumOffset = pageStart(start, mAlbumList.size(), ALBUMS_PER_PAGE);
     deleteAlbums(false);
     const int n = std::min(static_cast<int>(mAlbumList.size()) - start, ALBUMS_PER_PAGE);
     for (int row = 0; row < n; ++row)

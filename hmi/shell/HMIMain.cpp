@@ -308,6 +308,8 @@ void HMIMain::initMediaLibrary()
     if (block.startsWith(QLatin1String("/dev/")))
         block.remove(0, 5);
     Fyldex::init(suffix, QString(), QString(), location, block, QString(), QString());
+    // A move into an album cut short when the program last ended.
+    Fyldex::removeCutCopies(VALD_FILE_HANDLER::SD_CARD);
 }
 
 void HMIMain::applyStoredSettings()

@@ -43,6 +43,8 @@ private slots:
     void paging_data();
     void paging();
     void albumPageAfterGalleryPage();
+    void noPagePastTheEnd_data();
+    void noPagePastTheEnd();
     void selectionAcrossPagesAndDelete();
     void deleteMedia_data();
     void deleteMedia();
@@ -290,18 +292,69 @@ void TestGalleryGrid::paging()
     QCOMPARE(mGrid->thumbOffset(), 0);
 }
 
-// Page 2 of the gallery, then an album of two: its page is empty, page-up leads back.
+// Page 2 of the gallery, then an album of two: the album's only page shows.
 void TestGalleryGrid::albumPageAfterGalleryPage()
 {
     mGrid->setGridType(THUMBNAILS, nullptr);
     mGrid->pageDown(false);
     QSignalSpy up(mGrid, &ThumbnailGrid::enablePageUp);
+    QSignalSpy down(mGrid, &ThumbnailGrid::enablePageDown);
     QFileInfo album(dcim(QStringLiteral("Pipe run #2")));
     mGrid->setGridType(THUMBNAILS, &album);
-    QVERIFY(mGrid->thumbnails().isEmpty());
-    QCOMPARE(up.last().at(0).toBool(), true);
-    mGrid->pageUp(false);
-    QCOMPARE(mGrid->thumbnails().size(), 2);
+    QCOMPARE(pageNames(), QStringList({ "DCF_0002.jpg", "DCF_0001.jpg" }));
+    QCOMPARE(mGrid->thumbOffset(), 0);
+    QCOMPARE(up.last().at(0).toBool(), false);
+    QCOMPARE(down.last().at(0).toBool(), false);
+}
+
+void TestGalleryGrid::noPagePastTheEnd_data()
+{
+    QTest::addColumn<bool>("albums");
+    QTest::addColumn<int>("pageDowns");
+    // Selected and deleted through the grid, or gone from the card (moved away) before the list is read again.
+    QTest::addColumn<bool>("throughGrid");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList firstFiles { "DCF_0005.png", "DCF_0008.jpg", "DCF_0007.thumb",
+                                   "DCF_0006.jpg", "DCF_0004.jpg", "DCF_0003.thumb" };
+    QTest::newRow("files of the last page deleted") << false << 1 << true << 0 << firstFiles;
+    QTest::newRow("files of the last page moved") << false << 1 << false << 0 << firstFiles;
+    QTest::newRow("albums of the last page deleted")
+            << true << 2 << true << 2 << QStringList({ "Pipe run #2", "Recordings" });
+    QTest::newRow("albums of the last page gone")
+            << true << 2 << false << 2 << QStringList({ "Pipe run #2", "Recordings" });
+}
+
+// A list that shrank below the page shown shows its last page instead of an empty one.
+void TestGalleryGrid::noPagePastTheEnd()
+{
+    QFETCH(bool, albums);
+    QFETCH(int, pageDowns);
+    QFETCH(bool, throughGrid);
+    QFETCH(int, offset);
+    QFETCH(QStringList, shown);
+    mGrid->setGridType(albums ? ALBUMS : THUMBNAILS, nullptr);
+    for (int i = 0; i < pageDowns; ++i)
+        mGrid->pageDown(false);
+    const int entries = albums ? mGrid->albumRows().size() : mGrid->thumbnails().size();
+    QCOMPARE(entries, 2);
+    QSignalSpy up(mGrid, &ThumbnailGrid::enablePageUp);
+    QSignalSpy down(mGrid, &ThumbnailGrid::enablePageDown);
+    if (throughGrid) {
+        mGrid->enableMultiSelect(true);
+        for (int i = 0; i < entries; ++i)
+            albums ? tapAlbum(i) : tapTile(i);
+        albums ? mGrid->deleteSelectedAlbums() : mGrid->deleteSelectedThumbs();
+    } else {
+        for (const QString &path : albums ? QStringList({ dcim("Videos only"), dcim("thumbs") })
+                                          : QStringList({ dcim("100MORV/DCF_0002.jpg"), dcim("100MORV/DCF_0001.jpg") }))
+            QVERIFY(albums ? QDir(path).removeRecursively() : QFile::remove(path));
+        mGrid->setGridType(albums ? ALBUMS : THUMBNAILS, nullptr);
+    }
+    QCOMPARE(pageNames(), shown);
+    QCOMPARE(albums ? mGrid->albumOffset() : mGrid->thumbOffset(), offset);
+    QCOMPARE(up.last().at(0).toBool(), offset > 0);
+    QCOMPARE(down.last().at(0).toBool(), false);
 }
 
 void TestGalleryGrid::selectionAcrossPagesAndDelete()

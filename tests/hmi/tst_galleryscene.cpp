@@ -45,6 +45,8 @@ private slots:
     void selectAndDelete();
     void moveToAlbum();
     void backingOutOfMoveLeavesNothingSelected();
+    void neverAnEmptyPageWhileFilesExist_data();
+    void neverAnEmptyPageWhileFilesExist();
     void abortInAlbumSelection();
     void albumViewInformationAndMask();
     void tileTapHandsTheTileToTheViewer();
@@ -341,6 +343,49 @@ void TestGalleryScene::backingOutOfMoveLeavesNothingSelected()
     QTRY_COMPARE(scene()->state(), GAL_MAIN);
     QVERIFY(!QFile::exists(dcim(QStringLiteral("100MORV/DCF_0004.jpg"))));
     QCOMPARE(grid()->fileList().size(), 7);
+}
+
+void TestGalleryScene::neverAnEmptyPageWhileFilesExist_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("files of the last page moved")
+            << true << int(GAL_MAIN)
+            << QStringList({ "DCF_0005.png", "DCF_0008.jpg", "DCF_0007.thumb", "DCF_0006.jpg", "DCF_0004.jpg",
+                             "DCF_0003.thumb" });
+    QTest::newRow("album opened from the second page") << false << int(AL_VIEW)
+                                                       << QStringList({ "DCF_0002.jpg", "DCF_0001.jpg" });
+}
+
+// From the gallery's last page: its files moved into an album, or an album opened.
+void TestGalleryScene::neverAnEmptyPageWhileFilesExist()
+{
+    QFETCH(bool, move);
+    QFETCH(int, state);
+    QFETCH(QStringList, shown);
+    tap(mScene->findChild<QQuickItem *>(QStringLiteral("btnPageDown")));
+    QCOMPARE(grid()->thumbOffset(), 6);
+    QCOMPARE(grid()->thumbnails().size(), 2);
+    if (move) {
+        tapButton(GALLERY_TOOLBAR::BTN_EDIT);
+        tapTile(0);
+        tapTile(1);
+        tapButton(GALLERY_TOOLBAR::BTN_NEXT);
+        QCOMPARE(scene()->state(), GAL_MOVE);
+        tapAlbumNamed(QStringLiteral("thumbs"));
+    } else {
+        tapTab("btnAlbumTab");
+        tapAlbumNamed(QStringLiteral("Pipe run #2"));
+    }
+    QTRY_COMPARE(int(scene()->state()), state);
+    QStringList names;
+    for (MediaThumbnail *tile : grid()->thumbnails())
+        names << QFileInfo(tile->getPath()).fileName();
+    QCOMPARE(names, shown);
+    QCOMPARE(grid()->thumbOffset(), 0);
+    QVERIFY(!mScene->findChild<QQuickItem *>(QStringLiteral("btnPageUp"))->property("isEnabled").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(picturesShown(), WAIT_MS);
 }
 
 void TestGalleryScene::createRenameAndDeleteAlbum()

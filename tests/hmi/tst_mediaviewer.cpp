@@ -74,6 +74,9 @@ private slots:
     void swipeWhereNothingIsListedKeepsThePhoto();
     void mediaThatCannotBeOpenedSaysSo_data();
     void mediaThatCannotBeOpenedSaysSo();
+    void leavingClosesPopupAndPopouts_data();
+    void leavingClosesPopupAndPopouts();
+    void deleteAnswersOnlyForItsFile();
 
 private:
     MediaViewerScene *viewer() const { return mMain->mpMediaViewerScene; }
@@ -101,6 +104,9 @@ private:
     void makeRecording(const QString &relative, int seconds);
     // Until the document reports the player in that state.
     void waitForStatus(QSignalSpy &statuses, int status);
+    // The step of a volume slider its knob is drawn on (0 when it lies on none).
+    int knobStep(MenuRowSlider *slider) const;
+    void pressSliderStep(MenuRowSlider *slider, int step);
 
     TestBus mBus;
     QScopedPointer<GalleryShell> mShell;
@@ -263,6 +269,31 @@ void TestMediaViewer::waitForStatus(QSignalSpy &statuses, int status)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == status, 10000);
     QCOMPARE(viewer()->videoStatus(), status);
+}
+
+int TestMediaViewer::knobStep(MenuRowSlider *slider) const
+{
+    auto *bar = slider->qmlObject()->findChild<QQuickItem *>(QStringLiteral("smoothSlider"));
+    auto *knob = slider->qmlObject()->findChild<QQuickItem *>(QStringLiteral("sliderHandle"));
+    if (!bar || !knob)
+        return 0;
+    const int steps = bar->property("numPositions").toInt();
+    const qreal centre = knob->x() + knob->width() / 2;
+    for (int step = 1; step <= steps; ++step) {
+        if (qAbs(centre - (step - 1) * bar->width() / (steps - 1)) < 1)
+            return step;
+    }
+    return 0;
+}
+
+void TestMediaViewer::pressSliderStep(MenuRowSlider *slider, int step)
+{
+    auto *bar = slider->qmlObject()->findChild<QQuickItem *>(QStringLiteral("smoothSlider"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible() && bar->width() > 0);
+    const int steps = bar->property("numPositions").toInt();
+    const QPointF at((step - 1) * bar->width() / (steps - 1), bar->height() / 2);
+    QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier, bar->mapToScene(at).toPoint());
 }
 
 void TestMediaViewer::shoot(const char *name)
@@ -489,13 +520,17 @@ void TestMediaViewer::volumeLevelPersists()
     QCOMPARE(slider->position(), before + 1);
     QCOMPARE(viewer()->bottomToolbar()->getButton(BTN_SPEAKER)->getProperty("bgColor").value<QColor>(),
              QColor(Qt::white));
-    // The slider's own signal, as its handle sends it; outside 1 to 5 nothing.
-    QMetaObject::invokeMethod(slider->qmlObject(), "sliderUpdate", Q_ARG(int, 0), Q_ARG(int, 4));
-    QCOMPARE(viewer()->volumeIndex(), 3);
+    QCOMPARE(knobStep(slider), before + 1);
+    // The knob pressed at the fourth step, as the user moves it.
+    pressSliderStep(slider, 4);
+    QTRY_COMPARE(viewer()->volumeIndex(), 3);
     QCOMPARE(mScene->property("vidVolume").toDouble(), 0.75);
     QCOMPARE(slider->value(), QStringLiteral("75%"));
+    QCOMPARE(knobStep(slider), 4);
+    // The slider's own signal outside 1 to 5 changes nothing.
     QMetaObject::invokeMethod(slider->qmlObject(), "sliderUpdate", Q_ARG(int, 0), Q_ARG(int, 6));
     QCOMPARE(viewer()->volumeIndex(), 3);
+    QCOMPARE(knobStep(slider), 4);
     // For the picture: the one-second recording ends paused on its first frame
     // (playback itself is checked above and in the document's own test).
     QTest::qWaitFor([this]() { return viewer()->videoStatus() == VIDEO_PAUSED; }, 10000);
@@ -511,6 +546,7 @@ void TestMediaViewer::volumeLevelPersists()
     tapBottom(BTN_SPEAKER);
     QCOMPARE(popout->getSlider(0)->value(), QStringLiteral("75%"));
     QCOMPARE(popout->getSlider(0)->position(), 4);
+    QCOMPARE(knobStep(popout->getSlider(0)), 4);
     tapBottom(BTN_SPEAKER);
     QCOMPARE(popout->type(), MEDIA_POPOUT::NONE);
     // Another showing keeps it too.
@@ -811,6 +847,86 @@ void TestMediaViewer::mediaThatCannotBeOpenedSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(!mScene->isVisible(), 10000);
     QTRY_VERIFY(item(gallery()->qmlObject())->isVisible());
     QCOMPARE(mScene->property("noticeText").toString(), QString());
+}
+
+void TestMediaViewer::leavingClosesPopupAndPopouts_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<bool>("byNotice");
+    QTest::newRow("question, file cannot be opened") << "101MORV/DCF_0008.jpg" << "question" << true;
+    QTest::newRow("question, another scene shown") << "101MORV/DCF_0008.jpg" << "question" << false;
+    QTest::newRow("information, file cannot be opened") << "101MORV/DCF_0008.jpg" << "information" << true;
+    QTest::newRow("volume, file cannot be opened") << "Recordings/DCF_0002.thumb" << "volume" << true;
+}
+
+// Whatever lies over a medium goes when the viewer is left, so nothing of it
+// comes back over the next medium, where a Delete would remove that one.
+void TestMediaViewer::leavingClosesPopupAndPopouts()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, open);
+    QFETCH(bool, byNotice);
+    this->open(tile);
+    GalleryToolbarButton *info = viewer()->topToolbar()->getButton(GALLERY_TOOLBAR::BTN_INFO);
+    QVERIFY(info);
+    if (open == QLatin1String("question")) {
+        tapTop(GALLERY_TOOLBAR::BTN_DELETE);
+        QCOMPARE(popupType(), int(POPUP::DELETE_FILES));
+    } else if (open == QLatin1String("information")) {
+        tapTop(GALLERY_TOOLBAR::BTN_INFO);
+        QCOMPARE(viewer()->popout()->getRowCount(), 4);
+        QCOMPARE(info->getProperty("bgColor").value<QColor>(), QColor(Qt::white));
+    } else {
+        tapBottom(BTN_SPEAKER);
+        QCOMPARE(viewer()->popout()->type(), MEDIA_POPOUT::VOLUME);
+    }
+    if (byNotice) {
+        // As the document reports a photo or recording it cannot open.
+        QVERIFY(QMetaObject::invokeMethod(mScene, "mediaUnavailable"));
+        QCOMPARE(mScene->property("noticeText").toString(), QStringLiteral("This file cannot be opened."));
+        QTRY_VERIFY_WITH_TIMEOUT(!mScene->isVisible(), 10000);
+        QTRY_VERIFY(item(gallery()->qmlObject())->isVisible());
+    } else {
+        mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+        QTRY_VERIFY(!mScene->isVisible());
+    }
+    QCOMPARE(popupType(), -1);
+    QCOMPARE(viewer()->popout()->type(), MEDIA_POPOUT::NONE);
+    QCOMPARE(viewer()->popout()->getRowCount(), 0);
+    QVERIFY(!viewer()->popout()->getSlider(0));
+    QCOMPARE(info->getProperty("bgColor").value<QColor>().alpha(), 0);
+    if (ToolbarButton *speaker = viewer()->bottomToolbar()->getButton(BTN_SPEAKER))
+        QCOMPARE(speaker->getProperty("bgColor").value<QColor>().alpha(), 0);
+
+    // The next medium opens with nothing over it.
+    this->open(QStringLiteral("101MORV/DCF_0006.jpg"));
+    QCOMPARE(popupType(), -1);
+    QCOMPARE(viewer()->popout()->type(), MEDIA_POPOUT::NONE);
+    QVERIFY(QFile::exists(dcim(QStringLiteral("101MORV/DCF_0006.jpg"))));
+    QVERIFY(QFile::exists(dcim(tile)));
+}
+
+// A Delete answered after the medium changed under the question deletes nothing.
+void TestMediaViewer::deleteAnswersOnlyForItsFile()
+{
+    open(QStringLiteral("101MORV/DCF_0008.jpg"));
+    tapTop(GALLERY_TOOLBAR::BTN_DELETE);
+    QCOMPARE(popupType(), int(POPUP::DELETE_FILES));
+    swipe(true);
+    QCOMPARE(shownFile(), QStringLiteral("DCF_0007.thumb"));
+    tapPopup("btnRight");
+    QTRY_COMPARE(popupType(), -1);
+    for (const char *kept : { "101MORV/DCF_0008.jpg", "101MORV/DCF_0007.thumb", "101MORV/DCF_0007.avi" })
+        QVERIFY2(QFile::exists(dcim(QLatin1String(kept))), kept);
+    QVERIFY(mScene->isVisible());
+    // Asked about the medium shown, it deletes that one.
+    tapTop(GALLERY_TOOLBAR::BTN_DELETE);
+    tapPopup("btnRight");
+    QTRY_VERIFY(!mScene->isVisible());
+    QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0007.thumb"))));
+    QVERIFY(!QFile::exists(dcim(QStringLiteral("101MORV/DCF_0007.avi"))));
+    QVERIFY(QFile::exists(dcim(QStringLiteral("101MORV/DCF_0008.jpg"))));
 }
 
 QTEST_MAIN(TestMediaViewer)

@@ -1,3 +1,4 @@
+#include "CutMove.h"
 #include "DocsImage.h"
 #include "PersistenceHandler.h"
 #include "PrivateXServer.h"
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void firstScreenShowsAndEndsCleanlyOnSigterm();
     void endsAfterTheCardMeasurementUnderWay();
+    void startRemovesWhatACutMoveLeft();
 
 private:
     static int brightPixels(const QImage &image);
@@ -115,6 +117,35 @@ void TestPomeluxProcess::endsAfterTheCardMeasurementUnderWay()
     QVERIFY(pomelux.waitForFinished(30000));
     QVERIFY2(QFile::exists(sim.path(QStringLiteral("/sim/df-done"))), "pomelux ended in the middle of a measurement");
     QCOMPARE(pomelux.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pomelux.exitCode(), 0);
+}
+
+// A move into an album cut short (its program killed while it copied a
+// recording): the album lists nothing, and pomelux's next start removes what
+// the cut copy left there.
+void TestPomeluxProcess::startRemovesWhatACutMoveLeft()
+{
+    TestSim sim;
+    QVERIFY(sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/101MORV/DCF_0001.thumb"), QByteArray(100000, 't')));
+    QVERIFY(sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/101MORV/DCF_0001.avi"), QByteArray(4000000, 'v')));
+    QVERIFY(sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/Trip/DCF_0009.jpg"), "an album's own photo"));
+    const QString source = sim.path(QStringLiteral("/mnt/sdcard/DCIM/101MORV/DCF_0001"));
+    QVERIFY(cutMove(sim, QStringLiteral(FYLDEX_MOVE_BIN), QStringLiteral("Trip"),
+                    { source + QStringLiteral(".thumb"), source + QStringLiteral(".avi") }));
+    const QDir album(sim.path(QStringLiteral("/mnt/sdcard/DCIM/Trip")));
+    // What any listing of the album shows.
+    QCOMPARE(album.entryList(QDir::Files), QStringList({ "DCF_0009.jpg" }));
+    QVERIFY(album.entryList(QDir::Files | QDir::Hidden).size() > 1);
+
+    TiedProcess pomelux;
+    pomelux.setProcessChannelMode(QProcess::ForwardedChannels);
+    pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
+    QVERIFY(pomelux.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(album.entryList(QDir::Files | QDir::Hidden), QStringList({ "DCF_0009.jpg" }), 60000);
+    QCOMPARE(QFileInfo(source + QStringLiteral(".thumb")).size(), 100000);
+    QCOMPARE(QFileInfo(source + QStringLiteral(".avi")).size(), 4000000);
+    ::kill(static_cast<pid_t>(pomelux.processId()), SIGTERM);
+    QVERIFY(pomelux.waitForFinished(30000));
     QCOMPARE(pomelux.exitCode(), 0);
 }
 

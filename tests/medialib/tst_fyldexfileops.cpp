@@ -1,5 +1,6 @@
 #include "Fyldex.h"
 #include "MediaCard.h"
+#include "CutMove.h"
 
 #include <QtTest>
 
@@ -22,6 +23,9 @@ private slots:
     void sameBaseSameExtensionNeverShareATarget();
     void moveIntoAFolderThatCannotBeMadeKeepsSources();
     void moveOntoAFullCardKeepsSources();
+    void moveCutShortLeavesNothingListed();
+    void nameTakenDuringTheCopyIsKept();
+    void cutCopiesAreRemoved();
     void albumNamesAreChecked_data();
     void albumNamesAreChecked();
     void createAndDeleteAlbums();
@@ -84,9 +88,12 @@ void TestFyldexFileOps::moveKeepsTimesAndRemovesSources()
     QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/DCF_0002.jpg"), QByteArray("b"));
     QCOMPARE(QFileInfo(card.path("Trip/DCF_0001.jpg")).lastModified(), aTime);
     // The empty entry names no file and runs nothing.
+    // Each copy is written under a hidden name first.
     QCOMPARE(card.sim.callsOf("cp"),
-             QVector<QStringList>({ { "cp", "-p", a, card.path("Trip/DCF_0001.jpg") },
-                                    { "cp", "-p", b, card.path("Trip/DCF_0002.jpg") } }));
+             QVector<QStringList>({ { "cp", "-p", a, card.path("Trip/.DCF_0001.jpg.part") },
+                                    { "cp", "-p", b, card.path("Trip/.DCF_0002.jpg.part") } }));
+    QCOMPARE(QDir(card.path("Trip")).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "DCF_0001.jpg", "DCF_0002.jpg" }));
 }
 
 void TestFyldexFileOps::recordingPairKeepsOneName_data()
@@ -183,6 +190,67 @@ void TestFyldexFileOps::moveOntoAFullCardKeepsSources()
     QCOMPARE(QFileInfo(card.path("Trip/DCF_0001.jpg")).size(), 1000);
     QCOMPARE(QFileInfo(big).size(), 200000);
     QVERIFY(!QFileInfo::exists(card.path("Trip/DCF_0002.avi")));
+}
+
+// The program killed while it copies a recording into an album: the album
+// lists nothing (no listing shows the copies yet), and what the cut copy left
+// goes with removeCutCopies, which the user interface runs at its start.
+void TestFyldexFileOps::moveCutShortLeavesNothingListed()
+{
+    MediaCard card;
+    const QString thumb = card.write("101ABC/DCF_0001.thumb", QByteArray(100000, 't'));
+    const QString video = card.write("101ABC/DCF_0001.avi", QByteArray(4000000, 'v'));
+    QVERIFY(cutMove(card.sim, QStringLiteral(FYLDEX_MOVE_BIN), QStringLiteral("Trip"), { thumb, video }));
+
+    const QString album = card.path("Trip");
+    QVERIFY(Fyldex::getDirectoryContents(album, QStringList(), QDir::Name).isEmpty());
+    QCOMPARE(Fyldex::getDirectoryContents(SD_CARD, ALL_FOLDERS).size(), 2);
+    QCOMPARE(QFileInfo(thumb).size(), 100000);
+    QCOMPARE(QFileInfo(video).size(), 4000000);
+    QVERIFY(!QDir(album).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    Fyldex::removeCutCopies(SD_CARD);
+    QVERIFY(QDir(album).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(QFileInfo(thumb).size(), 100000);
+    QCOMPARE(QFileInfo(video).size(), 4000000);
+}
+
+// A name taken while the copies were written: the group is taken back whole
+// and the file that took the name stays as it is.
+void TestFyldexFileOps::nameTakenDuringTheCopyIsKept()
+{
+    MediaCard card;
+    const QString thumb = card.write("101ABC/DCF_0001.thumb", "thumbnail");
+    const QString video = card.write("101ABC/DCF_0001.avi", "video");
+    card.sim.setStandInHook("cp", "cp \"$@\" || exit\n"
+                                  "case \"$3\" in *.avi.part) printf other >\"${3%/*}/DCF_0001.avi\" ;; esac\n");
+    StderrCapture err;
+    Fyldex::moveToFolder({ thumb, video }, SD_CARD, "Trip");
+    QVERIFY(err.text().contains("was taken meanwhile"));
+    QCOMPARE(QDir(card.path("Trip")).entryList(QDir::Files | QDir::Hidden), QStringList({ "DCF_0001.avi" }));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/Trip/DCF_0001.avi"), QByteArray("other"));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/101ABC/DCF_0001.thumb"), QByteArray("thumbnail"));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/101ABC/DCF_0001.avi"), QByteArray("video"));
+}
+
+// Only what a cut copy leaves, in the folders a move writes into.
+void TestFyldexFileOps::cutCopiesAreRemoved()
+{
+    MediaCard card;
+    const QStringList leftovers { "Trip/.DCF_0001.avi.part", "Trip/.DCF_0001.thumb.part", "100ABC/.DCF_0002.jpg.part" };
+    const QStringList kept { "Trip/DCF_0001.jpg", "Trip/DCF_0003.jpg.part", "Trip/.hidden", "Trip/.DCF_0004.jpg",
+                             "100ABC/DCF_0002.jpg", "Trip/deeper/.DCF_0005.jpg.part", ".DCF_0006.jpg.part" };
+    for (const QString &file : leftovers + kept)
+        card.write(file);
+    Fyldex::removeCutCopies(SD_CARD);
+    for (const QString &file : leftovers)
+        QVERIFY2(!QFileInfo::exists(card.path(file)), qPrintable(file));
+    for (const QString &file : kept)
+        QVERIFY2(QFileInfo::exists(card.path(file)), qPrintable(file));
+    // A card without its media folder is left as it is.
+    QVERIFY(QDir(card.root()).removeRecursively());
+    Fyldex::removeCutCopies(SD_CARD);
+    QVERIFY(!QFileInfo::exists(card.root()));
 }
 
 void TestFyldexFileOps::albumNamesAreChecked_data()

@@ -75,17 +75,20 @@ public:
     }
 
     // Waits for the marker's answer: everything published before it has
-    // arrived. An upload is written in the background while the marker is
-    // answered: then it waits for the writer and asks again.
+    // arrived. An upload is written in the background; the requests waiting
+    // for it are answered when it ends, maybe after the marker: while a
+    // writer runs, or one ended (every end raises an upgrade event) during
+    // the round, it asks again.
     bool settle()
     {
         for (;;) {
-            if (!markerAnswered())
-                return false;
-            if (!mApi->isWritingUpload())
-                return true;
             if (!QTest::qWaitFor([&] { return !mApi->isWritingUpload(); }, WAIT_MSEC))
                 return false;
+            const int events = mUpgradeEvents;
+            if (!markerAnswered())
+                return false;
+            if (!mApi->isWritingUpload() && mUpgradeEvents == events)
+                return true;
         }
     }
 
@@ -145,6 +148,7 @@ private:
             note("deleteFile", { S::number(c), f });
         });
         QObject::connect(m, &MQTTHandler::updateUpgradeEvent, [this](DK_TYPES::eAppStatus e) {
+            ++mUpgradeEvents;
             note("updateUpgradeEvent", { S::number(e) });
         });
         QObject::connect(m, &MQTTData::ledAction, [this](int a, int l) { note("ledAction", { S::number(a), S::number(l) }); });
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<DravikMain> mMain;
     std::unique_ptr<MQTTHandler> mApi;
     std::unique_ptr<MqttTestClient> mClient;
+    int mUpgradeEvents = 0;
 };
 
 #endif // HANDLERFIXTURE_H

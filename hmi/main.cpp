@@ -4,15 +4,13 @@
 #include "CmdOptions.h"
 #include "DBusListenerBase.h"
 #include "HMIMain.h"
+#include "HmiEnvironment.h"
 #include "MorvTranslator.h"
-#include "SysEnv.h"
 #include "ValdCore.h"
 #include "VideoHandler.h"
 #include "VideoItem.h"
 #include "VideoSurface.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -28,29 +26,11 @@ gboolean quitOnSignal(gpointer)
     return G_SOURCE_CONTINUE;
 }
 
-void setEnvironment()
-{
-    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
-    qputenv("QT_VIRTUALKEYBOARD_LAYOUT_PATH",
-            SysEnv::path(QStringLiteral("/mnt/appdata/t5100/keyboards")).toLocal8Bit());
-    // The unit draws on its panel through EGL. On a desktop (an X display, a
-    // virtual one included) the caller's platform and runtime folder stay, so
-    // the program also runs in a window, under Xvfb and offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "eglfs");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtimeDir = SysEnv::path(QStringLiteral("/tmp/.xdg"));
-        QDir().mkpath(runtimeDir);
-        QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.toLocal8Bit());
-    }
-}
-
 }
 
 int main(int argc, char **argv)
 {
-    setEnvironment();
+    HMI_ENVIRONMENT::setProcessEnvironment();
     gst_init(nullptr, nullptr);
     ValdCore::setFormattedDebugOutput(QStringLiteral("Pomelux"));
     QGuiApplication app(argc, argv);

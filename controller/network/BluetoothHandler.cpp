@@ -91,7 +91,10 @@ void BluetoothHandler::startBluetoothDiscovery()
         emit bluetoothFinishedScanning(QString());
         return;
     }
-    mFoundDevices.clear();
+    // The devices listed last stay until this search ends: a request for
+    // one of them, or a report sent meanwhile, still finds them.
+    mSearchDevices.clear();
+    mbSearching = true;
     mAdapter->stopDiscovery();
     mAdapter->startDiscovery();
 }
@@ -107,11 +110,16 @@ void BluetoothHandler::bluetoothDeviceDiscovered(const QBluetoothDeviceInfo &dev
             mAdapter ? mAdapter->pairingStatus(device.address()) : QBluetoothLocalDevice::Unpaired;
     if (pairing == QBluetoothLocalDevice::Paired || pairing == QBluetoothLocalDevice::AuthorizedPaired)
         found.pairedStatus = connectedDevices().contains(device.address()) ? Connected : Paired;
-    mFoundDevices.append(found);
+    mSearchDevices.append(found);
 }
 
 void BluetoothHandler::bluetoothDeviceDiscoveryFinished()
 {
+    if (mbSearching) {
+        mFoundDevices = mSearchDevices;
+        mSearchDevices.clear();
+        mbSearching = false;
+    }
     emit bluetoothFinishedScanning(jsonWrapFoundBluetoothDevices());
 }
 

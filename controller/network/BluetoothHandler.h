@@ -113,7 +113,11 @@ private:
     QThread *mWatchdogThread;
     BluetoothWatchdog mWatchdog;
     QString mPendingAddress;
+    // The devices of the last search that ended (plus those that connected
+    // without being found), and those of the search under way.
     QVector<bluetoothDevices> mFoundDevices;
+    QVector<bluetoothDevices> mSearchDevices;
+    bool mbSearching = false;
     QString mConnectedName;
     int mConnectionStatus = Unpaired;
     bool mbRetry = false;

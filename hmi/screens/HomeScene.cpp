@@ -313,6 +313,24 @@ void HomeScene::updateGstStatus(int status)
     }
 }
 
+// A controller that starts records nothing, and the one that ended reports
+// no end: the recording ends here, its file keeps what was written. A start
+// that never got so far as a file is a refused one.
+void HomeScene::controllerRestarted()
+{
+    if (mRecordingState == eREC_IDLE)
+        return;
+    qWarning("the controller started again: its recording ended with the one before");
+    if (mRecordingState == eREC_STARTING) {
+        closePopup();
+        if (!QFileInfo::exists(mVideoPath)) {
+            refuseRecording();
+            return;
+        }
+    }
+    endRecording();
+}
+
 void HomeScene::startedRecording()
 {
     mpRecordingTimer->setProperty("isRunning", true);

@@ -78,6 +78,9 @@ public slots:
     // The window's report that the photo's grab is written (or failed).
     void onPictureSaved(const QString &path, bool ok);
     void updateGstStatus(int status);
+    // The controller's name has a new owner: whatever the one before was
+    // recording ended with it.
+    void controllerRestarted();
     void saveRecording();
     void abortRecording();
     void updateZoomLvl(double pos);

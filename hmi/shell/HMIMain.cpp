@@ -1511,6 +1511,7 @@ void HMIMain::connectLiveView()
     connect(home, &SceneBase::showScene, this, &HMIMain::showScene);
     connect(home, &HomeScene::requestSetReelZero, bus, &DBusHandler::requestSetReelZero);
     connect(bus->mpDravikDbus, &dravikDbus::updateGstStatus, home, &HomeScene::updateGstStatus);
+    connect(bus->mpDravikDbus, &dravikDbus::controllerStarted, home, &HomeScene::controllerRestarted);
     connect(home, &HomeScene::sonakSetMode, this, &HMIMain::handleSonakSetMode);
     connect(home, &HomeScene::requestTakePicture, this, &HMIMain::requestTakePicture);
     connect(home, &HomeScene::requestStartVideo, bus, &DBusHandler::requestStartVideo);

@@ -2,6 +2,7 @@
 
 #include "dravik_interface.h"
 
+#include <QDBusServiceWatcher>
 #include <QDebug>
 
 namespace {
@@ -87,6 +88,13 @@ bool dravikDbus::init()
         qWarning("Dravik DBus Handle is NULL");
         return false;
     }
+    mpWatcher = new QDBusServiceWatcher(mService, QDBusConnection::systemBus(),
+                                        QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(mpWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                if (!newOwner.isEmpty())
+                    emit controllerStarted();
+            });
     for (const auto &entry : SIGNAL_SLOTS)
         addSignal(QString::fromLatin1(entry[0]), QString::fromLatin1(entry[1]));
     return connectSignals();

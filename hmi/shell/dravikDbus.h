@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class ComValdrixDravikInterface;
+class QDBusServiceWatcher;
 
 // Hears the controller's signals and re-emits them typed. Versions, imager
 // and charger reports that repeat unchanged are not passed on again. Owns
@@ -23,6 +24,8 @@ public:
     ComValdrixDravikInterface *proxy() const { return mpProxy; }
 
 signals:
+    // The controller's name got an owner: the controller (re)started.
+    void controllerStarted();
     void updateAppStatus(MORV_TYPES::eAPP_STATUS status);
     void updateSWVersion(MORV_TYPES::eSW_VERSIONS component, QString version);
     void updateHardwareRevision(MORV_TYPES::eHARDWARE_REVISION hwRev);
@@ -95,6 +98,7 @@ private slots:
 
 private:
     ComValdrixDravikInterface *mpProxy = nullptr;
+    QDBusServiceWatcher *mpWatcher = nullptr;
     QString mLastVersion;
     QString mLastBtnBrdVersion;
     MORV_TYPES::tDBusImagerData mLastImager;

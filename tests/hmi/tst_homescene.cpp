@@ -197,6 +197,15 @@ QString batteryMismatches(HmiUnit &unit, const char *icon, const QString &signal
     return wrong.join(QLatin1Char(' '));
 }
 
+// For the real controller: the card under the one block both programs'
+// settings name, and the camera module at the simulated connector.
+bool insertCardAndCamera(const HmiUnit &unit)
+{
+    return unit.sim.writeFile(QStringLiteral("/proc/partitions"), "major minor  #blocks  name\n"
+                                                                  " 179 1 62333952 mmcblk0p1\n")
+           && unit.sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray());
+}
+
 // The requests to start (0), stop (1) or abort (14) a recording.
 QStringList recordingRequests(const HmiUnit &unit)
 {
@@ -245,6 +254,7 @@ private slots:
     void exposureSquareOnlyWithItsAccessories();
     void exposureOffHidesTheSquare();
     void realControllerPhotoAndRecording();
+    void controllerRestartEndsTheRecording();
 
 private:
     bool startWithCamera(HmiUnit &unit, int din9 = 6);
@@ -918,11 +928,7 @@ void TestHomeScene::exposureOffHidesTheSquare()
 void TestHomeScene::realControllerPhotoAndRecording()
 {
     HmiUnit unit;
-    // The card under the one block both programs' settings name.
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/proc/partitions"), "major minor  #blocks  name\n"
-                                                                   " 179 1 62333952 mmcblk0p1\n"));
-    // The camera module at the simulated connector.
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
+    QVERIFY(insertCardAndCamera(unit));
     TiedProcess dravik;
     QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
     QVERIFY(unit.start(false, true));
@@ -983,6 +989,54 @@ void TestHomeScene::realControllerPhotoAndRecording()
     const QString info = QString::fromUtf8(discoverer.readAllStandardOutput());
     QVERIFY2(discoverer.exitCode() == 0 && info.contains(QLatin1String("Duration")), qPrintable(info));
     HmiTest::stopProcess(dravik);
+}
+
+// The controller ends in the middle of a recording and comes back: the
+// screen ends the recording, whose file keeps what was written, and records
+// again with the new controller.
+void TestHomeScene::controllerRestartEndsTheRecording()
+{
+    HmiUnit unit;
+    QVERIFY(insertCardAndCamera(unit));
+    TiedProcess first;
+    QVERIFY2(unit.startController(first, QStringLiteral(DRAVIK_BIN)), first.readAll().constData());
+    QVERIFY(unit.start(false));
+    QTRY_VERIFY_WITH_TIMEOUT(unit.hmi->mAccessoryMode != 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 20000);
+    HomeScene *home = unit.hmi->mpHomeScene;
+    QVERIFY(press(unit, "btnSwitchModes"));
+    QTRY_COMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 3, 20000);
+    QCOMPARE(cardFiles(unit, QStringLiteral("avi")).size(), 1);
+    const QString video = cardFiles(unit, QStringLiteral("avi")).first();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(video).size() > 0, 20000);
+
+    // Killed outright: nothing reports the end. The screen goes on meanwhile.
+    QVERIFY(::kill(pid_t(first.processId()), SIGKILL) == 0);
+    QVERIFY(first.waitForFinished(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::systemBus().interface()->isServiceRegistered(
+                                     QStringLiteral("com.valdrix.Dravik")), 20000);
+    QCOMPARE(home->recordingState(), 3);
+
+    TiedProcess second;
+    QVERIFY2(unit.startController(second, QStringLiteral(DRAVIK_BIN)), second.readAll().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 0, 20000);
+    QCOMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
+    QVERIFY(!item(unit, "bottomToolbar")->property("isLocked").toBool());
+    QVERIFY(!item(unit, "recordingTimer")->property("isRunning").toBool());
+    QCOMPARE(unit.popupType(), -1);
+    QVERIFY(QFileInfo(video).size() > 0);
+    QCOMPARE(cardFiles(unit, QStringLiteral("thumb")).size(), 1);
+
+    // The new controller records the next one.
+    QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 20000);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 3, 20000);
+    QVERIFY(press(unit, "btnCapture"));
+    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 0, 20000);
+    QCOMPARE(cardFiles(unit, QStringLiteral("avi")).size(), 2);
+    HmiTest::stopProcess(second);
 }
 
 VALD_PRIVATE_X_TEST_MAIN(TestHomeScene)

@@ -18,6 +18,7 @@ class TestPomeluxLink : public QObject
 private slots:
     void initTestCase();
     void startUpRequestsAndPowerButton();
+    void rtspViewerDimsTheBacklight();
     void refusedSubscriptionEndsTheProgram();
 
 private:
@@ -61,6 +62,31 @@ void TestPomeluxLink::startUpRequestsAndPowerButton()
     HmiTest::stopProcess(pomelux);
     QCOMPARE(pomelux.exitStatus(), QProcess::NormalExit);
     QCOMPARE(callsOf("requestShutdown").size(), 1);
+}
+
+// The simulated unit has the unit's backlight: an RTSP viewer coming and
+// going limits and restores the brightness without a complaint.
+void TestPomeluxLink::rtspViewerDimsTheBacklight()
+{
+    TestSim sim;
+    const QString backlight = QStringLiteral("/sys/class/backlight/backlight/brightness");
+    FakeDBusService controller(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Dravik.xml"));
+    QVERIFY(controller.start());
+    TiedProcess pomelux;
+    pomelux.setProcessChannelMode(QProcess::MergedChannels);
+    pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
+    QVERIFY(pomelux.waitForStarted());
+    // Started: the stored 100 % is on the backlight.
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.calls().isEmpty() && sim.readFile(backlight) == "255", 20000);
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(controller.emitSignal(QStringLiteral("rtspClientStatus"), { true }));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.readFile(backlight), QByteArray("102"), 20000);
+        QVERIFY(controller.emitSignal(QStringLiteral("rtspClientStatus"), { false }));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.readFile(backlight), QByteArray("255"), 20000);
+    }
+    HmiTest::stopProcess(pomelux);
+    const QString log = QString::fromLocal8Bit(pomelux.readAll());
+    QVERIFY2(!log.contains(QStringLiteral("problem opening brightness driver")), qPrintable(log));
 }
 
 // Without a system bus no subscription can be made: the program ends with

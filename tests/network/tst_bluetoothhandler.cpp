@@ -97,6 +97,7 @@ private slots:
     void deviceNamesStayValidJson();
     void locationsAndFirstPaired();
     void pairAndConnect();
+    void searchKeepsTheListedDevices();
     void answerAfterProgressLines();
     void pairFailsTwice();
     void connectRetried();
@@ -255,6 +256,35 @@ void TestBluetoothHandler::pairAndConnect()
     unit.handler.bluetoothDeviceDiscoveryFinished();
     QCOMPARE(unit.statuses(), (QList<int> { 2 }));
     QCOMPARE(unit.handler.connectedName(), QStringLiteral("Headset A"));
+}
+
+// The screen asks for a new search as soon as a list comes: the devices of
+// the last list stay known until that search ends, for a pair request and
+// for the reports sent meanwhile.
+void TestBluetoothHandler::searchKeepsTheListedDevices()
+{
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false }, { B, "Headset B", HEADSET_CLASS, 0, false } });
+    Unit unit;
+    QVERIFY(unit.discover());
+    const QString listed = unit.lists.last().first().toString();
+    // A search that takes a while, as a real one does.
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "3000");
+    unit.handler.startBluetoothDiscovery();
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    QCOMPARE(unit.handler.foundDevices().size(), 2);
+    // The watchdog's report of no connection carries the devices listed.
+    unit.handler.checkConnectedDevices();
+    QCOMPARE(unit.lists.last().first().toString(), listed);
+    const int lists = unit.lists.count();
+    // A device of that list is paired and connected.
+    unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset B" }), WAIT);
+    QCOMPARE(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "pair", B }, { "bluetoothctl", "connect", B } }));
+    // The search's end brings its own list.
+    QTRY_VERIFY_WITH_TIMEOUT(unit.lists.count() > lists, WAIT);
+    QCOMPARE(unit.lastList().size(), 2);
+    QCOMPARE(unit.adapter()->discoveryStarts(), 2);
 }
 
 // The result follows progress lines after a while: the whole answer counts.

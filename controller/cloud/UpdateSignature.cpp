@@ -1,6 +1,6 @@
 #include "UpdateSignature.h"
 #include "SysEnv.h"
-#include "ValdProcess.h"
+#include "BoundedTar.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -40,6 +40,61 @@ bool hashFile(const QString &path, QByteArray &hex)
         return false;
     hex = hash.result().toHex();
     return true;
+}
+
+// A name as tar lists it in its "c" quoting: within double quotes, with C
+// escapes and three-digit octal for every other byte. Returns the position
+// after the closing quote, or -1.
+int unquoted(const QByteArray &line, int from, QByteArray &name)
+{
+    if (from < 0 || line.at(from) != '"')
+        return -1;
+    for (int i = from + 1; i < line.size(); ++i) {
+        char c = line.at(i);
+        if (c == '"')
+            return i + 1;
+        if (c != '\\') {
+            name += c;
+            continue;
+        }
+        if (++i >= line.size())
+            return -1;
+        c = line.at(i);
+        if (c >= '0' && c <= '3') {
+            if (i + 2 >= line.size())
+                return -1;
+            const char c1 = line.at(i + 1), c2 = line.at(i + 2);
+            if (c1 < '0' || c1 > '7' || c2 < '0' || c2 > '7')
+                return -1;
+            name += char(((c - '0') << 6) | ((c1 - '0') << 3) | (c2 - '0'));
+            i += 2;
+            continue;
+        }
+        switch (c) {
+        case 'a': name += '\a'; break;
+        case 'b': name += '\b'; break;
+        case 'f': name += '\f'; break;
+        case 'n': name += '\n'; break;
+        case 'r': name += '\r'; break;
+        case 't': name += '\t'; break;
+        case 'v': name += '\v'; break;
+        default: name += c; break;
+        }
+    }
+    return -1;
+}
+
+// Names are told apart by their digests: what a listing keeps does not grow
+// with the names' length.
+QByteArray nameKey(const QString &name)
+{
+    return QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
+}
+
+// A name as far as a message shows it.
+QString shown(const QString &name)
+{
+    return name.size() > 100 ? name.left(100) + QStringLiteral("...") : name;
 }
 
 struct tKeyFree { void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); } };
@@ -122,130 +177,127 @@ UpdateSignature::tLimits UpdateSignature::tLimits::fromSettings()
     return limits;
 }
 
-bool UpdateSignature::startTar(ValdProcess &tar, const QString &package, const QStringList &arguments)
+// One line of "tar -tv --numeric-owner --quoting-style=c": mode, uid/gid,
+// size, date, time, the quoted name. Judged as tar writes it: only a digest
+// of the name is kept.
+bool UpdateSignature::takeListed(const QByteArray &line, const tLimits &limits, tListing &listing, QString &error)
 {
-    // gzip, xz and the per-member shells are tar's children: a time-out
-    // must end them all.
-    tar.mOwnProcessGroup = true;
-    // A member name tar holds whole (a long-name record can claim any size)
-    // fails its allocation at once rather than filling memory.
-    tar.mMemoryLimit = SysEnv::bytes("UPDATE_TAR_MEMORY_BYTES", Q_INT64_C(134217728));
-    tar.start(QStringLiteral("tar"), QStringList { QStringLiteral("-f"), package } + arguments);
-    if (!tar.waitForStarted(30000))
-        return false;
-    tar.closeWriteChannel();
-    return true;
-}
-
-bool UpdateSignature::runTar(const QString &package, const QStringList &arguments, const tLimits &limits,
-                             QByteArray &output)
-{
-    if (limits.deadline.hasExpired())
-        return false;
-    ValdProcess tar;
-    if (!startTar(tar, package, arguments))
-        return false;
-    const qint64 left = limits.deadline.remainingTime();
-    const ValdProcess::tResult r = tar.finish(left < 0 ? 0 : int(qMax<qint64>(1, qMin<qint64>(left, INT_MAX))),
-                                              limits.stop);
-    output = r.output;
-    if (r.timedOut)
-        qWarning() << "tar stopped at the update's time limit on" << package;
-    else if (!r.ok())
-        qWarning() << "tar failed on" << package << r.errors;
-    return r.ok();
-}
-
-QStringList UpdateSignature::tarLines(const QString &package, const QStringList &arguments, const tLimits &limits,
-                                      bool &ok)
-{
-    QByteArray output;
-    ok = runTar(package, arguments, limits, output);
-    return QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// One line of "tar -tv --numeric-owner": mode, uid/gid, size, date, time, name.
-bool UpdateSignature::takeListingLine(const QByteArray &line, const tLimits &limits, qint64 &total,
-                                      QStringList &lines, QString &error)
-{
-    if (line.size() > MAX_LISTING_LINE) {
-        error = QStringLiteral("a member name is longer than a path can be");
-        return false;
-    }
-    lines.append(QString::fromUtf8(line));
-    if (lines.size() > limits.maxMembers) {
+    if (++listing.members > limits.maxMembers) {
         error = QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers);
         return false;
     }
-    const QList<QByteArray> fields = line.simplified().split(' ');
+    const char type = line.isEmpty() ? '?' : line.at(0);
+    const int quote = line.indexOf('"');
+    QByteArray raw;
+    const int end = unquoted(line, quote, raw);
+    QString name = QString::fromUtf8(raw);
+    if (end < 0) {
+        error = QStringLiteral("member name cannot be read");
+        return false;
+    }
+    if (!isSafeMemberName(name)) {
+        error = QStringLiteral("member name leaves the work folder: ") + shown(name);
+        return false;
+    }
+    if (type != '-' && type != 'd') {
+        error = QStringLiteral("member is neither a file nor a folder: ") + shown(name);
+        return false;
+    }
+    if (end != line.size()) {
+        error = QStringLiteral("member name cannot be read");
+        return false;
+    }
+    const QList<QByteArray> fields = line.left(quote).simplified().split(' ');
     bool sized = false;
     const qint64 size = fields.size() > 2 ? fields.at(2).toLongLong(&sized) : 0;
-    // Only files carry data; the others are refused later by their type.
-    if (line.startsWith('-') && (!sized || size < 0)) {
+    // Only files carry data.
+    if (type == '-' && (!sized || size < 0)) {
         error = QStringLiteral("member size cannot be read");
         return false;
     }
     // Compared before adding: the sum of two huge sizes would wrap round.
-    if (sized && size > 0 && size > limits.maxBytes - total) {
+    if (sized && size > 0 && size > limits.maxBytes - listing.bytes) {
         error = QStringLiteral("the archive expands to more than %1 bytes").arg(limits.maxBytes);
         return false;
     }
-    total += sized && size > 0 ? size : 0;
-    return true;
-}
-
-// The complete lines at the front of what tar wrote so far; what is left is
-// the start of the next line. Each byte is scanned once, and a line that
-// grows beyond any member's is refused before tar has written all of it.
-bool UpdateSignature::takeListingLines(QByteArray &pending, const tLimits &limits, qint64 &total,
-                                       QStringList &lines, QString &error)
-{
-    int start = 0;
-    int end;
-    while ((end = pending.indexOf('\n', start)) >= 0) {
-        if (!takeListingLine(pending.mid(start, end - start), limits, total, lines, error))
-            return false;
-        start = end + 1;
+    listing.bytes += sized && size > 0 ? size : 0;
+    if (name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+    const QByteArray key = nameKey(name);
+    if (listing.seen.contains(key)) {
+        error = QStringLiteral("member appears twice: ") + shown(name);
+        return false;
     }
-    pending.remove(0, start);
-    if (pending.size() > MAX_LISTING_LINE) {
-        error = QStringLiteral("a member name is longer than a path can be");
+    listing.seen.insert(key);
+    if (type == '-')
+        listing.regular.insert(key);
+    if (name == memberName() && size > MAX_SIGNATURE_BYTES) {
+        error = QStringLiteral("the signature member is too large");
         return false;
     }
     return true;
 }
 
-// The listing is read while tar produces it, so that a bomb is refused at
+// The listing is judged while tar produces it, so that a bomb is refused at
 // its first oversized header rather than after decompressing all of it.
-bool UpdateSignature::listWithinLimits(const QString &package, const QStringList &tarOptions, const tLimits &limits,
-                                       QStringList &lines, QString &error)
+bool UpdateSignature::listMembers(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                                  tListing &listing, QString &error)
 {
-    ValdProcess tar;
-    if (!startTar(tar, package, QStringList { QStringLiteral("-tvP"), QStringLiteral("--numeric-owner") } + tarOptions)) {
-        error = QStringLiteral("the archive cannot be listed");
+    BoundedTar tar(limits);
+    tar.takeLines(MAX_LISTING_LINE, QStringLiteral("a member name is longer than a path can be"),
+                  [&](const QByteArray &line, QString &lineError) { return takeListed(line, limits, listing, lineError); });
+    // -P: the names as they stand in the archive, not as tar would trim them.
+    if (tar.run(package, QStringList { QStringLiteral("-tvP"), QStringLiteral("--numeric-owner"),
+                                       QStringLiteral("--quoting-style=c") } + tarOptions))
+        return true;
+    error = tar.error().isEmpty() ? QStringLiteral("the archive cannot be listed") : tar.error();
+    return false;
+}
+
+// Every regular member's digest, streamed through tar: nothing lands on the
+// disk. Lines "name<TAB>sha256  -".
+bool UpdateSignature::hashMembers(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                                  const tListing &listing, QByteArray &manifest, QString &error)
+{
+    tManifest files;
+    QSet<QByteArray> hashed;
+    BoundedTar tar(limits);
+    tar.takeLines(MAX_NAME_BYTES + 128, QStringLiteral("the members cannot be read"),
+                  [&](const QByteArray &line, QString &lineError) {
+                      const int tab = line.lastIndexOf('\t');
+                      const QString name = QString::fromUtf8(line.left(tab));
+                      const QByteArray key = nameKey(name);
+                      if (tab < 0 || !listing.regular.contains(key) || hashed.contains(key)) {
+                          lineError = QStringLiteral("unexpected member: ") + shown(name);
+                          return false;
+                      }
+                      hashed.insert(key);
+                      if (name != memberName())
+                          files.insert(name, line.mid(tab + 1, 64));
+                      return true;
+                  });
+    const QString hashCommand = QStringLiteral("printf '%s\\t' \"$TAR_FILENAME\"; sha256sum");
+    if (!tar.run(package, QStringList { QStringLiteral("-xP") } + tarOptions
+                                  + QStringList { QStringLiteral("--to-command=") + hashCommand })
+        || hashed.size() != listing.regular.size()) {
+        error = tar.error().isEmpty() ? QStringLiteral("the members cannot be read") : tar.error();
         return false;
     }
-    QByteArray pending;
-    qint64 total = 0;
-    bool running = true;
-    while (running) {
-        tar.waitForReadyRead(100);
-        running = tar.state() != QProcess::NotRunning;
-        pending += tar.readAllStandardOutput();
-        if (!takeListingLines(pending, limits, total, lines, error)) {
-            tar.killAll();
-            return false;
-        }
-        if (running && (limits.deadline.hasExpired() || (limits.stop && *limits.stop))) {
-            tar.killAll();
-            error = QStringLiteral("the archive could not be listed within the time limit");
-            return false;
-        }
-    }
-    if (tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0 || !pending.isEmpty()) {
-        error = QStringLiteral("the archive cannot be listed");
+    manifest = manifestText(files);
+    return true;
+}
+
+bool UpdateSignature::readSignature(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                                    QByteArray &signature, QString &error)
+{
+    BoundedTar tar(limits);
+    tar.keepOutput(MAX_SIGNATURE_BYTES, QStringLiteral("the signature cannot be read"));
+    if (!tar.run(package, QStringList { QStringLiteral("-x"), QStringLiteral("-O") } + tarOptions
+                                  + QStringList { QStringLiteral("--occurrence=1"), QStringLiteral("--"), memberName() })) {
+        error = QStringLiteral("the signature cannot be read");
         return false;
     }
+    signature = tar.output();
     return true;
 }
 
@@ -267,78 +319,15 @@ bool UpdateSignature::isSafeMemberName(const QString &name)
 bool UpdateSignature::packageManifest(const QString &package, const QStringList &tarOptions, const tLimits &limits,
                                       QByteArray &manifest, QByteArray &signature, QString &error)
 {
-    QStringList verbose;
-    if (!listWithinLimits(package, tarOptions, limits, verbose, error))
+    tListing listing;
+    if (!listMembers(package, tarOptions, limits, listing, error))
         return false;
-    bool ok = false;
-    // -P: the names as they stand in the archive, not as tar would trim them.
-    const QStringList names = tarLines(package, QStringList { QStringLiteral("-t"), QStringLiteral("-P") } + tarOptions,
-                                       limits, ok);
-    if (!ok || names.size() != verbose.size()) {
-        error = QStringLiteral("the archive cannot be listed");
-        return false;
-    }
-    QSet<QString> seen, regular;
-    for (int i = 0; i < names.size(); ++i) {
-        const QChar type = verbose.at(i).at(0);
-        QString name = names.at(i);
-        if (!isSafeMemberName(name)) {
-            error = QStringLiteral("member name leaves the work folder: ") + name;
-            return false;
-        }
-        if (type != QLatin1Char('-') && type != QLatin1Char('d')) {
-            error = QStringLiteral("member is neither a file nor a folder: ") + name;
-            return false;
-        }
-        if (name.endsWith(QLatin1Char('/')))
-            name.chop(1);
-        if (seen.contains(name)) {
-            error = QStringLiteral("member appears twice: ") + name;
-            return false;
-        }
-        seen.insert(name);
-        if (type == QLatin1Char('-'))
-            regular.insert(name);
-        if (name == memberName() && verbose.at(i).simplified().section(QLatin1Char(' '), 2, 2).toLongLong()
-                    > MAX_SIGNATURE_BYTES) {
-            error = QStringLiteral("the signature member is too large");
-            return false;
-        }
-    }
-    if (!regular.contains(memberName())) {
+    if (!listing.regular.contains(nameKey(memberName()))) {
         error = QStringLiteral("the package is not signed");
         return false;
     }
-
-    // Every regular member's digest, streamed through tar: nothing lands on
-    // the disk.
-    const QString hashCommand = QStringLiteral("printf '%s\\t' \"$TAR_FILENAME\"; sha256sum");
-    const QStringList hashes = tarLines(package, QStringList { QStringLiteral("-xP") } + tarOptions
-                                        + QStringList { QStringLiteral("--to-command=") + hashCommand }, limits, ok);
-    tManifest files;
-    for (const QString &line : hashes) {
-        const int tab = line.lastIndexOf(QLatin1Char('\t'));
-        const QString name = line.left(tab);
-        if (tab < 0 || !regular.contains(name)) {
-            error = QStringLiteral("unexpected member: ") + name;
-            return false;
-        }
-        if (name != memberName())
-            files.insert(name, line.mid(tab + 1, 64).toLatin1());
-    }
-    if (!ok || files.size() != regular.size() - 1) {
-        error = QStringLiteral("the members cannot be read");
-        return false;
-    }
-    if (!runTar(package, QStringList { QStringLiteral("-x"), QStringLiteral("-O") } + tarOptions
-                        + QStringList { QStringLiteral("--occurrence=1"), QStringLiteral("--"), memberName() },
-                limits, signature)
-        || signature.size() > MAX_SIGNATURE_BYTES) {
-        error = QStringLiteral("the signature cannot be read");
-        return false;
-    }
-    manifest = manifestText(files);
-    return true;
+    return hashMembers(package, tarOptions, limits, listing, manifest, error)
+            && readSignature(package, tarOptions, limits, signature, error);
 }
 
 bool UpdateSignature::sign(const QByteArray &data, const QString &privateKeyPath, QByteArray &signature)

@@ -3,12 +3,11 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
-
-class ValdProcess;
 
 // The signature of a system-update package. A package carries one member
 // more than its payload and command file: a detached signature over the
@@ -37,8 +36,8 @@ public:
     static const int MAX_SIGNATURE_BYTES = 65536;
     // The longest member name: no longer than a path on the unit can be.
     static const int MAX_NAME_BYTES = 4096;
-    // The longest line of tar's listing: the other fields and the name with
-    // each of its bytes quoted in up to four characters.
+    // The longest line of tar's listing: the other fields and the quoted
+    // name, each of its bytes in up to four characters.
     static const int MAX_LISTING_LINE = 4 * MAX_NAME_BYTES + 512;
 
     // The decoded name of the signature member.
@@ -54,28 +53,32 @@ public:
     // Manifest and signature of an archive, read without extracting it.
     // tarOptions selects the decompression ("-z", "-j", "-J" or nothing).
     // False when a member is no regular file or folder, its name leaves
-    // the output folder or appears twice.
+    // the output folder or appears twice. Each tar run is judged line by
+    // line as it goes: what is kept grows with the members, never with a
+    // line or with what tar reports.
     static bool packageManifest(const QString &package, const QStringList &tarOptions, const tLimits &limits,
                                 QByteArray &manifest, QByteArray &signature, QString &error);
-    // Runs tar on the package within the limits; false when it failed, ran
-    // out of time or was stopped.
-    static bool runTar(const QString &package, const QStringList &arguments, const tLimits &limits,
-                       QByteArray &output);
 
     static bool sign(const QByteArray &data, const QString &privateKeyPath, QByteArray &signature);
     static bool verify(const QByteArray &data, const QByteArray &signature, const QString &publicKeyPath);
 
 private:
+    // What the listing found: members by a digest of their names.
+    struct tListing {
+        int members = 0;
+        qint64 bytes = 0;
+        QSet<QByteArray> seen;
+        QSet<QByteArray> regular;
+    };
+
     static bool isSafeMemberName(const QString &name);
-    static QStringList tarLines(const QString &package, const QStringList &arguments, const tLimits &limits,
-                                bool &ok);
-    static bool startTar(ValdProcess &tar, const QString &package, const QStringList &arguments);
-    static bool listWithinLimits(const QString &package, const QStringList &tarOptions, const tLimits &limits,
-                                 QStringList &lines, QString &error);
-    static bool takeListingLines(QByteArray &pending, const tLimits &limits, qint64 &total, QStringList &lines,
-                                 QString &error);
-    static bool takeListingLine(const QByteArray &line, const tLimits &limits, qint64 &total, QStringList &lines,
-                                QString &error);
+    static bool listMembers(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                            tListing &listing, QString &error);
+    static bool takeListed(const QByteArray &line, const tLimits &limits, tListing &listing, QString &error);
+    static bool hashMembers(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                            const tListing &listing, QByteArray &manifest, QString &error);
+    static bool readSignature(const QString &package, const QStringList &tarOptions, const tLimits &limits,
+                              QByteArray &signature, QString &error);
 };
 
 #endif // UPDATESIGNATURE_H

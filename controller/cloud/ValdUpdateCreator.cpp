@@ -1,4 +1,5 @@
 #include "ValdUpdateCreator.h"
+#include "BoundedTar.h"
 #include "UpdateSignature.h"
 #include "ValdProcess.h"
 
@@ -275,8 +276,12 @@ bool ValdUpdateCreator::unpack(const QStringList &options)
         qWarning("It must be an uncompressed regular tar. Extract it normally");
     const QStringList args = QStringList { QStringLiteral("-x") } + options
             + QStringList { QStringLiteral("--no-same-owner"), QStringLiteral("-C"), mOutTarFile.dirPath };
-    QByteArray output;
-    return UpdateSignature::runTar(mTarFile.filePath, args, mLimits, output);
+    // The package is trusted now: what tar reports is logged in part, and
+    // tar is ended only by the limits (it writes no output here).
+    BoundedTar tar(mLimits);
+    tar.keepOutput(BoundedTar::ERROR_KEPT, QStringLiteral("tar writes output it should not"));
+    tar.tolerateErrors();
+    return tar.run(mTarFile.filePath, args);
 }
 
 QStringList ValdUpdateCreator::packageEntries()

@@ -185,26 +185,84 @@ inline bool writeLongName(const QString &package, qint64 bytes)
     return f.write(gzipped(QByteArray(512, '\0') + tarHeader("m", 0) + QByteArray(1024, '\0'))) > 0;
 }
 
+// A compressor that writes the package, fed piece by piece: archives of
+// hundreds of megabytes made at test time without holding them.
+class CompressedWriter
+{
+public:
+    CompressedWriter(const QString &package, const QString &compressor, const QStringList &options = QStringList())
+    {
+        mProcess.setStandardOutputFile(package);
+        mProcess.start(compressor, QStringList { QStringLiteral("-c") } + options);
+        mbOk = mProcess.waitForStarted(30000);
+    }
+    void write(const QByteArray &data)
+    {
+        mPending += data;
+        if (mPending.size() >= (1 << 20))
+            flush();
+    }
+    bool finish()
+    {
+        flush();
+        mProcess.closeWriteChannel();
+        return mbOk && mProcess.waitForFinished(300000) && mProcess.exitCode() == 0;
+    }
+
+private:
+    void flush()
+    {
+        mbOk = mbOk && mProcess.write(mPending) == mPending.size();
+        mPending.clear();
+        // Written before more is taken: the compressor may be slower.
+        while (mbOk && mProcess.bytesToWrite() > 0)
+            mbOk = mProcess.waitForBytesWritten(-1);
+    }
+    QProcess mProcess;
+    QByteArray mPending;
+    bool mbOk = false;
+};
+
 // A gzip-compressed archive of many empty members.
 inline bool writeManyMembers(const QString &package, int count)
 {
-    QProcess gzip;
-    gzip.setStandardOutputFile(package);
-    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-1") });
-    if (!gzip.waitForStarted(30000))
-        return false;
-    QByteArray chunk;
-    for (int i = 0; i < count; ++i) {
-        chunk += tarHeader("m" + QByteArray::number(i), 0);
-        if (chunk.size() >= (1 << 20) || i == count - 1) {
-            gzip.write(chunk);
-            gzip.waitForBytesWritten(-1);
-            chunk.clear();
-        }
-    }
+    CompressedWriter gzip(package, QStringLiteral("gzip"), { QStringLiteral("-1") });
+    for (int i = 0; i < count; ++i)
+        gzip.write(tarHeader("m" + QByteArray::number(i), 0));
     gzip.write(QByteArray(1024, '\0'));
-    gzip.closeWriteChannel();
-    return gzip.waitForFinished(300000) && gzip.exitCode() == 0;
+    return gzip.finish();
+}
+
+// An xz-compressed archive of count empty members, each named by a GNU
+// long-name record of nameBytes bytes: the name byte repeated, then the
+// member's number.
+inline bool writeLongNames(const QString &package, int count, char nameByte, int nameBytes)
+{
+    CompressedWriter xz(package, QStringLiteral("xz"));
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        QByteArray name = QByteArray(nameBytes - number.size(), nameByte) + number + '\0';
+        name.append(QByteArray((512 - name.size() % 512) % 512, '\0'));
+        xz.write(tarHeader("././@LongLink", nameBytes + 1, 'L') + name + tarHeader(number, 0));
+    }
+    xz.write(QByteArray(1024, '\0'));
+    return xz.finish();
+}
+
+// An xz-compressed archive of one empty member whose extended (pax) header
+// holds bytes of the record repeated: a hundred megabytes in a few
+// kilobytes, each record a message of tar's when it is not understood.
+inline bool writeExtendedHeader(const QString &package, const QByteArray &record, qint64 bytes)
+{
+    const qint64 count = bytes / record.size();
+    const qint64 size = count * record.size();
+    CompressedWriter xz(package, QStringLiteral("xz"));
+    xz.write(tarHeader("PaxHeaders/m", size, 'x'));
+    const QByteArray block = record.repeated(65536);
+    for (qint64 left = count; left > 0; left -= 65536)
+        xz.write(left >= 65536 ? block : record.repeated(int(left)));
+    xz.write(QByteArray(int((512 - size % 512) % 512), '\0') + tarHeader("m", 0) + QByteArray(1024, '\0'));
+    return xz.finish();
 }
 
 // Processes that name the file or hold it open (a tar, or the decompressor

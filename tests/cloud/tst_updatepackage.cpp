@@ -5,6 +5,16 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace UpdateTest;
 
 namespace {
@@ -35,6 +45,8 @@ private slots:
     void refusesArchivesBeyondTheLimits();
     void refusesANameLongerThanAPathAtOnce_data();
     void refusesANameLongerThanAPathAtOnce();
+    void refusesHostileArchivesInBoundedMemory_data();
+    void refusesHostileArchivesInBoundedMemory();
 
 private:
     // A package written by tar with these final member names, signed over
@@ -357,6 +369,137 @@ void TestUpdatePackage::refusesANameLongerThanAPathAtOnce()
 
     QVERIFY(!ValdUpdateCreator::decodeUpdate(package, out()));
     QVERIFY(QDir(out()).isEmpty());
+}
+
+namespace {
+
+// A run of the package tool, measured: wait4 reports the largest resident
+// set of the child and of every descendant it waited for, here the reader
+// and its tar runs. The child starts in this process's memory (vfork-like)
+// and its figure includes this process's peak: that is reset first.
+struct tMeasuredRun {
+    int exitCode = -1;
+    qint64 peakKiB = -1;
+    qint64 startKiB = -1; // this process's, which the figure cannot be below
+    qint64 msec = -1;
+};
+
+tMeasuredRun runMeasured(const QStringList &command, const QProcessEnvironment &env, const QString &logFile,
+                         int limitMSec)
+{
+    tMeasuredRun run;
+    std::vector<QByteArray> argBytes, envBytes;
+    for (const QString &word : command)
+        argBytes.push_back(word.toLocal8Bit());
+    for (const QString &word : env.toStringList())
+        envBytes.push_back(word.toLocal8Bit());
+    std::vector<char *> argv, envp;
+    for (QByteArray &b : argBytes)
+        argv.push_back(b.data());
+    for (QByteArray &b : envBytes)
+        envp.push_back(b.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const QByteArray log = QFile::encodeName(logFile);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    resetPeakMemory();
+    run.startKiB = memoryKiB("VmRSS");
+    QElapsedTimer took;
+    took.start();
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return run;
+    const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
+    pollfd end { pidFd, POLLIN, 0 };
+    if (pidFd < 0 || ::poll(&end, 1, limitMSec) != 1)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage {};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.msec = took.elapsed();
+    if (pidFd >= 0)
+        ::close(pidFd);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKiB = usage.ru_maxrss;
+    return run;
+}
+
+}
+
+// Small packages that cost the reader or its tar gigabytes or hours before:
+// each is refused from the first passes, whose every output is judged as
+// tar writes it, in a few seconds and with little memory. The package tool
+// runs as dravik's worker does, in a process of its own so that its peak and
+// its tar's are measured alone.
+void TestUpdatePackage::refusesHostileArchivesInBoundedMemory_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<int>("timeoutMSec");
+    QTest::newRow("100 MB of unknown extended-header keywords") << "unknown keywords"
+        << QByteArray("the package is not signed") << 150000;
+    QTest::newRow("100 MB of malformed extended-header records") << "malformed records"
+        << QByteArray("tar reports more errors than a sound archive gives") << 150000;
+    QTest::newRow("10,000 names of 4,000 control bytes") << "control names"
+        << QByteArray("member name leaves the work folder") << 150000;
+    QTest::newRow("10,000 names of 4,000 bytes") << "long names" << QByteArray("the package is not signed") << 150000;
+    QTest::newRow("a name of 24 MB") << "name 24" << QByteArray("a member name is longer than a path can be") << 150000;
+    QTest::newRow("a name of 200 MB") << "name 200" << QByteArray("the archive cannot be listed") << 150000;
+    QTest::newRow("bomb over the size cap") << "bomb" << QByteArray("the archive expands to more than") << 150000;
+    QTest::newRow("bomb at the time limit") << "bomb" << QByteArray("tar stopped at the update's time limit") << 3000;
+    QTest::newRow("a million members") << "many" << QByteArray("the archive holds more than 10000 members") << 150000;
+}
+
+void TestUpdatePackage::refusesHostileArchivesInBoundedMemory()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, refusal);
+    QFETCH(int, timeoutMSec);
+    const QString package = mDir.filePath(QStringLiteral("hostile.pkg"));
+    bool written = false;
+    if (kind == QLatin1String("unknown keywords"))
+        written = writeExtendedHeader(package, "6 a=v\n", Q_INT64_C(100) << 20);
+    else if (kind == QLatin1String("malformed records"))
+        written = writeExtendedHeader(package, "11 mtime=x\n", Q_INT64_C(100) << 20);
+    else if (kind == QLatin1String("control names"))
+        written = writeLongNames(package, 10000, '\x01', 4000);
+    else if (kind == QLatin1String("long names"))
+        written = writeLongNames(package, 10000, 'n', 4000);
+    else if (kind.startsWith(QLatin1String("name ")))
+        written = writeLongName(package, qint64(kind.mid(5).toInt()) << 20);
+    else if (kind == QLatin1String("bomb"))
+        written = writeBomb(package, 16);
+    else
+        written = writeManyMembers(package, 1000000);
+    QVERIFY(written);
+    QVERIFY(QFileInfo(package).size() < 32 * 1024 * 1024);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VALD_UPDATE_UNPACK_TIMEOUT_MS"), QString::number(timeoutMSec));
+    if (timeoutMSec < 10000)
+        env.insert(QStringLiteral("VALD_UPDATE_MAX_BYTES"), QString::number(Q_INT64_C(1) << 62));
+    const QString logFile = mDir.filePath(QStringLiteral("valdupdate.log"));
+    const tMeasuredRun run = runMeasured({ QStringLiteral(VALDUPDATE_BIN), QStringLiteral("decode"), package, out() },
+                                         env, logFile, timeoutMSec + 60000);
+    const QByteArray log = readFile(logFile);
+    qInfo("refused in %lld ms, peak %lld KiB (this test %lld KiB)", run.msec, run.peakKiB, run.startKiB);
+    QVERIFY2(log.contains(refusal), log.left(4096).constData());
+    QCOMPARE(run.exitCode, 1);
+    // A few seconds and some tens of MB on a quiet machine; minutes and
+    // gigabytes before. Generous for a loaded one.
+    QVERIFY2(run.msec < 120000, qPrintable(QString::number(run.msec)));
+    QVERIFY2(run.peakKiB < 200 * 1024, qPrintable(QStringLiteral("%1 KiB, this test %2 KiB").arg(run.peakKiB).arg(run.startKiB)));
+    // What tar reports is not logged whole.
+    QVERIFY2(log.size() < 64 * 1024, qPrintable(QString::number(log.size())));
+    QVERIFY(QDir(out()).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(package).canonicalFilePath()), 0, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestUpdatePackage)

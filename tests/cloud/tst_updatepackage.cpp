@@ -39,6 +39,7 @@ private slots:
     void walksFilesByName();
     void needsACommandFile();
     void membersDecodingToOneNameKeepTheirOwn();
+    void listsNamesAsTheyStand();
     void readsFromPackageFolderAndSubFolder();
     void writerCarriesWhatItCan();
     void refusesArchivesBeyondTheLimits_data();
@@ -247,6 +248,24 @@ void TestUpdatePackage::membersDecodingToOneNameKeepTheirOwn()
     QVERIFY(ValdUpdateCreator::decodeUpdate(mDir.filePath(QStringLiteral("p.tar")), out()));
     QCOMPARE(readFile(out() + QStringLiteral("/app")), QByteArray("first"));
     QCOMPARE(readFile(out() + QStringLiteral("/YX_Bw")), QByteArray("second"));
+}
+
+// Names with blanks, quotes and bytes beyond ASCII are read from the
+// listing as they stand in the archive.
+void TestUpdatePackage::listsNamesAsTheyStand()
+{
+    const QMap<QString, QByteArray> m { { "with blank", "a" }, { "with \"quotes\"", "b" }, { QStringLiteral("größe"), "c" } };
+    const QString package = mDir.filePath(QStringLiteral("p.tar"));
+    QVERIFY(signedArchive(package, m));
+    QByteArray manifest, signature, expected;
+    QString error;
+    QVERIFY2(UpdateSignature::packageManifest(package, QStringList(), UpdateSignature::tLimits(), manifest, signature,
+                                              error),
+             qPrintable(error));
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        expected += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key().toUtf8() + '\n';
+    QCOMPARE(manifest, expected);
+    QVERIFY(UpdateSignature::verify(manifest, signature, mKeys.publicKey));
 }
 
 void TestUpdatePackage::readsFromPackageFolderAndSubFolder()

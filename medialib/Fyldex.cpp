@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QSaveFile>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -62,6 +63,51 @@ bool isTaken(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// A thumbnail whose recording is not there (deleted, or never written after
+// the grab): the next recording's thumbnail takes its place, so that both of
+// a recording's files carry its number.
+bool isLeftOverThumbnail(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.suffix() != THUMB_FILE_EXT)
+        return false;
+    const QStringList sameNumber = QDir(info.absolutePath())
+                                           .entryList({ info.completeBaseName() + QStringLiteral(".*") },
+                                                      QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden
+                                                              | QDir::NoDotAndDotDot);
+    return std::none_of(sameNumber.cbegin(), sameNumber.cend(), isCountedCapture);
+}
+
+// A name the next capture of this extension may take: nothing in the way, or
+// for a thumbnail one left behind. A photo or a video is never written over.
+bool isFreeFor(const QString &path, const QString &extension)
+{
+    return !isTaken(path) || (extension == THUMB_FILE_EXT && isLeftOverThumbnail(path));
+}
+
+// The highest number a numbered folder ever gave to a counted capture, kept
+// beside its files (hidden, so no listing shows it). A capture that left the
+// unit (uploaded and deleted, deleted over MQTT or from a computer) keeps its
+// number taken: no later capture gets its name, and so no upload lands on it.
+const QString kGivenMarkName = QStringLiteral(".dcf_given");
+
+int givenMark(const QString &folderPath)
+{
+    QFile mark(folderPath + QLatin1Char('/') + kGivenMarkName);
+    if (!mark.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const int number = QString::fromLatin1(mark.read(16)).trimmed().toInt(&ok, 10);
+    return ok && number > 0 && number <= kLastFile ? number : 0;
+}
+
+// Written atomically: a mark cut short by a power loss would read as none.
+bool writeGivenMark(const QString &folderPath, int number)
+{
+    QSaveFile mark(folderPath + QLatin1Char('/') + kGivenMarkName);
+    return mark.open(QIODevice::WriteOnly) && mark.write(QByteArray::number(number) + '\n') > 0 && mark.commit();
 }
 
 QString textOf(const QByteArray &bytes)
@@ -372,10 +418,31 @@ int Fyldex::getLastFileNum(eStorageType storage, int folderNumber)
     return lastNumber;
 }
 
+// The highest number the folder holds or ever gave out.
+int Fyldex::lastGivenNum(eStorageType storage, int folderNumber)
+{
+    return qMax(getLastFileNum(storage, folderNumber), givenMark(getDirPath(storage, folderNumber)));
+}
+
+// Keeps the number of a name handed out for a counted capture in its folder's mark.
+void Fyldex::noteGiven(const QString &name)
+{
+    const QFileInfo file(name);
+    if (name.isEmpty() || !isCountedCapture(file.fileName()))
+        return;
+    bool ok = false;
+    const int number = fileNumberOf(file.fileName(), &ok);
+    const QString folder = file.absolutePath();
+    if (!ok || number <= givenMark(folder))
+        return;
+    if (!writeGivenMark(folder, number))
+        say("%s could not keep the last given number in %s %s\n", folder);
+}
+
 int Fyldex::getNextFileNum(eStorageType storage)
 {
     const int folder = getLastDirectoryNum(storage);
-    const int last = getLastFileNum(storage, folder);
+    const int last = lastGivenNum(storage, folder);
     if (last != kLastFile)
         return last + 1;
     // A four-digit folder would sort before the others and count as an album.
@@ -393,13 +460,14 @@ QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
     const int number = getNextFileNum(storage);
     const int folder = getLastDirectoryNum(storage);
     const QString extension = getFileExtension(fileType);
-    const QString name = getFilePath(storage, folder, number, extension);
+    QString name = getFilePath(storage, folder, number, extension);
     // A full last folder that got no successor (999, or one that could not be
     // made) would start again at 1 in the same folder.
-    const bool full = number == 1 && getLastFileNum(storage, folder) == kLastFile;
-    if (!full && !isTaken(name))
-        return name;
-    return findFreeName(storage, folder, full ? kLastFile : number, extension);
+    const bool full = number == 1 && lastGivenNum(storage, folder) == kLastFile;
+    if (full || !isFreeFor(name, extension))
+        name = findFreeName(storage, folder, full ? kLastFile : number, extension);
+    noteGiven(name);
+    return name;
 }
 
 // The name the numbering gives is taken (an uncounted thumbnail, a foreign
@@ -427,11 +495,11 @@ QString Fyldex::freeName(eStorageType storage, int folderNumber, int firstNumber
             createDCIMFolder(path);
         if (!QFileInfo(path).isDir())
             return QString();
-        firstNumber = getLastFileNum(storage, folderNumber) + 1;
+        firstNumber = lastGivenNum(storage, folderNumber) + 1;
     }
     for (int number = qMax(1, firstNumber); number <= kLastFile; ++number) {
         const QString name = getFilePath(storage, folderNumber, number, extension);
-        if (!isTaken(name))
+        if (isFreeFor(name, extension))
             return name;
     }
     return QString();

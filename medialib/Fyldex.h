@@ -53,7 +53,9 @@ public:
     static int getLastDirectoryNum(VALD_FILE_HANDLER::eStorageType storage);
     static int getLastFileNum(VALD_FILE_HANDLER::eStorageType storage, int folderNumber);
     static int getNextFileNum(VALD_FILE_HANDLER::eStorageType storage);
-    // Never the name of an existing file; empty when the storage has no free name.
+    // Never the name of an existing file (a thumbnail left behind by a recording
+    // that is not there excepted) nor a number the folder gave out before;
+    // empty when the storage has no free name.
     static QString getNextFileName(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eFileTypes fileType);
     static int getMediaFileCount(const QDir &folder);
     static int getMediaFileCount(VALD_FILE_HANDLER::eStorageType storage);
@@ -124,6 +126,8 @@ private:
     static bool copyOne(const QString &source, const QString &target);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,
                             const QString &extension);
+    static int lastGivenNum(VALD_FILE_HANDLER::eStorageType storage, int folderNumber);
+    static void noteGiven(const QString &name);
     static QString findFreeName(VALD_FILE_HANDLER::eStorageType storage, int lastFolder, int lastNumber,
                                 const QString &extension);
     static qint64 dfBlocks(VALD_FILE_HANDLER::eStorageType storage, int field, const QString &header,

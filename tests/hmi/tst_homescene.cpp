@@ -464,7 +464,9 @@ void TestHomeScene::lateGrabLeavesTheNextPhoto()
     QVERIFY(grabs.wait(15000));
     QVERIFY(next.open(QIODevice::ReadOnly));
     QCOMPARE(next.readAll(), QByteArray("the next photo"));
-    const QStringList left = QDir(QFileInfo(name).path()).entryList(QDir::Files | QDir::Hidden);
+    // The photo and no hidden grab beside it.
+    const QStringList left =
+            QDir(QFileInfo(name).path()).entryList({ QStringLiteral("*.jpg") }, QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList({ QFileInfo(name).fileName() }));
     QCOMPARE(syncCalls(unit), 0);
 }

@@ -8,6 +8,16 @@ using namespace VALD_FILE_HANDLER;
 
 Q_DECLARE_METATYPE(eFileTypes)
 
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}
+
 class TestFyldexNaming : public QObject
 {
     Q_OBJECT
@@ -27,6 +37,11 @@ private slots:
     void missingRootIsMadeOnce();
     void namesInARowNeverCollide();
     void thumbnailAndVideoShareTheNumber();
+    void recordingsAfterAThumbnailLeftBehind_data();
+    void recordingsAfterAThumbnailLeftBehind();
+    void numbersOfCapturesGoneAreNotGivenAgain_data();
+    void numbersOfCapturesGoneAreNotGivenAgain();
+    void givenNumbersStayOutOfListings();
     void fullLastFolderWrapsRound();
     void mediaFileCount();
 };
@@ -176,8 +191,11 @@ void TestFyldexNaming::nextName_data()
     QTest::newRow("gaps stay") << QStringList({ "100ABC/DCF_0002.jpg", "100ABC/DCF_0007.mkv" }) << 33
                                << "100ABC/DCF_0008.avi";
     QTest::newRow("thumbnails not counted") << QStringList({ "100ABC/DCF_0007.thumb" }) << 17 << "100ABC/DCF_0001.jpg";
-    QTest::newRow("uncounted thumbnail kept") << QStringList({ "100ABC/DCF_0001.thumb" }) << 20
-                                              << "100ABC/DCF_0002.thumb";
+    // Its recording is not there: the next recording's thumbnail takes its place.
+    QTest::newRow("thumbnail left behind taken over") << QStringList({ "100ABC/DCF_0001.thumb" }) << 20
+                                                      << "100ABC/DCF_0001.thumb";
+    QTest::newRow("thumbnail left behind, a photo goes beside it") << QStringList({ "100ABC/DCF_0001.thumb" }) << 17
+                                                                   << "100ABC/DCF_0001.jpg";
     QTest::newRow("foreign files") << QStringList({ "100ABC/notes.txt", "100ABC/IMG_0042.jpg", "100ABC/DCF_0003.jpeg" })
                                    << 17 << "100ABC/DCF_0001.jpg";
     QTest::newRow("upper-case counted") << QStringList({ "100ABC/DCF_0005.JPG" }) << 17 << "100ABC/DCF_0006.jpg";
@@ -247,6 +265,113 @@ void TestFyldexNaming::thumbnailAndVideoShareTheNumber()
     const QString video = Fyldex::getNextFileName(SD_CARD, RECORDING);
     QCOMPARE(thumb, card.path("100ABC/DCF_0004.thumb"));
     QCOMPARE(video, card.path("100ABC/DCF_0004.avi"));
+}
+
+// A thumbnail with no recording beside it (the video deleted, or power lost
+// between the grab and the video) stands at the next number: every following
+// recording's thumbnail and video must still carry one number.
+void TestFyldexNaming::recordingsAfterAThumbnailLeftBehind_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("lone thumbnail at the next number")
+            << QStringList({ "100ABC/DCF_0001.thumb", "100ABC/DCF_0001.avi", "100ABC/DCF_0002.thumb" }) << "0002"
+            << "0003";
+    QTest::newRow("lone thumbnail after a photo")
+            << QStringList({ "100ABC/DCF_0001.jpg", "100ABC/DCF_0002.thumb" }) << "0002" << "0003";
+    QTest::newRow("only a thumbnail") << QStringList({ "100ABC/DCF_0001.thumb" }) << "0001" << "0002";
+}
+
+void TestFyldexNaming::recordingsAfterAThumbnailLeftBehind()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MediaCard card;
+    for (const QString &entry : existing)
+        card.write(entry, "old");
+    for (const QString &number : { first, second }) {
+        // As the user interface asks: the thumbnail, written by the grab, then the video.
+        const QString thumb = Fyldex::getNextFileName(SD_CARD, THUMBNAIL);
+        card.write(QDir(card.root()).relativeFilePath(thumb), "new");
+        const QString video = Fyldex::getNextFileName(SD_CARD, RECORDING);
+        QCOMPARE(thumb, card.path("100ABC/DCF_" + number + ".thumb"));
+        QCOMPARE(video, card.path("100ABC/DCF_" + number + ".avi"));
+        QVERIFY(!QFileInfo::exists(video));
+        card.write(QDir(card.root()).relativeFilePath(video), "new");
+    }
+    // Nothing but the thumbnail left behind was written over.
+    for (const QString &entry : existing) {
+        if (!entry.endsWith("DCF_" + first + ".thumb"))
+            QCOMPARE(contentOf(card.path(entry)), QByteArray("old"));
+    }
+}
+
+// A capture named, written and then deleted (uploaded to the cloud, removed
+// over MQTT or from a computer) keeps its number: a later capture of the
+// folder never gets its name again.
+void TestFyldexNaming::numbersOfCapturesGoneAreNotGivenAgain_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<int>("deleteFrom");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("expected");
+    using L = QList<int>;
+    QTest::newRow("the last photo") << L { 17, 17, 17, 17 } << 3 << 17 << "100ABC/DCF_0005.jpg";
+    QTest::newRow("the last three captures") << L { 17, 33, 17, 33 } << 1 << 17 << "100ABC/DCF_0005.jpg";
+    QTest::newRow("every capture") << L { 17, 17 } << 0 << 33 << "100ABC/DCF_0003.avi";
+    QTest::newRow("thumbnail and video of the last recording") << L { 17, 20, 33 } << 1 << 20
+                                                               << "100ABC/DCF_0003.thumb";
+}
+
+void TestFyldexNaming::numbersOfCapturesGoneAreNotGivenAgain()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(int, deleteFrom);
+    QFETCH(int, next);
+    QFETCH(QString, expected);
+    MediaCard card;
+    QStringList written;
+    for (int type : types) {
+        const QString name = Fyldex::getNextFileName(SD_CARD, static_cast<eFileTypes>(type));
+        QVERIFY(!QFileInfo::exists(name));
+        card.write(QDir(card.root()).relativeFilePath(name));
+        written << name;
+    }
+    for (int i = deleteFrom; i < written.size(); ++i)
+        QVERIFY(QFile::remove(written.at(i)));
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, static_cast<eFileTypes>(next)), card.path(expected));
+}
+
+// The folder's record of the numbers it gave is no media file: no listing,
+// count or album copy sees it, and one that does not read is left aside.
+void TestFyldexNaming::givenNumbersStayOutOfListings()
+{
+    MediaCard card;
+    card.write("100ABC/DCF_0001.jpg");
+    const QString name = Fyldex::getNextFileName(SD_CARD, PHOTO);
+    QCOMPARE(name, card.path("100ABC/DCF_0002.jpg"));
+    card.write("100ABC/DCF_0002.jpg");
+    QVERIFY(QFile::remove(name));
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0003.jpg"));
+    QStringList listed;
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS))
+        listed << file.fileName();
+    QCOMPARE(listed, QStringList { "DCF_0001.jpg" });
+    QCOMPARE(Fyldex::getJSONDirectoryContents(SD_CARD).size(), 1);
+    QCOMPARE(Fyldex::getMediaFileCount(SD_CARD), 1);
+    QCOMPARE(Fyldex::getLastFileNum(SD_CARD, 100), 1);
+
+    // A record that does not read gives way to the files.
+    const QDir folder(card.path("100ABC"));
+    const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(hidden.size(), 2);
+    for (const QString &entry : hidden) {
+        if (entry.startsWith('.'))
+            card.write("100ABC/" + entry, "not a number");
+    }
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0002.jpg"));
 }
 
 void TestFyldexNaming::fullLastFolderWrapsRound()

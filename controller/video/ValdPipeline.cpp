@@ -1006,7 +1006,8 @@ QString ValdPipeline::getCustomVidFilePath()
 // here, which clears the machine's pending flag.
 void ValdPipeline::blockPicturePipeline()
 {
-    mbPictureWritten = saveFrame(mPictureFile);
+    // A photo never replaces a file, whatever came there since the request.
+    mbPictureWritten = saveFrame(mPictureFile, false);
     mFsm->parser(GST_EVENT_STOP_PIC);
 }
 

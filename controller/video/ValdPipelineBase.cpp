@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 using namespace GstFSMTypes;
 
 ValdPipelineBase *ValdPipelineBase::theValdPipelineBase = nullptr;
@@ -653,6 +657,17 @@ void ValdPipelineBase::processDbusRequest(int request, QString arg)
     }
 }
 
+namespace {
+
+// A file, a folder or a link (dangling too) at a unit path.
+bool isTakenPath(const QString &location)
+{
+    const QFileInfo file(SysEnv::path(location));
+    return file.exists() || file.isSymLink();
+}
+
+}
+
 void ValdPipelineBase::processTakePicture(QString location)
 {
     if (mFsm->isPicturePending())
@@ -671,6 +686,9 @@ void ValdPipelineBase::processTakePicture(QString location)
     if (location.isEmpty()) {
         sendLightStateEvent(DK_TYPES::LED_PICTURE_TAKEN);
         mPictureFile = getCustomPicFilePath();
+    } else if (isTakenPath(location)) {
+        qWarning().noquote() << "picture refused: a file is there already: " + location;
+        return;
     } else {
         mPictureFile = location;
     }
@@ -770,7 +788,29 @@ void ValdPipelineBase::sendLightStateEvent(DK_TYPES::eLEDStates state)
 
 // ---- frame capture ----
 
-bool ValdPipelineBase::saveFrame(const QString &path)
+namespace {
+
+// Hidden beside the file it becomes.
+QByteArray partFileOf(const QByteArray &file)
+{
+    const int slash = file.lastIndexOf('/');
+    return file.left(slash + 1) + '.' + file.mid(slash + 1) + ".part";
+}
+
+// Renamed into place only while nothing is there: the file appears whole and
+// never replaces another.
+bool placeNewFile(const QByteArray &part, const QByteArray &file)
+{
+    if (::renameat2(AT_FDCWD, part.constData(), AT_FDCWD, file.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    qWarning().noquote() << "frame not saved to" << QString::fromUtf8(file) << qt_error_string(errno);
+    ::unlink(part.constData());
+    return false;
+}
+
+}
+
+bool ValdPipelineBase::saveFrame(const QString &path, bool replace)
 {
     qDebug() << "saving frame to:" << path;
     GstSample *sample = nullptr;
@@ -785,13 +825,16 @@ bool ValdPipelineBase::saveFrame(const QString &path)
     GstBuffer *buffer = gst_sample_get_buffer(sample);
     GstMapInfo map;
     if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-        GError *error = nullptr;
         const QByteArray file = SysEnv::path(path).toUtf8();
-        saved = g_file_set_contents(file.constData(), reinterpret_cast<const gchar *>(map.data),
+        const QByteArray part = replace ? file : partFileOf(file);
+        GError *error = nullptr;
+        saved = g_file_set_contents(part.constData(), reinterpret_cast<const gchar *>(map.data),
                                     gssize(map.size), &error);
         if (!saved) {
             qWarning("Could not save frame: %s", error->message);
             g_error_free(error);
+        } else if (!replace) {
+            saved = placeNewFile(part, file);
         }
         gst_buffer_unmap(buffer, &map);
     }

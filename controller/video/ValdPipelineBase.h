@@ -73,8 +73,9 @@ public:
     void setStorageLocations(const QStringList &locations);
 
     // Writes the fake sink's last buffer to a file as it is; false when
-    // there is none or it cannot be written.
-    bool saveFrame(const QString &path);
+    // there is none or it cannot be written (without replace: or when
+    // something is at the path).
+    bool saveFrame(const QString &path, bool replace = true);
     virtual void setMeterStamp(bool enable);
     void enableMicrophone(bool enable);
     void updateOverlay(const QString &text);

@@ -68,6 +68,23 @@ inline QSize pullFrameSize(GstElement *pipeline, const char *sinkName, int timeo
     return QSize(w, h);
 }
 
+// True once the raw fake sink holds a picture that a photo request takes.
+inline bool hasFrame(const ValdPipelineBase &pipeline)
+{
+    GstSample *sample = nullptr;
+    if (pipeline.rawFakeSink())
+        g_object_get(pipeline.rawFakeSink(), "last-sample", &sample, nullptr);
+    if (sample)
+        gst_sample_unref(sample);
+    return sample != nullptr;
+}
+
+// A whole JPEG picture.
+inline bool isJpeg(const QByteArray &data)
+{
+    return data.startsWith("\xff\xd8") && data.endsWith("\xff\xd9");
+}
+
 // The reel's stream on its port on loopback: RTP/JPEG or RTP/H.264.
 class ReelSender
 {

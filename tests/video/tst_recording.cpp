@@ -136,15 +136,6 @@ private:
     CallbackTarget mTarget { this };
 };
 
-bool hasFrame(const Pipeline &pipeline)
-{
-    GstSample *sample = nullptr;
-    g_object_get(pipeline.rawFakeSink(), "last-sample", &sample, nullptr);
-    if (sample)
-        gst_sample_unref(sample);
-    return sample != nullptr;
-}
-
 // The media type of the fake sink's last buffer; empty without one.
 QString lastSampleType(const Pipeline &pipeline)
 {
@@ -156,11 +147,6 @@ QString lastSampleType(const Pipeline &pipeline)
     const QString type = caps ? QString::fromUtf8(gst_structure_get_name(gst_caps_get_structure(caps, 0))) : QString();
     gst_sample_unref(sample);
     return type;
-}
-
-bool isJpeg(const QByteArray &data)
-{
-    return data.startsWith("\xff\xd8") && data.endsWith("\xff\xd9");
 }
 
 }

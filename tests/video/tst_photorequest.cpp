@@ -1,0 +1,149 @@
+#include <gst/gst.h>
+
+#include "DravikMain.h"
+#include "Fyldex.h"
+#include "GstFSM.h"
+#include "TestSim.h"
+#include "ValdGst.h"
+#include "VideoTestSupport.h"
+
+#include <QtTest>
+
+using namespace VIDEO_TEST;
+
+namespace {
+
+const QString FOLDER = QStringLiteral("/mnt/mmc/DCIM/100MORV/");
+
+// The live pipeline on its still picture, with the photos it announces.
+class Pipeline : public TestPipeline
+{
+public:
+    explicit Pipeline(DravikMain &main) : TestPipeline(main)
+    {
+        setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("/mnt/mmc/DCIM/") });
+    }
+    QSignalSpy pictures { this, &ValdPipelineBase::pictureCreated };
+
+    // gstRequest 6 as the bus hands it on; the announced unit path, or
+    // empty when none came.
+    QString takePhoto(const QString &location = QString())
+    {
+        const int before = pictures.count();
+        processDbusRequest(6, location);
+        if (!QTest::qWaitFor([&] { return pictures.count() > before; }, 20000))
+            return QString();
+        return pictures.last().first().toString();
+    }
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}
+
+// Photos that gstRequest 6 asks for, written by the live pipeline from its
+// still picture: a photo never takes the name of a file that is there or
+// that left the unit, and never replaces one.
+class TestPhotoRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void generatedNamesNeverComeBack();
+    void takenNameIsRefused_data();
+    void takenNameIsRefused();
+
+private:
+    QString hostPath(const QString &unitPath) const { return mSim.path(unitPath); }
+
+    TestSim mSim;
+    DravikMain *mMain = nullptr;
+};
+
+void TestPhotoRequest::initTestCase()
+{
+    gst_init(nullptr, nullptr);
+    ValdGst::registerElements();
+    mMain = new DravikMain;
+    useRecordingStandIns();
+}
+
+void TestPhotoRequest::init()
+{
+    useFreeVideoPorts();
+    // The unit's internal storage as dravik names its photos there.
+    Fyldex::init(QStringLiteral("MORV"), QStringLiteral("/mnt/mmc/DCIM/"), QStringLiteral("mmcblk1p7"),
+                 QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("mmcblk0p1"), QStringLiteral("/mnt/usb/DCIM/"),
+                 QStringLiteral("sda1"));
+}
+
+void TestPhotoRequest::cleanup()
+{
+    QDir(hostPath(QStringLiteral("/mnt/mmc/DCIM"))).removeRecursively();
+}
+
+// The last photo leaves the unit (uploaded and deleted, as the cloud queue
+// does) between requests: the next one still gets a number of its own.
+void TestPhotoRequest::generatedNamesNeverComeBack()
+{
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 20000);
+    QStringList names;
+    for (int round = 1; round <= 3; ++round) {
+        const QString photo = pipeline.takePhoto();
+        QCOMPARE(photo, FOLDER + QStringLiteral("DCF_%1.jpg").arg(round, 4, 10, QLatin1Char('0')));
+        QVERIFY(isJpeg(contentOf(hostPath(photo))));
+        QVERIFY(!names.contains(photo));
+        names << photo;
+        QVERIFY(QFile::remove(hostPath(photo)));
+    }
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+}
+
+// A request that names a file already there is refused: the file stays as it
+// was, nothing is announced, and the next request is taken as usual.
+void TestPhotoRequest::takenNameIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a photo") << "DCF_0001.jpg" << false;
+    QTest::newRow("a recording") << "DCF_0002.avi" << false;
+    QTest::newRow("a folder") << "DCF_0003.jpg" << true;
+}
+
+void TestPhotoRequest::takenNameIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    const QString taken = FOLDER + name;
+    if (folder)
+        QVERIFY(QDir().mkpath(hostPath(taken)));
+    else
+        QVERIFY(mSim.writeFile(taken, "the first one"));
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 20000);
+
+    pipeline.processDbusRequest(6, taken);
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+    const QString other = FOLDER + QStringLiteral("DCF_0100.jpg");
+    QCOMPARE(pipeline.takePhoto(other), other);
+    QCOMPARE(pipeline.pictures.count(), 1);
+    QVERIFY(isJpeg(contentOf(hostPath(other))));
+    if (folder)
+        QVERIFY(QFileInfo(hostPath(taken)).isDir());
+    else
+        QCOMPARE(mSim.readFile(taken), QByteArray("the first one"));
+    // No piece of a photo is left beside it.
+    QCOMPARE(QDir(hostPath(FOLDER)).entryList(QDir::Files | QDir::Hidden).size(), folder ? 1 : 2);
+}
+
+QTEST_GUILESS_MAIN(TestPhotoRequest)
+#include "tst_photorequest.moc"

@@ -52,6 +52,8 @@ private slots:
     void offlineHandsTheFileBackAndGoneFilesAreDropped();
     void onlyStorageMediaIsQueued();
     void uploadedRecordingTakesItsThumbnail();
+    void failedStoreKeepsTheFile();
+    void uploadedPhotoKeepsItsNumber();
 
 private:
     void goOnline();
@@ -124,6 +126,7 @@ void TestAethraCloud::init()
 
 void TestAethraCloud::cleanup()
 {
+    mCloud.setStore(nullptr);
     mUpdates.reset();
     mMain.reset();
     mSim.reset();
@@ -449,6 +452,51 @@ void TestAethraCloud::uploadedRecordingTakesItsThumbnail()
     QVERIFY(!QFileInfo::exists(mSim->path(thumbnail)));
     QVERIFY(QFileInfo::exists(mSim->path(otherThumbnail)));
     QVERIFY(QFileInfo::exists(mSim->path(photo)));
+}
+
+// A store that fails is an error answer: the unit keeps its copy and sends
+// it again, and deletes it only once the cloud has it.
+void TestAethraCloud::failedStoreKeepsTheFile()
+{
+    goOnline();
+    const int earlier = mCloud.requests().size();
+    int failures = 1;
+    mCloud.setStore([&failures](const QByteArray &, const QByteArray &) { return failures-- <= 0; });
+    const QString a = capture("photo a");
+    const QString b = capture("photo b");
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(b)), QByteArray("photo b"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(a)), QByteArray("photo a"), kWait);
+    // A's store failed once, B's and A's second went through.
+    QCOMPARE(failures, -2);
+    // B, up first, went once A was up at last; A stays until the next one is.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(mSim->path(b)), kWait);
+    QVERIFY(QFileInfo::exists(mSim->path(a)));
+    int putsOfA = 0;
+    const QList<TestCloud::tRequest> requests = mCloud.requests().mid(earlier);
+    for (const TestCloud::tRequest &request : requests)
+        putsOfA += request.method == "PUT" && request.path.startsWith(storePath(a).toUtf8());
+    QCOMPARE(putsOfA, 2);
+}
+
+// An uploaded photo is deleted from the unit once the next file (here a
+// recording of the card) is up; the next photo must not take its number, or
+// its upload lands on the first one's name in the cloud and the first is lost.
+void TestAethraCloud::uploadedPhotoKeepsItsNumber()
+{
+    goOnline();
+    const QString first = capture("first photo");
+    QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("DCF_0001.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(first)), QByteArray("first photo"), kWait);
+    const QString recording = QStringLiteral("/mnt/sdcard/DCIM/100VALDC/DCF_0007.avi");
+    QVERIFY(mSim->writeFile(recording, "recording"));
+    mCloudPart->processMediaCaptured(recording);
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(recording)), QByteArray("recording"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(mSim->path(first)), kWait);
+
+    const QString second = capture("second photo");
+    QVERIFY(QFileInfo(second).fileName() != QFileInfo(first).fileName());
+    QTRY_COMPARE_WITH_TIMEOUT(mCloud.stored(storePath(second)), QByteArray("second photo"), kWait);
+    QCOMPARE(mCloud.stored(storePath(first)), QByteArray("first photo"));
 }
 
 QTEST_GUILESS_MAIN(TestAethraCloud)

@@ -116,6 +116,10 @@ void TestCloud::answer(QSslSocket *socket, const tRequest &request)
     if (request.method == "POST" && path == "/api/auth") {
         reply(socket, 200, QJsonDocument(registrationReply()).toJson(QJsonDocument::Compact));
     } else if (request.method == "PUT") {
+        if (mStore && !mStore(path, request.body)) {
+            reply(socket, 500, "{\"message\":\"not stored\"}");
+            return;
+        }
         // Found by the whole address and by its path alone.
         mStored.insert(request.path, request.body);
         mStored.insert(path, request.body);

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <functional>
+
 // A cloud service on loopback for one test: an HTTPS server with the
 // registration endpoint POST /api/auth (it hands out the client certificate
 // "client" of its own test authority), a file store that keeps what is PUT
@@ -67,6 +69,12 @@ public:
     // Nothing offered any more.
     void clearOffered() { mOffered.clear(); mHoldAfter = -1; }
 
+    // Where a PUT is kept beside the cloud's memory (the path without its
+    // query, the body): false when it could not be kept. A PUT is answered
+    // 200 only once it is kept, otherwise with an error and kept nowhere.
+    using tStore = std::function<bool(const QByteArray &path, const QByteArray &body)>;
+    void setStore(tStore store) { mStore = std::move(store); }
+
     QList<tRequest> requests() const { return mRequests; }
     QByteArray stored(const QString &path) const { return mStored.value(path.toUtf8()); }
     void clearStored() { mStored.clear(); }
@@ -92,6 +100,7 @@ private:
     QHash<QSslSocket *, QByteArray> mBuffers;
     QList<tRequest> mRequests;
     QHash<QByteArray, QByteArray> mStored;
+    tStore mStore;
     QHash<QByteArray, QByteArray> mOffered;
     int mHoldAfter = -1;
     QPointer<QSslSocket> mHeldSocket;

@@ -35,17 +35,24 @@ bool writeFile(const QString &path, const QByteArray &content)
     return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() && f.commit();
 }
 
-// Uploaded files land as <store>/<customer>/<file name>.
-void keepUpload(TestCloud &cloud, const QString &store, const QByteArray &path)
+// Uploaded files land as <store>/<customer>/<file name>; false when the
+// upload is not kept there, and the unit is then answered with an error.
+bool keepUpload(const QString &store, const QByteArray &path, const QByteArray &body)
 {
-    const QString clean = QString::fromUtf8(path.split('?').first());
+    const QString clean = QString::fromUtf8(path);
     const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.size() != 3 || parts.first() != QLatin1String("media") || parts.contains(QLatin1String("..")))
-        return;
+    if (parts.size() != 3 || parts.first() != QLatin1String("media") || parts.contains(QLatin1String(".."))
+        || parts.contains(QLatin1String("."))) {
+        qWarning().noquote() << "upload not stored: not a media path:" << clean;
+        return false;
+    }
     const QString folder = QDir(store).filePath(parts.at(1));
-    QDir().mkpath(folder);
-    writeFile(QDir(folder).filePath(parts.at(2)), cloud.stored(clean));
+    if (!QDir().mkpath(folder) || !writeFile(QDir(folder).filePath(parts.at(2)), body)) {
+        qWarning().noquote() << "upload not stored: could not write" << clean;
+        return false;
+    }
     qInfo().noquote() << "stored upload" << clean;
+    return true;
 }
 
 struct tOffer {
@@ -114,11 +121,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(store)) {
         const QString folder = parser.value(store);
         QDir().mkpath(folder);
-        QObject::connect(&cloud, &TestCloud::requestReceived, &cloud,
-                         [&cloud, folder](const QByteArray &method, const QByteArray &path) {
-                             if (method == "PUT")
-                                 QTimer::singleShot(0, &cloud, [&cloud, folder, path] { keepUpload(cloud, folder, path); });
-                         });
+        cloud.setStore([folder](const QByteArray &path, const QByteArray &body) {
+            return keepUpload(folder, path, body);
+        });
     }
     tOffer offer;
     QTimer offerPoll;

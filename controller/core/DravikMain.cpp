@@ -31,6 +31,7 @@
 #include "InternetCheck.h"
 #include "UdpBroadcaster.h"
 #include "WifiInfoMonitor.h"
+#include "WifiCredentialCheck.h"
 
 #include <QDebug>
 #include <QFile>
@@ -820,6 +821,11 @@ void DravikMain::resetLastKnownSsid()
 
 void DravikMain::setLastKnownSSID(const QString &ssid, const QString &passphrase)
 {
+    // What the Wi-Fi controller would refuse for its file is not kept either.
+    if (!WifiCredentialCheck::isValidSsid(ssid) || !WifiCredentialCheck::isValidPassphrase(passphrase)) {
+        qWarning() << "last known network refused: name or pass phrase not accepted; nothing stored";
+        return;
+    }
     // Only the name is kept; the pass phrase goes to the Wi-Fi controller alone.
     mPersistence->setLastKnownSSID(ssid);
     mWifiSsid = ssid;

@@ -8,6 +8,7 @@
 #include "WifiTestSim.h"
 #include "wifiController.h"
 
+#include <QtDBus>
 #include <QtTest>
 
 #include <algorithm>
@@ -47,6 +48,8 @@ private slots:
     void startsHotspotInItsThread();
     void joinRequests();
     void hotspotRequests();
+    void refusedLastKnownNetworkIsNotStored_data();
+    void refusedLastKnownNetworkIsNotStored();
 
 private:
     static const int WAIT = 30000;
@@ -176,6 +179,58 @@ void TestWifiMain::hotspotRequests()
     main.handleWifiState(DK_TYPES::WIFI_FLASH_STATUS_LED);
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.first(), (QVariantList { "", 7 }));
+}
+
+// requestSetLastKnownSSID over the bus with what the Wi-Fi controller
+// refuses for its file: the settings keep the network they had, and no
+// setting grows by what was refused.
+void TestWifiMain::refusedLastKnownNetworkIsNotStored_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("passphrase");
+    QTest::newRow("100000-character name") << QString(100000, QLatin1Char('N')) << "office pass 1";
+    QTest::newRow("33-byte name") << QString(33, QLatin1Char('n')) << "office pass 1";
+    QTest::newRow("quote in the name") << "Off\"ice" << "office pass 1";
+    QTest::newRow("line break in the name") << "Off\nnetwork={" << "office pass 1";
+    QTest::newRow("empty name") << "" << "office pass 1";
+    QTest::newRow("pass phrase too short") << "Workshop" << "short";
+    QTest::newRow("100000-character pass phrase") << "Workshop" << QString(100000, QLatin1Char('p'));
+}
+
+void TestWifiMain::refusedLastKnownNetworkIsNotStored()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, passphrase);
+    WifiTestSim sim;
+    DravikMain main;
+    main.init();
+    wifiController *wifi = main.wifi();
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("caller"));
+    const auto setLastKnown = [&caller](const QString &name, const QString &phrase) {
+        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("com.valdrix.Dravik"), QStringLiteral("/"),
+                                                        QStringLiteral("com.valdrix.Dravik"),
+                                                        QStringLiteral("requestSetLastKnownSSID"));
+        m.setArguments({ name, phrase });
+        return caller.call(m, QDBus::BlockWithGui, WAIT).type() == QDBusMessage::ReplyMessage;
+    };
+    QVERIFY(setLastKnown(QStringLiteral("Office"), QStringLiteral("office pass 1")));
+    QTRY_COMPARE_WITH_TIMEOUT(wifi->ssid(), QStringLiteral("Office"), WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.readFile(QStringLiteral("/etc/wpa_supplicant.conf")).contains("ssid=\"Office\""),
+                             WAIT);
+    const QByteArray conf = sim.readFile(QStringLiteral("/etc/wpa_supplicant.conf"));
+    const qint64 dbSize = QFileInfo(sim.path(QStringLiteral("/mnt/appdata/persistence.db"))).size();
+
+    // The request is carried out by the time its reply comes.
+    QSignalSpy handedOn(&main, &DravikMain::updateWPASupp);
+    QVERIFY(setLastKnown(ssid, passphrase));
+    QCOMPARE(main.persistence()->getLastKnownSSID(), QStringLiteral("Office"));
+    QCOMPARE(main.wifiSsid(), QStringLiteral("Office"));
+    QCOMPARE(handedOn.count(), 0);
+    QCOMPARE(wifi->ssid(), QStringLiteral("Office"));
+    QCOMPARE(sim.readFile(QStringLiteral("/etc/wpa_supplicant.conf")), conf);
+    QVERIFY(QFileInfo(sim.path(QStringLiteral("/mnt/appdata/persistence.db"))).size() <= dbSize);
+    QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
 }
 
 QTEST_GUILESS_MAIN(TestWifiMain)

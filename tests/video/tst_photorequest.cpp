@@ -37,12 +37,6 @@ public:
     }
 };
 
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }
 
 // Photos that gstRequest 6 asks for, written by the live pipeline from its
@@ -99,7 +93,7 @@ void TestPhotoRequest::generatedNamesNeverComeBack()
     for (int round = 1; round <= 3; ++round) {
         const QString photo = pipeline.takePhoto();
         QCOMPARE(photo, FOLDER + QStringLiteral("DCF_%1.jpg").arg(round, 4, 10, QLatin1Char('0')));
-        QVERIFY(isJpeg(contentOf(hostPath(photo))));
+        QVERIFY(isJpeg(mSim.readFile(photo)));
         QVERIFY(!names.contains(photo));
         names << photo;
         QVERIFY(QFile::remove(hostPath(photo)));
@@ -136,7 +130,7 @@ void TestPhotoRequest::takenNameIsRefused()
     const QString other = FOLDER + QStringLiteral("DCF_0100.jpg");
     QCOMPARE(pipeline.takePhoto(other), other);
     QCOMPARE(pipeline.pictures.count(), 1);
-    QVERIFY(isJpeg(contentOf(hostPath(other))));
+    QVERIFY(isJpeg(mSim.readFile(other)));
     if (folder)
         QVERIFY(QFileInfo(hostPath(taken)).isDir());
     else

@@ -1,5 +1,7 @@
 #include "DocsImage.h"
+#include "DBusHandler.h"
 #include "DeviceScene.h"
+#include "dravikDbus.h"
 #include "HomeScene.h"
 #include "HmiUnit.h"
 #include "MorvToolbar.h"
@@ -1006,6 +1008,19 @@ void TestHomeScene::controllerRestartEndsTheRecording()
     QTRY_VERIFY_WITH_TIMEOUT(unit.hmi->mAccessoryMode != 0, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 20000);
     HomeScene *home = unit.hmi->mpHomeScene;
+    // What the screen heard, shown with the controller's log if it stops
+    // recording before its time.
+    QStringList heard;
+    dravikDbus *controller = unit.hmi->mpDBusHandler->mpDravikDbus;
+    connect(controller, &dravikDbus::updateGstStatus, this,
+            [&heard](int status) { heard << QStringLiteral("gstStatus %1").arg(status); });
+    connect(controller, &dravikDbus::controllerStarted, this, [&heard] { heard << QStringLiteral("controllerStarted"); });
+    QByteArray firstLog;
+    const auto story = [&] {
+        firstLog += first.readAll();
+        return QStringLiteral("heard: %1\ncontroller:\n%2")
+                .arg(heard.join(QLatin1String(", ")), QString::fromLocal8Bit(firstLog.right(6000)));
+    };
     QVERIFY(press(unit, "btnSwitchModes"));
     QTRY_COMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
     QVERIFY(press(unit, "btnCapture"));
@@ -1013,13 +1028,14 @@ void TestHomeScene::controllerRestartEndsTheRecording()
     QCOMPARE(cardFiles(unit, QStringLiteral("avi")).size(), 1);
     const QString video = cardFiles(unit, QStringLiteral("avi")).first();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(video).size() > 0, 20000);
+    QVERIFY2(home->recordingState() == 3, qPrintable(story()));
 
     // Killed outright: nothing reports the end. The screen goes on meanwhile.
     QVERIFY(::kill(pid_t(first.processId()), SIGKILL) == 0);
     QVERIFY(first.waitForFinished(20000));
     QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::systemBus().interface()->isServiceRegistered(
                                      QStringLiteral("com.valdrix.Dravik")), 20000);
-    QCOMPARE(home->recordingState(), 3);
+    QVERIFY2(home->recordingState() == 3, qPrintable(story()));
 
     TiedProcess second;
     QVERIFY2(unit.startController(second, QStringLiteral(DRAVIK_BIN)), second.readAll().constData());

@@ -642,18 +642,18 @@ void ValdPipeline::unlinkVideoPipeline()
 // A busy unit gets its pictures late and in runs: the jitter buffer keeps
 // no more than its latency, or the end of a recording waits behind seconds
 // of old pictures played out at their own pace. The queue before the GL
-// stage holds two seconds of pictures whatever their size (by default ten
-// MB, seven of these): the stage's first pictures take up to one and a half
-// on a busy software renderer (the fonts and the first shaders of the
-// process; half a second for each later recording's shaders), and what the
-// queue cannot hold is lost to the file.
+// stage holds a second of pictures whatever their size (by default ten MB,
+// seven of these): the stage's first pictures take most of a second on a
+// busy software renderer (the fonts and the first shaders of the process),
+// and what the queue cannot hold is lost to the file. More would hold the
+// end of a recording behind seconds of pictures on a busy unit.
 QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
                           "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
                           "! rtpjpegdepay ! jpegdec "
                           "! video/x-raw,format=I420 ! queue leaky=2 max-size-buffers=0 max-size-bytes=0 "
-                          "max-size-time=2000000000 name=uiu_q ! ")
+                          "max-size-time=1000000000 name=uiu_q ! ")
             .arg(recorderVideoPort());
 }
 

@@ -463,7 +463,7 @@ void TestRecording::busyGLThreadLosesNoPictures()
     QVERIFY(context);
     std::atomic<bool> released { false };
     std::thread holder([&] {
-        gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(1000000); }, nullptr);
+        gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(600000); }, nullptr);
         released = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(released, 20000);

@@ -1,8 +1,8 @@
 // dravik's main object with the test camera, for the recording benchmark:
 // "record ROUNDS SECONDS FOLDER" times gstRequest(0) to gstStatus(6) and
 // gstRequest(1) to the finished file over the system bus, counts the frames
-// in the file and the process CPU spent per recorded frame beyond the live
-// picture; after each recording the same line runs bare in gst-launch-1.0
+// in the file, the longest gap between two of them and the process CPU spent
+// per recorded frame beyond the live picture; after each recording the same line runs bare in gst-launch-1.0
 // on the same live stream for as long, and its frames and CPU are printed
 // beside (gltransformation where the unit has glupisup, whose stand-in is
 // registered inside dravik only). "live" only shows the live picture;
@@ -59,6 +59,19 @@ int frameCount(const QString &file)
     return probe(file, { "-select_streams", "v:0", "-count_frames", "-show_entries", "stream=nb_read_frames" }).toInt();
 }
 
+// The longest step between the timestamps of consecutive video frames, in
+// ms: pictures the line lost show as a step of several frame intervals.
+int longestGapMs(const QString &file)
+{
+    const QStringList stamps =
+            probe(file, { "-select_streams", "v:0", "-show_entries", "frame=best_effort_timestamp_time" })
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    double longest = 0;
+    for (int i = 1; i < stamps.size(); ++i)
+        longest = qMax(longest, stamps.at(i).toDouble() - stamps.at(i - 1).toDouble());
+    return qRound(longest * 1000);
+}
+
 double duration(const QString &file)
 {
     return probe(file, { "-show_entries", "format=duration" }).toDouble();
@@ -103,6 +116,7 @@ private:
 
 struct tFigures {
     int frames = 0;
+    int gapMs = 0;
     double cpuMsPerFrame = 0;
     double seconds = 0;
     qint64 startMs = 0;
@@ -155,6 +169,7 @@ tFigures bareRound(const QString &file, int seconds)
     const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
     tFigures figures;
     figures.frames = frameCount(file);
+    figures.gapMs = longestGapMs(file);
     figures.cpuMsPerFrame = figures.frames ? 1000 * cpu / figures.frames : 0;
     figures.seconds = duration(file);
     figures.startMs = startMs;
@@ -197,7 +212,7 @@ int main(int argc, char **argv)
         printf("recording rss_mb\n0 %.1f\n", rssMegabytes());
     else
         printf("round start_ms bare_start_ms stop_ms frames bare_frames frames_ratio cpu_ms_per_frame bare_cpu_ms_per_frame "
-               "cpu_ratio seconds bare_seconds\n");
+               "cpu_ratio seconds bare_seconds gap_ms bare_gap_ms\n");
     double firstRss = 0;
     for (int round = 1; round <= rounds; ++round) {
         const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
@@ -242,13 +257,14 @@ int main(int argc, char **argv)
         const double recordingCpu = cpuSeconds() - cpu0 - liveRate * span.elapsed() / 1000.0;
         const QString path = QStringLiteral("%1%2").arg(qEnvironmentVariable("VALD_SIM_ROOT"), file);
         const int frames = frameCount(path);
+        const int gapMs = longestGapMs(path);
         const double length = duration(path);
         const double cpuMs = frames ? 1000 * recordingCpu / frames : 0.0;
         const tFigures bare = bareRound(QStringLiteral("%1/bare.avi").arg(qEnvironmentVariable("VALD_SIM_ROOT")),
                                         seconds);
-        printf("%d %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f\n", round, startMs, bare.startMs, stopMs, frames, bare.frames,
-               bare.frames ? double(frames) / bare.frames : 0.0, cpuMs, bare.cpuMsPerFrame,
-               bare.cpuMsPerFrame > 0 ? cpuMs / bare.cpuMsPerFrame : 0.0, length, bare.seconds);
+        printf("%d %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d\n", round, startMs, bare.startMs, stopMs, frames,
+               bare.frames, bare.frames ? double(frames) / bare.frames : 0.0, cpuMs, bare.cpuMsPerFrame,
+               bare.cpuMsPerFrame > 0 ? cpuMs / bare.cpuMsPerFrame : 0.0, length, bare.seconds, gapMs, bare.gapMs);
         fflush(stdout);
     }
     return 0;

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Recording benchmark: time from gstRequest(0) to gstStatus(6) and from
-# gstRequest(1) to the finished file, the frames in the file and the
-# recording's CPU time per frame inside dravik (beyond the live picture),
+# gstRequest(1) to the finished file, the frames in the file, the longest gap
+# between two consecutive frames' timestamps (pictures lost: the start's
+# first second used to lose most) and the recording's CPU time per frame
+# inside dravik (beyond the live picture),
 # each round beside the same camera-module line run bare by gst-launch-1.0
 # on the same stream for as long. The bare line uses gltransformation where
 # the unit has glupisup (our stand-in of glupisup is registered inside
 # dravik only). Judged by the medians: frames at least 0.95 of the bare
-# line's (0.9 with LOAD=1), CPU per frame within 1.1 of it, request to
-# recording under 0.5 s. Run under a display (Xvfb).
+# line's (0.9 with LOAD=1), CPU per frame within 1.1 of it, the longest gap
+# within one frame interval (15 fps) of the bare line's, request to recording
+# under 0.5 s. Run under a display (Xvfb).
 #
 #   ROUNDS          recordings timed (default 3)
 #   RECORD_SECONDS  length of each recording (default 5)
@@ -55,11 +58,14 @@ awk -v goal="$frames_goal" '
         for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
         return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
-    /^[0-9]/ { n++; start[n] = $2; frames[n] = $7; cpu[n] = $10 }
+    /^[0-9]/ { n++; start[n] = $2; frames[n] = $7; cpu[n] = $10; gap[n] = $13; bareGap[n] = $14 }
     END {
         if (!n) { print "no rounds"; exit 1 }
-        s = median(start, n); f = median(frames, n); c = median(cpu, n)
+        s = median(start, n); f = median(frames, n); c = median(cpu, n); g = median(gap, n); b = median(bareGap, n)
+        interval = 1000 / 15
         printf "medians: request to recording %d ms (goal < 500): %s\n", s, (s < 500) ? "met" : "missed"
         printf "         frames %.2fx the bare line (goal >= %s): %s\n", f, goal, (f >= goal) ? "met" : "missed"
         printf "         CPU per frame %.2fx the bare line (goal <= 1.1): %s\n", c, (c <= 1.1) ? "met" : "missed"
+        printf "         longest gap between frames %d ms, the bare line %d ms (goal: within %d ms of it): %s\n", g, b,
+               interval, (g <= b + interval) ? "met" : "missed"
     }' "$work/rounds"

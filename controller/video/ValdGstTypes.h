@@ -29,6 +29,7 @@ constexpr const char *RECORD_QUEUE_NAME = "recordQueue";
 constexpr const char *AUDIO_CONVERT_NAME = "audio_conv";
 constexpr const char *AUDIO_RESAMPLE_NAME = "audio_resample";
 constexpr const char *UIU_NAME = "uiu";
+constexpr const char *UIU_QUEUE_NAME = "uiu_q";
 constexpr const char *PITCH_OVERLAY_NAME = "pitch";
 constexpr const char *UDP_QUEUE_NAME = "udpQueue";
 constexpr const char *UDPSINK_NAME = "udpsink";

@@ -641,13 +641,19 @@ void ValdPipeline::unlinkVideoPipeline()
 // The display branch's RTP/JPEG from the recorder's port, as raw pictures.
 // A busy unit gets its pictures late and in runs: the jitter buffer keeps
 // no more than its latency, or the end of a recording waits behind seconds
-// of old pictures played out at their own pace.
+// of old pictures played out at their own pace. The queue before the GL
+// stage holds a second of pictures whatever their size (by default ten MB,
+// seven of these): the stage's first pictures take most of a second on a
+// busy software renderer (the fonts and the first shaders of the process),
+// and what the queue cannot hold is lost to the file. More would hold the
+// end of a recording behind seconds of pictures on a busy unit.
 QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
                           "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
                           "! rtpjpegdepay ! jpegdec "
-                          "! video/x-raw,format=I420 ! queue leaky=2 name=uiu_q ! ")
+                          "! video/x-raw,format=I420 ! queue leaky=2 max-size-buffers=0 max-size-bytes=0 "
+                          "max-size-time=1000000000 name=uiu_q ! ")
             .arg(recorderVideoPort());
 }
 
@@ -770,6 +776,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
     mMux = findElement(mRecordPipeline, ValdGstTypes::MATROSKAMUX_NAME);
     watchFirstPicture();
     if (withRotation) {
+        keepDecoderOffGL();
         mGlDisplay.shareWith(mRecordPipeline);
         mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
     }
@@ -792,6 +799,34 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
         qCritical() << "Unable to set the video pipeline to the playing state";
     else
         gst_bin_recalculate_latency(GST_BIN(mRecordPipeline));
+}
+
+namespace {
+
+GstPadProbeReturn sAnswerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    return GST_QUERY_TYPE(GST_PAD_PROBE_INFO_QUERY(info)) == GST_QUERY_ALLOCATION ? GST_PAD_PROBE_HANDLED
+                                                                                  : GST_PAD_PROBE_OK;
+}
+
+}
+
+// The decoder would otherwise take its buffers from the GL upload's pool:
+// every picture it writes, and every buffer the pool adds, waits for the GL
+// thread, which spends the recording's first second compiling the stages'
+// shaders; the jitter buffer's thread waits with it and drops what arrives
+// meanwhile, and the file lost that second after its first pictures. The
+// allocation query answered before the queue leaves the decoder its own
+// buffers in plain memory, which the upload copies on the queue's thread.
+void ValdPipeline::keepDecoderOffGL()
+{
+    GstElement *queue = findElement(mRecordPipeline, ValdGstTypes::UIU_QUEUE_NAME);
+    if (!queue)
+        return;
+    GstPad *pad = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM, sAnswerAllocation, nullptr, nullptr);
+    gst_object_unref(pad);
+    gst_object_unref(queue);
 }
 
 // The muxer's picture input: once a picture passed, the file is a recording

@@ -115,6 +115,7 @@ private:
     void watchCameraErrors();
     void launchRecording(const QString &description, bool withRotation, bool withPitch);
     void watchFirstPicture();
+    void keepDecoderOffGL();
     void linkReelChain(bool din9, int payload, const char *encoding);
     QString cameraLineHead() const;
     QString reelLineHead() const;

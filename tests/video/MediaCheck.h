@@ -41,6 +41,27 @@ struct MediaCheck
         check.decodesToEnd = decode.exitStatus() == QProcess::NormalExit && decode.exitCode() == 0;
         return check;
     }
+
+    // The longest step in seconds between the timestamps of consecutive
+    // video frames, of the steps that end after the second FROM; -1 with
+    // fewer than two frames. Lost pictures show as a step of several frame
+    // intervals.
+    static double longestFrameGap(const QString &file, double from = 0)
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    { "-v", "error", "-select_streams", "v:0", "-show_entries", "frame=best_effort_timestamp_time",
+                      "-of", "csv=p=0", file });
+        probe.waitForFinished(60000);
+        const QStringList stamps =
+                QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        double longest = -1;
+        for (int i = 1; i < stamps.size(); ++i) {
+            if (stamps.at(i).toDouble() > from)
+                longest = qMax(longest, stamps.at(i).toDouble() - stamps.at(i - 1).toDouble());
+        }
+        return longest;
+    }
 };
 
 #endif // MEDIACHECK_H

@@ -14,6 +14,9 @@
 #include <QtNetwork>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace VIDEO_TEST;
 
 using namespace GstFSMTypes;
@@ -165,6 +168,7 @@ private slots:
     void overlappingRequestsEndTheFirstRecording();
     void refusedRequestWhileStartingChangesNothing();
     void recordingsDrawThroughOneGLContext();
+    void busyGLThreadLosesNoPictures();
     void abortedStartLeavesNoFile();
     void startStopBurstLeavesNoEmptyFile();
     void recordingThatNeverPlaysIsGivenUp();
@@ -429,6 +433,52 @@ void TestRecording::recordingsDrawThroughOneGLContext()
     QCOMPARE(contexts[1], contexts[0]);
     for (GstGLContext *context : contexts)
         gst_object_unref(context);
+}
+
+// The GL thread of a recording spends its first second on the stages'
+// shaders, and more on a busy unit; what arrives meanwhile waits before the
+// GL stage instead of being lost. Held here for a known time, not left to
+// the load of the machine, once the line keeps up with the camera.
+void TestRecording::busyGLThreadLosesNoPictures()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    const QString file = STORAGE + "100VALDC/busygl.avi";
+    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    GstElement *line = pipeline.recordPipeline();
+    QVERIFY(line);
+    // A machine too busy to draw the camera's pictures as they come leaves
+    // nothing to judge: the queue is full before the hold.
+    if (!QTest::qWaitFor([&] { return pipeline.recordProperty<guint64>("uiu_q", "current-level-time") < 300 * GST_MSECOND; },
+                         30000)) {
+        QVERIFY(pipeline.stopRecording());
+        QFile::remove(hostPath(file));
+        QSKIP("the GL stage does not keep up with the camera here");
+    }
+    const GstClockTime keptUp = gst_element_get_current_running_time(line);
+    GstGLContext *context = pipeline.recordGlContext();
+    QVERIFY(context);
+    std::atomic<bool> released { false };
+    std::thread holder([&] {
+        gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(600000); }, nullptr);
+        released = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(released, 20000);
+    holder.join();
+    gst_object_unref(context);
+    // Pictures from after the hold in the file.
+    const qint64 size = QFileInfo(hostPath(file)).size();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(hostPath(file)).size() > size + 500000, 20000);
+    QVERIFY(pipeline.stopRecording());
+
+    // Lost pictures leave a step of the hold's length; a frame interval is
+    // 67 ms, and a busy machine makes a few of them.
+    const double gap = MediaCheck::longestFrameGap(hostPath(file), double(keptUp) / GST_SECOND);
+    QVERIFY2(gap > 0 && gap < 0.4, qPrintable(QStringLiteral("longest gap between frames %1 s").arg(gap)));
+    QFile::remove(hostPath(file));
 }
 
 void TestRecording::refusedRequestWhileStartingChangesNothing()

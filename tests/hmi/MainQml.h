@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace HmiTest {
 
@@ -39,6 +40,25 @@ inline QQuickItem *findItem(QQuickItem *from, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// A menu column that holds only the items of its page (those of the page
+// before are released later), laid out one under another.
+inline bool columnSettled(const QQuickItem *column, int items)
+{
+    return QTest::qWaitFor([&] {
+        if (column->childItems().size() != items)
+            return false;
+        qreal y = 0;
+        for (const QQuickItem *child : column->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (!qFuzzyCompare(1 + child->y(), 1 + y))
+                return false;
+            y += child->height();
+        }
+        return true;
+    }, 10000);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "DocsImage.h"
 #include "DeviceScene.h"
 #include "HmiUnit.h"
+#include "MainQml.h"
 #include "MenuRowSetting.h"
 #include "MenuRowSlider.h"
 #include "MenuSettingColumn.h"
@@ -242,20 +243,7 @@ void TestDeviceScene::showPanel()
 // released later), laid out.
 bool TestDeviceScene::settled()
 {
-    QQuickItem *col = item("colMenuSettings");
-    return QTest::qWaitFor([&] {
-        if (col->childItems().size() != column()->getRowCnt() + column()->getSliderCnt())
-            return false;
-        qreal y = 0;
-        for (QQuickItem *child : col->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (!qFuzzyCompare(1 + child->y(), 1 + y))
-                return false;
-            y += child->height();
-        }
-        return true;
-    }, 10000);
+    return HmiTest::columnSettled(item("colMenuSettings"), column()->getRowCnt() + column()->getSliderCnt());
 }
 
 int TestDeviceScene::whiteIn(const QImage &shot, QQuickItem *area) const

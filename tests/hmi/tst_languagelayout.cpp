@@ -1,6 +1,14 @@
 #include "DocsImage.h"
+#include "AlbumRow.h"
+#include "DeviceScene.h"
 #include "FakeDBusService.h"
+#include "GalleryCard.h"
+#include "GalleryScene.h"
 #include "HMIMain.h"
+#include "MediaPopoutContainer.h"
+#include "MediaThumbnail.h"
+#include "MediaViewerScene.h"
+#include "MenuSettingColumn.h"
 #include "HmiTestHelpers.h"
 #include "MainQml.h"
 #include "MorvPopup.h"
@@ -11,6 +19,7 @@
 #include "SettingsList.h"
 #include "TestBus.h"
 #include "TestSim.h"
+#include "ThumbnailGrid.h"
 #include "VideoItem.h"
 #include "WholeTexts.h"
 
@@ -19,11 +28,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-// Every settings page, every popup and the engineering screen in each
-// language on the real main window at the unit's 1024 x 600: no text may be
-// elided, broken inside a word, drawn outside its row or box, or drawn with
-// a glyph that no installed font has. VALD_TEST_LANGUAGES ("first-last",
-// language numbers) picks the languages of one run.
+// Every settings page, every popup, the engineering screen, the gallery, the
+// media viewer, the device panel's accessory pages and the status bar in each
+// language on the real main window at the unit's 1024 x 600, over the fixture
+// card: no text may be elided, broken inside a word, drawn outside its row or
+// box, or drawn with a glyph that no installed font has. VALD_TEST_LANGUAGES
+// ("first-last", language numbers) picks the languages of one run.
 class TestLanguageLayout : public QObject
 {
     Q_OBJECT
@@ -33,6 +43,12 @@ private slots:
 
     void textsAreWhole_data();
     void textsAreWhole();
+    void galleryTextsAreWhole_data() { textsAreWhole_data(); }
+    void galleryTextsAreWhole();
+    void viewerTextsAreWhole_data() { textsAreWhole_data(); }
+    void viewerTextsAreWhole();
+    void accessoryTextsAreWhole_data() { textsAreWhole_data(); }
+    void accessoryTextsAreWhole();
 
 private:
     MenuScene *menu() const { return mMain->mpMenuScene; }
@@ -44,6 +60,23 @@ private:
     void collect(QQuickItem *from, const QString &where, QStringList &faults)
     {
         HmiTest::collectTextFaults(from, where, faults);
+    }
+    void collectPopup(const QString &where, QStringList &faults);
+    void useLanguage(int language);
+    // The docs' picture of what is shown, in German.
+    bool saveGerman(const QString &name);
+    GalleryScene *gallery() const { return mMain->mpGalleryScene; }
+    bool galleryAt(GALLERY::eSTATE state);
+    void tap(QObject *target);
+    void tapTile(int slot) { tap(gallery()->grid()->thumbnails().at(slot)->qmlObject()); }
+    bool albumsShown();
+    void collectMedium(const QString &relative, int state, const QString &where, QStringList &faults);
+    DeviceScene *device() const { return mMain->mpDeviceScene; }
+    bool setAccessory(int mode);
+    bool panelSettled();
+    bool report(const char *name, const QVariantList &args)
+    {
+        return mController->emitSignal(QLatin1String(name), args);
     }
 
     TestBus mBus;
@@ -79,6 +112,7 @@ void TestLanguageLayout::initTestCase()
     QVERIFY(mBus.start());
     mSim.reset(new TestSim);
     QCOMPARE(HmiTest::installTranslations(mSim->root()), MorvTranslator::LANGUAGE_COUNT - 1);
+    QVERIFY(GalleryCard::install(*mSim));
     mController.reset(new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.Dravik.xml")));
     mLocator.reset(
             new FakeDBusService(QStringLiteral(VALD_SOURCE_DIR "/common/dbus/com.valdrix.valdSONAKcontroller.xml")));
@@ -95,6 +129,8 @@ void TestLanguageLayout::initTestCase()
 void TestLanguageLayout::cleanupTestCase()
 {
     MorvPopup::closePopup();
+    if (!mMain)
+        return;
     mMain->mPersistenceHandler->updateSetting(PERSISTENCE::eSETTING_LANGUAGE, MorvTranslator::ENGLISH);
     delete mMain;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -140,12 +176,31 @@ void TestLanguageLayout::textsAreWhole_data()
         QTest::newRow(qPrintable(MorvTranslator::nativeName(lang))) << lang;
 }
 
-void TestLanguageLayout::textsAreWhole()
+void TestLanguageLayout::useLanguage(int language)
 {
-    QFETCH(int, language);
     mMain->mPersistenceHandler->updateSetting(PERSISTENCE::eSETTING_LANGUAGE, language);
     MorvTranslator::getInstance()->setLanguage(language);
     QCOMPARE(MorvTranslator::getInstance()->language(), language);
+}
+
+void TestLanguageLayout::collectPopup(const QString &where, QStringList &faults)
+{
+    QTRY_VERIFY2(MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->qmlObject(), qPrintable(where));
+    QVERIFY(settle());
+    collect(qobject_cast<QQuickItem *>(MorvPopup::pMorvPopupInstance->qmlObject()), where, faults);
+}
+
+bool TestLanguageLayout::saveGerman(const QString &name)
+{
+    if (MorvTranslator::getInstance()->getLocale().left(2) != QLatin1String("de"))
+        return true;
+    return mWindow->grabWindow().save(TestPictures::docsImage(name));
+}
+
+void TestLanguageLayout::textsAreWhole()
+{
+    QFETCH(int, language);
+    useLanguage(language);
     QStringList faults;
 
     mMain->showScene(MORV_TYPES::eSCENE_MENU, nullptr);
@@ -204,6 +259,266 @@ void TestLanguageLayout::textsAreWhole()
     }
     eng->setProperty("pageNumber", 1);
     mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+
+    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+}
+
+// The gallery's lists, toolbars and popups, walked through as a user
+// would: the files, selections of one, two and five, their move to an
+// album, the albums, one selected, an album opened with its information.
+void TestLanguageLayout::galleryTextsAreWhole()
+{
+    using namespace GALLERY;
+    QFETCH(int, language);
+    useLanguage(language);
+    QStringList faults;
+
+    mMain->showScene(MORV_TYPES::eSCENE_GALLERY, nullptr);
+    QQuickItem *scene = find(QStringLiteral("galleryScene"));
+    QTRY_VERIFY(scene->isVisible());
+    // Back leads towards the main lists; from the album list the tab leads on.
+    for (int i = 0; i < 5 && gallery()->state() != GAL_MAIN; ++i)
+        gallery()->onButtonClick(gallery()->state() == AL_MAIN ? TAB_GALLERY : BACK_EXIT);
+    QVERIFY(galleryAt(GAL_MAIN));
+    QTRY_VERIFY(gallery()->grid()->thumbnails().size() >= 2);
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Gallery"), faults);
+
+    gallery()->onButtonClick(EDIT);
+    QVERIFY(galleryAt(GAL_EDIT));
+    collect(scene, QStringLiteral("Gallery edit"), faults);
+    tapTile(0);
+    QVERIFY(galleryAt(GAL_MEDIA_SEL));
+    collect(scene, QStringLiteral("Gallery one selected"), faults);
+    tapTile(1);
+    QTRY_COMPARE(gallery()->grid()->getSelectedThumbnails().size(), 2);
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Gallery two selected"), faults);
+    QVERIFY(saveGerman(QStringLiteral("gallery-edit-selection-de.png")));
+    // Five, for the languages with a plural form of their own for many.
+    for (int slot = 2; slot < 5; ++slot)
+        tapTile(slot);
+    QTRY_COMPARE(gallery()->grid()->getSelectedThumbnails().size(), 5);
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Gallery five selected"), faults);
+    gallery()->onButtonClick(DELETE);
+    collectPopup(QStringLiteral("Gallery delete"), faults);
+    gallery()->onButtonClick(POPUP_ABORT);
+    QTRY_VERIFY(!MorvPopup::pMorvPopupInstance);
+    gallery()->onButtonClick(NEXT);
+    QVERIFY(galleryAt(GAL_MOVE) && albumsShown());
+    collect(scene, QStringLiteral("Gallery move"), faults);
+    gallery()->onButtonClick(BACK_EXIT);
+    QVERIFY(galleryAt(GAL_MAIN));
+
+    gallery()->onButtonClick(TAB_ALBUM);
+    QVERIFY(galleryAt(AL_MAIN) && albumsShown());
+    collect(scene, QStringLiteral("Albums"), faults);
+    gallery()->onButtonClick(EDIT);
+    QVERIFY(galleryAt(AL_EDIT));
+    collect(scene, QStringLiteral("Albums edit"), faults);
+    gallery()->onButtonClick(ADD);
+    collectPopup(QStringLiteral("Albums new"), faults);
+    gallery()->onButtonClick(POPUP_ABORT);
+    QTRY_VERIFY(!MorvPopup::pMorvPopupInstance);
+    QVERIFY(galleryAt(AL_EDIT));
+    tap(gallery()->grid()->albumRows().first()->qmlObject());
+    QVERIFY(galleryAt(AL_MEDIA_SEL));
+    collect(scene, QStringLiteral("Albums one selected"), faults);
+    gallery()->onButtonClick(DELETE);
+    collectPopup(QStringLiteral("Albums delete"), faults);
+    gallery()->onButtonClick(POPUP_ABORT);
+    QVERIFY(galleryAt(AL_MAIN));
+    QTRY_VERIFY(!MorvPopup::pMorvPopupInstance);
+
+    gallery()->onAlbumClicked(QFileInfo(GalleryCard::dcimOf(*mSim) + QStringLiteral("/Pipe run #2")));
+    QVERIFY(galleryAt(AL_VIEW));
+    QTRY_VERIFY(!gallery()->grid()->thumbnails().isEmpty());
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Album"), faults);
+    gallery()->onButtonClick(INFO);
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Album information"), faults);
+    gallery()->onButtonClick(INFO);
+    gallery()->onButtonClick(BACK_EXIT);
+    QVERIFY(galleryAt(AL_MAIN));
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+
+    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+}
+
+bool TestLanguageLayout::galleryAt(GALLERY::eSTATE state)
+{
+    return QTest::qWaitFor([&] { return gallery()->state() == state; }, 10000) && settle();
+}
+
+// Pressed where the user sees it.
+void TestLanguageLayout::tap(QObject *target)
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(target);
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->width() > 0);
+    QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+bool TestLanguageLayout::albumsShown()
+{
+    return QTest::qWaitFor([&] { return !gallery()->grid()->albumRows().isEmpty(); }, 10000) && settle();
+}
+
+// A medium opened as the gallery opens it (with a tile that is gone
+// afterwards), its toolbars shown, then with its information pop-out.
+void TestLanguageLayout::collectMedium(const QString &relative, int state, const QString &where, QStringList &faults)
+{
+    MediaViewerScene *viewer = mMain->mpMediaViewerScene;
+    QQuickItem *scene = find(QStringLiteral("mediaViewerScene"));
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    {
+        MediaThumbnail tile(static_cast<QObject *>(nullptr));
+        const bool video = relative.endsWith(QLatin1String(".thumb"));
+        tile.setData(0, video ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE,
+                     GalleryCard::dcimOf(*mSim) + QLatin1Char('/') + relative, QString());
+        mMain->showScene(MORV_TYPES::eSCENE_MEDIA_VIEWER, &tile);
+    }
+    QTRY_VERIFY(scene->isVisible());
+    QTRY_COMPARE(int(viewer->state()), state);
+    for (const char *bar : { "topToolbar", "bottomToolbar" })
+        scene->findChild<QQuickItem *>(QLatin1String(bar))->setProperty("isShowing", true);
+    QVERIFY(settle());
+    collect(scene, where, faults);
+    viewer->onButtonClick(MEDIA_VIEWER::INFO);
+    QTRY_COMPARE(viewer->popout()->type(), MEDIA_POPOUT::INFO);
+    QVERIFY(settle());
+    collect(scene, where + QStringLiteral(" information"), faults);
+    if (state == MEDIA_VIEWER::IMG_VIEW)
+        QVERIFY(saveGerman(QStringLiteral("viewer-information-de.png")));
+    viewer->onButtonClick(MEDIA_VIEWER::INFO);
+    QTRY_COMPARE(viewer->popout()->type(), MEDIA_POPOUT::NONE);
+}
+
+// A photo and a recording with their toolbars and information, the delete
+// question, the volume pop-out and the notice of a file that cannot be opened.
+void TestLanguageLayout::viewerTextsAreWhole()
+{
+    using namespace MEDIA_VIEWER;
+    QFETCH(int, language);
+    useLanguage(language);
+    QStringList faults;
+    MediaViewerScene *viewer = mMain->mpMediaViewerScene;
+    QQuickItem *scene = find(QStringLiteral("mediaViewerScene"));
+
+    collectMedium(QStringLiteral("100MORV/DCF_0001.jpg"), IMG_VIEW, QStringLiteral("Photo"), faults);
+    viewer->onButtonClick(DELETE);
+    collectPopup(QStringLiteral("Photo delete"), faults);
+    viewer->onButtonClick(POPUP_ABORT);
+    QTRY_VERIFY(!MorvPopup::pMorvPopupInstance);
+
+    collectMedium(QStringLiteral("Recordings/DCF_0001.thumb"), VID_VIEW, QStringLiteral("Video"), faults);
+    viewer->onButtonClick(BTN_SPEAKER);
+    QTRY_COMPARE(viewer->popout()->type(), MEDIA_POPOUT::VOLUME);
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Video volume"), faults);
+    viewer->onButtonClick(BTN_SPEAKER);
+    QTRY_COMPARE(viewer->popout()->type(), MEDIA_POPOUT::NONE);
+    QVERIFY(QMetaObject::invokeMethod(scene, "mediaUnavailable"));
+    QTRY_VERIFY(!scene->property("noticeText").toString().isEmpty());
+    QVERIFY(settle());
+    collect(scene, QStringLiteral("Viewer notice"), faults);
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    QTRY_VERIFY(!scene->isVisible());
+
+    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+}
+
+// The stand-in controller plays the accessory: the DIN9 device of the
+// imager record and the reel's Wi-Fi link.
+bool TestLanguageLayout::setAccessory(int mode)
+{
+    static const int DIN9[] = { -1, 6, 7, 8, -1, 7 };
+    const bool wifi = mode == MORV_TYPES::eACCESSORY_REEL_WIFI || mode == MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI;
+    const QVariantList imager { 1, 1, 0, false, DIN9[mode] == -1 ? 0 : 1, DIN9[mode], 255, 0, 4, 1280, 720, 0 };
+    return report("reelWifiStatus", { 0 }) && report("imagerStatus", imager)
+            && (!wifi || report("reelWifiStatus", { 4 }))
+            && QTest::qWaitFor([&] { return int(mMain->mAccessoryMode) == mode; }, 10000);
+}
+
+// The panel's page laid out, without the rows of the page before.
+bool TestLanguageLayout::panelSettled()
+{
+    const MenuSettingColumn *column = device()->column();
+    return HmiTest::columnSettled(find(QStringLiteral("colMenuSettings"), find(QStringLiteral("devicePanel"))),
+                                  column->getRowCnt() + column->getSliderCnt())
+            && settle();
+}
+
+// For each accessory: the live view with its status bar, the device panel's
+// main page, the laps with their clear question and the sonde page of a
+// reel, and the live view with the manual exposure slider.
+void TestLanguageLayout::accessoryTextsAreWhole()
+{
+    enum { eROW_SONDE = 0, eROW_LAPS = 1, eROW_EXPOSURE = 2, eBTN_CONFIRM = 9, eBTN_TITLE = 12, eBTN_TITLE_ACTION = 13,
+           eROW_CLEAR_LAPS = 256 };
+    static const char *const NAMES[] = { "no accessory", "camera module", "locator", "reel", "Wi-Fi reel",
+                                         "locator and Wi-Fi reel" };
+    QFETCH(int, language);
+    useLanguage(language);
+    QStringList faults;
+    QQuickItem *home = find(QStringLiteral("homeScene"));
+    QQuickItem *panel = find(QStringLiteral("devicePanel"));
+    QQuickItem *exposure = find(QStringLiteral("manualExposure"));
+    QVERIFY(home && panel && exposure);
+    QVERIFY(report("reelDisplacement", { 12.5 }));
+
+    for (int mode = MORV_TYPES::eACCESSORY_QUELL; mode <= MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI; ++mode) {
+        const QString name = QLatin1String(NAMES[mode]);
+        const bool reel = mode >= MORV_TYPES::eACCESSORY_REEL_DIN9;
+        const bool locator = mode == MORV_TYPES::eACCESSORY_SONAK || mode == MORV_TYPES::eACCESSORY_SONAK_REEL_WIFI;
+        QVERIFY2(setAccessory(mode), qPrintable(name));
+        mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+        QTRY_VERIFY(home->isVisible());
+        QTRY_COMPARE(panel->x(), -panel->width());
+        QVERIFY(settle());
+        collect(home, QStringLiteral("Live view, %1").arg(name), faults);
+
+        mMain->showScene(MORV_TYPES::eSCENE_DEVICE, nullptr);
+        QTRY_COMPARE(device()->state(), DEVICE::eSTATE_MAIN);
+        QTRY_COMPARE(panel->x(), 0.0);
+        QVERIFY(panelSettled());
+        collect(panel, QStringLiteral("Device, %1").arg(name), faults);
+        if (reel) {
+            device()->onButtonClick(eROW_LAPS);
+            QTRY_COMPARE(device()->state(), DEVICE::eSTATE_LAPS);
+            device()->onButtonClick(eBTN_TITLE_ACTION);
+            device()->onButtonClick(eBTN_TITLE_ACTION);
+            QTRY_COMPARE(device()->column()->getRowCnt(), 3);
+            QVERIFY(panelSettled());
+            collect(panel, QStringLiteral("Laps, %1").arg(name), faults);
+            device()->onButtonClick(eROW_CLEAR_LAPS);
+            collectPopup(QStringLiteral("Clear laps, %1").arg(name), faults);
+            device()->onButtonClick(eBTN_CONFIRM);
+            QTRY_VERIFY(!MorvPopup::pMorvPopupInstance);
+            device()->onButtonClick(eBTN_TITLE);
+            QTRY_COMPARE(device()->state(), DEVICE::eSTATE_MAIN);
+            device()->onButtonClick(eROW_SONDE);
+            QTRY_COMPARE(device()->state(), DEVICE::eSTATE_REEL_SONDE);
+            QVERIFY(panelSettled());
+            collect(panel, QStringLiteral("Sonde, %1").arg(name), faults);
+            device()->onButtonClick(eBTN_TITLE);
+            QTRY_COMPARE(device()->state(), DEVICE::eSTATE_MAIN);
+        }
+        if (!locator) {
+            device()->onButtonClick(eROW_EXPOSURE);
+            QTRY_COMPARE(device()->state(), DEVICE::eSTATE_OFF);
+            QVERIFY(report("manualExposureStatus", { true }));
+            QTRY_VERIFY(HmiTest::shown(exposure));
+            QVERIFY(settle());
+            collect(home, QStringLiteral("Manual exposure, %1").arg(name), faults);
+            QVERIFY(report("manualExposureStatus", { false }));
+        }
+        mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    }
+    QVERIFY(setAccessory(MORV_TYPES::eACCESSORY_NONE));
 
     QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
 }

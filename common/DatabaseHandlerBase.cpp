@@ -60,8 +60,10 @@ bool DatabaseHandlerBase::init()
     if (!mIsOpen)
         return true;
 
-    // A new file (no tables yet) is made at once; it has no version to read.
-    if (db.tables().isEmpty() || !validateVersion())
+    // A new file has no version to read (it reads as 0.0); the cycle makes
+    // its tables, whatever version is expected.
+    const bool isNew = db.tables().isEmpty();
+    if (!validateVersion() || isNew)
         runVersionCycle();
     return false;
 }

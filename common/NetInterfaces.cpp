@@ -15,6 +15,15 @@ QByteArray readSmallFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
 }
 
+// Without a flags file an interface is taken as a broadcast one.
+bool hasBroadcast(const QString &flagsPath)
+{
+    const int IFF_BROADCAST_FLAG = 0x2;
+    bool ok = false;
+    const uint flags = readSmallFile(flagsPath).trimmed().toUInt(&ok, 0);
+    return !ok || (flags & IFF_BROADCAST_FLAG);
+}
+
 }
 
 QVector<NetInterfaces::tInterface> NetInterfaces::list()
@@ -27,10 +36,13 @@ QVector<NetInterfaces::tInterface> NetInterfaces::systemList()
     QVector<tInterface> result;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &iface : interfaces) {
-        tInterface entry { iface.name(), {}, iface.hardwareAddress(),
+        tInterface entry { iface.name(), {}, {}, iface.hardwareAddress(),
                            bool(iface.flags() & (QNetworkInterface::IsUp | QNetworkInterface::IsRunning)) };
         const auto addresses = iface.addressEntries();
         for (const QNetworkAddressEntry &address : addresses) {
+            if (address.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            entry.ipv4.append(address.ip().toString());
             if (!address.broadcast().isNull())
                 entry.broadcastIpv4.append(address.ip().toString());
         }
@@ -53,14 +65,16 @@ QVector<NetInterfaces::tInterface> NetInterfaces::simulatedList()
         int index = readSmallFile(net.filePath(name + QStringLiteral("/ifindex"))).trimmed().toInt(&ok);
         if (!ok)
             index = INT_MAX;
-        tInterface iface { name, {}, QString::fromLatin1(readSmallFile(net.filePath(name + QStringLiteral("/address"))).trimmed()).toUpper(),
+        tInterface iface { name, {}, {}, QString::fromLatin1(readSmallFile(net.filePath(name + QStringLiteral("/address"))).trimmed()).toUpper(),
                            false };
         const QList<QByteArray> lines = readSmallFile(net.filePath(name + QStringLiteral("/ipv4"))).split('\n');
         for (const QByteArray &line : lines) {
             if (!line.trimmed().isEmpty())
-                iface.broadcastIpv4.append(QString::fromLatin1(line.trimmed()));
+                iface.ipv4.append(QString::fromLatin1(line.trimmed()));
         }
-        iface.up = !iface.broadcastIpv4.isEmpty();
+        if (hasBroadcast(net.filePath(name + QStringLiteral("/flags"))))
+            iface.broadcastIpv4 = iface.ipv4;
+        iface.up = !iface.ipv4.isEmpty();
         found.append({ index, iface });
     }
     std::stable_sort(found.begin(), found.end(), [](const tIndexed &a, const tIndexed &b) { return a.index < b.index; });

@@ -2,9 +2,12 @@
 #include "ClockHandler.h"
 #include "ZoomHandler.h"
 #include "DravikMain.h"
+#include "ImagerHandler.h"
 #include "PathGuard.h"
 #include "ValdQRCode.h"
+#include "WifiCredentialCheck.h"
 #include "dravik_adaptor.h"
+#include "ledctrl.h"
 #include "engmenu_interface.h"
 #include "imgcapturer_interface.h"
 #include "lumaris_interface.h"
@@ -27,6 +30,8 @@ namespace {
 const int APP_STATUS_PERIOD_MS = 1000;
 const int ERR_CODE_BLANK = 3;
 const int ERR_CODE_UNBLANK = 4;
+// A roll angle is a turn of the picture in degrees, either way.
+const int MAX_ROLL_ANGLE = 360;
 
 // gstRequest numbers whose argument names a file to be written.
 bool writesFile(int request)
@@ -173,11 +178,19 @@ void DBusHandler::requestSetLEDLevel(int lvl)
 
 void DBusHandler::requestSetLEDIntensity(int lvl)
 {
+    if (!mMain.imagerHandler()->ledController()->isLevel(lvl)) {
+        qWarning() << "LED intensity refused:" << lvl;
+        return;
+    }
     emit ledAction(0, lvl);
 }
 
 void DBusHandler::requestSetRotationRoll(int angle)
 {
+    if (angle < -MAX_ROLL_ANGLE || angle > MAX_ROLL_ANGLE) {
+        qWarning() << "roll angle refused:" << angle;
+        return;
+    }
     requestRotateRoll(angle);
 }
 
@@ -265,8 +278,10 @@ void DBusHandler::requestShutdown(int msec, int reason)
 
 void DBusHandler::requestSetImager(int src)
 {
-    if (src < -1)
+    if (!ImagerHandlerBase::isCamera(src)) {
+        qWarning() << "imager refused:" << src;
         return;
+    }
     emit imagerAction(0, src);
 }
 
@@ -478,8 +493,11 @@ void DBusHandler::requestMqttSubscribeToHandle()
 {
 }
 
-void DBusHandler::requestRenameHandleSsid(const QString &)
+// A valid name is taken without effect; no other is taken at all.
+void DBusHandler::requestRenameHandleSsid(const QString &ssid)
 {
+    if (!WifiCredentialCheck::isValidSsid(ssid))
+        qWarning() << "handle SSID refused:" << ssid.size() << "characters";
 }
 
 void DBusHandler::requestSetLastKnownSSID(const QString &ssid, const QString &passphrase)

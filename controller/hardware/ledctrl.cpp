@@ -146,7 +146,7 @@ int ledctrl::setIntensity(int chip, int percent)
 
 int ledctrl::setLevel(int level)
 {
-    if (level < 0 || level >= mNumLevels) {
+    if (!isLevel(level)) {
         qDebug("led=%d out of range", level);
         emit updateLedLevel(mCurrentLevel);
         return 0;

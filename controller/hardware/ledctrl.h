@@ -22,6 +22,8 @@ public:
     void setMaxLEDCurrent(int percent) { mMaxLEDCurrent = percent; }
     int numLevels() const { return mNumLevels; }
     int currentLevel() const { return mCurrentLevel; }
+    // A level this LED has: 0 (off) up to the calibrated number of steps.
+    bool isLevel(int level) const { return level >= 0 && level < mNumLevels; }
 
     void setMaxLedSteps(int maxStep);
     void clearStepVector();

@@ -97,6 +97,7 @@ void ReelHandler::init()
             &ReelHandler::handleFoundNetworks);
     connect(this, &ReelHandler::startScanForNetwork, mpNetworkManager, &InfrastructureNetworkManager::start);
     connect(mpWatcherThread, &QThread::started, mpSsidWatcher, &SSIDWatcher::start);
+    connect(mpWatcherThread, &QObject::destroyed, mpSsidWatcher, &QObject::deleteLater);
     connect(mpSsidWatcher, &SSIDWatcher::ssidChanged, this, &ReelHandler::handleConnectedSsid);
     startWorkerThreads();
 

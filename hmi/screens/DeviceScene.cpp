@@ -383,8 +383,8 @@ void DeviceScene::updateLedSlider(int level)
         mpMenuColumn->getSlider(eSLIDER_LIGHT)->setSliderData(SettingsList::getLightIntensity(level), level + 1);
 }
 
-// A position that the current accessory's slider does not have (a zoom
-// beyond its range) leaves the stored one.
+// A position outside every zoom slider leaves the stored one; the slider
+// shows any other on its nearest step.
 void DeviceScene::updateZoomSlider(double level)
 {
     const eACCESSORY_MODE mode = accessoryMode();
@@ -395,7 +395,7 @@ void DeviceScene::updateZoomSlider(double level)
         position = nearestPosition(10 * level - 9);
     else if (!isIn(mode, SONAK_MODES))
         qWarning().noquote() << "can't handle slider position for the device" << mode;
-    if (position < 1 || position > zoomPositions(mode))
+    if (position < 1 || position > FINE_ZOOM_POSITIONS)
         position = mZoomPosition;
     mZoomPosition = position;
     if (mState == eSTATE_MAIN && mpMenuColumn && mpMenuColumn->getSliderCnt() > eSLIDER_ZOOM) {

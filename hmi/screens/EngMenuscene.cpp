@@ -6,6 +6,7 @@
 #include "ValdProcess.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QTimer>
 
 namespace {
@@ -201,7 +202,9 @@ void EngMenuscene::readWifiData()
         if (iface.up) {
             int i = 0;
             for (const NetInterfaces::tInterface &any : interfaces) {
-                for (const QString &address : any.broadcastIpv4) {
+                for (const QString &address : any.ipv4) {
+                    if (QHostAddress(address) == QHostAddress(QHostAddress::LocalHost))
+                        continue;
                     qDebug().noquote() << "   " << i++ << ") " << address;
                     ip += address + QLatin1Char('\n');
                 }

@@ -292,6 +292,9 @@ void HMIMain::init()
     mpUSBSplashTimer->setSingleShot(true);
     readWlanAddress();
     setBluetoothOn(false);
+    // No Bluetooth device counts as connected at start-up.
+    if (mpMenuScene)
+        mpMenuScene->updateConnectedBluetoothDeviceName(QString());
     mpDBusHandler->requestSetManualExposureStatus(false);
 }
 

@@ -155,8 +155,12 @@ void SWUpdateWatcher::withdrawGoneOffer()
 
 bool SWUpdateWatcher::offeredFileExists() const
 {
-    const QString path = mUpdateFile.absoluteFilePath();
-    return QFileInfo::exists(path) && !TransferFile::isBeingWritten(path);
+    return QFileInfo::exists(mUpdateFile.absoluteFilePath()) && !isOfferedFileBeingReplaced();
+}
+
+bool SWUpdateWatcher::isOfferedFileBeingReplaced() const
+{
+    return TransferFile::isBeingWritten(mUpdateFile.absoluteFilePath());
 }
 
 void SWUpdateWatcher::start()
@@ -223,11 +227,13 @@ void SWUpdateWatcher::updateParser(eEVENT event)
         if (event == eEVENT_IGNORED) {
             mbOfferOpen = false;
             mIgnoreList.append(mUpdateUnitPath);
-        } else if (event == eEVENT_ACCEPTED && mbOfferOpen && !offeredFileExists()) {
-            qWarning().noquote() << "update file gone or being replaced, not requested:" << mUpdateUnitPath;
+        } else if (event == eEVENT_ACCEPTED && mbOfferOpen && isOfferedFileBeingReplaced()) {
+            qWarning().noquote() << "update file being replaced, not requested:" << mUpdateUnitPath;
             mbOfferOpen = false;
             mState = eSTATE_CHECK_FILE;
         } else if (event == eEVENT_ACCEPTED) {
+            // An archive gone meanwhile is still asked for: the controller's
+            // failure is what tells the user.
             mbOfferOpen = false;
             emit requestFWUpdatingInfoPopup();
             emit requestSWUpdate(mUpdateUnitPath);

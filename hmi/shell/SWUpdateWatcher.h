@@ -79,6 +79,7 @@ private:
     void withdrawGoneOffer();
     // The offered archive lies on the card and no upload replaces it.
     bool offeredFileExists() const;
+    bool isOfferedFileBeingReplaced() const;
     void handleFoundFile(const QFileInfo &file);
     void setState(UPDATE_WATCHER::eSTATE state);
     void retryBatteryLater();

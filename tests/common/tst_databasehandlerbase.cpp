@@ -120,6 +120,10 @@ void TestDatabaseHandlerBase::newFileGetsDefaultsAndVersion()
     const QString path = mDir.filePath(QStringLiteral("new.db"));
     {
         SampleDb db(path);
+        // The version is read first, as from any file: there is none, 0.0.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^problem executing getVersion query: ")));
+        QTest::ignoreMessage(QtDebugMsg, "[\"sample\"]database version = 0.0 expected 3.1");
+        QTest::ignoreMessage(QtDebugMsg, "[\"sample\"]database version = 3.1 expected 3.1");
         QCOMPARE(db.init(), false);
         QVERIFY(db.isOpen());
         QVERIFY(db.validateVersion());

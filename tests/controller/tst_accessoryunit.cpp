@@ -316,9 +316,14 @@ void TestAccessoryUnit::cameraModuleTakesManualExposure()
         QVERIFY(call(QStringLiteral("requestSetExposureValue"), { value }).type() != QDBusMessage::ErrorMessage);
         QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureValue"), QVariant(value), 30000);
     }
-    // Beyond the control's range: the highest step it has.
-    QVERIFY(call(QStringLiteral("requestSetExposureValue"), { 500 }).type() != QDBusMessage::ErrorMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureValue"), QVariant(204), 30000);
+    // Beyond the control's range either way: refused, the value in force is
+    // reported again.
+    for (int value : { 500, -99999 }) {
+        const int reports = bus.of(QStringLiteral("manualExposureValue")).size();
+        QVERIFY(call(QStringLiteral("requestSetExposureValue"), { value }).type() != QDBusMessage::ErrorMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("manualExposureValue")).size() > reports, 30000);
+        QCOMPARE(last("manualExposureValue"), QVariant(204));
+    }
     QVERIFY(call(QStringLiteral("requestSetManualExposureStatus"), { false }).type() != QDBusMessage::ErrorMessage);
     QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureStatus"), QVariant(false), 30000);
 

@@ -3,6 +3,8 @@
 #include "FakeDBusService.h"
 #include "HMIHandler.h"
 #include "atmelController.h"
+#include "ImagerHandler.h"
+#include "ledctrl.h"
 #include "TestBus.h"
 #include "TestSim.h"
 #include "ValdQRCode.h"
@@ -10,6 +12,7 @@
 #include <QtDBus>
 #include <QtTest>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -127,6 +130,8 @@ private slots:
     void introspectionMatchesTheInterface();
     void methodReachesItsHandler_data();
     void methodReachesItsHandler();
+    void outOfRangeValuesAreRefused_data();
+    void outOfRangeValuesAreRefused();
     void callWithWrongSignatureIsRefused();
     void scannedCodeReachesReceiver();
     void requestProp_data();
@@ -174,6 +179,9 @@ void TestDBusHandler::initTestCase()
     // The link reads the board's revision as it starts: the simulated board
     // carries the part at bus 3, 0x6b that marks revision 1.
     mMain->hmiHandler()->mAtmelController->init();
+    // The flashlight as the calibration has it: levels 0 to 10.
+    mMain->imagerHandler()->initLEDCtrl();
+    QCOMPARE(mMain->imagerHandler()->ledController()->numLevels(), 11);
     mHandler.reset(new DBusHandler(*mMain));
     mHandler->setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QString() });
     mHandler->setSDCardRoot(QStringLiteral("/mnt/sdcard/"));
@@ -308,8 +316,13 @@ void TestDBusHandler::methodReachesItsHandler_data()
     QTest::newRow("led 0 steps up") << "requestSetLEDLevel" << L { 0 } << "ledAction(int,int)" << L { 1, 0 };
     QTest::newRow("led 1 steps down") << "requestSetLEDLevel" << L { 1 } << "ledAction(int,int)" << L { 2, 0 };
     QTest::newRow("led -7 steps down") << "requestSetLEDLevel" << L { -7 } << "ledAction(int,int)" << L { 2, 0 };
-    QTest::newRow("led intensity") << "requestSetLEDIntensity" << L { 40 } << "ledAction(int,int)" << L { 0, 40 };
+    QTest::newRow("led intensity") << "requestSetLEDIntensity" << L { 7 } << "ledAction(int,int)" << L { 0, 7 };
+    QTest::newRow("led off") << "requestSetLEDIntensity" << L { 0 } << "ledAction(int,int)" << L { 0, 0 };
+    QTest::newRow("led top level") << "requestSetLEDIntensity" << L { 10 } << "ledAction(int,int)" << L { 0, 10 };
     QTest::newRow("roll") << "requestSetRotationRoll" << L { 90 } << "rotationRoll(int)" << L { 90 };
+    QTest::newRow("roll a full turn back") << "requestSetRotationRoll" << L { -360 } << "rotationRoll(int)"
+                                           << L { -360 };
+    QTest::newRow("imager 1") << "requestSetImager" << L { 1 } << "imagerAction(int,int)" << L { 0, 1 };
     QTest::newRow("switch imager") << "requestSwitchImager" << L() << "imagerAction(int,int)" << L { 3, 0 };
     QTest::newRow("imager -1") << "requestSetImager" << L { -1 } << "imagerAction(int,int)" << L { 0, -1 };
     QTest::newRow("imager -2") << "requestSetImager" << L { -2 } << "" << L();
@@ -401,6 +414,53 @@ void TestDBusHandler::methodReachesItsHandler()
     }
     QCOMPARE(mRecorder->fired(), QStringList { signal });
     QCOMPARE(mRecorder->args(signal), expected);
+}
+
+// Values no setter can take: a warning each, and nothing is passed on.
+void TestDBusHandler::outOfRangeValuesAreRefused_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QString>("warning");
+
+    using L = QVariantList;
+    QTest::newRow("led above the calibrated steps") << "requestSetLEDIntensity" << L { 11 }
+                                                    << "LED intensity refused: 11";
+    QTest::newRow("led -1") << "requestSetLEDIntensity" << L { -1 } << "LED intensity refused: -1";
+    QTest::newRow("led INT_MIN") << "requestSetLEDIntensity" << L { INT_MIN }
+                                 << "LED intensity refused: " + QString::number(INT_MIN);
+    QTest::newRow("imager -2") << "requestSetImager" << L { -2 } << "imager refused: -2";
+    QTest::newRow("imager -5") << "requestSetImager" << L { -5 } << "imager refused: -5";
+    QTest::newRow("imager INT_MIN") << "requestSetImager" << L { INT_MIN }
+                                    << "imager refused: " + QString::number(INT_MIN);
+    QTest::newRow("imager 2") << "requestSetImager" << L { 2 } << "imager refused: 2";
+    QTest::newRow("imager 999") << "requestSetImager" << L { 999 } << "imager refused: 999";
+    QTest::newRow("roll 361") << "requestSetRotationRoll" << L { 361 } << "roll angle refused: 361";
+    QTest::newRow("roll INT_MAX") << "requestSetRotationRoll" << L { INT_MAX }
+                                  << "roll angle refused: " + QString::number(INT_MAX);
+    QTest::newRow("roll INT_MIN") << "requestSetRotationRoll" << L { INT_MIN }
+                                  << "roll angle refused: " + QString::number(INT_MIN);
+    QTest::newRow("handle ssid of 100 KB") << "requestRenameHandleSsid" << L { QString(100 * 1024, QLatin1Char('n')) }
+                                           << "handle SSID refused: 102400 characters";
+    QTest::newRow("handle ssid empty") << "requestRenameHandleSsid" << L { QString() }
+                                       << "handle SSID refused: 0 characters";
+}
+
+void TestDBusHandler::outOfRangeValuesAreRefused()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantList, args);
+    QFETCH(QString, warning);
+
+    BusListener listener(mClient);
+    QVERIFY(listener.listen(QStringLiteral("rotationRoll")));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    const QDBusMessage reply = call(method, args);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(mRecorder->fired(), QStringList());
+    // A round trip on the bus after the call: any signal of it came before.
+    QCOMPARE(call(QStringLiteral("requestProp"), { QStringLiteral("ledStatus") }).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(listener.messages.size(), 0);
 }
 
 void TestDBusHandler::callWithWrongSignatureIsRefused()

@@ -70,8 +70,13 @@ void TestPersistence::freshFileHoldsEveryDefault()
         tLogCapture capture;
         QCOMPARE(db->init(), false);
     }
-    // A new file has nothing to keep: no table is read before it is made.
-    QVERIFY2(sLogged.filter(QStringLiteral("no such table")).isEmpty(), qPrintable(sLogged.join(QLatin1Char('\n'))));
+    // A new file has nothing to keep: only its version is read (0.0) before
+    // its tables are made.
+    const QStringList missing = sLogged.filter(QStringLiteral("no such table"));
+    QVERIFY2(missing.size() == 1 && missing.first().contains(QLatin1String("problem executing getVersion query")),
+             qPrintable(sLogged.join(QLatin1Char('\n'))));
+    QVERIFY2(!sLogged.filter(QStringLiteral("database version = 0.0 expected 2.11")).isEmpty(),
+             qPrintable(sLogged.join(QLatin1Char('\n'))));
     QCOMPARE(sqlite(QStringLiteral("SELECT major, minor FROM VERSION;")), QStringLiteral("2|11"));
     QCOMPARE(generalRow(), header(QStringLiteral("2|0|0|0|0||0|346||0|0|720|60|0|0|0")));
     QCOMPARE(sqlite(QStringLiteral("SELECT typeof(ssid), typeof(reelSsid) FROM general;")), QStringLiteral("text|text"));

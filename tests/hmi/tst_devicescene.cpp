@@ -340,7 +340,8 @@ void TestDeviceScene::sliderPressesBecomeRequests()
 }
 
 // The controller's zoom report sets the slider by the accessory's mapping;
-// a zoom the slider does not have leaves it where it was.
+// a zoom that no slider has leaves it where it was, and one beyond the
+// camera's slider shows on its last step.
 void TestDeviceScene::zoomReportsMoveTheSlider_data()
 {
     QTest::addColumn<int>("mode");
@@ -353,8 +354,11 @@ void TestDeviceScene::zoomReportsMoveTheSlider_data()
     QTest::newRow("reel 2.0") << 4 << QVector<double>{ 2.0 } << 11 << "2.0x";
     QTest::newRow("camera 2.0") << 1 << QVector<double>{ 2.0 } << 3 << "2.0x";
     QTest::newRow("camera 1.75 rounds up") << 1 << QVector<double>{ 1.75 } << 3 << "2.0x";
-    QTest::newRow("camera 3.5 is kept out") << 1 << QVector<double>{ 2.0, 3.5 } << 3 << "2.0x";
-    QTest::newRow("camera 4.0 past its end") << 1 << QVector<double>{ 1.5, 4.0 } << 2 << "1.5x";
+    // Positions 6 to 11 are the reels': the camera's slider shows them on its last step.
+    QTest::newRow("camera 3.5 on the last step") << 1 << QVector<double>{ 2.0, 3.5 } << 5 << "3.0x";
+    QTest::newRow("camera 4.0 on the last step") << 1 << QVector<double>{ 1.5, 4.0 } << 5 << "3.0x";
+    QTest::newRow("camera 6.5 is kept out") << 1 << QVector<double>{ 2.0, 6.5 } << 3 << "2.0x";
+    QTest::newRow("camera 0.5 is kept out") << 1 << QVector<double>{ 2.0, 0.5 } << 3 << "2.0x";
 }
 
 void TestDeviceScene::zoomReportsMoveTheSlider()

@@ -494,8 +494,9 @@ void TestHmiMain::updateWaitsForAKnownBattery()
 }
 
 // The offer stands only while its archive lies on the card: installed by
-// another road or deleted, it goes, and "Update" on a file just gone asks
-// for nothing; an archive put back is offered again.
+// another road or deleted, it goes; an archive put back is offered again.
+// "Update" on a file just gone still asks the controller, whose failure
+// reaches the screen.
 void TestHmiMain::updateOfferFollowsTheFile()
 {
     HmiUnit unit;
@@ -513,11 +514,12 @@ void TestHmiMain::updateOfferFollowsTheFile()
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
     QVERIFY(QFile::remove(unit.sim.path(archive)));
     QVERIFY(unit.clickPopupButton("btnRight"));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
-    QVERIFY(unit.settle());
-    QCOMPARE(unit.popupType(), -1);
-    QCOMPARE(unit.callsOf("requestUpdateFW"), QStringList());
-    QCOMPARE(unit.popupsOpened(), (QVector<int>{ 11, 11 }));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestUpdateFW"), QStringList{ archive }, 10000);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_UPDATE_IN_PROG));
+    QVERIFY(unit.report("appStatus", appStatus(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 10000);
+    QCOMPARE(unit.popupsOpened().mid(0, 3), (QVector<int>{ 11, 11, 12 }));
 }
 
 // An upload to an archive's name is written beside it and renamed over it

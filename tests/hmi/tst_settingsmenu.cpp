@@ -63,6 +63,7 @@ private slots:
     void languageTitleFollowsThePick();
     void engineeringScreen();
     void engineeringScreenWithHotspot();
+    void engineeringScreenListsEveryAddress();
     void hungIwgetidLeavesScreenResponding();
     void engineeringUpdates();
     void accessoryChangeReachesScreens();
@@ -812,6 +813,33 @@ void TestSettingsMenu::engineeringScreenWithHotspot()
     script.start(mSim->binDir() + QStringLiteral("/stophostapd.sh"), { QStringLiteral("wlan1") });
     QVERIFY(script.waitForFinished(10000));
     QFile::remove(mSim->path(QStringLiteral("/etc/hostapd.conf")));
+}
+
+// Every IPv4 address of the unit but the local host's, also one of a link
+// without a broadcast address (a point-to-point link), in the order of the
+// interfaces.
+void TestSettingsMenu::engineeringScreenListsEveryAddress()
+{
+    const QString net = QStringLiteral("/sys/class/net/");
+    QVERIFY(mSim->writeFile(net + "lo/ipv4", "127.0.0.1\n"));
+    QVERIFY(mSim->writeFile(net + "lo/flags", "0x9\n"));
+    QVERIFY(mSim->writeFile(net + "wlan1/ipv4", "192.168.2.1\n"));
+    QVERIFY(mSim->writeFile(net + "wlan1/flags", "0x1003\n"));
+    QVERIFY(mSim->writeFile(net + "tun0/ifindex", "5\n"));
+    QVERIFY(mSim->writeFile(net + "tun0/flags", "0x10d1\n"));
+    QVERIFY(mSim->writeFile(net + "tun0/ipv4", "10.8.0.6\n"));
+
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    mMain->showScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
+    QVERIFY(written.wait(15000));
+    QQuickItem *screen = find("engMenuScene");
+    QCOMPARE(screen->property("wifiIP").toString(), QStringLiteral("192.168.2.1\n10.8.0.6"));
+    passKeypad();
+
+    QVERIFY(QDir(mSim->path(net + "tun0")).removeRecursively());
+    for (const char *file : { "lo/ipv4", "lo/flags", "wlan1/ipv4", "wlan1/flags" })
+        QVERIFY(QFile::remove(mSim->path(net + QLatin1String(file))));
 }
 
 // An accessory plugged in through the controller's imager report: the

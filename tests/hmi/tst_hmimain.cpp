@@ -11,6 +11,7 @@
 #include "TestBroker.h"
 #include "TestBus.h"
 #include "TiedProcess.h"
+#include "ValdMqttClient.h"
 
 #include <gst/gst.h>
 
@@ -840,17 +841,16 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
     QVERIFY(container);
     PopupItems popups(container);
 
-    QTemporaryDir dir;
-    const QString payloadFile = dir.filePath(QStringLiteral("payload"));
+    // Published from here: a publishing program per message took minutes
+    // of the test on a busy machine.
+    ValdMqttClient publisher(QStringLiteral("127.0.0.1"), broker.port());
+    publisher.setClientId(QStringLiteral("junkpublisher"));
+    publisher.setUsername(QString::fromLatin1(TestBroker::CLIENT_USER));
+    publisher.setPassword(broker.password(TestBroker::CLIENT_USER));
+    publisher.connectToHost();
+    QTRY_VERIFY_WITH_TIMEOUT(publisher.isConnectedToHost(), 20000);
     const auto publishOn = [&](const QString &topic, const QByteArray &payload) {
-        QFile file(payloadFile);
-        if (!file.open(QIODevice::WriteOnly) || file.write(payload) != payload.size())
-            return false;
-        file.close();
-        QStringList args { "-h", "127.0.0.1", "-p", QString::number(broker.port()), "-u", TestBroker::CLIENT_USER,
-                           "-P", QString::fromUtf8(broker.password(TestBroker::CLIENT_USER)), "-t", topic };
-        args << (payload.isEmpty() ? QStringList { "-n" } : QStringList { "-f", payloadFile });
-        return QProcess::execute(QStringLiteral("mosquitto_pub"), args) == 0;
+        return publisher.publish(topic, payload);
     };
     const auto publish = [&](const QByteArray &payload) {
         return publishOn(QStringLiteral("device/upgrade/request/start"), payload);

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr guint MAX_SESSIONS = 2;
+// A session's own default: clients keep it alive with RTCP or requests.
+constexpr int DEFAULT_SESSION_TIMEOUT_S = 60;
 constexpr int RESTART_DELAY_MS = 2000;
 constexpr double ZOOM_OFFSET = 0.00001;
 // The overlay lays its text out again on every change and blends it into each
@@ -79,10 +81,21 @@ GstRTSPFilterResult onClientFilter(GstRTSPServer *, GstRTSPClient *, gpointer)
     return GST_RTSP_FILTER_REMOVE;
 }
 
+// Removes the expired sessions from the pool, as the pool's own cleanup does,
+// and lists their ids.
+GstRTSPFilterResult takeExpired(GstRTSPSessionPool *, GstRTSPSession *session, gpointer expired)
+{
+    if (!gst_rtsp_session_is_expired_usec(session, g_get_monotonic_time()))
+        return GST_RTSP_FILTER_KEEP;
+    static_cast<QStringList *>(expired)->append(QString::fromLatin1(gst_rtsp_session_get_sessionid(session)));
+    return GST_RTSP_FILTER_REMOVE;
+}
+
 }
 
 RTSPServer::RTSPServer(QObject *parent)
     : QThread(parent)
+    , mSessionTimeout(unsigned(SysEnv::number("RTSP_SESSION_TIMEOUT", DEFAULT_SESSION_TIMEOUT_S, 1, 3600)))
     , pConfig(new ServerConfig(*this))
 {
     pConfig->setParent(this);
@@ -109,6 +122,11 @@ int RTSPServer::rtspPort() const
     return SysEnv::listenPort("RTSP_PORT", 8554);
 }
 
+unsigned RTSPServer::sessionTimeout() const
+{
+    return mSessionTimeout;
+}
+
 void RTSPServer::run()
 {
     say("Lumaris v%s\n", RTSP_TYPES::SW_VERSION);
@@ -127,6 +145,10 @@ void RTSPServer::run()
         pServer = server;
     }
     setupSessionPool();
+    if (GstRTSPSessionPool *pool = sessionPool()) {
+        watchSessionExpiry(pool);
+        g_object_unref(pool);
+    }
     createFactory();
 
     const guint sourceId = gst_rtsp_server_attach(server, context);
@@ -146,6 +168,11 @@ void RTSPServer::run()
     if (sourceId != 0) {
         if (GSource *source = g_main_context_find_source_by_id(context, sourceId))
             g_source_destroy(source);
+    }
+    if (pExpiryWatch) {
+        g_source_destroy(pExpiryWatch);
+        g_source_unref(pExpiryWatch);
+        pExpiryWatch = nullptr;
     }
     releaseAll();
     g_main_context_pop_thread_default(context);
@@ -168,6 +195,8 @@ void RTSPServer::stopServer()
 int RTSPServer::shutdownInLoop(void *data)
 {
     auto *self = static_cast<RTSPServer *>(data);
+    if (self->pExpiryWatch)
+        g_source_destroy(self->pExpiryWatch);
     GstRTSPServer *server = self->serverRef();
     if (server) {
         GList *clients = gst_rtsp_server_client_filter(server, nullptr, nullptr);
@@ -557,6 +586,8 @@ void RTSPServer::onNewSession(GstRTSPClient *client, GstRTSPSession *session, vo
     GstRTSPSessionPool *pool = self->sessionPool();
     say("New client session current session count = %u\n", sessionCount(pool));
     const QString sessionId = QString::fromLatin1(gst_rtsp_session_get_sessionid(session));
+    // Before the answer to SETUP, which names it.
+    gst_rtsp_session_set_timeout(session, self->mSessionTimeout);
     // The session's own client, not whichever client connected last.
     const QString ipAddr = clientAddress(client);
     {
@@ -591,7 +622,7 @@ void RTSPServer::watchSession(GstRTSPClient *client, const QString &ipAddr, cons
     tWatchSlot *slot = nullptr;
     {
         QMutexLocker locker(&mStateLock);
-        mWatchSlots.push_back({ ipAddr, sessionId, true, this });
+        mWatchSlots.push_back({ ipAddr, sessionId, true, this, client });
         slot = &mWatchSlots.back();
         ++mWatchCount;
     }
@@ -645,6 +676,84 @@ void RTSPServer::sessionClosed(tWatchSlot *slot)
     say("Client closed signal callback, current session count = %u\n", sessionCount(pool));
     unrefOrNull(pool);
 
+    finishClosedConnection(ipAddr);
+}
+
+// The pool ends no session by itself: its owner removes the expired ones,
+// here whenever the pool's watch finds one expired.
+void RTSPServer::watchSessionExpiry(GstRTSPSessionPool *pool)
+{
+    GSource *watch = gst_rtsp_session_pool_create_watch(pool);
+    g_source_set_callback(watch, G_SOURCE_FUNC(onPoolTimeout), this, nullptr);
+    g_source_attach(watch, mContext);
+    pExpiryWatch = watch;
+}
+
+int RTSPServer::onPoolTimeout(GstRTSPSessionPool *pool, void *data)
+{
+    static_cast<RTSPServer *>(data)->cleanupExpiredSessions(pool);
+    return G_SOURCE_CONTINUE;
+}
+
+// A viewer that went without a word (a phone out of the hotspot's range)
+// sends neither TEARDOWN nor RTCP, and its connection stays open: its
+// session expires and leaves the pool here, or it would hold its place for good.
+void RTSPServer::cleanupExpiredSessions(GstRTSPSessionPool *pool)
+{
+    QStringList expired;
+    g_list_free_full(gst_rtsp_session_pool_filter(pool, takeExpired, &expired), g_object_unref);
+    if (expired.isEmpty())
+        return;
+    for (const QString &sessionId : qAsConst(expired))
+        say("Client session id %s expired, removed from the pool\n", qPrintable(sessionId));
+    say("Expired sessions removed and current session count = %u\n", sessionCount(pool));
+    closeSilentClients(expired);
+    forgetExpiredSessions(expired);
+}
+
+// A connection whose every session expired is silent: closing it runs its
+// "closed" watches, which forget its sessions and report the leaving.
+void RTSPServer::closeSilentClients(const QStringList &expired)
+{
+    QList<GstRTSPClient *> clients;
+    {
+        // A slot lives until its client's "closed" has run: the client is alive.
+        QMutexLocker locker(&mStateLock);
+        for (const tWatchSlot &slot : mWatchSlots) {
+            if (slot.client && expired.contains(slot.sessionId) && !clients.contains(slot.client))
+                clients.append(static_cast<GstRTSPClient *>(g_object_ref(slot.client)));
+        }
+    }
+    for (GstRTSPClient *client : qAsConst(clients)) {
+        GList *live = gst_rtsp_client_session_filter(client, nullptr, nullptr);
+        if (!live) {
+            say("Client ip: %s is silent, close its connection\n", qPrintable(clientAddress(client)));
+            gst_rtsp_client_close(client);
+        }
+        g_list_free_full(live, g_object_unref);
+        g_object_unref(client);
+    }
+}
+
+// Expired sessions whose connection lives on with another session.
+void RTSPServer::forgetExpiredSessions(const QStringList &expired)
+{
+    QStringList forgotten;
+    QString ipAddr;
+    QMutexLocker locker(&mStateLock);
+    for (const QString &sessionId : expired) {
+        const auto entry = mClientMap.find(sessionId);
+        if (entry == mClientMap.end())
+            continue;
+        ipAddr = entry.value();
+        mClientMap.erase(entry);
+        forgotten.append(sessionId);
+    }
+    locker.unlock();
+    if (forgotten.isEmpty())
+        return;
+    for (const QString &sessionId : qAsConst(forgotten))
+        say("Client session id %s is released, remove from the map\n", qPrintable(sessionId));
     finishClosedConnection(ipAddr);
 }
 

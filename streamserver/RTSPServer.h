@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <list>
@@ -13,6 +14,7 @@
 typedef struct _GstElement GstElement;
 typedef struct _GMainContext GMainContext;
 typedef struct _GMainLoop GMainLoop;
+typedef struct _GSource GSource;
 typedef struct _GstRTSPServer GstRTSPServer;
 typedef struct _GstRTSPClient GstRTSPClient;
 typedef struct _GstRTSPContext GstRTSPContext;
@@ -37,6 +39,8 @@ public:
         QString sessionId;
         bool inUse = false;
         RTSPServer *server = nullptr;
+        // The session's connection (no reference: the slot goes with its "closed").
+        GstRTSPClient *client = nullptr;
     };
 
     explicit RTSPServer(QObject *parent = nullptr);
@@ -55,6 +59,8 @@ public:
     void stopStream();
 
     int rtspPort() const;
+    // Seconds a session lives without a word from its client.
+    unsigned sessionTimeout() const;
     // The stream's current media (a new reference, or none before it is built).
     GstRTSPMedia *currentMedia() const;
     // The current media is prepared: viewers are watching it.
@@ -85,6 +91,7 @@ private:
     static void onTeardown(GstRTSPClient *client, GstRTSPContext *context, void *data);
     static void closedSignalHandler(GstRTSPClient *client, void *slot);
     static int shutdownInLoop(void *data);
+    static int onPoolTimeout(GstRTSPSessionPool *pool, void *data);
 
     template <typename T>
     GstElement *storeSetting(T &member, const T &value, GstElement *const &element);
@@ -96,6 +103,10 @@ private:
     void rebuildStream(int status);
     void watchSession(GstRTSPClient *client, const QString &ipAddr, const QString &sessionId);
     void sessionClosed(tWatchSlot *slot);
+    void watchSessionExpiry(GstRTSPSessionPool *pool);
+    void cleanupExpiredSessions(GstRTSPSessionPool *pool);
+    void closeSilentClients(const QStringList &expired);
+    void forgetExpiredSessions(const QStringList &expired);
     GstRTSPSessionPool *sessionPool() const;
     GstRTSPServer *serverRef() const;
     void releaseAll();
@@ -104,6 +115,7 @@ private:
     static bool isValuePresent(const QMap<QString, QString> &map, const QString &value);
 
     GstRTSPServer *pServer = nullptr;
+    const unsigned mSessionTimeout;
     QMap<QString, QString> mClientMap;
     ServerConfig *pConfig = nullptr;
     GstElement *pUIU = nullptr;
@@ -127,6 +139,8 @@ private:
     // The server thread's own context and loop; the main thread never iterates them.
     GMainContext *mContext = nullptr;
     GMainLoop *mLoop = nullptr;
+    // Dispatched on mContext when a session of the pool has expired.
+    GSource *pExpiryWatch = nullptr;
 };
 
 #endif // RTSPSERVER_H

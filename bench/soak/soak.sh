@@ -9,7 +9,9 @@
 #
 #   ROUNDS          recordings and viewer sessions (default 50)
 #   RECORD_SECONDS  length of each recording (default 1)
-#   PART            recording, viewers or both (default both)
+#   PART            recording, viewers or both (default both); silent: ROUNDS
+#                   of two viewers that fall silent (SIGSTOP) until the server
+#                   lets them go, with SESSION_TIMEOUT (default 2 s)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -18,7 +20,8 @@ lumaris=$build/streamserver/lumaris
 ROUNDS=${ROUNDS:-50}
 SECONDS_EACH=${RECORD_SECONDS:-1}
 PART=${PART:-both}
-[ "$PART" = viewers ] || [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
+case $PART in recording | viewers | both | silent) ;; *) echo "PART: recording, viewers, both or silent"; exit 1 ;; esac
+[ "$PART" = viewers ] || [ "$PART" = silent ] || [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
 [ "$PART" = recording ] || [ -x "$lumaris" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -31,7 +34,7 @@ chmod 700 "$work/xdg"
 start_system_bus
 export XDG_RUNTIME_DIR=$work/xdg
 
-if [ "$PART" != viewers ]; then
+if [ "$PART" = recording ] || [ "$PART" = both ]; then
     export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
     export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
     export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
@@ -42,7 +45,8 @@ if [ "$PART" != viewers ]; then
         { echo "dravik's pipeline soak ended early (status ${PIPESTATUS[0]}): see the line above"; exit 1; }
 fi
 
-if [ "$PART" != recording ]; then
+# Starts lumaris on free ports with a stream fed on loopback; $server is its pid.
+start_lumaris() {
     rtp=$(free_port)
     rtsp=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
     gst-launch-1.0 -q videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 \
@@ -51,7 +55,7 @@ if [ "$PART" != recording ]; then
     gl_window=${GST_GL_WINDOW:-}
     [ -n "${DISPLAY:-}" ] || gl_window=${gl_window:-egl-device}
     env ${gl_window:+GST_GL_WINDOW=$gl_window} VALD_RTSP_PORT=$rtsp VALD_RTSP_ADDRESS=127.0.0.1 \
-        VALD_LUMARIS_RTP_PORT=$rtp "$lumaris" >"$work/lumaris.log" 2>&1 &
+        VALD_LUMARIS_RTP_PORT=$rtp "$@" "$lumaris" >"$work/lumaris.log" 2>&1 &
     server=$!
     pids+=("$server")
     for _ in $(seq 300); do
@@ -60,6 +64,25 @@ if [ "$PART" != recording ]; then
     done
     grep -q "stream ready" "$work/lumaris.log" ||
         { echo "lumaris did not report \"stream ready\" within 30 s; its log:"; tail -n 20 "$work/lumaris.log"; exit 1; }
+}
+
+# The server's RSS after a round, printed after the first, every tenth and the last.
+note_rss() {
+    rss=$(rss_mb "$server")
+    [ -n "$first" ] || first=$rss
+    if [ "$1" -eq 1 ] || [ "$1" -eq "$ROUNDS" ] || [ $(($1 % 10)) -eq 0 ]; then
+        echo "$1 $rss"
+    fi
+}
+
+report_growth() {
+    awk -v a="$first" -v b="$rss" -v n="$ROUNDS" -v what="$1" \
+        'BEGIN { printf "lumaris RSS after the first %s %.1f MB, after the last (%d) %.1f MB, growth %+.1f MB\n", what, a, n, b, b - a }'
+    echo "log: $(wc -c <"$work/lumaris.log") bytes for $ROUNDS rounds"
+}
+
+if [ "$PART" = viewers ] || [ "$PART" = both ]; then
+    start_lumaris
     echo "== lumaris: $ROUNDS viewer sessions (ffmpeg over TCP, 30 frames each)"
     echo "session rss_mb"
     echo "0 $(rss_mb "$server")"
@@ -69,13 +92,46 @@ if [ "$PART" != recording ]; then
             -frames:v 30 -f null - || echo "session $round: ffmpeg failed"
         # The server lets the media go once the session has closed.
         sleep 1
-        rss=$(rss_mb "$server")
-        [ -n "$first" ] || first=$rss
-        if [ "$round" -eq 1 ] || [ "$round" -eq "$ROUNDS" ] || [ $((round % 10)) -eq 0 ]; then
-            echo "$round $rss"
-        fi
+        note_rss "$round"
     done
-    awk -v a="$first" -v b="$rss" -v n="$ROUNDS" \
-        'BEGIN { printf "lumaris RSS after the first session %.1f MB, after the last (%d) %.1f MB, growth %+.1f MB\n", a, n, b, b - a }'
-    echo "log: $(wc -c <"$work/lumaris.log") bytes for $ROUNDS sessions"
+    report_growth session
+fi
+
+if [ "$PART" = silent ]; then
+    # Viewers that go without a word (SIGSTOP: no TEARDOWN, no RTCP, the
+    # connection left open) until their sessions expire and the server lets
+    # them go; a short session time-out keeps the rounds short.
+    timeout_s=${SESSION_TIMEOUT:-2}
+    start_lumaris VALD_RTSP_SESSION_TIMEOUT="$timeout_s"
+    echo "== lumaris: $ROUNDS rounds of two viewers (rtspsrc over UDP) falling silent, session time-out ${timeout_s} s"
+    echo "round rss_mb"
+    echo "0 $(rss_mb "$server")"
+    first=
+    for round in $(seq "$ROUNDS"); do
+        gone=$(grep -c "All clients disconnected" "$work/lumaris.log" || true)
+        viewers=()
+        for v in 1 2; do
+            gst-launch-1.0 -v rtspsrc "location=rtsp://127.0.0.1:$rtsp/vald" protocols=udp ! rtpjpegdepay \
+                ! jpegdec ! fakesink silent=false >"$work/viewer$v.log" 2>&1 &
+            viewers+=("$!")
+        done
+        for v in 1 2; do
+            for _ in $(seq 300); do
+                grep -q "last-message = chain" "$work/viewer$v.log" && break
+                sleep 0.1
+            done
+            grep -q "last-message = chain" "$work/viewer$v.log" || echo "round $round: viewer $v got no frame"
+        done
+        kill -STOP "${viewers[@]}"
+        for _ in $(seq 600); do
+            [ "$(grep -c "All clients disconnected" "$work/lumaris.log")" -gt "$gone" ] && break
+            sleep 0.1
+        done
+        [ "$(grep -c "All clients disconnected" "$work/lumaris.log")" -gt "$gone" ] ||
+            echo "round $round: the silent viewers were not let go within 60 s"
+        kill -KILL "${viewers[@]}"
+        wait "${viewers[@]}" 2>/dev/null || true
+        note_rss "$round"
+    done
+    report_growth round
 fi

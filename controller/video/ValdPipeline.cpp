@@ -1041,8 +1041,7 @@ QString ValdPipeline::getCustomVidFilePath()
 // here, which clears the machine's pending flag.
 void ValdPipeline::blockPicturePipeline()
 {
-    // A photo never replaces a file, whatever came there since the request.
-    mbPictureWritten = saveFrame(mPictureFile, false);
+    mbPictureWritten = savePicture(mPictureFile);
     mFsm->parser(GST_EVENT_STOP_PIC);
 }
 

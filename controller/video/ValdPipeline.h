@@ -71,11 +71,6 @@ protected:
     void sendPictureLocation() override;
     void stopOnceWritten() override;
     bool recordingHoldsPicture() const override { return mbPictureRecorded; }
-    // The reel's RTP packets on the raw tee are no picture.
-    bool holdsPicture() const override
-    {
-        return ValdPipelineBase::holdsPicture() && (mVideoSource == VIDEO_SRC_NONE || mVideoSource == VIDEO_SRC_QUELL);
-    }
     void startVideo(bool) override;
     void stopVideo(bool) override;
     void linkVideoPipeline() override;

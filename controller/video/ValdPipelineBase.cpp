@@ -808,19 +808,23 @@ bool placeNewFile(const QByteArray &part, const QByteArray &file)
     return false;
 }
 
+GstSample *lastSampleOf(GstElement *fakeSink)
+{
+    GstSample *sample = nullptr;
+    if (fakeSink)
+        g_object_get(fakeSink, "last-sample", &sample, nullptr);
+    return sample;
 }
 
-bool ValdPipelineBase::saveFrame(const QString &path, bool replace)
+bool isPicture(GstSample *sample)
 {
-    qDebug() << "saving frame to:" << path;
-    GstSample *sample = nullptr;
-    if (mRawFakeSink)
-        g_object_get(mRawFakeSink, "last-sample", &sample, nullptr);
-    if (!sample) {
-        qCritical() << "couldnt get last sample from fakesink" << qt_error_string(errno);
-        return false;
-    }
-    qDebug() << "sample is good";
+    GstCaps *caps = sample ? gst_sample_get_caps(sample) : nullptr;
+    return caps && !gst_caps_is_empty(caps) && gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
+}
+
+// Writes the sample's buffer as it is and releases the sample.
+bool writeSample(GstSample *sample, const QString &path, bool replace)
+{
     bool saved = false;
     GstBuffer *buffer = gst_sample_get_buffer(sample);
     GstMapInfo map;
@@ -840,6 +844,45 @@ bool ValdPipelineBase::saveFrame(const QString &path, bool replace)
     }
     gst_sample_unref(sample);
     return saved;
+}
+
+}
+
+bool ValdPipelineBase::holdsPicture() const
+{
+    GstSample *sample = lastSampleOf(mRawFakeSink);
+    const bool picture = isPicture(sample);
+    if (sample)
+        gst_sample_unref(sample);
+    return picture;
+}
+
+bool ValdPipelineBase::saveFrame(const QString &path)
+{
+    qDebug() << "saving frame to:" << path;
+    GstSample *sample = lastSampleOf(mRawFakeSink);
+    if (!sample) {
+        qCritical() << "couldnt get last sample from fakesink" << qt_error_string(errno);
+        return false;
+    }
+    qDebug() << "sample is good";
+    return writeSample(sample, path, true);
+}
+
+// Judged by the very sample it writes: the source may have changed since
+// the request was taken.
+bool ValdPipelineBase::savePicture(const QString &path)
+{
+    qDebug() << "saving picture to:" << path;
+    GstSample *sample = lastSampleOf(mRawFakeSink);
+    if (!isPicture(sample)) {
+        qWarning() << "no picture to take from the live source";
+        if (sample)
+            gst_sample_unref(sample);
+        return false;
+    }
+    // A photo never replaces a file, whatever came there since the request.
+    return writeSample(sample, path, false);
 }
 
 // ---- microphone branch ----

@@ -73,9 +73,11 @@ public:
     void setStorageLocations(const QStringList &locations);
 
     // Writes the fake sink's last buffer to a file as it is; false when
-    // there is none or it cannot be written (without replace: or when
-    // something is at the path).
-    bool saveFrame(const QString &path, bool replace = true);
+    // there is none or it cannot be written.
+    bool saveFrame(const QString &path);
+    // The same for a photo: only a JPEG picture is written, and never over
+    // a file.
+    bool savePicture(const QString &path);
     virtual void setMeterStamp(bool enable);
     void enableMicrophone(bool enable);
     void updateOverlay(const QString &text);
@@ -210,8 +212,10 @@ protected:
     // Whether the last recording got a picture into its file.
     virtual bool recordingHoldsPicture() const { return true; }
     bool hasVideoTeePad() const { return mVideoTeePad != nullptr; }
-    // Whether the fake-sink branch's last buffer is a picture to save.
-    virtual bool holdsPicture() const { return mRawQueue != nullptr; }
+    // Whether the fake-sink branch's last buffer is a picture to save: a
+    // JPEG, whatever the source (after the reel, its last RTP packet stays
+    // there until the first picture arrives).
+    bool holdsPicture() const;
 
     static GstPadProbeReturn sRawFakeSinkBlockedCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);
     static GstPadProbeReturn sEncoderTeeBlockingCallback(GstPad *pad, GstPadProbeInfo *info, gpointer data);

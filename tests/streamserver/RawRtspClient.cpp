@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QTest>
 
 bool RawRtspClient::connectFrom(const QString &sourceAddress, int port)
 {
@@ -19,6 +20,14 @@ void RawRtspClient::close()
         mSocket.waitForDisconnected(2000);
 }
 
+bool RawRtspClient::closedByServer(int msec)
+{
+    return QTest::qWaitFor([this] {
+        mSocket.readAll();
+        return mSocket.state() == QAbstractSocket::UnconnectedState;
+    }, msec);
+}
+
 int RawRtspClient::describe()
 {
     return request("DESCRIBE", mBase, "Accept: application/sdp\r\n");
@@ -27,6 +36,16 @@ int RawRtspClient::describe()
 int RawRtspClient::setup()
 {
     return request("SETUP", mBase + "/stream=0", "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n");
+}
+
+int RawRtspClient::setupOverUdp()
+{
+    const QHostAddress source = mSocket.localAddress();
+    if (!mRtp.bind(source, 0) || !mRtcp.bind(source, 0))
+        return 0;
+    return request("SETUP", mBase + "/stream=0",
+                   "Transport: RTP/AVP;unicast;client_port=" + QByteArray::number(mRtp.localPort()) + '-'
+                       + QByteArray::number(mRtcp.localPort()) + "\r\n");
 }
 
 int RawRtspClient::play()

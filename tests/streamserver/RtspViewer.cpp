@@ -16,10 +16,10 @@ RtspViewer::~RtspViewer()
     stop();
 }
 
-bool RtspViewer::start(const QString &url)
+bool RtspViewer::start(const QString &url, const char *protocols)
 {
     stop();
-    const QByteArray line = "rtspsrc protocols=tcp latency=0 location=" + url.toLatin1()
+    const QByteArray line = "rtspsrc protocols=" + QByteArray(protocols) + " latency=0 location=" + url.toLatin1()
         + " ! rtpjpegdepay ! jpegdec ! fakesink name=sink signal-handoffs=true sync=false";
     mPipeline = gst_parse_launch(line.constData(), nullptr);
     if (!mPipeline)

@@ -7,15 +7,15 @@
 
 typedef struct _GstElement GstElement;
 
-// An RTSP client in this process (rtspsrc over TCP) that decodes the JPEG
-// frames it receives and counts them.
+// An RTSP client in this process (rtspsrc, over TCP unless told otherwise)
+// that decodes the JPEG frames it receives and counts them.
 class RtspViewer
 {
 public:
     RtspViewer() = default;
     ~RtspViewer();
 
-    bool start(const QString &url);
+    bool start(const QString &url, const char *protocols = "tcp");
     void stop();
 
     int frames() const { return mFrames.load(); }

@@ -2,14 +2,10 @@
 #include <gst/rtsp-server/rtsp-server.h>
 
 #include "LaunchedRtspClient.h"
-#include "LumarisMain.h"
+#include "LumarisUnderTest.h"
 #include "RawRtspClient.h"
-#include "RtpJpegSender.h"
 #include "RtspViewer.h"
-#include "TestBroker.h"
-#include "TestBus.h"
 #include "ValdGst.h"
-#include "lumaris_interface.h"
 
 #include <QUdpSocket>
 #include <QtTest>
@@ -56,74 +52,50 @@ private:
     // Runs the action and waits for the allClientsDisconnected it causes.
     bool allGoneAfter(const std::function<void()> &action);
 
-    TestBus mBus;
-    RtpJpegSender mSender;
-    std::unique_ptr<LumarisMain> mLumaris;
-    std::unique_ptr<ComValdrixLumarisInterface> mProxy;
-    std::unique_ptr<QSignalSpy> mConnected;
-    std::unique_ptr<QSignalSpy> mDisconnected;
-    std::unique_ptr<QSignalSpy> mStatus;
-    int mRtspPort = 0;
+    LumarisUnderTest mUnit;
     bool mSignalsOnMainThread = true;
 };
 
 void TestRtspServer::initTestCase()
 {
-    gst_init(nullptr, nullptr);
-    QVERIFY(mBus.start());
-    mRtspPort = TestBroker::freePort();
-    const int rtpPort = TestBroker::freeUdpPort();
-    qputenv("VALD_RTSP_PORT", QByteArray::number(mRtspPort));
-    qputenv("VALD_LUMARIS_RTP_PORT", QByteArray::number(rtpPort));
-    qputenv("VALD_RTSP_ADDRESS", "127.0.0.1");
-    QVERIFY(mSender.start(rtpPort));
-
-    mLumaris = std::make_unique<LumarisMain>();
-    QVERIFY(mLumaris->initDbus());
+    QVERIFY(mUnit.init());
     for (auto signal : { &DbusHandler::clientConnected, &DbusHandler::allClientsDisconnected }) {
-        connect(&mLumaris->dbus(), signal, this, [this] {
+        connect(&mUnit.lumaris->dbus(), signal, this, [this] {
             mSignalsOnMainThread = mSignalsOnMainThread && QThread::currentThread() == qApp->thread();
         }, Qt::DirectConnection);
     }
-    mProxy = std::make_unique<ComValdrixLumarisInterface>(QStringLiteral("com.valdrix.Lumaris"), QStringLiteral("/"),
-                                                          QDBusConnection::systemBus());
-    mConnected = std::make_unique<QSignalSpy>(mProxy.get(), &ComValdrixLumarisInterface::clientConnected);
-    mDisconnected = std::make_unique<QSignalSpy>(mProxy.get(), &ComValdrixLumarisInterface::allClientsDisconnected);
-    mStatus = std::make_unique<QSignalSpy>(mProxy.get(), &ComValdrixLumarisInterface::streamingStatus);
 
     // Requested before the server thread has built anything.
-    mProxy->requestUpdateZoom(2.0);
-    mProxy->requestUpdateUiuAngle(180);
-    mProxy->requestUpdateTextOverlay(QStringLiteral("12"));
-    mProxy->requestUpdateTimeStampEnabled(true);
+    mUnit.proxy->requestUpdateZoom(2.0);
+    mUnit.proxy->requestUpdateUiuAngle(180);
+    mUnit.proxy->requestUpdateTextOverlay(QStringLiteral("12"));
+    mUnit.proxy->requestUpdateTimeStampEnabled(true);
     // Nobody has connected yet.
     QVERIFY(!clientStatusIsConnected());
 
-    mLumaris->start(0, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(mLumaris->server().currentMedia() != nullptr, 20000);
+    QVERIFY(mUnit.start());
 }
 
 void TestRtspServer::cleanupTestCase()
 {
-    mLumaris.reset();
-    mSender.stop();
+    mUnit.stop();
 }
 
 void TestRtspServer::init()
 {
-    mConnected->clear();
-    mDisconnected->clear();
-    mStatus->clear();
+    mUnit.connected->clear();
+    mUnit.disconnected->clear();
+    mUnit.status->clear();
 }
 
 QString TestRtspServer::url() const
 {
-    return QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(mRtspPort);
+    return mUnit.url();
 }
 
 QVariant TestRtspServer::streamProperty(const char *element, const char *property)
 {
-    GstRTSPMedia *media = mLumaris->server().currentMedia();
+    GstRTSPMedia *media = mUnit.lumaris->server().currentMedia();
     if (!media)
         return QVariant();
     GstElement *top = gst_rtsp_media_get_element(media);
@@ -148,23 +120,16 @@ QVariant TestRtspServer::streamProperty(const char *element, const char *propert
     return result;
 }
 
-// Asks over D-Bus; calls are served in order, so this also waits for every earlier call.
 bool TestRtspServer::clientStatusIsConnected()
 {
-    const int connected = mConnected->count();
-    const int disconnected = mDisconnected->count();
-    mProxy->requestClientStatus();
-    [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(mConnected->count() > connected || mDisconnected->count() > disconnected, 30000);
-    }();
-    return mConnected->count() > connected;
+    return mUnit.clientStatusIsConnected();
 }
 
 bool TestRtspServer::allGoneAfter(const std::function<void()> &action)
 {
-    mDisconnected->clear();
+    mUnit.disconnected->clear();
     action();
-    return QTest::qWaitFor([this] { return !mDisconnected->isEmpty(); }, 30000);
+    return QTest::qWaitFor([this] { return !mUnit.disconnected->isEmpty(); }, 30000);
 }
 
 void TestRtspServer::settingsBeforeTheFirstMediaAreApplied()
@@ -203,7 +168,7 @@ void TestRtspServer::requestsChangeTheStream()
     QFETCH(QByteArray, element);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
-    mProxy->asyncCall(method, argument);
+    mUnit.proxy->asyncCall(method, argument);
     clientStatusIsConnected();
     const QVariant value = streamProperty(element.constData(), property.constData());
     if (expected.type() == QVariant::Double)
@@ -227,9 +192,9 @@ void TestRtspServer::realClientsReceiveFrames()
     QCOMPARE(probe.exitCode(), 0);
     QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("stream|codec_name=mjpeg|width=320|height=240"));
 
-    QVERIFY(mConnected->count() >= 2);
+    QVERIFY(mUnit.connected->count() >= 2);
     // One report for each client's leaving, the second one after ffprobe.
-    QTRY_COMPARE_WITH_TIMEOUT(mDisconnected->count(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(mUnit.disconnected->count(), 2, 30000);
     QVERIFY(mSignalsOnMainThread);
 }
 
@@ -247,7 +212,7 @@ void TestRtspServer::twoSessionsFromOneAddressAndNoThird()
     const int secondFrames = second.frames();
     QTRY_VERIFY_WITH_TIMEOUT(first.frames() > firstFrames + 5 && second.frames() > secondFrames + 5, 20000);
     QVERIFY(!first.ended() && !second.ended());
-    QCOMPARE(mConnected->count(), 3);
+    QCOMPARE(mUnit.connected->count(), 3);
     QVERIFY(clientStatusIsConnected());
 
     first.stop();
@@ -263,11 +228,11 @@ void TestRtspServer::secondAddressIsRefusedAndFirstPlaysOn()
     QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 20000);
 
     RawRtspClient other;
-    QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mRtspPort));
+    QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mUnit.rtspPort));
     QCOMPARE(other.describe(), 200);
     QCOMPARE(other.setup(), 200);
     QCOMPARE(other.play(), 454);            // its session was removed at once
-    QTRY_COMPARE_WITH_TIMEOUT(mConnected->count(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(mUnit.connected->count(), 2, 30000);
     other.close();
 
     const int frames = viewer.frames();
@@ -275,7 +240,7 @@ void TestRtspServer::secondAddressIsRefusedAndFirstPlaysOn()
     QVERIFY(!viewer.ended());
     // The refused client's going leaves the first one recorded.
     QVERIFY(clientStatusIsConnected());
-    QVERIFY(mDisconnected->isEmpty());
+    QVERIFY(mUnit.disconnected->isEmpty());
 
     QVERIFY(allGoneAfter([&] { viewer.stop(); }));
 }
@@ -285,9 +250,9 @@ void TestRtspServer::secondAddressIsRefusedAndFirstPlaysOn()
 void TestRtspServer::sessionKeepsItsOwnClientAddress()
 {
     RawRtspClient first, other;
-    QVERIFY(first.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
-    QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mRtspPort));
-    QTRY_COMPARE_WITH_TIMEOUT(mConnected->count(), 2, 30000);
+    QVERIFY(first.connectFrom(QStringLiteral("127.0.0.1"), mUnit.rtspPort));
+    QVERIFY(other.connectFrom(QStringLiteral("127.0.0.2"), mUnit.rtspPort));
+    QTRY_COMPARE_WITH_TIMEOUT(mUnit.connected->count(), 2, 30000);
     QCOMPARE(first.describe(), 200);
     QCOMPARE(first.setup(), 200);
     QCOMPARE(first.play(), 200);
@@ -304,7 +269,7 @@ void TestRtspServer::sessionKeepsItsOwnClientAddress()
 void TestRtspServer::everyAcceptedSessionIsWatched()
 {
     RawRtspClient client;
-    QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
+    QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mUnit.rtspPort));
     QCOMPARE(client.describe(), 200);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(client.setup(), 200);
@@ -317,16 +282,16 @@ void TestRtspServer::everyAcceptedSessionIsWatched()
 
 void TestRtspServer::disconnectReportFromTheController()
 {
-    QVERIFY(allGoneAfter([&] { mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("192.168.1.20")); }));
+    QVERIFY(allGoneAfter([&] { mUnit.proxy->requestUpdateDisconnectedIpAddr(QStringLiteral("192.168.1.20")); }));
 
     RawRtspClient client;
-    QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mRtspPort));
+    QVERIFY(client.connectFrom(QStringLiteral("127.0.0.1"), mUnit.rtspPort));
     QCOMPARE(client.describe(), 200);
     QCOMPARE(client.setup(), 200);
-    mDisconnected->clear();
-    mProxy->requestUpdateDisconnectedIpAddr(QStringLiteral("127.0.0.1"));
+    mUnit.disconnected->clear();
+    mUnit.proxy->requestUpdateDisconnectedIpAddr(QStringLiteral("127.0.0.1"));
     QVERIFY(clientStatusIsConnected());
-    QVERIFY(mDisconnected->isEmpty());
+    QVERIFY(mUnit.disconnected->isEmpty());
     QVERIFY(allGoneAfter([&] { client.close(); }));
 }
 
@@ -336,7 +301,7 @@ void TestRtspServer::cleanupEndsEverySession()
     QVERIFY(first.start(url()));
     QVERIFY(second.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(first.frames() > 5 && second.frames() > 5, 20000);
-    QVERIFY(allGoneAfter([&] { mProxy->requestRtspClientCleanup(); }));
+    QVERIFY(allGoneAfter([&] { mUnit.proxy->requestRtspClientCleanup(); }));
     QTRY_VERIFY_WITH_TIMEOUT(first.ended() && second.ended(), 20000);
     QVERIFY(!clientStatusIsConnected());
 }
@@ -358,12 +323,12 @@ void TestRtspServer::streamModes()
 {
     QFETCH(int, mode);
     QFETCH(QList<int>, statuses);
-    GstRTSPMedia *before = mLumaris->server().currentMedia();
-    mProxy->requestStreamResolution(mode);
-    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), statuses.size(), 30000);
+    GstRTSPMedia *before = mUnit.lumaris->server().currentMedia();
+    mUnit.proxy->requestStreamResolution(mode);
+    QTRY_COMPARE_WITH_TIMEOUT(mUnit.status->count(), statuses.size(), 30000);
     for (int i = 0; i < statuses.size(); ++i)
-        QCOMPARE(mStatus->at(i).at(0).toInt(), statuses.at(i));
-    GstRTSPMedia *after = mLumaris->server().currentMedia();
+        QCOMPARE(mUnit.status->at(i).at(0).toInt(), statuses.at(i));
+    GstRTSPMedia *after = mUnit.lumaris->server().currentMedia();
     // A change really builds a new media, with the stored settings on it.
     QCOMPARE(after != before, statuses.size() > 1);
     g_object_unref(before);
@@ -382,13 +347,13 @@ void TestRtspServer::viewersWatchThroughAModeChange()
     QVERIFY(first.start(url()));
     QVERIFY(second.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(first.frames() > 5 && second.frames() > 5, 30000);
-    GstRTSPMedia *watched = mLumaris->server().currentMedia();
-    QVERIFY(mLumaris->server().isServing());
+    GstRTSPMedia *watched = mUnit.lumaris->server().currentMedia();
+    QVERIFY(mUnit.lumaris->server().isServing());
 
-    mProxy->requestStreamResolution(1080);
-    QTRY_COMPARE_WITH_TIMEOUT(mStatus->count(), 2, 20000);
-    QCOMPARE(mStatus->at(1).at(0).toInt(), 1080);
-    GstRTSPMedia *playing = mLumaris->server().currentMedia();
+    mUnit.proxy->requestStreamResolution(1080);
+    QTRY_COMPARE_WITH_TIMEOUT(mUnit.status->count(), 2, 20000);
+    QCOMPARE(mUnit.status->at(1).at(0).toInt(), 1080);
+    GstRTSPMedia *playing = mUnit.lumaris->server().currentMedia();
     QCOMPARE(playing, watched);
     g_object_unref(watched);
     g_object_unref(playing);
@@ -399,10 +364,10 @@ void TestRtspServer::viewersWatchThroughAModeChange()
     QVERIFY(!first.ended());
     QVERIFY(!second.ended());
 
-    mProxy->requestUpdateZoom(3.0);
+    mUnit.proxy->requestUpdateZoom(3.0);
     clientStatusIsConnected();
     QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 3.00001);
-    mProxy->requestUpdateZoom(1.5);
+    mUnit.proxy->requestUpdateZoom(1.5);
     clientStatusIsConnected();
 
     QVERIFY(allGoneAfter([&] {
@@ -436,13 +401,13 @@ void TestRtspServer::pauseHoldsTheViewersPicture()
     QVERIFY(viewer.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
 
-    QVERIFY(mLumaris->server().pauseStream());
+    QVERIFY(mUnit.lumaris->server().pauseStream());
     QVERIFY(settles(viewer));
     const int held = viewer.frames();
     QTest::qWait(1500);
     QCOMPARE(viewer.frames(), held);
 
-    QVERIFY(mLumaris->server().playStream());
+    QVERIFY(mUnit.lumaris->server().playStream());
     QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > held + 10, 30000);
     QVERIFY(!viewer.ended());
     QVERIFY(allGoneAfter([&] { viewer.stop(); }));
@@ -474,21 +439,21 @@ void TestRtspServer::longOverlayTextIsCut()
     if (text.size() > 256)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^overlay text of %1 characters cut to %2")
                                                                   .arg(text.size()).arg(shown.size())));
-    mProxy->requestUpdateTextOverlay(text);
+    mUnit.proxy->requestUpdateTextOverlay(text);
     clientStatusIsConnected();
     QCOMPARE(streamProperty("textoverlay", "text").toString(),
              QStringLiteral("&#8737;: ") + shown + QStringLiteral("&#0176;"));
     const int before = viewer.frames();
     QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > before + 10, 30000);
 
-    mProxy->requestUpdateTextOverlay(QString());
+    mUnit.proxy->requestUpdateTextOverlay(QString());
     clientStatusIsConnected();
     QVERIFY(allGoneAfter([&] { viewer.stop(); }));
 }
 
 GstObject *TestRtspServer::glContextOfTheStream()
 {
-    GstRTSPMedia *media = mLumaris->server().currentMedia();
+    GstRTSPMedia *media = mUnit.lumaris->server().currentMedia();
     if (!media)
         return nullptr;
     GstElement *top = gst_rtsp_media_get_element(media);
@@ -522,7 +487,7 @@ void TestRtspServer::viewerSessionsShareOneGlContext()
         RtspViewer viewer;
         QVERIFY(viewer.start(url()));
         QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
-        medias << mLumaris->server().currentMedia();
+        medias << mUnit.lumaris->server().currentMedia();
         contexts << glContextOfTheStream();
         QVERIFY(allGoneAfter([&] { viewer.stop(); }));
     }
@@ -549,7 +514,7 @@ void TestRtspServer::stopStreamEndsTheViewersStream()
     QVERIFY(viewer.start(url()));
     QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
     QVERIFY(!viewer.ended());
-    mLumaris->server().stopStream();
+    mUnit.lumaris->server().stopStream();
     QTRY_VERIFY_WITH_TIMEOUT(viewer.ended(), 30000);
     QVERIFY(allGoneAfter([&] { viewer.stop(); }));
 

@@ -179,6 +179,8 @@ private slots:
     void busWatchStartsOnThePipelinesOwnChange();
     void pictureRefusedWithoutAPicture_data();
     void pictureRefusedWithoutAPicture();
+    void pictureRightAfterTheReel_data();
+    void pictureRightAfterTheReel();
     void sourceSwitchFinishesTheRecording();
     void picturesInDisplayStates();
     void rtspStartStopBesideARecording();
@@ -195,6 +197,9 @@ private slots:
 private:
     bool needGl();
     QString hostPath(const QString &unitPath) const { return mSim.path(unitPath); }
+    // Once the fake sink holds a JPEG again, a photo asked for at file is
+    // announced and is that JPEG (removed again).
+    void photoOnceAPictureIsThere(Pipeline &pipeline, QSignalSpy &pictures, const QString &file);
     // Starts a recording into the file and waits for report 6 and some
     // content; false when it did not get there.
     bool startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file);
@@ -728,16 +733,75 @@ void TestRecording::pictureRefusedWithoutAPicture()
     QVERIFY(pipeline.lights.isEmpty());
 
     if (stillFirst) {
+        // The writing judges the very sample it would write, as the source may
+        // have changed since the request was taken: a packet is no photo.
+        QTest::ignoreMessage(QtWarningMsg, "no picture to take from the live source");
+        QVERIFY(!pipeline.savePicture(file));
+        QVERIFY(!QFile::exists(hostPath(file)));
+
         // Back on the still picture, the next request takes its photo.
         pipeline.enableReelDin9Video(false);
-        QTRY_COMPARE_WITH_TIMEOUT(lastSampleType(pipeline), QStringLiteral("image/jpeg"), 10000);
-        pipeline.processDbusRequest(6, file);
-        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 1, 10000);
-        QFile f(hostPath(file));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(isJpeg(f.readAll()));
-        f.remove();
+        photoOnceAPictureIsThere(pipeline, pictures, file);
     }
+}
+
+void TestRecording::photoOnceAPictureIsThere(Pipeline &pipeline, QSignalSpy &pictures, const QString &file)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(lastSampleType(pipeline), QStringLiteral("image/jpeg"), 10000);
+    const int before = pictures.count();
+    pipeline.processDbusRequest(6, file);
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), before + 1, 10000);
+    QFile f(hostPath(file));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(isJpeg(f.readAll()));
+    f.remove();
+}
+
+// Just after the reel, the fake sink holds no picture until the new source's
+// first one reaches it (held back here, so that the request falls in that
+// time): the photo is judged by what the sink holds, not by the source, and
+// refused as on the reel: nothing lit, nothing pending, nothing announced.
+// Once the picture is there, it is the photo.
+void TestRecording::pictureRightAfterTheReel_data()
+{
+    QTest::addColumn<bool>("toCamera");
+    QTest::newRow("back to the still picture") << false;
+    QTest::newRow("on to the camera") << true;
+}
+
+void TestRecording::pictureRightAfterTheReel()
+{
+    QFETCH(bool, toCamera);
+    ReelSender reel(mReelPort);
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 10000);
+    pipeline.enableReelDin9Video(true);
+    QTRY_COMPARE_WITH_TIMEOUT(lastSampleType(pipeline), QStringLiteral("application/x-rtp"), 10000);
+
+    GstPad *sinkPad = gst_element_get_static_pad(pipeline.rawFakeSink(), "sink");
+    const gulong holdBack = gst_pad_add_probe(
+            sinkPad, GST_PAD_PROBE_TYPE_BUFFER,
+            +[](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_DROP; }, nullptr, nullptr);
+    if (toCamera)
+        pipeline.useCamera();
+    else
+        pipeline.enableReelDin9Video(false);
+    QCOMPARE(pipeline.videoSource(), toCamera ? VIDEO_SRC_QUELL : VIDEO_SRC_NONE);
+    QCOMPARE(lastSampleType(pipeline), QString());
+
+    QSignalSpy pictures(&pipeline, &ValdPipelineBase::pictureCreated);
+    const int reports = pipeline.reports.count();
+    // A generated name: the request lights the unit's LED when it is taken.
+    QTest::ignoreMessage(QtWarningMsg, "no picture to take from the live source");
+    pipeline.processDbusRequest(6, QString());
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+    QVERIFY(!QTest::qWaitFor([&] { return !pictures.isEmpty() || pipeline.reports.count() > reports; }, 1500));
+    QVERIFY(pipeline.lights.isEmpty());
+
+    gst_pad_remove_probe(sinkPad, holdBack);
+    gst_object_unref(sinkPad);
+    photoOnceAPictureIsThere(pipeline, pictures, STORAGE + "100VALDC/after-reel.jpg");
 }
 
 void TestRecording::sourceSwitchFinishesTheRecording()

@@ -180,7 +180,7 @@ void ReelUpdater::stateVersionCheck(eEVENT_REEL_UPDATE event)
 void ReelUpdater::stateAutoVersionCheck(eEVENT_REEL_UPDATE event)
 {
     if (event == REEL_EVENT_ENTRY)
-        checkReelVersion();
+        checkAutoUpdate();
     else
         onResult(event, REEL_UPDATE_DEVICE_BATT_CHECK, REEL_UPDATE_IDLE);
 }
@@ -242,6 +242,18 @@ void ReelUpdater::checkReelVersion()
     }
     qWarning().noquote().nospace() << "Reel Version " << version << " is outdated from version " << expected;
     raise(REEL_EVENT_SUCCESS);
+}
+
+// A new link offers an update only when the unit has the reel's firmware to
+// give: without the file the offer could only end in failure.
+void ReelUpdater::checkAutoUpdate()
+{
+    if (!QFile::exists(updateFilePath())) {
+        qInfo() << "reel version not checked: no reel firmware file";
+        raise(REEL_EVENT_FAIL);
+        return;
+    }
+    checkReelVersion();
 }
 
 int ReelUpdater::morvBatteryPercent() const

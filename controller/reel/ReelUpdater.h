@@ -78,6 +78,7 @@ private:
                   DK_TYPES::eSTATUS_REEL_UPDATE onFail);
 
     void checkReelVersion();
+    void checkAutoUpdate();
     void checkMorvBattery();
     void checkReelBattery();
     void checkBattery(int percent);

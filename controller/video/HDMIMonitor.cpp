@@ -4,6 +4,7 @@
 #include "GstFSM.h"
 #include "MorvReel.h"
 #include "ProjectMain.h"
+#include "SimCameraPicture.h"
 #include "SysEnv.h"
 #include "ValdPipeline.h"
 #include "ValdProcess.h"
@@ -207,6 +208,7 @@ void HDMIMonitor::launch(const QString &description)
     GError *error = nullptr;
     GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
     g_clear_error(&error);
+    SimCameraPicture::attach(pipeline);
     mHDMIPipeline = pipeline;
 }
 

@@ -1,5 +1,6 @@
 #include "SimV4L2ControlDevice.h"
 
+#include "SimCameraPicture.h"
 #include "SimVideoDeviceSource.h"
 #include "SysEnv.h"
 #include "V4L2Types.h"
@@ -52,6 +53,7 @@ int SimV4L2ControlDevice::open(const QString &path)
     QMutexLocker lock(&mLock);
     mControls = moduleControls();
     mFd = SIM_FD;
+    showExposure();
     return mFd;
 }
 
@@ -94,5 +96,14 @@ int SimV4L2ControlDevice::ioctl(int fd, unsigned long request, void *arg)
     if (control->value < c.min || control->value > c.max)
         return fail(ERANGE);
     c.value = control->value;
+    if (control->id == V4L2::EXPOSURE_AUTO || control->id == V4L2::EXPOSURE_ABSOLUTE)
+        showExposure();
     return 0;
+}
+
+// The module's picture follows its exposure.
+void SimV4L2ControlDevice::showExposure()
+{
+    SimCameraPicture::setExposure(mControls.value(V4L2::EXPOSURE_AUTO).value == 1,
+                                  mControls.value(V4L2::EXPOSURE_ABSOLUTE).value);
 }

@@ -11,7 +11,8 @@
 // a node opens while its file lies in /sim/video4linux of the simulation
 // root (scripts/sim-board camera plug), and holds the picture and exposure
 // controls of the module with their ranges; each opening starts from the
-// module's defaults. Values outside a control's range are refused.
+// module's defaults. Values outside a control's range are refused. The
+// picture of the camera's stand-in follows the exposure (SimCameraPicture).
 class SimV4L2ControlDevice : public V4L2ControlDevice
 {
 public:
@@ -29,6 +30,8 @@ public:
     int ioctl(int fd, unsigned long request, void *arg) override;
 
 private:
+    void showExposure();
+
     QMutex mLock;
     QMap<unsigned int, tControl> mControls;
     int mFd = -1;

@@ -7,6 +7,7 @@
 #include "MorvReel.h"
 #include "ProjectMain.h"
 #include "ReelHandler.h"
+#include "SimCameraPicture.h"
 #include "SysEnv.h"
 #include "ValdGstTypes.h"
 
@@ -366,8 +367,10 @@ GstElement *ValdPipeline::makeCameraSource()
         qCritical() << "camera source description:" << error->message;
         g_error_free(error);
     }
-    if (source)
+    if (source) {
         gst_object_set_name(GST_OBJECT(source), ValdGstTypes::V4L2SOURCE_NAME);
+        SimCameraPicture::attach(source);
+    }
     return source;
 }
 

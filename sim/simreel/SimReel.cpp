@@ -16,9 +16,12 @@ namespace {
 const char SIM_REEL_VERSION[] = "01.05.00";
 const double METER_STEP = 0.1;   // cable pushed out per report
 const int RECONNECT_MSEC = 1000;
+// The reel draws its meter count into its picture, at the top right, where
+// the unit's live view has its touch area for zeroing it.
 const char VIDEO_LAUNCH[] =
         "videotestsrc is-live=true pattern=ball ! video/x-raw,format=I420,width=1280,height=720,framerate=15/1 "
-        "! jpegenc ! rtpjpegpay ! udpsink name=sink sync=false";
+        "! textoverlay name=meter halignment=right valignment=top xpad=45 ypad=80 font-desc=\"Sans Bold 12\" "
+        "shaded-background=true ! jpegenc ! rtpjpegpay ! udpsink name=sink sync=false";
 
 QString rootOf(const QString &requestTopic)
 {
@@ -76,7 +79,29 @@ bool SimReel::startVideo()
     GstElement *sink = gst_bin_get_by_name(GST_BIN(mVideo), "sink");
     g_object_set(sink, "host", mOptions.videoHost.toUtf8().constData(), "port", mOptions.videoPort, nullptr);
     gst_object_unref(sink);
+    showMeter();
     return gst_element_set_state(mVideo, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+QString SimReel::meterText() const
+{
+    return QString::number(mLength, 'f', 2) + QLatin1String(mUnits == 0 ? "m" : "ft");
+}
+
+void SimReel::showMeter()
+{
+    if (!mVideo)
+        return;
+    GstElement *meter = gst_bin_get_by_name(GST_BIN(mVideo), "meter");
+    g_object_set(meter, "text", meterText().toUtf8().constData(), nullptr);
+    gst_object_unref(meter);
+}
+
+void SimReel::setLength(double length)
+{
+    mLength = length;
+    showMeter();
+    publish(TOPIC_REEL_METER, SUBTOPIC_LENGTH, doublePayload(mLength));
 }
 
 void SimReel::onConnected()
@@ -100,8 +125,7 @@ void SimReel::report()
 {
     if (!isConnected())
         return;
-    mLength += METER_STEP;
-    publish(TOPIC_REEL_METER, SUBTOPIC_LENGTH, doublePayload(mLength));
+    setLength(mLength + METER_STEP);
     // The battery drains by one percent a minute of reports, down to 5 %.
     if (++mReports % 60 == 0 && mBattery > 5)
         --mBattery;
@@ -158,10 +182,10 @@ void SimReel::applySet(const QString &topic, const QByteArray &payload)
     int value = 0;
     double level = 0.0;
     if (topic == QLatin1String(TOPIC_REEL_METER_REQUEST_ZERO)) {
-        mLength = 0.0;
-        publish(TOPIC_REEL_METER, SUBTOPIC_LENGTH, doublePayload(mLength));
+        setLength(0.0);
     } else if (topic == QLatin1String(TOPIC_REEL_UNIT_REQUEST_SET) && readInt(payload, value)) {
         mUnits = value;
+        showMeter();
     } else if (topic == QLatin1String(TOPIC_REEL_SONDE_REQUEST_SET_FREQ) && readInt(payload, value)) {
         mSonde = value;
         publish(TOPIC_REEL_SONDE, SUBTOPIC_STATUS, intPayload(mSonde));

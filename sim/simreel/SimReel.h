@@ -12,7 +12,8 @@ typedef struct _GstElement GstElement;
 // A cable reel for the simulation and the tests: a client of the reel's
 // broker as the reel's own software is, it answers the unit's gets and
 // requests, publishes its battery, meter count, sonde and version, and sends
-// a test picture as RTP/JPEG to the unit's reel video port.
+// a test picture as RTP/JPEG to the unit's reel video port, with its meter
+// count drawn in, as the reel's camera shows it.
 class SimReel : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     bool start();
     bool isConnected() const;
     double meterLength() const { return mLength; }
+    // The meter count as the picture shows it: "12.34m", or "ft" in feet.
+    QString meterText() const;
 
 signals:
     void connected();
@@ -50,6 +53,8 @@ private:
     void report();
     void publish(const char *root, const char *leaf, const QByteArray &payload);
     bool startVideo();
+    void setLength(double length);
+    void showMeter();
     QByteArray engineeringInfo() const;
 
     tOptions mOptions;

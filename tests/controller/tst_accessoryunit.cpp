@@ -5,6 +5,7 @@
 #include <gst/gst.h>
 
 #include <QtDBus>
+#include <QScopeGuard>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -17,9 +18,11 @@ namespace {
 const QString SERVICE = QStringLiteral("com.valdrix.Dravik");
 const QString XML_DIR = QStringLiteral(VALD_SOURCE_DIR "/common/dbus/");
 const QString SIM_BOARD = QStringLiteral(VALD_SOURCE_DIR "/scripts/sim-board");
-// The camera module's picture: plain green, unlike the still picture.
+// The camera module's picture: plain green, unlike the still picture; its
+// brightness follows the module's exposure, as scripts/run's does.
 const QByteArray CAMERA = "videotestsrc is-live=true pattern=solid-color foreground-color=0xff00ff00 "
-                          "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc";
+                          "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 "
+                          "! videobalance name=exposure ! jpegenc";
 const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0001.avi");
 
 int freeUdpPort()
@@ -61,6 +64,14 @@ public slots:
     void onSignal(const QDBusMessage &m) { messages << m; }
 };
 
+// One pixel; invalid when no frame came.
+struct tPixel {
+    int red = -1;
+    int green = -1;
+    int blue = -1;
+    bool isValid() const { return red >= 0; }
+};
+
 // The live picture as the user interface receives it: the middle pixel.
 class Picture
 {
@@ -83,28 +94,34 @@ public:
     // True when the next frame is the camera's green.
     bool isGreen()
     {
+        const tPixel c = middle();
+        return c.isValid() && c.red < 60 && c.green > 200 && c.blue < 60;
+    }
+    // The middle pixel of the next frame; invalid when none came.
+    tPixel middle()
+    {
         GstElement *sink = gst_bin_get_by_name(GST_BIN(mPipeline), "frames");
         GstSample *sample = nullptr;
         g_signal_emit_by_name(sink, "try-pull-sample", GstClockTime(2 * GST_SECOND), &sample);
         gst_object_unref(sink);
         if (!sample)
-            return false;
+            return tPixel();
         GstStructure *s = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
         int w = 0, h = 0;
         gst_structure_get_int(s, "width", &w);
         gst_structure_get_int(s, "height", &h);
         GstMapInfo map;
-        bool green = false;
+        tPixel colour;
         GstBuffer *buffer = gst_sample_get_buffer(sample);
         if (w > 0 && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
             const int stride = (w * 3 + 3) & ~3;
             const guint8 *p = map.data + (h / 2) * stride + (w / 2) * 3;
-            green = p[0] < 60 && p[1] > 200 && p[2] < 60;
+            colour = { p[0], p[1], p[2] };
             gst_buffer_unmap(buffer, &map);
         }
         gst_sample_unref(sample);
         received = true;
-        return green;
+        return colour;
     }
     bool received = false;
 
@@ -324,8 +341,22 @@ void TestAccessoryUnit::cameraModuleTakesManualExposure()
         QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("manualExposureValue")).size() > reports, 30000);
         QCOMPARE(last("manualExposureValue"), QVariant(204));
     }
+    // The picture follows: a short exposure darkens the camera's green, a
+    // long one lightens it towards white, automatic exposure gives the
+    // camera's own again.
+    Picture picture(mUiPort);
+    // The recordings after this case want the camera's own green.
+    const auto automatic = qScopeGuard([this] { call(QStringLiteral("requestSetManualExposureStatus"), { false }); });
+    QVERIFY(call(QStringLiteral("requestSetExposureValue"), { 0 }).type() != QDBusMessage::ErrorMessage);
+    tPixel c;
+    const auto shown = [&c] { return QStringLiteral("%1 %2 %3").arg(c.red).arg(c.green).arg(c.blue); };
+    QTRY_VERIFY2_WITH_TIMEOUT((c = picture.middle()).isValid() && c.green < 225, qPrintable(shown()), 60000);
+    QVERIFY(call(QStringLiteral("requestSetExposureValue"), { 100 }).type() != QDBusMessage::ErrorMessage);
+    QTRY_VERIFY2_WITH_TIMEOUT((c = picture.middle()).isValid() && c.red > 80 && c.blue > 80, qPrintable(shown()),
+                              60000);
     QVERIFY(call(QStringLiteral("requestSetManualExposureStatus"), { false }).type() != QDBusMessage::ErrorMessage);
     QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureStatus"), QVariant(false), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 60000);
 
     // Without the module there is nothing to set.
     QVERIFY(simBoard({ "camera", "unplug" }));

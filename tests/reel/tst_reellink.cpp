@@ -62,6 +62,8 @@ void tst_ReelLink::initTestCase()
     qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
     qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
     QVERIFY(mUnit.start());
+    // The unit carries reel firmware: a new link with another version is offered an update.
+    QVERIFY(mUnit.sim->writeFile(QStringLiteral("/mnt/userdata/reelupdate.tar"), "reel firmware"));
     // Not associated, no reel known: the link waits in state 0.
     mUnit.main->persistence()->setWifiMode(DK_TYPES::WIFI_MODE_HOTSPOT);
     mUnit.main->persistence()->setLastKnownReelSsid(QString());

@@ -53,6 +53,8 @@ private slots:
 
     void goodUpdateWithTheReel();
     void equalVersion();
+    void newLinkOffersOnlyAFirmwareThere_data();
+    void newLinkOffersOnlyAFirmwareThere();
     void checksumOfTheFile();
     void batteries_data();
     void batteries();
@@ -160,6 +162,34 @@ void tst_ReelUpdater::equalVersion()
     u.reports.clear();
     u.user(REEL_EVENT_START);
     QCOMPARE(u.taken(), QStringList({ "0,1", "1,0", "1,5", "8,0", "0,0" }));
+    QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
+}
+
+// The automatic check of a new link with another version goes on to the
+// battery checks and the prompt only when the firmware file is there; the
+// user's own check goes on either way.
+void tst_ReelUpdater::newLinkOffersOnlyAFirmwareThere_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QStringList>("automatic");
+    QTest::newRow("firmware file") << true << QStringList({ "0,2", "2,0", "2,4", "3,0" });
+    QTest::newRow("no firmware file") << false << QStringList({ "0,2", "2,0", "2,5", "0,0" });
+}
+
+void tst_ReelUpdater::newLinkOffersOnlyAFirmwareThere()
+{
+    QFETCH(bool, file);
+    QFETCH(QStringList, automatic);
+    if (!file)
+        QVERIFY(QFile::remove(mUnit.sim->path(FIRMWARE_PATH)));
+    Updating u(*mUnit.main);
+    u.handler.handleReelSwVersion(QStringLiteral("01.00.00"));
+    QCOMPARE(u.taken(), automatic);
+    u.updater->handleUserUpgradeEvent(REEL_EVENT_FAIL);
+    QCOMPARE(u.state(), int(REEL_UPDATE_IDLE));
+    u.reports.clear();
+    u.user(REEL_EVENT_START);
+    QCOMPARE(u.taken(), QStringList({ "0,1", "1,0", "1,4", "3,0" }));
     QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
 }
 

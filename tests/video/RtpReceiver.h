@@ -47,6 +47,8 @@ public:
     // The bound is generous: the first decodable frame can take long to come
     // when the machine is loaded, and only its coming matters.
     QSize frameSize() { return VIDEO_TEST::pullFrameSize(mPipeline, "frames", 60); }
+    // The next decoded picture (the caller unrefs it); null when none came in time.
+    GstSample *nextSample() { return VIDEO_TEST::pullSample(mPipeline, "frames", 60); }
 
 private:
     GstElement *mPipeline = nullptr;

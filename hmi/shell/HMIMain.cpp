@@ -683,13 +683,13 @@ void HMIMain::clearPairedBluetoothDevices()
     }
 }
 
+// Spawned, never forked: a copy of this program between its fork and the
+// child's program would hold its memory and its signal handlers.
 QByteArray HMIMain::execCmdLine(const QString &cmd, const QStringList &args, QByteArray &err)
 {
-    ValdProcess process;
-    process.start(cmd, args);
-    process.waitForFinished(-1);
-    err = process.readAllStandardError();
-    return process.readAllStandardOutput();
+    const ValdProcess::tResult result = ValdProcess::run(cmd, args, 0);
+    err = result.errors;
+    return result.output;
 }
 
 void HMIMain::sync()

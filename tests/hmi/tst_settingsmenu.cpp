@@ -1,6 +1,7 @@
 #include "DocsImage.h"
 #include "EngMenuscene.h"
 #include "FakeDBusService.h"
+#include "ForkWitness.h"
 #include "HMIMain.h"
 #include "HmiLinkHelpers.h"
 #include "HmiTestHelpers.h"
@@ -68,6 +69,7 @@ private slots:
     void engineeringUpdates();
     void accessoryChangeReachesScreens();
     void wifiSwitchGoesThroughTheBroker();
+    void childrenLeaveTheProgramsMemoryAlone();
     void licenceViewerComesBackToInformation();
     void chosenLanguageReachesMenuAndPopup();
 
@@ -1007,6 +1009,37 @@ void TestSettingsMenu::engineeringUpdates()
     QVERIFY(!mSim->callsOf(QStringLiteral("sh")).isEmpty());
     QCOMPARE(mSim->callsOf(QStringLiteral("sh")).first(),
              QStringList({ QStringLiteral("sh"), mSim->path(QStringLiteral("/mnt/appdata/starthostapd.sh")) }));
+}
+
+// The children the program runs for files (the card's sync after a gallery
+// change), now and then (the engineering screen's network name) and without
+// waiting (the Wi-Fi request) are spawned, never forked: a fork is a copy of
+// the program, with its signal handlers, until the child's program starts,
+// and write-protects all its memory, so each page written next faults.
+void TestSettingsMenu::childrenLeaveTheProgramsMemoryAlone()
+{
+    ForkWitness pages;
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    mSim->clearCalls();
+    const QVector<QPair<QString, std::function<void()>>> children {
+        { QStringLiteral("sync"), [this] { mMain->sync(); } },
+        { QStringLiteral("iwgetid"), [this, &written] {
+              mMain->showScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
+              QVERIFY(written.wait(15000));
+          } },
+        { QStringLiteral("mosquitto_pub"), [this] {
+              mMain->setWifiOn(false);
+              QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("mosquitto_pub")).isEmpty(), 15000);
+          } },
+    };
+    for (const auto &child : children) {
+        child.second();
+        QVERIFY2(!mSim->callsOf(child.first).isEmpty(), qPrintable(child.first));
+        const long faults = pages.faultsOnWrite();
+        // 16384 pages; a forked child costs a fault for every one of them.
+        QVERIFY2(faults < 1000, qPrintable(QStringLiteral("%1: %2 page faults").arg(child.first).arg(faults)));
+    }
 }
 
 void TestSettingsMenu::licenceViewerComesBackToInformation()

@@ -74,12 +74,13 @@ void TestMSDCMonitor::linkIsReportedAfterRelease()
     QCOMPARE(sim.callsOf(QStringLiteral("umount")).first(), (QStringList{ "umount", "/mnt/userdata" }));
     QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 1);
 
-    // Cable pulled: mounted again, then reported.
+    // Cable pulled: mounted again, then reported; what a computer wrote there
+    // runs no set-user-ID program and opens no device.
     setState(sim, "not attached");
     QVERIFY(run.spy.wait());
     QCOMPARE(run.spy.last().at(0).toBool(), false);
     QCOMPARE(sim.callsOf(QStringLiteral("mount")),
-             (QVector<QStringList>{ { "mount", "/dev/mmcblk1p8", "/mnt/userdata" } }));
+             (QVector<QStringList>{ { "mount", "-o", "nosuid,nodev", "/dev/mmcblk1p8", "/mnt/userdata" } }));
 }
 
 void TestMSDCMonitor::firstStateNotAttachedIsOnlyRemembered()

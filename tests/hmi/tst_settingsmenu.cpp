@@ -924,21 +924,27 @@ void TestSettingsMenu::wifiSwitchGoesThroughTheBroker()
     QVERIFY(!first.isEmpty());
     mMain->setWifiOn(false);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
-    // A quick off and on: both arrive, and no request ever finds the login
-    // being written: it is written once.
-    mMain->setWifiOn(false);
-    mMain->setWifiOn(true);
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 4, 10000);
+    // Quick offs and ons: all arrive, in the order asked (the last one
+    // holds), and no request ever finds the login being written: it is
+    // written once.
+    constexpr int QUICK = 4;
+    for (int i = 0; i < QUICK; ++i) {
+        mMain->setWifiOn(false);
+        mMain->setWifiOn(true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2 + 2 * QUICK, 20000);
     QCOMPARE(written(), first);
     qunsetenv("VALD_LOCAL_MQTT_PORT");
     qunsetenv("VALD_UI_MQTT_PASSWORD");
-    QCOMPARE(seen.at(0), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
-    QCOMPARE(seen.at(1), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
-    QCOMPARE(seen.at(2), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
-    QCOMPARE(seen.at(3), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
+    const auto on = qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray());
+    const auto off = qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray());
+    QList<QPair<QString, QByteArray>> asked { on, off };
+    for (int i = 0; i < QUICK; ++i)
+        asked << off << on;
+    QCOMPARE(seen, asked);
     QCOMPARE(find("topStatusbar")->property("iconWifiOn").toBool(), true);
     const QVector<QStringList> calls = mSim->callsOf(QStringLiteral("mosquitto_pub"));
-    QCOMPARE(calls.size(), 4);
+    QCOMPARE(calls.size(), 2 + 2 * QUICK);
     // The login reaches the broker, never a command line.
     for (const QStringList &call : calls)
         QVERIFY(!call.join(QLatin1Char(' ')).contains(QString::fromLatin1(password)));

@@ -1,5 +1,6 @@
 #include "SpawnedChild.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -31,14 +33,64 @@ struct tWords {
     }
 };
 
+// Starts the program with the given file actions; flags add to the signal
+// settings every child gets. 0 or an errno value.
+int spawnProgram(pid_t *pid, const QString &program, const QStringList &arguments, const QStringList &environment,
+                 const posix_spawn_file_actions_t *actions, short flags)
+{
+    // Handlers are reset anyway (the child shares our memory until its exec);
+    // an ignored SIGPIPE and the calling thread's mask are not.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : { SIGPIPE, SIGTERM, SIGINT, SIGCHLD })
+        sigaddset(&defaults, signal);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, short(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | flags));
+
+    tWords argv(QStringList(program) + arguments);
+    tWords envp(environment);
+    const QByteArray path = program.toLocal8Bit();
+    const int failure = program.contains(QLatin1Char('/'))
+            ? posix_spawn(pid, path.constData(), actions, &attributes, argv.pointers.data(), envp.pointers.data())
+            : posix_spawnp(pid, path.constData(), actions, &attributes, argv.pointers.data(), envp.pointers.data());
+    posix_spawnattr_destroy(&attributes);
+    return failure;
+}
+
+void *collect(void *pid)
+{
+    int status = 0;
+    while (::waitpid(pid_t(reinterpret_cast<intptr_t>(pid)), &status, 0) < 0 && errno == EINTR) {
+    }
+    return nullptr;
+}
+
+// Nobody waits for the child here: a thread of its own collects its end, so
+// it does not stay a zombie.
+void collectLater(pid_t pid)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_attr_setstacksize(&attributes, PTHREAD_STACK_MIN > 65536 ? PTHREAD_STACK_MIN : 65536);
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, collect, reinterpret_cast<void *>(intptr_t(pid))) != 0)
+        qWarning("no thread to collect child %d", int(pid));
+    pthread_attr_destroy(&attributes);
+}
+
 }
 
 SpawnedChild::~SpawnedChild()
 {
-    if (mPid > 0) {
-        ::kill(mPid, SIGKILL);
-        reap(0);
-    }
+    if (mPid > 0)
+        killGroup();
     closeDescriptors();
 }
 
@@ -60,28 +112,8 @@ bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, c
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, mergeChannels ? out[1] : err[1], STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-    // Handlers are reset anyway (the child shares our memory until its exec);
-    // an ignored SIGPIPE and the calling thread's mask are not.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (const int signal : { SIGPIPE, SIGTERM, SIGINT, SIGCHLD })
-        sigaddset(&defaults, signal);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-    tWords argv(QStringList(program) + arguments);
-    tWords envp(environment);
-    const QByteArray path = program.toLocal8Bit();
-    const int failure = program.contains(QLatin1Char('/'))
-            ? posix_spawn(&mPid, path.constData(), &actions, &attributes, argv.pointers.data(), envp.pointers.data())
-            : posix_spawnp(&mPid, path.constData(), &actions, &attributes, argv.pointers.data(), envp.pointers.data());
-    posix_spawnattr_destroy(&attributes);
+    // A group of its own, which the time limit ends whole.
+    const int failure = spawnProgram(&mPid, program, arguments, environment, &actions, POSIX_SPAWN_SETPGROUP);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (err[1] >= 0)
@@ -103,16 +135,34 @@ bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, c
     return true;
 }
 
+bool SpawnedChild::startDetached(const QString &program, const QStringList &arguments,
+                                 const QStringList &environment)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t pid = -1;
+    const int failure = spawnProgram(&pid, program, arguments, environment, &actions, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0)
+        return false;
+    collectLater(pid);
+    return true;
+}
+
 bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
 {
     QElapsedTimer elapsed;
     elapsed.start();
     while (mPid > 0) {
         if ((stop && *stop) || (timeoutMSec > 0 && elapsed.elapsed() >= timeoutMSec)) {
-            ::kill(mPid, SIGKILL);
-            reap(0);
+            killGroup();
             readAvailable(mOut, mOutput);
             readAvailable(mErr, mErrors);
+            closeDescriptors();
             mbExited = false;
             mExitCode = -1;
             return false;
@@ -134,6 +184,28 @@ bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
     readAvailable(mErr, mErrors);
     closeDescriptors();
     return true;
+}
+
+// The child's group goes at once; its end is waited for a bounded time only.
+void SpawnedChild::killGroup()
+{
+    ::kill(-mPid, SIGKILL);
+    QElapsedTimer killed;
+    killed.start();
+    while (mPid > 0 && killed.elapsed() < KILL_WAIT_MSEC) {
+        if (mPidFd >= 0) {
+            pollfd end { mPidFd, POLLIN, 0 };
+            ::poll(&end, 1, SLICE_MSEC);
+        } else {
+            ::usleep(SLICE_MSEC * 1000);
+        }
+        reap(WNOHANG);
+    }
+    if (mPid > 0) {
+        qWarning("child %d did not end when killed; it is collected when it does", int(mPid));
+        collectLater(mPid);
+        mPid = -1;
+    }
 }
 
 void SpawnedChild::readAvailable(int &fd, QByteArray &into)

@@ -11,9 +11,12 @@
 
 // A child program started with posix_spawn: the child shares this process's
 // memory until its exec instead of getting a copy-on-write copy of it, so
-// nothing here is write-protected by the start and no page is copied. Its
+// nothing here is write-protected by the start and no page is copied, and it
+// never runs as a copy of this program (with its signal handlers). Its
 // standard input is /dev/null, its output and errors are captured, and it
-// inherits no descriptor beyond the standard three and no signal handler.
+// inherits no descriptor beyond the standard three and no signal handler. It
+// leads a process group of its own: at its time limit the group goes, with
+// whatever the child started in it.
 class SpawnedChild
 {
 public:
@@ -29,6 +32,16 @@ public:
     // at timeoutMSec (0 or less: no limit) or on the stop flag.
     bool waitForEnd(int timeoutMSec, const std::atomic<bool> *stop = nullptr);
 
+    // Starts a program in a session of its own with no input and its output
+    // discarded, and lets it run; its end is collected on a thread of its own.
+    static bool startDetached(const QString &program, const QStringList &arguments,
+                              const QStringList &environment);
+
+    // How long the end of a killed child is waited for. One that does not end
+    // by then (stuck in the kernel, say on a failing card) is left to a
+    // thread of its own, which collects it whenever it ends.
+    static constexpr int KILL_WAIT_MSEC = 2000;
+
     bool exitedNormally() const { return mbExited; }
     int exitCode() const { return mExitCode; }
     const QByteArray &output() const { return mOutput; }
@@ -37,6 +50,7 @@ public:
 private:
     void readAvailable(int &fd, QByteArray &into);
     void reap(int options);
+    void killGroup();
     void closeDescriptors();
 
     pid_t mPid = -1;

@@ -13,6 +13,24 @@
 #include <sys/syscall.h>
 #include <linux/close_range.h>
 
+namespace {
+
+// This process's environment with the caller's additions. Nothing in the
+// programs changes their own environment once threads run, so reading it
+// here, on any thread, is safe; a variable one child needs goes to that child.
+QStringList childEnvironment(const QProcessEnvironment &extraEnvironment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extraEnvironment);
+    // Commands that children run by name (sh -c "sync && reboot") must find
+    // the stand-ins too.
+    if (!SysEnv::standInDir().isEmpty())
+        env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
+    return env.toStringList();
+}
+
+}
+
 ValdProcess::ValdProcess(QObject *parent)
     : QProcess(parent)
 {
@@ -40,20 +58,7 @@ void ValdProcess::start(const QString &program, const QStringList &arguments, Op
 bool ValdProcess::startDetached(const QString &program, const QStringList &arguments,
                                 const QProcessEnvironment &extraEnvironment)
 {
-    QProcess proc;
-    if (!SysEnv::standInDir().isEmpty() || !extraEnvironment.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(extraEnvironment);
-        if (!SysEnv::standInDir().isEmpty())
-            env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
-        proc.setProcessEnvironment(env);
-    }
-    proc.setProgram(SysEnv::program(program));
-    proc.setArguments(arguments);
-    proc.setStandardInputFile(QProcess::nullDevice());
-    proc.setStandardOutputFile(QProcess::nullDevice());
-    proc.setStandardErrorFile(QProcess::nullDevice());
-    return proc.startDetached();
+    return SpawnedChild::startDetached(SysEnv::program(program), arguments, childEnvironment(extraEnvironment));
 }
 
 ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList &arguments,
@@ -72,14 +77,8 @@ ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList 
         words = QProcess::splitCommand(program);
         name = words.takeFirst();
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(extraEnvironment);
-    // Commands that children run by name (sh -c "sync && reboot") must find
-    // the stand-ins too.
-    if (!SysEnv::standInDir().isEmpty())
-        env.insert(QStringLiteral("PATH"), SysEnv::standInDir());
     SpawnedChild child;
-    if (!child.spawn(SysEnv::program(name), words, env.toStringList(), mergeChannels))
+    if (!child.spawn(SysEnv::program(name), words, childEnvironment(extraEnvironment), mergeChannels))
         return tResult();
     tResult result;
     result.started = true;

@@ -35,6 +35,8 @@ public:
     // child is spawned without a copy of this process's memory (vfork-like):
     // a fork of a process holding a video line write-protects every page the
     // line writes, so each frame then pays in page faults, for every child.
+    // It leads a process group of its own; the timeout or the stop ends the
+    // whole group, and waits a bounded time for the child's end.
     static tResult run(const QString &program, const QStringList &arguments = QStringList(),
                        int timeoutMSec = 30000, bool mergeChannels = false);
     // The same with variables added to the child's environment (LC_ALL=C for
@@ -51,7 +53,8 @@ public:
     // Ends the child at once, with its process group when it leads one.
     void killAll();
 
-    // Starts a program that nobody waits for; false when it could not start.
+    // Starts a program that nobody waits for, spawned as run() spawns, in a
+    // session of its own; false when it could not start.
     static bool startDetached(const QString &program, const QStringList &arguments,
                               const QProcessEnvironment &extraEnvironment = QProcessEnvironment());
 

@@ -97,3 +97,14 @@ QStringList DK_TYPES::engInfoText(const tMorvEngInfo &info)
              flag(info.uiuPresent),
              flag(info.dataLogging) };
 }
+
+QString DK_TYPES::runtimeDir()
+{
+    return SysEnv::path(QString::fromLatin1(RUNTIME_DIR));
+}
+
+// Where a client with that runtime folder finds the server.
+QString DK_TYPES::pulseServer()
+{
+    return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/pulse/native");
+}

@@ -58,6 +58,13 @@ constexpr const char REEL_MQTT_IP[] = "192.168.2.1";
 QString reelMqttIp();
 QString reelRndisMqttIp();
 int reelMqttPort();
+// The runtime folder (XDG_RUNTIME_DIR) of the unit's sound server and
+// compositor, under the simulation root. It goes to the children that need
+// it and, as the server's socket, to the recording's PulseAudio source;
+// never into this process's environment, which other threads read.
+constexpr const char RUNTIME_DIR[] = "/tmp/.xdg";
+QString runtimeDir();
+QString pulseServer();
 
 // Shape of a camera-handle network name: alphanumeric words joined by colons.
 inline const QRegularExpression &regExHdleSSID()

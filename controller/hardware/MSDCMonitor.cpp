@@ -113,8 +113,11 @@ bool MSDCMonitor::mountUserData()
         return false;
     }
     QThread::msleep(static_cast<unsigned long>(mRemountDelayMsec));
+    // What a computer wrote there runs as nobody special and opens no device.
     const ValdProcess::tResult r = ValdProcess::run(
-        QStringLiteral("mount"), { QStringLiteral("/dev/") + mUserdataPartition, QString::fromLatin1(MOUNT_POINT) },
+        QStringLiteral("mount"),
+        { QStringLiteral("-o"), QStringLiteral("nosuid,nodev"), QStringLiteral("/dev/") + mUserdataPartition,
+          QString::fromLatin1(MOUNT_POINT) },
         COMMAND_TIMEOUT_MSEC);
     if (!r.ok()) {
         qWarning() << "could not re-mount userdata: mount" << failureText(r);

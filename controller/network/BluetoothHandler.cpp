@@ -1,5 +1,6 @@
 #include "BluetoothHandler.h"
 #include "BluetoothAdapter.h"
+#include "DkTypes.h"
 #include "SysEnv.h"
 #include "ValdProcess.h"
 
@@ -396,14 +397,15 @@ void BluetoothHandler::checkConnectedDevices()
 
 QString BluetoothHandler::execCmdLine(QString program, QStringList arguments)
 {
-    ValdProcess proc;
-    // The whole pipeline goes at the limit, not only the shell.
-    proc.mOwnProcessGroup = true;
-    proc.start(program, arguments);
-    if (!proc.waitForStarted(mLookupTimeoutMSec))
-        return QString();
-    proc.closeWriteChannel();
-    const ValdProcess::tResult result = proc.finish(mLookupTimeoutMSec);
+    return execCmdLine(program, arguments, QProcessEnvironment());
+}
+
+// The whole pipeline goes at the limit, not only the shell: the child leads
+// a process group of its own.
+QString BluetoothHandler::execCmdLine(const QString &program, const QStringList &arguments,
+                                      const QProcessEnvironment &environment)
+{
+    const ValdProcess::tResult result = ValdProcess::run(program, arguments, environment, mLookupTimeoutMSec);
     if (result.timedOut) {
         qWarning() << program << "did not end within" << mLookupTimeoutMSec << "ms";
         return QString();
@@ -411,17 +413,20 @@ QString BluetoothHandler::execCmdLine(QString program, QStringList arguments)
     return QString::fromLocal8Bit(result.output).trimmed();
 }
 
+// The sound server is found through the runtime folder, which only the
+// lookup's children get.
 QString BluetoothHandler::pulseAudioLookup(const char *pipeline)
 {
-    const QString xdg = SysEnv::path(QStringLiteral("/tmp/.xdg"));
-    const QString command = QStringLiteral("XDG_RUNTIME_DIR='%1' %2").arg(xdg, QString::fromLatin1(pipeline));
-    return execCmdLine(QString::fromLatin1(SHELL_CMD), { QStringLiteral("-c"), command });
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), DK_TYPES::runtimeDir());
+    return execCmdLine(QString::fromLatin1(SHELL_CMD), { QStringLiteral("-c"), QString::fromLatin1(pipeline) },
+                       environment);
 }
 
+// The recording's PulseAudio source is given the server's socket itself
+// (ValdPipelineBase), so this process's environment stays as it is.
 QString BluetoothHandler::getBluetoothSrc()
 {
-    // The PulseAudio source the recording then creates finds the server through it.
-    qputenv("XDG_RUNTIME_DIR", SysEnv::path(QStringLiteral("/tmp/.xdg")).toLocal8Bit());
     return pulseAudioLookup(SOURCE_LOOKUP);
 }
 

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QProcessEnvironment;
+
 class BluetoothAdapter;
 class QThread;
 class QTimer;
@@ -106,6 +108,8 @@ private:
     bool deferWhileBusy(std::function<void()> request);
     void runNextRequest();
     QString pulseAudioLookup(const char *pipeline);
+    QString execCmdLine(const QString &program, const QStringList &arguments,
+                        const QProcessEnvironment &environment);
 
     BluetoothAdapter *mAdapter;
     ValdProcess *mProcess;

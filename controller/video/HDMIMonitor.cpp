@@ -1,3 +1,6 @@
+// GLib's headers name a struct member "signals": include them before any Qt header.
+#include <gst/gl/gl.h>
+
 #include "HDMIMonitor.h"
 #include "DkTypes.h"
 #include "DravikMain.h"
@@ -21,7 +24,6 @@ constexpr int REEL_WIFI_MQTT_CONNECTED = MORV_REEL::WIFI_STATE_MQTT_CONNECTED;
 constexpr int RECORDING_END_MSEC = 5000;
 
 const char LAUNCH_WESTON[] = "/mnt/app/scripts/launchWeston.sh";
-const char XDG_RUNTIME[] = "/tmp/.xdg";
 
 QString quoted(const QString &text)
 {
@@ -114,7 +116,10 @@ void HDMIMonitor::takeCamera()
     mState = eHDMI_STARTING;
     mPipeline->processShutItDownRightNow();
     execCmdLine(QStringLiteral("killall"), { QStringLiteral("weston") });
-    execCmdLine(QString::fromLatin1(LAUNCH_WESTON), {});
+    // The compositor's runtime folder goes to it alone.
+    QProcessEnvironment runtime;
+    runtime.insert(QStringLiteral("XDG_RUNTIME_DIR"), DK_TYPES::runtimeDir());
+    execCmdLine(QString::fromLatin1(LAUNCH_WESTON), {}, runtime);
     if (mConnectPauseMSec <= 0) {
         showOnDisplay();
         return;
@@ -147,7 +152,6 @@ void HDMIMonitor::cancelConnect()
 
 void HDMIMonitor::launchHDMIPipeline()
 {
-    qunsetenv("XDG_RUNTIME_DIR");
     // The reel link's own state decides, not the pipeline's source.
     const ProjectMain *project = mMain.projectMain();
     if (project && project->reelDin9Link() == 1)
@@ -209,7 +213,24 @@ void HDMIMonitor::launch(const QString &description)
     GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
     g_clear_error(&error);
     SimCameraPicture::attach(pipeline);
+    if (pipeline)
+        giveDisplay(pipeline);
     mHDMIPipeline = pipeline;
+}
+
+// The sink draws on the display itself, never into a Wayland compositor's
+// session (without the compositor's runtime folder GL finds none). The
+// folder stays in the process environment: other threads read it meanwhile,
+// and changing it under them can crash them.
+void HDMIMonitor::giveDisplay(GstElement *pipeline)
+{
+    GstGLDisplay *display = gst_gl_display_new_with_type(
+            GstGLDisplayType(GST_GL_DISPLAY_TYPE_ANY & ~GST_GL_DISPLAY_TYPE_WAYLAND));
+    GstContext *context = gst_context_new(GST_GL_DISPLAY_CONTEXT_TYPE, TRUE);
+    gst_context_set_gl_display(context, display);
+    gst_element_set_context(pipeline, context);
+    gst_context_unref(context);
+    gst_object_unref(display);
 }
 
 void HDMIMonitor::closeHDMIPipeline()
@@ -220,12 +241,11 @@ void HDMIMonitor::closeHDMIPipeline()
         gst_object_unref(mHDMIPipeline);
         mHDMIPipeline = nullptr;
     }
-    qputenv("XDG_RUNTIME_DIR", SysEnv::path(QString::fromLatin1(XDG_RUNTIME)).toLocal8Bit());
 }
 
-QByteArray HDMIMonitor::execCmdLine(QString program, QStringList arguments)
+QByteArray HDMIMonitor::execCmdLine(QString program, QStringList arguments, const QProcessEnvironment &environment)
 {
-    if (!ValdProcess::startDetached(program, arguments))
+    if (!ValdProcess::startDetached(program, arguments, environment))
         qWarning() << "could not start" << program;
     return QByteArray();
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +35,8 @@ public:
     void launchReelHDMIPipeline(const QString &address);
     void launchQuellHDMIPipeline();
     void closeHDMIPipeline();
-    QByteArray execCmdLine(QString program, QStringList arguments);
+    QByteArray execCmdLine(QString program, QStringList arguments,
+                           const QProcessEnvironment &environment = QProcessEnvironment());
 
     // From the first "connected" on, while the output is being set up too.
     bool isActive() const { return mState != eHDMI_OFF; }
@@ -60,6 +62,7 @@ private:
     void cancelConnect();
 
     void launch(const QString &description);
+    static void giveDisplay(GstElement *pipeline);
     QString displayTail() const;
     // The running display pipeline's "uiu" element (a new reference), or null.
     GstElement *uiuElement() const;

@@ -918,8 +918,11 @@ GstElement *ValdPipelineBase::makeAudioSource()
         return source;
     }
     GstElement *source = gst_element_factory_make(ValdGstTypes::PULSESRC, ValdGstTypes::AUDIOSRC_NAME);
+    // The server of the unit's runtime folder, named here: this process's
+    // environment does not carry the folder.
     if (source)
-        g_object_set(source, ValdGstTypes::DEVICE, headset.toUtf8().constData(), nullptr);
+        g_object_set(source, ValdGstTypes::DEVICE, headset.toUtf8().constData(), "server",
+                     DK_TYPES::pulseServer().toUtf8().constData(), nullptr);
     return source;
 }
 

@@ -319,6 +319,10 @@ protected:
     int mRollAngle = 0;
     int mPitchAngle = 0;
 
+    // The recording's microphone: the stand-in's description, the connected
+    // headset's PulseAudio source, or the board's own (a floating reference).
+    GstElement *makeAudioSource();
+
 private:
     // The RTSP UDP branch asked to come off (1, 2 with the encoder); done on
     // the main thread, never inside the probe on the pad it releases.
@@ -330,7 +334,6 @@ private:
     int mPendingEncoderAction = 0;
 
     void releaseDisplayElements();
-    GstElement *makeAudioSource();
     void releaseRemux();
     void watchRecordingEnd();
 };

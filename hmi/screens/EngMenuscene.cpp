@@ -6,6 +6,9 @@
 #include "ValdProcess.h"
 
 #include <QDebug>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHostAddress>
 #include <QTimer>
 
@@ -159,34 +162,24 @@ bool EngMenuscene::isWifiQueryRunning() const
     return mpSsidQuery != nullptr;
 }
 
-// Runs a child without blocking the screen; a child that overstays its time
-// is killed and counts as having printed nothing.
-ValdProcess *EngMenuscene::startChild(const QString &program, const QStringList &arguments, int timeoutMs,
-                                      void (EngMenuscene::*onDone)(const QByteArray &))
+// Runs a child on a pool thread, so the screen never waits for it; the child
+// is spawned, never a copy of this program, and one that overstays its time
+// is killed with its process group and counts as having printed nothing.
+QObject *EngMenuscene::startChild(const QString &program, const QStringList &arguments, int timeoutMs,
+                                  void (EngMenuscene::*onDone)(const QByteArray &))
 {
-    auto *process = new ValdProcess(this);
-    auto *limit = new QTimer(process);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, process, [process, program]() {
-        qWarning().noquote() << program << "did not end in time";
-        process->kill();
+    auto *watcher = new QFutureWatcher<ValdProcess::tResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, program, onDone] {
+        const ValdProcess::tResult result = watcher->result();
+        watcher->deleteLater();
+        if (result.timedOut)
+            qWarning().noquote() << program << "did not end in time";
+        (this->*onDone)(result.finished ? result.output : QByteArray());
     });
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, process, onDone](int, QProcess::ExitStatus status) {
-                const QByteArray output = status == QProcess::NormalExit ? process->readAllStandardOutput()
-                                                                          : QByteArray();
-                process->deleteLater();
-                (this->*onDone)(output);
-            });
-    connect(process, &QProcess::errorOccurred, this, [this, process, onDone](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        process->deleteLater();
-        (this->*onDone)(QByteArray());
-    });
-    process->start(program, arguments);
-    limit->start(timeoutMs);
-    return process;
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [program, arguments, timeoutMs] {
+        return ValdProcess::run(program, arguments, timeoutMs);
+    }));
+    return watcher;
 }
 
 void EngMenuscene::readWifiData()

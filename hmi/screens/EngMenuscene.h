@@ -7,7 +7,6 @@
 #include <QString>
 
 class QTimer;
-class ValdProcess;
 
 // The service screen behind an access code: versions, battery, temperatures,
 // Wi-Fi, runtime, data logging, accessory state and the Sonak locator's
@@ -78,8 +77,8 @@ private:
     void readWifiData();
     void onSsidRead(const QByteArray &output);
     void forceHotspot();
-    ValdProcess *startChild(const QString &program, const QStringList &arguments, int timeoutMs,
-                            void (EngMenuscene::*onDone)(const QByteArray &));
+    QObject *startChild(const QString &program, const QStringList &arguments, int timeoutMs,
+                        void (EngMenuscene::*onDone)(const QByteArray &));
     void onHotspotScriptDone(const QByteArray &);
 
     QTimer *mpPollTimer;
@@ -88,8 +87,8 @@ private:
     SONAK::eSONAK_FREQUENCY mSonakFrequency = SONAK::eSONAK_50HZ;
     QString mAccessCode;
     QString mWifiMAC;
-    ValdProcess *mpSsidQuery = nullptr;
-    ValdProcess *mpHotspotScript = nullptr;
+    QObject *mpSsidQuery = nullptr;
+    QObject *mpHotspotScript = nullptr;
 };
 
 #endif // ENGMENUSCENE_H

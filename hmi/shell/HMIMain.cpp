@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace PERSISTENCE;
@@ -56,6 +57,7 @@ const double FEET_PER_METRE = 3.2808;
 const int BT_LIST_TIMEOUT_MS = 500;
 const int BT_PIDOF_TIMEOUT_MS = 5000;
 const int BT_INFO_TIMEOUT_MS = 5000;
+const int WIFI_REQUEST_TIMEOUT_MS = 10000;
 
 // "bluetoothctl info" of one device: its record starts with its own
 // "Device <address>" line, and its fields are indented lines. The name is
@@ -120,7 +122,9 @@ HMIMain::HMIMain(QObject *rootObject, VideoHandler *videoHandler)
     , mpPowerButtonMonitor(new PowerButtonMonitor())
     , mpUSBSplashTimer(new QTimer())
     , mpVideoHandler(videoHandler)
+    , mpWifiRequests(new QThreadPool(this))
 {
+    mpWifiRequests->setMaxThreadCount(1);
     qRegisterMetaType<MORV_TYPES::eAPP_STATUS>("MORV_TYPES::eAPP_STATUS");
     qRegisterMetaType<MORV_TYPES::eSCENES>("MORV_TYPES::eSCENES");
     mpDBusHandler = new DBusHandler();
@@ -606,8 +610,14 @@ void HMIMain::setWifiOn(bool on)
     }
     QProcessEnvironment env;
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    if (!ValdProcess::startDetached(QStringLiteral("mosquitto_pub"), args, env))
-        qWarning() << "could not ask for the Wi-Fi to switch";
+    // One request at a time: two publishers started together may reach the
+    // broker in either order, and a quick off and on would end off.
+    mpWifiRequests->start([args, env] {
+        const ValdProcess::tResult result =
+                ValdProcess::run(QStringLiteral("mosquitto_pub"), args, env, WIFI_REQUEST_TIMEOUT_MS);
+        if (!result.ok())
+            qWarning() << "could not ask for the Wi-Fi to switch";
+    });
 }
 
 // The broker login goes to mosquitto_pub through its options file in a folder
@@ -683,13 +693,13 @@ void HMIMain::clearPairedBluetoothDevices()
     }
 }
 
+// Spawned, never forked: a copy of this program between its fork and the
+// child's program would hold its memory and its signal handlers.
 QByteArray HMIMain::execCmdLine(const QString &cmd, const QStringList &args, QByteArray &err)
 {
-    ValdProcess process;
-    process.start(cmd, args);
-    process.waitForFinished(-1);
-    err = process.readAllStandardError();
-    return process.readAllStandardOutput();
+    const ValdProcess::tResult result = ValdProcess::run(cmd, args, 0);
+    err = result.errors;
+    return result.output;
 }
 
 void HMIMain::sync()

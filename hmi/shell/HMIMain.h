@@ -31,6 +31,7 @@ class PowerButtonMonitor;
 class QmlGenericObject;
 class QTemporaryDir;
 class QThread;
+class QThreadPool;
 class QTimer;
 class StorageMonitor;
 class SWUpdateWatcher;
@@ -276,6 +277,8 @@ private:
     QTimer *mpUSBSplashTimer;
     VideoHandler *mpVideoHandler;
     QThread *mpUpdateThread = nullptr;
+    // The Wi-Fi requests, one after the other in the order asked.
+    QThreadPool *mpWifiRequests;
 };
 
 #endif // HMIMAIN_H

@@ -1,11 +1,16 @@
+#include "ForkWitness.h"
 #include "SysEnv.h"
 #include "TestSim.h"
+#include "SpawnedChild.h"
 #include "ValdProcess.h"
 
 #include <QtTest>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 class TestValdProcess : public QObject
@@ -21,9 +26,14 @@ private slots:
     void closesInheritedDescriptors_data();
     void closesInheritedDescriptors();
     void programsAreTakenAsWrittenWithoutSimulation();
+    void runLeavesThisProcesssMemoryAlone_data();
     void runLeavesThisProcesssMemoryAlone();
     void runEndsAtItsLimitOrOnStop_data();
     void runEndsAtItsLimitOrOnStop();
+    void limitEndsTheChildsGroup_data();
+    void limitEndsTheChildsGroup();
+    void killedChildIsWaitedForABoundedTime();
+    void detachedChildRunsAndIsCollected();
     void peerSettings();
     void timeAndSizeSettings_data();
     void timeAndSizeSettings();
@@ -137,31 +147,29 @@ void TestValdProcess::programsAreTakenAsWrittenWithoutSimulation()
     QVERIFY(r.ok());
 }
 
-namespace {
-
-long minorFaultsOfThisThread()
-{
-    rusage usage {};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
-}
-
-}
-
 // A fork write-protects every page of the parent, so each page a video line
 // writes afterwards faults once more (with a child still to exec, it is
 // copied): a run must not cost the memory written meanwhile anything.
+void TestValdProcess::runLeavesThisProcesssMemoryAlone_data()
+{
+    QTest::addColumn<bool>("detached");
+    QTest::newRow("waited for") << false;
+    QTest::newRow("detached") << true;
+}
+
 void TestValdProcess::runLeavesThisProcesssMemoryAlone()
 {
+    QFETCH(bool, detached);
     TestSim sim;
-    constexpr int SIZE = 64 * 1024 * 1024;
-    std::vector<char> frames(SIZE, 1);
-    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("true") });
-    QVERIFY(r.ok());
-    const long before = minorFaultsOfThisThread();
-    for (int i = 0; i < SIZE; i += 4096)
-        frames[size_t(i)] = char(i);
-    const long faults = minorFaultsOfThisThread() - before;
+    ForkWitness frames;
+    if (detached) {
+        QVERIFY(ValdProcess::startDetached(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("true") }));
+    } else {
+        const ValdProcess::tResult r =
+                ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("true") });
+        QVERIFY(r.ok());
+    }
+    const long faults = frames.faultsOnWrite();
     // 16384 pages; a forked child costs a fault for every one of them.
     QVERIFY2(faults < 1000, qPrintable(QStringLiteral("%1 page faults").arg(faults)));
 }
@@ -196,6 +204,131 @@ void TestValdProcess::runEndsAtItsLimitOrOnStop()
     QVERIFY(r.started);
     QVERIFY(r.timedOut);
     QVERIFY(!r.finished);
+}
+
+namespace {
+
+// Whether a process has ended (gone, or a zombie nobody collected yet).
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+qint64 pidIn(const TestSim &sim, const QString &file)
+{
+    return sim.readFile(file).trimmed().toLongLong();
+}
+
+}
+
+void TestValdProcess::limitEndsTheChildsGroup_data()
+{
+    QTest::addColumn<int>("limitMSec");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<bool>("grandchildEnds");
+    // The child leaves a grandchild behind (a shell's background job), which
+    // pid 1 would inherit if only the child were killed.
+    QTest::newRow("time limit") << 2000 << false << true;
+    QTest::newRow("stop flag") << 0 << true << true;
+    // A child that ends by itself may leave a daemon it started running.
+    QTest::newRow("ended by itself") << 0 << false << false;
+}
+
+void TestValdProcess::limitEndsTheChildsGroup()
+{
+    QFETCH(int, limitMSec);
+    QFETCH(bool, stop);
+    QFETCH(bool, grandchildEnds);
+    TestSim sim;
+    std::atomic<bool> stopFlag { false };
+    const QString file = sim.path(QStringLiteral("/tmp/grandchild"));
+    // Stopped once the grandchild is there.
+    std::thread stopper([&stopFlag, stop, file] {
+        for (int i = 0; stop && i < 200 && !QFileInfo(file).size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stopFlag = stop;
+    });
+    const QString script = QStringLiteral("sleep 30 >/dev/null 2>&1 & echo $! >'%1'; %2")
+                                   .arg(file, limitMSec > 0 || stop ? QStringLiteral("exec sleep 30") : QString());
+    const ValdProcess::tResult r = ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script },
+                                                    QProcessEnvironment(), limitMSec, false, &stopFlag);
+    stopper.join();
+    QCOMPARE(r.timedOut, grandchildEnds);
+    const qint64 grandchild = pidIn(sim, QStringLiteral("/tmp/grandchild"));
+    QVERIFY(grandchild > 0);
+    if (grandchildEnds) {
+        QTRY_VERIFY_WITH_TIMEOUT(hasEnded(grandchild), 20000);
+    } else {
+        QTest::qWait(200);
+        QVERIFY(!hasEnded(grandchild));
+        ::kill(pid_t(grandchild), SIGKILL);
+    }
+}
+
+// A child killed at its limit that cannot end (here: frozen by the cgroup
+// freezer, as one stuck in the kernel on a failing card would be) holds
+// the caller only a bounded time; it is collected once it can end.
+void TestValdProcess::killedChildIsWaitedForABoundedTime()
+{
+    const QString freezer = QStringLiteral("/sys/fs/cgroup/freezer");
+    const QString group = freezer + QStringLiteral("/vald-test-%1").arg(QCoreApplication::applicationPid());
+    if (!QFileInfo(freezer + QStringLiteral("/cgroup.procs")).isWritable() || !QDir().mkpath(group))
+        QSKIP("no cgroup freezer to write to here");
+    const auto thaw = [group] {
+        QFile state(group + QStringLiteral("/freezer.state"));
+        if (state.open(QIODevice::WriteOnly))
+            state.write("THAWED\n");
+    };
+    TestSim sim;
+    // The child freezes itself; nothing ends it until it is thawed.
+    const QString script = QStringLiteral("echo $$ >'%1'; echo $$ >'%2/cgroup.procs'; echo FROZEN >'%2/freezer.state'; "
+                                          "exec sleep 30")
+                                   .arg(sim.path(QStringLiteral("/tmp/child")), group);
+    // Without a bound the run would wait for ever: thawed in the end all the same.
+    std::atomic<bool> returned { false };
+    std::thread safety([thaw, &returned] {
+        for (int i = 0; i < 300 && !returned; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        thaw();
+    });
+    QElapsedTimer t;
+    t.start();
+    const ValdProcess::tResult r =
+            ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, 1000);
+    const qint64 took = t.elapsed();
+    returned = true;
+    thaw();
+    safety.join();
+    const qint64 child = pidIn(sim, QStringLiteral("/tmp/child"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 20000);
+    // Collected, not left a zombie.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)), 20000);
+    QDir().rmdir(group);
+    QVERIFY(r.timedOut);
+    QVERIFY2(took < 1000 + SpawnedChild::KILL_WAIT_MSEC + 10000, qPrintable(QString::number(took)));
+}
+
+// A detached child runs with the caller's additions to its environment and
+// is collected when it ends, though nobody waits for it.
+void TestValdProcess::detachedChildRunsAndIsCollected()
+{
+    TestSim sim;
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("VALD_TEST_WORD"), QStringLiteral("detached"));
+    const QString file = sim.path(QStringLiteral("/tmp/detached"));
+    QVERIFY(ValdProcess::startDetached(
+            QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo $$ $VALD_TEST_WORD >'%1.part' && mv '%1.part' '%1'").arg(file) },
+            extra));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 20000);
+    const QList<QByteArray> words = sim.readFile(QStringLiteral("/tmp/detached")).trimmed().split(' ');
+    QCOMPARE(words.value(1), QByteArray("detached"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(QString::fromLatin1(words.first()))),
+                             20000);
+    QVERIFY(!ValdProcess::startDetached(QStringLiteral("/mnt/app/nothing-here"), {}));
 }
 
 void TestValdProcess::peerSettings()

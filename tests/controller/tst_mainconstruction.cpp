@@ -68,7 +68,7 @@ void TestMainConstruction::monitorMadeAfterTheCalibration()
     QTest::ignoreMessage(QtWarningMsg, "re-mounting userdata...");
     QVERIFY(main.msdcMonitor()->mountUserData());
     QCOMPARE(sim.callsOf(QStringLiteral("mount")),
-             (QVector<QStringList>{ { "mount", "/dev/mmcblk1p8", "/mnt/userdata" } }));
+             (QVector<QStringList>{ { "mount", "-o", "nosuid,nodev", "/dev/mmcblk1p8", "/mnt/userdata" } }));
 }
 
 QTEST_GUILESS_MAIN(TestMainConstruction)

@@ -6,9 +6,23 @@
 #include <QSaveFile>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 const char STATE[] = "/sys/class/udc/ff580000.usb/state";
+const char UNREADABLE[] = "!!! cant open the udc device for reading !!! ";
+
+// Counts the monitor's warnings about an unreadable state, on any thread,
+// and passes every message on to the test's own handler.
+std::atomic<int> gUnreadableWarnings { 0 };
+QtMessageHandler gTestHandler = nullptr;
+void countUnreadable(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("cant open the udc device")))
+        ++gUnreadableWarnings;
+    gTestHandler(type, context, message);
+}
 
 // A monitor polling on its own thread, as dravik runs it. Each report notes
 // how many unmounts had been run when it was made.
@@ -74,12 +88,13 @@ void TestMSDCMonitor::linkIsReportedAfterRelease()
     QCOMPARE(sim.callsOf(QStringLiteral("umount")).first(), (QStringList{ "umount", "/mnt/userdata" }));
     QCOMPARE(sim.callsOf(QStringLiteral("sync")).size(), 1);
 
-    // Cable pulled: mounted again, then reported.
+    // Cable pulled: mounted again, then reported; what a computer wrote there
+    // runs no set-user-ID program and opens no device.
     setState(sim, "not attached");
     QVERIFY(run.spy.wait());
     QCOMPARE(run.spy.last().at(0).toBool(), false);
     QCOMPARE(sim.callsOf(QStringLiteral("mount")),
-             (QVector<QStringList>{ { "mount", "/dev/mmcblk1p8", "/mnt/userdata" } }));
+             (QVector<QStringList>{ { "mount", "-o", "nosuid,nodev", "/dev/mmcblk1p8", "/mnt/userdata" } }));
 }
 
 void TestMSDCMonitor::firstStateNotAttachedIsOnlyRemembered()
@@ -193,9 +208,13 @@ void TestMSDCMonitor::unreadableStateOnlyWarns()
     MonitorRun run(sim, QString());
     QVERIFY(run.spy.wait());
     run.spy.clear();
+    gUnreadableWarnings = 0;
+    gTestHandler = qInstallMessageHandler(countUnreadable);
+    QTest::ignoreMessage(QtWarningMsg, UNREADABLE);
     QFile::remove(sim.path(QString::fromLatin1(STATE)));
-    QTest::ignoreMessage(QtWarningMsg, "!!! cant open the udc device for reading !!! ");
-    QTest::qWait(100);
+    // Polled on a busy machine too: waited for, not for a fixed time.
+    QTRY_VERIFY_WITH_TIMEOUT(gUnreadableWarnings > 0, 20000);
+    qInstallMessageHandler(gTestHandler);
     // Back with the same state: compared with the last one read, so nothing.
     setState(sim, "configured");
     QTest::qWait(100);

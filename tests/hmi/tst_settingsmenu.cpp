@@ -1,6 +1,7 @@
 #include "DocsImage.h"
 #include "EngMenuscene.h"
 #include "FakeDBusService.h"
+#include "ForkWitness.h"
 #include "HMIMain.h"
 #include "HmiLinkHelpers.h"
 #include "HmiTestHelpers.h"
@@ -68,6 +69,7 @@ private slots:
     void engineeringUpdates();
     void accessoryChangeReachesScreens();
     void wifiSwitchGoesThroughTheBroker();
+    void childrenLeaveTheProgramsMemoryAlone();
     void licenceViewerComesBackToInformation();
     void chosenLanguageReachesMenuAndPopup();
 
@@ -922,21 +924,27 @@ void TestSettingsMenu::wifiSwitchGoesThroughTheBroker()
     QVERIFY(!first.isEmpty());
     mMain->setWifiOn(false);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
-    // A quick off and on: both arrive, and no request ever finds the login
-    // being written: it is written once.
-    mMain->setWifiOn(false);
-    mMain->setWifiOn(true);
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 4, 10000);
+    // Quick offs and ons: all arrive, in the order asked (the last one
+    // holds), and no request ever finds the login being written: it is
+    // written once.
+    constexpr int QUICK = 4;
+    for (int i = 0; i < QUICK; ++i) {
+        mMain->setWifiOn(false);
+        mMain->setWifiOn(true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2 + 2 * QUICK, 20000);
     QCOMPARE(written(), first);
     qunsetenv("VALD_LOCAL_MQTT_PORT");
     qunsetenv("VALD_UI_MQTT_PASSWORD");
-    QCOMPARE(seen.at(0), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
-    QCOMPARE(seen.at(1), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
-    QCOMPARE(seen.at(2), qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray()));
-    QCOMPARE(seen.at(3), qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray()));
+    const auto on = qMakePair(QStringLiteral("config/wifi/request/setHotspot/cfg03"), QByteArray());
+    const auto off = qMakePair(QStringLiteral("config/wifi/request/setWifiOff/cfg03"), QByteArray());
+    QList<QPair<QString, QByteArray>> asked { on, off };
+    for (int i = 0; i < QUICK; ++i)
+        asked << off << on;
+    QCOMPARE(seen, asked);
     QCOMPARE(find("topStatusbar")->property("iconWifiOn").toBool(), true);
     const QVector<QStringList> calls = mSim->callsOf(QStringLiteral("mosquitto_pub"));
-    QCOMPARE(calls.size(), 4);
+    QCOMPARE(calls.size(), 2 + 2 * QUICK);
     // The login reaches the broker, never a command line.
     for (const QStringList &call : calls)
         QVERIFY(!call.join(QLatin1Char(' ')).contains(QString::fromLatin1(password)));
@@ -1007,6 +1015,37 @@ void TestSettingsMenu::engineeringUpdates()
     QVERIFY(!mSim->callsOf(QStringLiteral("sh")).isEmpty());
     QCOMPARE(mSim->callsOf(QStringLiteral("sh")).first(),
              QStringList({ QStringLiteral("sh"), mSim->path(QStringLiteral("/mnt/appdata/starthostapd.sh")) }));
+}
+
+// The children the program runs for files (the card's sync after a gallery
+// change), now and then (the engineering screen's network name) and without
+// waiting (the Wi-Fi request) are spawned, never forked: a fork is a copy of
+// the program, with its signal handlers, until the child's program starts,
+// and write-protects all its memory, so each page written next faults.
+void TestSettingsMenu::childrenLeaveTheProgramsMemoryAlone()
+{
+    ForkWitness pages;
+    EngMenuscene *eng = mMain->mpEngMenuScene;
+    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    mSim->clearCalls();
+    const QVector<QPair<QString, std::function<void()>>> children {
+        { QStringLiteral("sync"), [this] { mMain->sync(); } },
+        { QStringLiteral("iwgetid"), [this, &written] {
+              mMain->showScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
+              QVERIFY(written.wait(15000));
+          } },
+        { QStringLiteral("mosquitto_pub"), [this] {
+              mMain->setWifiOn(false);
+              QTRY_VERIFY_WITH_TIMEOUT(!mSim->callsOf(QStringLiteral("mosquitto_pub")).isEmpty(), 15000);
+          } },
+    };
+    for (const auto &child : children) {
+        child.second();
+        QVERIFY2(!mSim->callsOf(child.first).isEmpty(), qPrintable(child.first));
+        const long faults = pages.faultsOnWrite();
+        // 16384 pages; a forked child costs a fault for every one of them.
+        QVERIFY2(faults < 1000, qPrintable(QStringLiteral("%1: %2 page faults").arg(child.first).arg(faults)));
+    }
 }
 
 void TestSettingsMenu::licenceViewerComesBackToInformation()

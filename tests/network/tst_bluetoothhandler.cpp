@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <unistd.h>
+
 // Bluetooth audio devices against the simulated adapter (the devices in
 // reach are a file of the root) and scripted bluetoothctl and pactl answers.
 namespace {
@@ -530,14 +532,23 @@ void TestBluetoothHandler::parseClientOutput()
 void TestBluetoothHandler::firstBluetoothSource()
 {
     TestSim sim;
-    sim.addStandInAnswers(QStringLiteral("pactl"),
-                          { "Source #0\n\tState: RUNNING\n\tName: alsa_input.platform-sound.analog-stereo\n"
-                            "Source #1\n\tName: bluez_source.00_11_22_33_44_01.handsfree_head_unit\n"
-                            "\tDescription: Headset A\n"
-                            "Source #2\n\tName: bluez_source.00_11_22_33_44_02.handsfree_head_unit\n" });
+    // The stand-in notes the runtime folder it was given, then answers.
+    sim.writeFile(QStringLiteral("/tmp/sources"),
+                  "Source #0\n\tState: RUNNING\n\tName: alsa_input.platform-sound.analog-stereo\n"
+                  "Source #1\n\tName: bluez_source.00_11_22_33_44_01.handsfree_head_unit\n"
+                  "\tDescription: Headset A\n"
+                  "Source #2\n\tName: bluez_source.00_11_22_33_44_02.handsfree_head_unit\n");
+    sim.setStandInHook(QStringLiteral("pactl"), "printf '%s\\n' \"$XDG_RUNTIME_DIR\" >\"$VALD_SIM_ROOT/tmp/runtime\"\n"
+                                                "cat \"$VALD_SIM_ROOT/tmp/sources\"\n");
     Unit unit;
+    char **const environment = environ;
+    const QStringList variables = QProcessEnvironment::systemEnvironment().toStringList();
     QCOMPARE(unit.handler.getBluetoothSrc(), QStringLiteral("bluez_source.00_11_22_33_44_01.handsfree_head_unit"));
-    QCOMPARE(qgetenv("XDG_RUNTIME_DIR"), sim.path(QStringLiteral("/tmp/.xdg")).toLocal8Bit());
+    // The sound server's folder went to the lookup alone: this process's
+    // environment, which other threads read meanwhile, is as it was.
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/runtime")).trimmed(), sim.path(QStringLiteral("/tmp/.xdg")).toLocal8Bit());
+    QCOMPARE(environ, environment);
+    QCOMPARE(QProcessEnvironment::systemEnvironment().toStringList(), variables);
     QCOMPARE(sim.callsOf(QStringLiteral("pactl")).first(), (QStringList { "pactl", "list", "sources" }));
     // No Bluetooth source: empty.
     sim.addStandInAnswers(QStringLiteral("pactl"), { "Source #0\n\tName: alsa_input.platform-sound.analog-stereo\n" });

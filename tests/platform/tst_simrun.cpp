@@ -25,8 +25,9 @@ const QString CAMERA = QStringLiteral("videotestsrc is-live=true pattern=solid-c
 const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0901.avi");
 const int KILLS = 20;
 
-// The process groups that still have a member.
-QSet<qint64> livingGroups()
+// The values of one field of /proc/<pid>/stat (counted after the name) of
+// every process: the process groups (2) or sessions (3) that still have a member.
+QSet<qint64> livingIds(int field)
 {
     QSet<qint64> groups;
     const QStringList procs = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -37,10 +38,21 @@ QSet<qint64> livingGroups()
         // pid (comm) state ppid pgrp ...: the name may hold blanks.
         const QByteArray line = stat.readAll();
         const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 2)
-            groups.insert(rest.at(2).toLongLong());
+        if (rest.size() > field)
+            groups.insert(rest.at(field).toLongLong());
     }
     return groups;
+}
+
+QSet<qint64> livingGroups()
+{
+    return livingIds(2);
+}
+
+// A program's session holds the children it started in groups of their own too.
+QSet<qint64> livingSessions()
+{
+    return livingIds(3);
 }
 
 // The children of a process that have not yet run their own program: they
@@ -304,8 +316,9 @@ void TestSimRun::killedControllerComesBackWhole()
         QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("dravik")) != dravik, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), pidOf(QStringLiteral("dravik")), 60000);
         backMs << back.elapsed();
-        // Nothing of the old one is left.
+        // Nothing of the old one is left, not even a child in a group of its own.
         QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().contains(dravik), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!livingSessions().contains(dravik), 30000);
         QVERIFY2(mRun.state() == QProcess::Running, mOutput.constData());
     }
     const QByteArray log = runLog().mid(logStart);
@@ -327,6 +340,7 @@ void TestSimRun::interruptStopsEverything()
     QVERIFY(mRun.waitForFinished(60000));
     // Every program, and what each started (the cloud's broker), has ended.
     QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().intersects(started), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!livingSessions().intersects(started), 30000);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + mDisplay.mid(1)));
     // The display went after the programs: pomelux did not lose it on its way out.
     const QByteArray log = runLog();

@@ -44,6 +44,7 @@ public:
     GstElement *displayQueue() const { return mDisplayQueue; }
     int teePads() const { return mRawTee ? int(mRawTee->numsrcpads) : -1; }
     using ValdPipelineBase::linkVideoPipeline;
+    using ValdPipelineBase::makeAudioSource;
     using ValdPipelineBase::startVideo;
     using ValdPipelineBase::stopVideo;
     // The base's own body: the main pipeline to the null state.
@@ -155,6 +156,7 @@ private slots:
     void pictureBranchWritesOneFrame();
     void recordingInTheMainPipeline_data();
     void recordingInTheMainPipeline();
+    void headsetMicrophoneNamesItsServer();
     void remuxKeepsTheRecording();
     void queueReport();
     void queueCallbacksReportAFullQueue();
@@ -285,6 +287,38 @@ void TestBaseBranches::recordingInTheMainPipeline()
     QVERIFY(media.duration > 0);
     QVERIFY(media.decodesToEnd);
     QFile::remove(hostPath(file));
+}
+
+// A connected headset's microphone is reached through the sound server of
+// the unit's runtime folder, named on the source itself: this process's
+// environment, which other threads read, does not carry the folder.
+void TestBaseBranches::headsetMicrophoneNamesItsServer()
+{
+    GstElementFactory *pulse = gst_element_factory_find("pulsesrc");
+    if (!pulse)
+        QSKIP("no PulseAudio source here");
+    gst_object_unref(pulse);
+    const QString headset = QStringLiteral("bluez_source.00_11_22_33_44_01.handsfree_head_unit");
+    BasePipeline pipeline(*mMain);
+    pipeline.setBluetoothSourceLookup([headset] { return headset; });
+    const QByteArray stand = qgetenv("VALD_AUDIO_SOURCE");
+    qunsetenv("VALD_AUDIO_SOURCE");
+    GstElement *source = pipeline.makeAudioSource();
+    qputenv("VALD_AUDIO_SOURCE", stand);
+    QVERIFY(source);
+    gst_object_ref_sink(source);
+    gchar *device = nullptr;
+    gchar *server = nullptr;
+    g_object_get(source, "device", &device, "server", &server, nullptr);
+    const QString factory = QString::fromUtf8(GST_OBJECT_NAME(gst_element_get_factory(source)));
+    const QString deviceText = QString::fromUtf8(device);
+    const QString serverText = QString::fromUtf8(server);
+    g_free(device);
+    g_free(server);
+    gst_object_unref(source);
+    QCOMPARE(factory, QStringLiteral("pulsesrc"));
+    QCOMPARE(deviceText, headset);
+    QCOMPARE(serverText, QStringLiteral("unix:") + hostPath(QStringLiteral("/tmp/.xdg/pulse/native")));
 }
 
 // The temporary recording becomes the recording file with the same streams

@@ -1,3 +1,6 @@
+// GLib's headers name a struct member "signals": include them before any Qt header.
+#include <gst/gl/gl.h>
+
 #include "DravikMain.h"
 #include "GstFSM.h"
 #include "HDMIMonitor.h"
@@ -10,6 +13,8 @@
 #include <QtTest>
 
 #include <atomic>
+
+#include <unistd.h>
 
 using namespace GstFSMTypes;
 
@@ -219,12 +224,19 @@ void TestVideoOutputs::hdmiTakesAndReturnsThePicture()
         QCOMPARE(ui->frameSize(), QSize(1280, 720));
     }
 
+    // The compositor's start notes the runtime folder it was given.
+    mSim.setStandInHook(QStringLiteral("launchWeston.sh"),
+                        "printf '%s\\n' \"$XDG_RUNTIME_DIR\" >\"$VALD_SIM_ROOT/tmp/weston-runtime\"\n");
+    char **const environment = environ;
+    const QStringList variables = QProcessEnvironment::systemEnvironment().toStringList();
     HDMIMonitor hdmi(*mMain, &pipeline);
     hdmi.setPauses(0, 0);
     hdmi.handleHDMIStatus(QStringLiteral("connected"));
     QVERIFY(hdmi.isActive());
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_INIT);
     QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("launchWeston.sh")).size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(mSim.readFile(QStringLiteral("/tmp/weston-runtime")).trimmed(),
+                              mSim.path(QStringLiteral("/tmp/.xdg")).toLocal8Bit(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")),
                               (QVector<QStringList>{ { "killall", "weston" } }), 30000);
 
@@ -241,6 +253,27 @@ void TestVideoOutputs::hdmiTakesAndReturnsThePicture()
                       &frames, nullptr);
     gst_object_unref(src);
     QTRY_VERIFY_WITH_TIMEOUT(frames > 5, 20000);
+    // The sink draws on a display of its own kind, never into a Wayland
+    // session; this process's environment, which other threads read, was
+    // left alone for it.
+    GstElement *sink = nullptr;
+    GstIterator *sinks = gst_bin_iterate_sinks(GST_BIN(hdmi.hdmiPipeline()));
+    GValue item = G_VALUE_INIT;
+    if (gst_iterator_next(sinks, &item) == GST_ITERATOR_OK)
+        sink = GST_ELEMENT(g_value_dup_object(&item));
+    g_value_unset(&item);
+    gst_iterator_free(sinks);
+    QVERIFY(sink);
+    GstGLContext *glContext = nullptr;
+    g_object_get(sink, "context", &glContext, nullptr);
+    gst_object_unref(sink);
+    QVERIFY(glContext);
+    GstGLDisplay *glDisplay = gst_gl_context_get_display(glContext);
+    QVERIFY(!(gst_gl_display_get_handle_type(glDisplay) & GST_GL_DISPLAY_TYPE_WAYLAND));
+    gst_object_unref(glDisplay);
+    gst_object_unref(glContext);
+    QCOMPARE(environ, environment);
+    QCOMPARE(QProcessEnvironment::systemEnvironment().toStringList(), variables);
     hdmi.updateUiUAngle(90);
     hdmi.updateZoomLevel(2.0);
     gint zrot = 0;
@@ -254,6 +287,8 @@ void TestVideoOutputs::hdmiTakesAndReturnsThePicture()
     hdmi.handleHDMIStatus(QStringLiteral("disconnected"));
     QVERIFY(!hdmi.isActive());
     QVERIFY(!hdmi.hdmiPipeline());
+    QCOMPARE(environ, environment);
+    QCOMPARE(QProcessEnvironment::systemEnvironment().toStringList(), variables);
     QTRY_COMPARE_WITH_TIMEOUT(mSim.callsOf(QStringLiteral("killall")).size(), 2, 30000);
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
     QCOMPARE(pipeline.videoSource(), source);

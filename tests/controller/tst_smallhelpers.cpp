@@ -138,16 +138,17 @@ void TestSmallHelpers::fileLocations_data()
     QTest::addColumn<QString>("picture");
     QTest::newRow("card, empty") << true << QStringList()
                                  << "/mnt/sdcard/DCIM/100VALDC/DCF_0001.avi"
-                                 << "/mnt/sdcard/DCIM/100VALDC/DCF_0001.png";
+                                 << "/mnt/sdcard/DCIM/100VALDC/DCF_0002.png";
     QTest::newRow("card, photos taken")
             << true << QStringList { "/mnt/sdcard/DCIM/100VALDC/DCF_0007.jpg", "/mnt/mmc/DCIM/100VALDC/DCF_0020.jpg" }
-            << "/mnt/sdcard/DCIM/100VALDC/DCF_0008.avi" << "/mnt/sdcard/DCIM/100VALDC/DCF_0008.png";
+            << "/mnt/sdcard/DCIM/100VALDC/DCF_0008.avi" << "/mnt/sdcard/DCIM/100VALDC/DCF_0009.png";
     QTest::newRow("no card: internal memory")
             << false << QStringList { "/mnt/sdcard/DCIM/100VALDC/DCF_0007.jpg", "/mnt/mmc/DCIM/100VALDC/DCF_0020.jpg" }
-            << "/mnt/mmc/DCIM/100VALDC/DCF_0021.avi" << "/mnt/mmc/DCIM/100VALDC/DCF_0021.png";
+            << "/mnt/mmc/DCIM/100VALDC/DCF_0021.avi" << "/mnt/mmc/DCIM/100VALDC/DCF_0022.png";
 }
 
-// Each answer names the next free file; the helper takes none of them.
+// Each answer names the next free file and writes none; a number given to one
+// capture is not given to the next, though its file is not there yet.
 void TestSmallHelpers::fileLocations()
 {
     QFETCH(bool, card);

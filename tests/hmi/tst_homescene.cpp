@@ -1047,10 +1047,18 @@ void TestHomeScene::controllerRestartEndsTheRecording()
     QVERIFY(QFileInfo(video).size() > 0);
     QCOMPARE(cardFiles(unit, QStringLiteral("thumb")).size(), 1);
 
-    // The new controller records the next one.
+    // The new controller records the next one. A start asked before its
+    // camera line is linked is refused, and asked again.
     QTRY_VERIFY_WITH_TIMEOUT(item(unit, "btnCapture")->property("isEnabled").toBool(), 20000);
-    QVERIFY(press(unit, "btnCapture"));
-    QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 3, 20000);
+    QSignalSpy starts(home, &HomeScene::requestStartVideo);
+    for (int attempt = 0; attempt < 10 && home->recordingState() != 3; ++attempt) {
+        const int asked = starts.count();
+        QVERIFY(press(unit, "btnCapture"));
+        QTRY_VERIFY_WITH_TIMEOUT(starts.count() > asked, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(home->recordingState() == 3 || home->recordingState() == 0, qPrintable(story()),
+                                  20000);
+    }
+    QVERIFY2(home->recordingState() == 3, qPrintable(story()));
     QVERIFY(press(unit, "btnCapture"));
     QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 0, 20000);
     QCOMPARE(cardFiles(unit, QStringLiteral("avi")).size(), 2);

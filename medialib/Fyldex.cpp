@@ -1,4 +1,5 @@
 #include "Fyldex.h"
+#include "TransferFile.h"
 #include "FyldexReport.h"
 
 #include "SysEnv.h"
@@ -58,13 +59,6 @@ bool isCountedCapture(const QString &name)
                        [&name](const QString &ending) { return name.endsWith(ending, Qt::CaseInsensitive); });
 }
 
-// Something is in the way of a new file: a file, a folder or even a dangling link.
-bool isTaken(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // A thumbnail whose recording is not there (deleted, or never written after
 // the grab): the next recording's thumbnail takes its place, so that both of
 // a recording's files carry its number.
@@ -84,7 +78,7 @@ bool isLeftOverThumbnail(const QString &path)
 // for a thumbnail one left behind. A photo or a video is never written over.
 bool isFreeFor(const QString &path, const QString &extension)
 {
-    return !isTaken(path) || (extension == THUMB_FILE_EXT && isLeftOverThumbnail(path));
+    return !Fyldex::isTaken(path) || (extension == THUMB_FILE_EXT && isLeftOverThumbnail(path));
 }
 
 // The highest number a numbered folder ever gave to a counted capture, kept
@@ -783,8 +777,14 @@ QStringList Fyldex::oneByOneTargets(const QStringList &sources, const QString &f
 // meanwhile) is never listed: "<folder>/.<name>.part".
 QString Fyldex::partialPath(const QString &target)
 {
-    const QFileInfo file(target);
-    return QStringLiteral("%1/.%2%3").arg(file.path(), file.fileName(), kPartialSuffix);
+    return TransferFile::tempPath(target);
+}
+
+// Something is in the way of a new file: a file, a folder or even a dangling link.
+bool Fyldex::isTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 void Fyldex::removeCutCopies(eStorageType storage)

@@ -57,6 +57,9 @@ public:
     // that is not there excepted) nor a number the folder gave out before;
     // empty when the storage has no free name.
     static QString getNextFileName(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eFileTypes fileType);
+    // Something is in the way of a new file there: a file, a folder or even a
+    // dangling link.
+    static bool isTaken(const QString &path);
     static int getMediaFileCount(const QDir &folder);
     static int getMediaFileCount(VALD_FILE_HANDLER::eStorageType storage);
 

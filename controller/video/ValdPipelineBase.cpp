@@ -1,11 +1,13 @@
 #include "ValdPipelineBase.h"
 #include "DravikMain.h"
+#include "Fyldex.h"
 #include "GstBranch.h"
 #include "GstFSM.h"
 #include "HMIHandler.h"
 #include "PathGuard.h"
 #include "atmelController.h"
 #include "SysEnv.h"
+#include "TransferFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -657,17 +659,6 @@ void ValdPipelineBase::processDbusRequest(int request, QString arg)
     }
 }
 
-namespace {
-
-// A file, a folder or a link (dangling too) at a unit path.
-bool isTakenPath(const QString &location)
-{
-    const QFileInfo file(SysEnv::path(location));
-    return file.exists() || file.isSymLink();
-}
-
-}
-
 void ValdPipelineBase::processTakePicture(QString location)
 {
     if (mFsm->isPicturePending())
@@ -686,7 +677,7 @@ void ValdPipelineBase::processTakePicture(QString location)
     if (location.isEmpty()) {
         sendLightStateEvent(DK_TYPES::LED_PICTURE_TAKEN);
         mPictureFile = getCustomPicFilePath();
-    } else if (isTakenPath(location)) {
+    } else if (Fyldex::isTaken(SysEnv::path(location))) {
         qWarning().noquote() << "picture refused: a file is there already: " + location;
         return;
     } else {
@@ -790,13 +781,6 @@ void ValdPipelineBase::sendLightStateEvent(DK_TYPES::eLEDStates state)
 
 namespace {
 
-// Hidden beside the file it becomes.
-QByteArray partFileOf(const QByteArray &file)
-{
-    const int slash = file.lastIndexOf('/');
-    return file.left(slash + 1) + '.' + file.mid(slash + 1) + ".part";
-}
-
 // Renamed into place only while nothing is there: the file appears whole and
 // never replaces another.
 bool placeNewFile(const QByteArray &part, const QByteArray &file)
@@ -829,8 +813,10 @@ bool writeSample(GstSample *sample, const QString &path, bool replace)
     GstBuffer *buffer = gst_sample_get_buffer(sample);
     GstMapInfo map;
     if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-        const QByteArray file = SysEnv::path(path).toUtf8();
-        const QByteArray part = replace ? file : partFileOf(file);
+        const QString target = SysEnv::path(path);
+        const QByteArray file = target.toUtf8();
+        // Hidden beside the file it becomes, unless it replaces it.
+        const QByteArray part = replace ? file : TransferFile::tempPath(target).toUtf8();
         GError *error = nullptr;
         saved = g_file_set_contents(part.constData(), reinterpret_cast<const gchar *>(map.data),
                                     gssize(map.size), &error);

@@ -1,6 +1,28 @@
 #include "TransferFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The whole file, whatever its length.
+struct flock wholeFile(short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    return lock;
+}
+
+}
 
 QString TransferFile::tempPath(const QString &target)
 {
@@ -8,7 +30,46 @@ QString TransferFile::tempPath(const QString &target)
     return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
 }
 
+// An open-file-description lock: held per open file, not per process, so it
+// also shows to a test from another descriptor of the same process, and
+// closing some other descriptor of the file does not drop it.
+bool TransferFile::markWriting(int fd)
+{
+    struct flock lock = wholeFile(F_WRLCK);
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 bool TransferFile::isBeingWritten(const QString &target)
 {
-    return QFileInfo::exists(tempPath(target));
+    return isHeld(tempPath(target));
+}
+
+// Only asks: the test takes no lock, so it never holds up a writer. Opened
+// without following a link and without waiting on a pipe.
+bool TransferFile::isHeld(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // There but not readable here: it cannot be told from a write under
+        // way, so it is taken for one.
+        return errno == EACCES;
+    }
+    struct stat st {};
+    struct flock lock = wholeFile(F_WRLCK);
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_OFD_GETLK, &lock) == 0
+            && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+QStringList TransferFile::removeLeftovers(const QString &folder)
+{
+    QStringList removed;
+    const QDir dir(folder, QStringLiteral(".*.part"), QDir::Unsorted, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &leftover : dir.entryInfoList()) {
+        const QString path = leftover.absoluteFilePath();
+        if (!isHeld(path) && QFile::remove(path))
+            removed << path;
+    }
+    return removed;
 }

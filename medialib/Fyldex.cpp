@@ -36,7 +36,6 @@ const int kFirstFolder = 100;
 const int kLastFolder = 999;
 const int kLastFile = 9999;
 const int kMaxCopyNumber = 999;
-const QString kPartialSuffix = QStringLiteral(".part");
 
 const QDir::SortFlags kOldestFirst = QDir::Time | QDir::Reversed;
 
@@ -798,12 +797,8 @@ void Fyldex::removeCutCopies(eStorageType storage)
                                        QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot)
                                           .entryInfoList();
     for (const QFileInfo &folder : folders) {
-        const QDir dir(folder.absoluteFilePath(), QStringLiteral(".*") + kPartialSuffix, QDir::Unsorted,
-                       QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo &leftover : dir.entryInfoList()) {
-            say("%s removing %s, a copy cut short %s\n", leftover.absoluteFilePath());
-            QFile::remove(leftover.absoluteFilePath());
-        }
+        for (const QString &leftover : TransferFile::removeLeftovers(folder.absoluteFilePath()))
+            say("%s removed %s, a copy cut short %s\n", leftover);
     }
 }
 

@@ -251,7 +251,9 @@ bool DBusHandler::isShutdownStatus(DK_TYPES::eAppStatus status)
 void DBusHandler::refuseUpdate()
 {
     const DK_TYPES::eAppStatus before = mMain.appStatus();
-    if (isShutdownStatus(before))
+    // The status and the result belong to a shutdown under way or to the
+    // update that runs.
+    if (isShutdownStatus(before) || mMain.isUpdateRunning())
         return;
     mMain.updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
     QTimer::singleShot(200, this, [this, before] {

@@ -197,9 +197,10 @@ int DravikMain::deviceStatusCode(int appStatus)
 
 void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
-    // A failed or timed-out update leaves no half-received file behind.
-    if (status == DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE || status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT
-        || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
+    // A transfer over MQTT that timed out or failed leaves no file behind.
+    // An update failure (5) comes from every road: the MQTT handler removes
+    // its own package when its own update fails or is refused.
+    if (status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
         emit mqttDeleteCreateFile();
     // While a power-off is due its reason stays the status everyone sees;
     // only another shutdown request replaces it.
@@ -417,7 +418,11 @@ void DravikMain::startUpdateUnpack(const QString &path)
     auto unpacked = std::make_shared<bool>(false);
     UpdateSignature::tLimits limits = UpdateSignature::tLimits::fromSettings();
     limits.stop = &mUpdateStop;
-    mUpdateWorker = QThread::create([path, limits, unpacked] { *unpacked = linuxUpdater::unpackPackage(path, limits); });
+    mUpdateWorker = QThread::create([path, limits, unpacked, hold = mUpdateHold] {
+        if (hold)
+            hold();
+        *unpacked = linuxUpdater::unpackPackage(path, limits);
+    });
     mUpdateWorker->setObjectName(QStringLiteral("updateUnpack"));
     connect(mUpdateWorker, &QThread::finished, this, [this, path, unpacked] {
         mUpdateWorker->deleteLater();

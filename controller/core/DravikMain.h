@@ -66,6 +66,9 @@ public:
     // A system update has been taken and has not ended (failed, or the
     // restart into it pending).
     bool isUpdateRunning() const { return mUpdateRunning; }
+    // Runs on the update's worker before the package is read (tests hold
+    // an update there).
+    void setUpdateHold(std::function<void()> hold) { mUpdateHold = std::move(hold); }
     double zoomLevel() const { return mZoomLevel; }
     bool isUIUEnabled() const { return mUIUEnabled; }
     bool isUIUClamped() const { return mUIUClamped; }
@@ -291,6 +294,7 @@ private:
     bool mUpdateRunning = false;
     QThread *mUpdateWorker = nullptr;
     std::atomic<bool> mUpdateStop { false };
+    std::function<void()> mUpdateHold;
     QString mWifiSsid;
     UdpBroadcaster *mUdpBroadcaster = nullptr;
     InternetCheck *mInternetCheck = nullptr;

@@ -29,6 +29,7 @@ MQTTHandler::MQTTHandler(DravikMain &main, QObject *parent)
     : MQTTData(parent)
     , mMain(main)
 {
+    connect(&mMain, &DravikMain::sendFWUpdateStatus, this, &MQTTHandler::installEnded);
 }
 
 MQTTHandler::~MQTTHandler()
@@ -44,8 +45,22 @@ void MQTTHandler::init(bool mmc, bool sd, bool usb)
     mbMMCSupported = mmc;
     mbSDSupported = sd;
     mbUSBSupported = usb;
+    removeUploadLeftovers();
     MQTTBase::init(SysEnv::setting("LOCAL_MQTT_HOST", QStringLiteral("127.0.0.1")),
                    SysEnv::port("LOCAL_MQTT_PORT", 1883));
+}
+
+// An upload cut short (the program killed, the power gone) leaves its
+// hidden file in the card's root; nothing writes there before this runs.
+void MQTTHandler::removeUploadLeftovers()
+{
+    for (const eFILE_SYSTEM_TYPES card : { FS_SDCARD, FS_INTERNAL, FS_USB }) {
+        const QString location = isCardSupported(card) ? cardLocation(card) : QString();
+        if (location.isEmpty())
+            continue;
+        for (const QString &leftover : TransferFile::removeLeftovers(SysEnv::path(location)))
+            qWarning().noquote() << "removed an upload cut short:" << leftover;
+    }
 }
 
 bool MQTTHandler::isCardSupported(eFILE_SYSTEM_TYPES card)
@@ -528,7 +543,11 @@ int MQTTHandler::createTransferFile() const
     const QByteArray native = QFile::encodeName(SysEnv::path(unitTemp));
     if (::unlink(native.constData()) != 0 && errno != ENOENT)
         return -1;
-    return ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // The card's update offer tells an upload under way from a leftover by this.
+    if (fd >= 0 && !TransferFile::markWriting(fd))
+        qWarning().noquote() << "upload not marked as being written:" << unitTemp << "errno =" << errno;
+    return fd;
 }
 
 namespace {
@@ -605,6 +624,8 @@ void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, Q
     // meanwhile. The payload is shared with the writer, never copied.
     auto written = std::make_shared<bool>(false);
     auto sum = std::make_shared<QByteArray>();
+    // Keeps the file marked as being written until it has its name.
+    const int mark = ::dup(fd);
     mUploadWriter = QThread::create([fd, bytes, written, sum, hold = mWriterHold] {
         if (hold)
             hold();
@@ -614,8 +635,11 @@ void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, Q
             *sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     });
     mUploadWriter->setObjectName(QStringLiteral("uploadWriter"));
-    connect(mUploadWriter, &QThread::finished, this,
-            [this, written, sum, target] { uploadWritten(*written, *sum, target); });
+    connect(mUploadWriter, &QThread::finished, this, [this, written, sum, target, mark] {
+        uploadWritten(*written, *sum, target);
+        if (mark >= 0)
+            ::close(mark);
+    });
     mUploadWriter->start(QThread::LowPriority);
 }
 
@@ -647,31 +671,58 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
 
 void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)
 {
+    // Checked first: the status, the result and the package belong to the
+    // update that runs (maybe this transfer's own, asked for again), and a
+    // transfer still waiting stays as it is. This request only gets its error.
+    if (mMain.isUpdateRunning()) {
+        qWarning().noquote() << "update refused: another update is running @" << handle;
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+        return;
+    }
     const QString verified = mVerifiedPath;
     const bool sameTransfer = handle == mCreateHandle;
     endTransfer();
     if (!sameTransfer || verified.isEmpty()) {
         qWarning().noquote() << "update refused: no verified upload @" << handle;
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
-        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
-        return;
-    }
-    // The status and the result belong to the update that runs: this
-    // request only gets its error.
-    if (mMain.isUpdateRunning()) {
-        qWarning().noquote() << "update refused: another update is running @" << handle;
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+        refuseUpdate();
         return;
     }
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
     qDebug().noquote() << "VALD_MQTT::REQUEST to update file:" << name << "from " << cardLogName(card) << "@" << handle;
     if (!mInstallGate || !mInstallGate()) {
         qWarning() << "update refused: the update machine does not allow the installation";
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
-        emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+        refuseUpdate();
         return;
     }
+    // From here the package is the install's: a later transfer's failure
+    // leaves it, the install's own failure removes it.
+    mInstallFile = mCreateFile.fileName();
+    mbCreateFileWritten = false;
     emit updateLinuxFW(verified);
+}
+
+// The transfer the refused request ended goes with it: what it wrote, its
+// upload verified or not.
+void MQTTHandler::refuseUpdate()
+{
+    update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+    deleteCreateFile();
+    emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+}
+
+// Every road's update ends here; only the end of the update this handler
+// started concerns its package.
+void MQTTHandler::installEnded(bool ok)
+{
+    const QString package = mInstallFile;
+    mInstallFile.clear();
+    if (ok || package.isEmpty())
+        return;
+    // An upload of a later transfer that took the name meanwhile is not the failed package.
+    if (mbCreateFileWritten && mCreateFile.fileName() == package)
+        return;
+    if (QFileInfo::exists(package) && !QFile::remove(package))
+        qWarning() << "error removing :" << package << "errno =" << errno;
 }
 
 void MQTTHandler::endTransfer()

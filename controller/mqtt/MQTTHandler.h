@@ -43,6 +43,8 @@ public:
     // their payloads together at most the size of one message.
     static constexpr int MAX_WAITING_REQUESTS = 64;
     bool isBattCharging() const { return mbBattCharging; }
+    // Removes what uploads cut short left in the cards' roots (init runs it).
+    void removeUploadLeftovers();
 
 signals:
     void setSSID(QString ssid);
@@ -61,6 +63,8 @@ public slots:
     void updateBtnBrdVers(int version);
     void updateRqHostCapture(int action);
     void updateMediaStatus(int status);
+    // The end of a system update, whichever road started it.
+    void installEnded(bool ok);
 
     void connectedToBroker(bool connected) override;
     void topicSubscribed(QString topic, bool subscribed, uchar qos) override;
@@ -106,6 +110,7 @@ private:
     int createTransferFile() const;
     void uploadWritten(bool written, const QByteArray &sum, const QString &target);
     void endTransfer();
+    void refuseUpdate();
     // Transfer requests that come while an upload is written wait for it,
     // in order; at most one more upload waits. Past the bounds a request is
     // refused on its own, with a device error.
@@ -120,6 +125,8 @@ private:
     // of this exchange was verified against mUpgradeChecksum.
     QString mCreatePath;
     QString mVerifiedPath;
+    // The package this handler handed to the update that runs (host path).
+    QString mInstallFile;
     std::function<bool()> mInstallGate;
     QThread *mUploadWriter = nullptr;
     std::function<void()> mWriterHold;

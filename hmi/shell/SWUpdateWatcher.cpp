@@ -85,11 +85,10 @@ void SWUpdateWatcher::finish()
 void SWUpdateWatcher::init()
 {
     while (pause(SCAN_PAUSE_MS)) {
-        withdrawGoneOffer();
         if (!mRunning)
             continue;
         if (mMain.mMemoryState == 0) {
-            setState(eSTATE_CHECK_FILE);
+            backToCheckFile();
             pause(IDLE_PAUSE_MS);
             continue;
         }
@@ -111,7 +110,7 @@ bool SWUpdateWatcher::pause(int msec)
 
 // Regular files directly in the card's root, the oldest first. An archive
 // whose name an upload is being written to is about to be replaced: it is
-// not there yet.
+// not there yet. What an upload cut short left does not count.
 void SWUpdateWatcher::scanOnce()
 {
     const QFileInfoList found = Fyldex::getDirectoryContents(SysEnv::path(CARD_ROOT), { QStringLiteral("*.tar") },
@@ -139,23 +138,19 @@ void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
     emit updateEvent(eEVENT_FOUND);
 }
 
-// An offer stands only while its archive lies on the card (installed by
-// another road, deleted, or the card taken out) and no upload is being
-// written to its name; then the search goes on.
-void SWUpdateWatcher::withdrawGoneOffer()
+// Only a missing card starts the search again. An offer still open then
+// goes with it: its answer would reach a search that no longer asks. An
+// archive that leaves a card still in leaves the offer standing: "Update"
+// asks the controller, whose failure tells the user.
+void SWUpdateWatcher::backToCheckFile()
 {
     QMutexLocker lock(&mLock);
-    if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen || offeredFileExists())
-        return;
-    qWarning().noquote() << "update file gone or being replaced, offer withdrawn:" << mUpdateUnitPath;
-    mbOfferOpen = false;
+    if (mState == eSTATE_ASK_UPDATE && mbOfferOpen) {
+        qWarning().noquote() << "card gone, offer withdrawn:" << mUpdateUnitPath;
+        mbOfferOpen = false;
+        emit withdrawSWUpdatePopup();
+    }
     mState = eSTATE_CHECK_FILE;
-    emit withdrawSWUpdatePopup();
-}
-
-bool SWUpdateWatcher::offeredFileExists() const
-{
-    return QFileInfo::exists(mUpdateFile.absoluteFilePath()) && !isOfferedFileBeingReplaced();
 }
 
 bool SWUpdateWatcher::isOfferedFileBeingReplaced() const
@@ -176,12 +171,6 @@ void SWUpdateWatcher::stop()
 void SWUpdateWatcher::acceptSWUpdate(bool update)
 {
     emit updateEvent(update ? eEVENT_ACCEPTED : eEVENT_IGNORED);
-}
-
-void SWUpdateWatcher::setState(eSTATE state)
-{
-    QMutexLocker lock(&mLock);
-    mState = state;
 }
 
 void SWUpdateWatcher::retryBatteryLater()

@@ -58,7 +58,7 @@ public:
 signals:
     void updateEvent(UPDATE_WATCHER::eEVENT event);
     void requestSWUpdatePopup();
-    // The offered archive left the card before the user answered.
+    // The card left before the user answered the offer.
     void withdrawSWUpdatePopup();
     void requestSWBattFailPopup();
     void requestFWUpdatingInfoPopup();
@@ -76,12 +76,9 @@ private slots:
 
 private:
     void scanOnce();
-    void withdrawGoneOffer();
-    // The offered archive lies on the card and no upload replaces it.
-    bool offeredFileExists() const;
+    void backToCheckFile();
     bool isOfferedFileBeingReplaced() const;
     void handleFoundFile(const QFileInfo &file);
-    void setState(UPDATE_WATCHER::eSTATE state);
     void retryBatteryLater();
     // Sleeps, or less when finish() wakes it; false once finishing.
     bool pause(int msec);

@@ -221,7 +221,7 @@ void TestAethraCloud::failedUpdateWaitsForANewOffer()
     mCloudPart->updateChargeStatus(true);
     const QByteArray unsigned_ = package(false);
     QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
-    QSignalSpy failed(mMain.get(), &DravikMain::mqttDeleteCreateFile);
+    QSignalSpy failed(mMain.get(), &DravikMain::sendFWUpdateStatus);
     mService->offerFirmware(kThing, QStringLiteral("347"), unsigned_);
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWait);

@@ -112,11 +112,13 @@ void TestUpdateEntry::failureReturnsToReady()
     QSignalSpy resume(mMain.get(), &DravikMain::resumeIpBroadcast);
     QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
 
-    QSignalSpy failed(mMain.get(), &DravikMain::mqttDeleteCreateFile);
+    QSignalSpy statuses(mMain.get(), &DravikMain::mqttUpdateDeviceStatus);
+    QSignalSpy discard(mMain.get(), &DravikMain::mqttDeleteCreateFile);
+    const QVariantList failed { DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE) };
     mMain->updateLinuxFW(PACKAGE);
     QCOMPARE(pause.count(), announcementPauses);
     // Status 5 first; the result and the return to ready follow it.
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(failed), 60000);
     QCOMPARE(result.count(), 0);
 
     QTRY_COMPARE(int(mMain->appStatus()), 0);
@@ -127,6 +129,8 @@ void TestUpdateEntry::failureReturnsToReady()
     QCOMPARE(resume.count(), announcementPauses);
     QVERIFY(QFile::exists(mSim->path(PACKAGE)));
     QVERIFY(mSim->callsOf(QStringLiteral("reboot")).isEmpty());
+    // A transfer over MQTT is not this update's: it stays.
+    QCOMPARE(discard.count(), 0);
 }
 
 // Every road ends in updateLinuxFW: a second package while one has not

@@ -206,7 +206,8 @@ void TestMainRelays::appStatusToDeviceCode_data()
     QTest::newRow("generic shutdown") << 2 << 3 << false << true;
     QTest::newRow("update in progress") << 3 << 4 << false << false;
     QTest::newRow("update success") << 4 << 5 << false << false;
-    QTest::newRow("update failure") << 5 << 6 << true << false;
+    // Any road's failure: the MQTT handler removes its own package itself.
+    QTest::newRow("update failure") << 5 << 6 << false << false;
     QTest::newRow("update timeout") << 6 << 7 << true << false;
     QTest::newRow("battery check") << 7 << 8 << false << false;
     QTest::newRow("download in progress") << 10 << 11 << false << false;

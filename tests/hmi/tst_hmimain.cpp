@@ -11,11 +11,13 @@
 #include "TestBroker.h"
 #include "TestBus.h"
 #include "TiedProcess.h"
+#include "TransferFile.h"
 #include "ValdMqttClient.h"
 
 #include <gst/gst.h>
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtDBus>
 #include <QtTest>
@@ -494,10 +496,10 @@ void TestHmiMain::updateWaitsForAKnownBattery()
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
 }
 
-// The offer stands only while its archive lies on the card: installed by
-// another road or deleted, it goes; an archive put back is offered again.
-// "Update" on a file just gone still asks the controller, whose failure
-// reaches the screen.
+// Only a missing card ends an offer: its archive gone from a card still in
+// (installed by another road, deleted), the offer stays, and "Update" asks
+// the controller, whose failure reaches the screen. The card taken out with
+// an offer open closes it and the search starts again.
 void TestHmiMain::updateOfferFollowsTheFile()
 {
     HmiUnit unit;
@@ -508,24 +510,35 @@ void TestHmiMain::updateOfferFollowsTheFile()
     QVERIFY(unit.sim.writeFile(archive, "archive"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
     QVERIFY(QFile::remove(unit.sim.path(archive)));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 15000);
-    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+    // Three storage reports (two df runs each) take at least three watcher passes.
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_SW));
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_ASK_UPDATE));
 
-    QVERIFY(unit.sim.writeFile(archive, "archive"));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
-    QVERIFY(QFile::remove(unit.sim.path(archive)));
     QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestUpdateFW"), QStringList{ archive }, 10000);
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
     QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_UPDATE_IN_PROG));
     QVERIFY(unit.report("appStatus", appStatus(5)));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 10000);
-    QCOMPARE(unit.popupsOpened().mid(0, 3), (QVector<int>{ 11, 11, 12 }));
+    QCOMPARE(unit.popupsOpened().mid(0, 2), (QVector<int>{ 11, 12 }));
+
+    HmiTest::insertCard(unit.sim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
+    QVERIFY(unit.sim.writeFile(archive, "archive"));
+    HmiTest::insertCard(unit.sim, true);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    HmiTest::insertCard(unit.sim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 15000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+    QCOMPARE(unit.callsOf("requestUpdateFW"), QStringList{ archive });
 }
 
 // An upload to an archive's name is written beside it and renamed over it
-// when whole: while it is written, the archive is not offered, an offer of
-// it is withdrawn and "Update" on it asks for nothing.
+// when whole. While its writer holds it, the archive is not offered and
+// "Update" on an offer of it asks for nothing; what an upload cut short left
+// (held by nobody) keeps nothing away.
 void TestHmiMain::archiveBeingReplacedIsNotOffered()
 {
     HmiUnit unit;
@@ -534,30 +547,46 @@ void TestHmiMain::archiveBeingReplacedIsNotOffered()
     QVERIFY(unit.settle());
     const QString archive = unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"));
     const QString upload = unit.sim.path(QStringLiteral("/mnt/sdcard/.update.tar.part"));
-    const auto putInPlace = [&] { return ::rename(QFile::encodeName(upload), QFile::encodeName(archive)) == 0; };
+    // A writer as the controller's: the hidden file held while it is written.
+    const auto startWriting = [&] {
+        const int fd = ::open(QFile::encodeName(upload).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        return fd >= 0 && TransferFile::markWriting(fd) ? fd : -1;
+    };
+    const auto watcherPasses = [&] {
+        // Three storage reports (two df runs each) take at least three watcher passes.
+        const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+        return QTest::qWaitFor([&] { return unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6; }, 15000);
+    };
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "the old archive"));
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "half of the new one"));
-    // Three storage reports (two df runs each) take at least three watcher passes.
-    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
-    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    int writer = startWriting();
+    QVERIFY(writer >= 0);
+    auto closeWriter = qScopeGuard([&] { ::close(writer); });
+    QVERIFY(watcherPasses());
     QCOMPARE(unit.logCount(QStringLiteral("update file should be")), 0);
     QCOMPARE(unit.popupType(), -1);
 
-    QVERIFY(putInPlace());
+    // The writer cut short: its file stays behind, held by nobody.
+    ::close(writer);
+    writer = -1;
+    QVERIFY(QFile::exists(upload));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "a newer one"));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 15000);
-    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
 
-    QVERIFY(putInPlace());
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "the newest"));
-    // The offer may already be gone: either way nothing is asked for.
-    unit.clickPopupButton("btnRight");
+    // An upload starts while the offer is open: the offer stays, and
+    // "Update" asks for nothing until the new archive is in place.
+    writer = startWriting();
+    QVERIFY(writer >= 0);
+    QVERIFY(watcherPasses());
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_SW));
+    QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
-    QVERIFY(unit.settle());
+    QVERIFY(watcherPasses());
     QCOMPARE(unit.popupType(), -1);
     QCOMPARE(unit.callsOf("requestUpdateFW"), QStringList());
+
+    QCOMPARE(::rename(QFile::encodeName(upload).constData(), QFile::encodeName(archive).constData()), 0);
+    ::close(writer);
+    writer = -1;
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
 }
 
 // Too little battery: the popup once for this card, again after the card
@@ -726,7 +755,8 @@ void TestHmiMain::shutdownSplash()
     QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestSystemReboot").size(), 1, 10000);
 }
 
-// The real controller on the same bus: its battery report lets the offer
+// The real controller on the same bus: at its start it removes what an
+// upload cut short left on the card, its battery report lets the offer
 // through, and "Update" reaches it with the card-root path.
 // The controller's battery reports, as the user interface receives them.
 class BatteryReports : public QObject
@@ -742,7 +772,10 @@ void TestHmiMain::realControllerTakesTheCardRequest()
 {
     HmiUnit unit;
     TiedProcess dravik;
+    // What an upload cut short when the controller last ended left on the card.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "half an upload"));
     QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unit.sim.path(QStringLiteral("/mnt/sdcard/.update.tar.part"))), 30000);
     BatteryReports battery;
     QVERIFY(QDBusConnection::systemBus().connect(QString(), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
                                                  QStringLiteral("battStatus"), &battery,

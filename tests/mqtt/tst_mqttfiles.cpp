@@ -1,8 +1,11 @@
+#include "../cloud/UpdateTestSupport.h"
+#include "DBusHandler.h"
 #include "Fyldex.h"
 #include "HMIHandler.h"
 #include "HandlerFixture.h"
 #include "SimBoard.h"
 #include "TestBus.h"
+#include "TransferFile.h"
 #include "atmelController.h"
 
 #include <QCryptographicHash>
@@ -55,6 +58,10 @@ private slots:
     void updateInstallsOnlyAVerifiedUpload();
     void deleteOnlyReachesTheUserInterface();
     void discardRemovesOnlyWhatTheTransferWrote();
+    void secondUpdateRequestLeavesTheRunningUpdate();
+    void otherRoadsFailureLeavesTheTransfer_data();
+    void otherRoadsFailureLeavesTheTransfer();
+    void ownFailedUpdateRemovesItsPackage();
 
 private:
     // start, create and upload of one file on the SD card under one handle.
@@ -67,7 +74,15 @@ private:
     void setGoodBattery();
     QString card(const QString &name) const { return mFx.sim().path(QStringLiteral("/mnt/sdcard/") + name); }
     QStringList cardEntries() const;
+    // The update machine and, as DravikMain wires them, the update road.
+    OtaUpdateHandler *wireUpdateRoad();
+    // The update's worker waits before it reads the package until the test lets it go.
+    std::shared_ptr<QSemaphore> holdUpdate();
+    // A package with these commands, signed with the unit's key or not.
+    QByteArray package(const QByteArray &commands, bool sign = true);
 
+    QTemporaryDir mKeyDir;
+    UpdateTest::tKeys mKeys;
     TestBus mBus;
     TestBroker mBroker;
     mutable HandlerFixture mFx;
@@ -75,6 +90,8 @@ private:
 
 void TestMqttFiles::initTestCase()
 {
+    mKeys = UpdateTest::makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    QVERIFY(!mKeys.publicKey.isEmpty());
     QVERIFY(mBus.start());
     QVERIFY(mBroker.startAuthenticated());
     mBroker.exportSettings();
@@ -124,6 +141,29 @@ std::shared_ptr<QSemaphore> TestMqttFiles::holdWriter()
     auto release = std::make_shared<QSemaphore>();
     mFx.api().setWriterHold([release] { release->acquire(); });
     return release;
+}
+
+OtaUpdateHandler *TestMqttFiles::wireUpdateRoad()
+{
+    OtaUpdateHandler *ota = mFx.wireUpdateMachine();
+    QObject::connect(&mFx.api(), &MQTTHandler::updateLinuxFW, &mFx.main(), &DravikMain::updateLinuxFW);
+    return ota;
+}
+
+std::shared_ptr<QSemaphore> TestMqttFiles::holdUpdate()
+{
+    auto release = std::make_shared<QSemaphore>();
+    mFx.main().setUpdateHold([release] { release->acquire(); });
+    return release;
+}
+
+QByteArray TestMqttFiles::package(const QByteArray &commands, bool sign)
+{
+    QTemporaryDir stage;
+    if (!UpdateTest::installKey(mFx.sim(), mKeys))
+        return QByteArray();
+    return UpdateTest::readFile(UpdateTest::makePackage(stage.filePath(QStringLiteral("p")), { { "app", "new app" } },
+                                                        commands, sign ? mKeys.privateKey : QString()));
 }
 
 void TestMqttFiles::setGoodBattery()
@@ -562,6 +602,110 @@ void TestMqttFiles::discardRemovesOnlyWhatTheTransferWrote()
     QCOMPARE(cardEntries(), QStringList { "keep.tar" });
     mFx.api().deleteCreateFile();
     QCOMPARE(cardEntries(), QStringList { "keep.tar" });
+}
+
+// A second update request on the same handle while its update runs (the
+// package still being read) gets its error and nothing else: the running
+// update keeps its status and its package and ends as it would have. A
+// refused request of another road and a refused upload meanwhile leave it
+// too.
+void TestMqttFiles::secondUpdateRequestLeavesTheRunningUpdate()
+{
+    setGoodBattery();
+    OtaUpdateHandler *ota = wireUpdateRoad();
+    const QByteArray bytes = package("MKDIR,,/mnt/appdata/done\n");
+    QVERIFY(!bytes.isEmpty());
+    const std::shared_ptr<QSemaphore> release = holdUpdate();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    transfer("update.tar", bytes, sha256(bytes));
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(3)", "updateLinuxFW(/mnt/sdcard/update.tar)" }));
+    QVERIFY(mFx.main().isUpdateRunning());
+
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    mFx.main().dbusHandler()->requestUpdateFW(QStringLiteral("/etc/update.tar"));
+    QCOMPARE(int(mFx.main().appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
+    QCOMPARE(ota->state(), OtaUpdateHandler::STATE_INSTALLING);
+    QCOMPARE(mFx.request("files/files/sd/request/upload/other", "junk"), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), bytes);
+
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), true);
+    QVERIFY(QFileInfo(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))).isDir());
+    QTRY_COMPARE_WITH_TIMEOUT(mFx.sim().callsOf(QStringLiteral("reboot")).size(), 1, 10000);
+}
+
+void TestMqttFiles::otherRoadsFailureLeavesTheTransfer_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("an update that fails") << false;
+    QTest::newRow("a request refused") << true;
+}
+
+// An update of another road (D-Bus, the card, the cloud) fails or is
+// refused while a transfer has a verified upload in place and the next one
+// on its way: both stay, and the transfer goes on to its own update.
+void TestMqttFiles::otherRoadsFailureLeavesTheTransfer()
+{
+    QFETCH(bool, refused);
+    setGoodBattery();
+    mFx.wireUpdateMachine();
+    const QByteArray first = "the first package";
+    const QByteArray second = "the second package";
+    transfer("a.tar", first, sha256(first));
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
+    const std::shared_ptr<QSemaphore> release = holdWriter();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(second)), QStringList());
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", second));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.api().isWritingUpload());
+    QVERIFY(TransferFile::isBeingWritten(card("a.tar")));
+
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy refusal(mFx.main().dbusHandler(), &DBusHandler::fWStatus);
+    if (refused) {
+        mFx.main().dbusHandler()->requestUpdateFW(QStringLiteral("/etc/update.tar"));
+        QTRY_COMPARE_WITH_TIMEOUT(refusal.count(), 1, 10000);
+    } else {
+        const QByteArray unsigned_ = package("MKDIR,,/mnt/appdata/done\n", false);
+        QVERIFY(!unsigned_.isEmpty());
+        QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/appdata/update.tar"), unsigned_));
+        mFx.main().updateLinuxFW(QStringLiteral("/mnt/appdata/update.tar"));
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+        QCOMPARE(result.at(0).at(0).toBool(), false);
+    }
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/a.tar"), first);
+    QVERIFY(TransferFile::isBeingWritten(card("a.tar")));
+
+    mFx.signalsSeen.clear();
+    release->release();
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/a.tar"), second);
+    QVERIFY(!TransferFile::isBeingWritten(card("a.tar")));
+    QCOMPARE(cardEntries(), QStringList { "a.tar" });
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "a.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(3)", "updateLinuxFW(/mnt/sdcard/a.tar)" }));
+}
+
+// The transfer's own update fails: its package goes.
+void TestMqttFiles::ownFailedUpdateRemovesItsPackage()
+{
+    setGoodBattery();
+    wireUpdateRoad();
+    const QByteArray bytes = package("MKDIR,,/mnt/appdata/done\n", false);
+    QVERIFY(!bytes.isEmpty());
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    transfer("update.tar", bytes, sha256(bytes));
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), false);
+    QCOMPARE(cardEntries(), QStringList());
+    QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
 }
 
 QTEST_GUILESS_MAIN(TestMqttFiles)

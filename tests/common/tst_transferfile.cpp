@@ -1,0 +1,154 @@
+#include "TransferFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A writer in a process of its own that holds its hidden file until it is
+// killed, as dravik holds an upload it writes.
+class ForeignWriter
+{
+public:
+    bool start(const QString &path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return false;
+        mPid = ::fork();
+        if (mPid == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            const char ok = fd >= 0 && TransferFile::markWriting(fd) ? '1' : '0';
+            if (::write(ready[1], &ok, 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char ok = '0';
+        const bool started = mPid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1';
+        ::close(ready[0]);
+        return started;
+    }
+
+    // Killed, as a controller cut short is: the kernel lets its lock go.
+    void kill()
+    {
+        if (mPid <= 0)
+            return;
+        ::kill(mPid, SIGKILL);
+        ::waitpid(mPid, nullptr, 0);
+        mPid = -1;
+    }
+
+    ~ForeignWriter() { kill(); }
+
+private:
+    pid_t mPid = -1;
+};
+
+}
+
+// The hidden file of an upload tells a write under way (its writer holds it)
+// from what a write cut short left behind, to any process and without
+// waiting; the leftovers go, what is being written stays.
+class TestTransferFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void beingWrittenOnlyWhileAWriterHoldsIt();
+    void strangeThingsAtThePartNameAreNoWrite();
+    void leftoversGoAndWritesUnderWayStay();
+};
+
+void TestTransferFile::beingWrittenOnlyWhileAWriterHoldsIt()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("update.tar"));
+    const QString part = TransferFile::tempPath(target);
+    QCOMPARE(part, dir.filePath(QStringLiteral(".update.tar.part")));
+    QVERIFY(!TransferFile::isBeingWritten(target));
+
+    ForeignWriter writer;
+    QVERIFY(writer.start(part));
+    QVERIFY(TransferFile::isBeingWritten(target));
+    // Asking takes nothing: the writer could mark it again.
+    QVERIFY(TransferFile::isBeingWritten(target));
+    writer.kill();
+    QVERIFY(QFile::exists(part));
+    QVERIFY(!TransferFile::isBeingWritten(target));
+
+    // The same process through another descriptor sees its own writer too,
+    // and a duplicate keeps the mark after the writer's descriptor closed.
+    const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QVERIFY(TransferFile::markWriting(fd));
+    const int duplicate = ::dup(fd);
+    ::close(fd);
+    QVERIFY(TransferFile::isBeingWritten(target));
+    ::close(duplicate);
+    QVERIFY(!TransferFile::isBeingWritten(target));
+}
+
+// A link is not followed (even to a file being written) and a pipe does
+// not hold up the question.
+void TestTransferFile::strangeThingsAtThePartNameAreNoWrite()
+{
+    QTemporaryDir dir;
+    const QString held = dir.filePath(QStringLiteral("held"));
+    ForeignWriter writer;
+    QVERIFY(writer.start(held));
+    const QString linked = dir.filePath(QStringLiteral("linked.tar"));
+    QVERIFY(QFile::link(held, TransferFile::tempPath(linked)));
+    QVERIFY(!TransferFile::isBeingWritten(linked));
+
+    const QString piped = dir.filePath(QStringLiteral("piped.tar"));
+    QCOMPARE(::mkfifo(QFile::encodeName(TransferFile::tempPath(piped)).constData(), 0600), 0);
+    QVERIFY(!TransferFile::isBeingWritten(piped));
+}
+
+void TestTransferFile::leftoversGoAndWritesUnderWayStay()
+{
+    QTemporaryDir dir;
+    const auto put = [&](const QString &name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    const QStringList leftovers { ".update.tar.part", ".DCF_0001.jpg.part" };
+    const QStringList kept { "update.tar", "other.tar.part", ".hidden", ".update.tar" };
+    for (const QString &name : leftovers + kept)
+        QVERIFY(put(name));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(put(QStringLiteral("sub/.deeper.tar.part")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral(".pipe.tar.part"))).constData(), 0600), 0);
+    ForeignWriter writer;
+    QVERIFY(writer.start(dir.filePath(QStringLiteral(".written.tar.part"))));
+
+    QStringList removed = TransferFile::removeLeftovers(dir.path());
+    removed.sort();
+    QStringList expected;
+    for (const QString &name : leftovers + QStringList { ".pipe.tar.part" })
+        expected << QDir(dir.path()).absoluteFilePath(name);
+    expected.sort();
+    QCOMPARE(removed, expected);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(left, (QStringList { ".hidden", ".update.tar", ".written.tar.part", "other.tar.part", "sub", "update.tar" }));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sub/.deeper.tar.part"))));
+
+    writer.kill();
+    QCOMPARE(TransferFile::removeLeftovers(dir.path()), QStringList { dir.filePath(QStringLiteral(".written.tar.part")) });
+    QCOMPARE(TransferFile::removeLeftovers(QStringLiteral("/nonexistent/folder")), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestTransferFile)
+#include "tst_transferfile.moc"

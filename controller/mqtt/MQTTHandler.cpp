@@ -625,7 +625,7 @@ void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, Q
     auto written = std::make_shared<bool>(false);
     auto sum = std::make_shared<QByteArray>();
     // Keeps the file marked as being written until it has its name.
-    const int mark = ::dup(fd);
+    const int mark = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     mUploadWriter = QThread::create([fd, bytes, written, sum, hold = mWriterHold] {
         if (hold)
             hold();

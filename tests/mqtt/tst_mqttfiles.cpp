@@ -275,6 +275,7 @@ void TestMqttFiles::requestsAreAnsweredWhileAnUploadIsWritten()
 void TestMqttFiles::transferRequestsWaitForTheUploadBeingWritten()
 {
     QByteArray package(16 << 20, 'u');
+    mFx.api().setInstallGate([] { return true; });
     QCOMPARE(mFx.request("device/upgrade/request/start", sha256(package)), QStringList());
     QCOMPARE(mFx.request("files/files/sd/request/create/h3", "queued.tar"), QStringList());
     mFx.signalsSeen.clear();
@@ -282,7 +283,7 @@ void TestMqttFiles::transferRequestsWaitForTheUploadBeingWritten()
     QVERIFY(mFx.client().publish("files/files/sd/request/update/h3", "queued.tar"));
     QVERIFY(mFx.settle());
     QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(12)", "updateUpgradeEvent(3)",
-                                             "updateUpgradeEvent(5)" }));
+                                             "updateLinuxFW(/mnt/sdcard/queued.tar)" }));
     QCOMPARE(mFx.sim().readFile("/mnt/sdcard/queued.tar"), package);
 }
 

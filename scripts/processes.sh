@@ -65,7 +65,7 @@ keeper_of() {
     [ "$leader" = "${start_of[$1]:-}" ] && [ "$(started_at "$keeper")" = "$since" ] || return 1
     echo "$keeper"
 }
-release_keepers() { local p k; for p; do k=$(keeper_of "$p") && kill -KILL "$k" 2>/dev/null; done; return 0; }
+release_keepers() { local p k; for p; do k=$(keeper_of "$p") && { kill -KILL "$k" 2>/dev/null || true; }; done; return 0; }
 
 # Whether the group (and session) of the program started as pid $1 is still
 # its own: its leader runs with the start time it had, or its keeper runs.
@@ -84,7 +84,7 @@ running_in() {
     local groups keepers p
     groups=" $(ours_of "$@" | tr '\n' ' ') "
     [ "$groups" != "  " ] || return 0
-    keepers=" $(for p; do keeper_of "$p"; done | tr '\n' ' ') "
+    keepers=" $(for p; do keeper_of "$p" || true; done | tr '\n' ' ') "
     ps -e -o pid=,pgid=,sid=,stat=,comm= | awk -v groups="$groups" -v keepers="$keepers" \
         '$4 !~ /^Z/ && !index(keepers, " " $1 " ") && (index(groups, " " $2 " ") || index(groups, " " $3 " ")) { printf "%s:%s:%s\n", $1, $2, $5 }'
 }

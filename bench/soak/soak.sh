@@ -46,7 +46,6 @@ if [ "$PART" = recording ] || [ "$PART" = both ]; then
     # Only the figures: the pipeline's own lines go.
     "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording' \
         >"$work/dravik.rss" || true
-    echo "recording rss_mb"
     awk -v n="$ROUNDS" '$1 ~ /^[0-9]+$/ && ($1 <= 1 || $1 == n || $1 % 10 == 0) || /^recording/' "$work/dravik.rss"
     grep -q "^$ROUNDS " "$work/dravik.rss" || { echo "dravik's pipeline soak ended early: see the line above"; exit 1; }
     trend "dravik RSS over $ROUNDS recordings" "$work/dravik.rss" 3

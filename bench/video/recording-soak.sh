@@ -37,7 +37,7 @@ echo "== dravik's pipeline: ${ROUNDS:-50} recordings of ${RECORD_SECONDS:-3} s"
     cat "$work/rss"; tail -20 "$work/stderr.log"; exit 1; }
 awk '$1 == "recording" { print $2, $3 }' "$work/rss" >"$work/recording.rss"
 awk '$1 == "rtsp" { print $2, $3 }' "$work/rss" >"$work/rtsp.rss"
-awk '$2 == 1 || $2 % 10 == 0 { print }' "$work/rss"
+awk '($1 == "recording" || $1 == "rtsp") && ($2 == 1 || $2 % 10 == 0)' "$work/rss"
 trend "RSS over ${ROUNDS:-50} recordings" "$work/recording.rss" 3
 trend "RSS over ${ROUNDS:-50} RTSP branch starts and stops" "$work/rtsp.rss" 3
 if [ "${LEAKS:-0}" = 1 ]; then

@@ -139,7 +139,10 @@ QString launchValue(const GValue *value)
             return QString();
         text = QString::fromUtf8(serialized);
         g_free(serialized);
-        if (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('!')))
+        // Caps and structures come quoted and escaped already.
+        const bool quoted = text.size() > 1 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'));
+        if (quoted
+            || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('!'))))
             return text;
     }
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));

@@ -158,6 +158,17 @@ int load(int clients, int requests)
         if (!senders.back())
             return 1;
     }
+    // dravik says "ready" before its request subscriptions are in place:
+    // the load starts once a request is answered.
+    QElapsedTimer ready;
+    ready.start();
+    while (observer->messagesOn(QStringLiteral("files/filesystem/sd/update/status/probe")).isEmpty()) {
+        if (ready.elapsed() > WAIT_MSEC)
+            return 1;
+        senders[0]->publish(QStringLiteral("files/filesystem/sd/request/getStatus/probe"), QByteArray());
+        QTest::qWait(500);
+    }
+    QTest::qWait(1000);
     observer->clear();
     QElapsedTimer clock;
     clock.start();

@@ -365,6 +365,11 @@ void BluetoothHandler::deviceConnected(QString name, QString address)
 void BluetoothHandler::deviceDisconnected()
 {
     qDebug() << "Bluetooth device has been disconnected";
+    reportDisconnected();
+}
+
+void BluetoothHandler::reportDisconnected()
+{
     if (!mConnectedName.isEmpty()) {
         const int index = getBluetoothDeviceLocationFromName(mConnectedName);
         if (index >= 0)
@@ -385,10 +390,19 @@ void BluetoothHandler::deviceRemoved()
     emit bluetoothFinishedScanning(jsonWrapFoundBluetoothDevices());
 }
 
+// Every 10 s: no device connected is reported at each check, and logged only
+// when the check before found one (or there was none before).
 void BluetoothHandler::checkConnectedDevices()
 {
-    if (!connectedDevices().isEmpty())
+    const bool none = connectedDevices().isEmpty();
+    const bool changed = none != mbNoDeviceAtCheck;
+    mbNoDeviceAtCheck = none;
+    if (!none)
         return;
+    if (!changed) {
+        reportDisconnected();
+        return;
+    }
     qWarning() << "device disconnected";
     deviceDisconnected();
 }

@@ -107,6 +107,8 @@ private:
     // A request that comes while a command runs waits until the process is free.
     bool deferWhileBusy(std::function<void()> request);
     void runNextRequest();
+    // Reports that no device is connected, and sends the list again.
+    void reportDisconnected();
     QString pulseAudioLookup(const char *pipeline);
     QString execCmdLine(const QString &program, const QStringList &arguments,
                         const QProcessEnvironment &environment);
@@ -128,6 +130,8 @@ private:
     bool mbRemoveAll = false;
     bool mbInitialised = false;
     bool mbCommandRunning = false;
+    // What the last watchdog check found: its state is logged when it changes.
+    bool mbNoDeviceAtCheck = false;
     QByteArray mAnswer;
     QQueue<std::function<void()>> mWaitingRequests;
     int mCommandTimeoutMSec;

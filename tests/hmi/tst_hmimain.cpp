@@ -111,6 +111,7 @@ private slots:
     void hostileDeviceNameRunsNothing();
     void factoryResetFromAPoolThread();
     void thumbnailsKeepTheirDestinations();
+    void thumbnailReplacesOneLeftBehind();
     void shutdownSplash();
     void realControllerTakesTheCardRequest();
     void junkUpdateRequestsLeaveOnePopup();
@@ -704,6 +705,26 @@ void TestHmiMain::thumbnailsKeepTheirDestinations()
     const QString photo = unit.sim.path(QStringLiteral("/mnt/sdcard/photo.jpg"));
     unit.hmi->requestTakePicture(photo);
     QTRY_COMPARE_WITH_TIMEOUT(QImage(photo).size(), QSize(1920, 1080), 15000);
+}
+
+// A thumbnail left behind at the recording's number (its recording deleted)
+// gives way to the new grab; a grab that cannot be written is said.
+void TestHmiMain::thumbnailReplacesOneLeftBehind()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    const QString left = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0004.thumb"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0004.thumb"), "an old picture"));
+    unit.hmi->captureThumbnail(left);
+    QTRY_COMPARE_WITH_TIMEOUT(QImage(left, "JPG").size(), QSize(1920, 1080), 15000);
+    QCOMPARE(QDir(QFileInfo(left).path()).entryList({ QStringLiteral("*.part") }, QDir::Files | QDir::Hidden),
+             QStringList());
+
+    const QString nowhere = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM/gone/DCF_0005.thumb"));
+    unit.hmi->captureThumbnail(nowhere);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.logCount(QStringLiteral("could not be written")), 1, 15000);
+    QVERIFY(unit.log.text().contains(nowhere));
+    QVERIFY(!QFileInfo::exists(nowhere));
 }
 
 void TestHmiMain::shutdownSplash()

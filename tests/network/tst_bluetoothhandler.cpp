@@ -1,5 +1,6 @@
 #include "BluetoothHandler.h"
 #include "CoarseTimer.h"
+#include "LogRecorder.h"
 #include "SimBluetoothAdapter.h"
 #include "TestSim.h"
 
@@ -111,6 +112,7 @@ private slots:
     void requestDuringCommandWaits();
     void hungClientIsCut();
     void watchdogReportsInHandlerThread();
+    void watchdogLogsOncePerChange();
     void parseClientOutput_data();
     void parseClientOutput();
     void firstBluetoothSource();
@@ -500,6 +502,34 @@ void TestBluetoothHandler::watchdogReportsInHandlerThread()
     QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
     QCOMPARE(reporter, QThread::currentThread());
     QCOMPARE(unit.statuses(), (QList<int> { 1 }));
+}
+
+// Every check without a headset reports it, but only a change is logged:
+// no line every 10 s while nothing is connected.
+void TestBluetoothHandler::watchdogLogsOncePerChange()
+{
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false } });
+    LogRecorder log;
+    Unit unit(true);
+    unit.handler.watchdog()->setPeriod(100);
+    QVERIFY(unit.discover());
+    const auto disconnectedLines = [&log] {
+        return log.count(QStringLiteral("device disconnected"))
+                + log.count(QStringLiteral("Bluetooth device has been disconnected"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(unit.status.count() >= 5, WAIT);
+    QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
+    QCOMPARE(disconnectedLines(), 2);
+
+    // A headset comes (a check finds it) and goes: its going is logged once more.
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true } });
+    const int reports = unit.status.count();
+    unit.handler.checkConnectedDevices();
+    QCOMPARE(unit.status.count(), reports);
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false } });
+    QTRY_VERIFY_WITH_TIMEOUT(unit.status.count() >= reports + 5, WAIT);
+    QCOMPARE(disconnectedLines(), 4);
 }
 
 void TestBluetoothHandler::parseClientOutput_data()

@@ -136,7 +136,7 @@ for package in "$work"/pkg/*; do
     fi
     measure "$work/time" "$tool" decode "$package" "$work/out"
     read -r secs kib status < <(tail -1 "$work/time")
-    left=$(find "$work/out" "$work"/out.* -mindepth 1 2>/dev/null | wc -l)
+    left=$( (find "$work/out" "$work"/out.* -mindepth 1 2>/dev/null || true) | wc -l)
     refused=no
     [ "$status" != 0 ] && [ "$left" = 0 ] && refused=yes
     mb=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')

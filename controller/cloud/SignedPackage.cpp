@@ -88,10 +88,12 @@ bool isMemberHeader(const char *h, const char *name, qint64 &size)
             && allZero(h + 157, 100) && allZero(h + 345, 155) && octalField(h + 124, 12, size);
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
+// All of size bytes through read or write, whatever they take at a time.
+template <typename tData, typename tOp>
+bool whole(tOp op, tData *data, qint64 size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
+        const ssize_t n = op(data, size_t(size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -100,6 +102,11 @@ bool writeAll(int fd, const char *data, qint64 size)
         size -= n;
     }
     return true;
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    return whole([fd](const char *d, size_t n) { return ::write(fd, d, n); }, data, size);
 }
 
 }
@@ -157,17 +164,11 @@ bool SignedPackage::open(const QString &packagePath, QString &error)
 
 bool SignedPackage::readExactly(char *data, qint64 size)
 {
-    while (size > 0) {
-        const ssize_t n = ::read(mFd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-        mOffset += n;
-    }
-    return true;
+    return whole([this](char *d, size_t n) {
+        const ssize_t got = ::read(mFd, d, n);
+        mOffset += got > 0 ? got : 0;
+        return got;
+    }, data, size);
 }
 
 bool SignedPackage::readMemberHeader(const char *name, qint64 maxSize, qint64 &size, QString &error)

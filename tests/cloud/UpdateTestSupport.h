@@ -200,17 +200,22 @@ inline bool replacePayload(const QString &package, const QByteArray &payload)
     return !header.isEmpty() && writeFile(package, container(header, payload));
 }
 
-// gzip output of the given bytes.
-inline QByteArray gzipped(const QByteArray &data)
+// The given bytes compressed by the program (gzip, bzip2, xz).
+inline QByteArray compressedBy(const QString &compressor, const QByteArray &data, const QStringList &options = QStringList())
 {
     QProcess p;
-    p.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-9") });
+    p.start(compressor, QStringList { QStringLiteral("-c") } + options);
     if (!p.waitForStarted(30000))
         return QByteArray();
     p.write(data);
     p.closeWriteChannel();
-    p.waitForFinished(120000);
+    p.waitForFinished(300000);
     return p.readAllStandardOutput();
+}
+
+inline QByteArray gzipped(const QByteArray &data)
+{
+    return compressedBy(QStringLiteral("gzip"), data, { QStringLiteral("-9") });
 }
 
 // A compression bomb: one member of gigabytes of zeros in a few megabytes.

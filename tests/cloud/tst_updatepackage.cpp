@@ -549,18 +549,6 @@ QByteArray emptyMembers(int count)
     return members + QByteArray(1024, '\0');
 }
 
-QByteArray compressed(const QString &compressor, const QByteArray &data)
-{
-    QProcess p;
-    p.start(compressor, { QStringLiteral("-c") });
-    if (!p.waitForStarted(30000))
-        return QByteArray();
-    p.write(data);
-    p.closeWriteChannel();
-    p.waitForFinished(300000);
-    return p.readAllStandardOutput();
-}
-
 // Global extended headers, each of many records tar would parse in full.
 QByteArray globalHeaders(int count)
 {
@@ -677,12 +665,12 @@ void TestUpdatePackage::refusesHostilePackagesAtOnce()
     const QString base = earlier ? kind.chopped(8) : kind;
     if (base.startsWith(QLatin1String("members "))) {
         const QByteArray members = emptyMembers(base.mid(8).toInt());
-        QVERIFY(writeFile(package, earlier ? compressed(QStringLiteral("gzip"), earlierForm(members))
-                                           : container(fakeHeader(members.size()), compressed(QStringLiteral("gzip"), members))));
+        QVERIFY(writeFile(package, earlier ? compressedBy(QStringLiteral("gzip"), earlierForm(members))
+                                           : container(fakeHeader(members.size()), compressedBy(QStringLiteral("gzip"), members))));
     } else if (base == QLatin1String("global")) {
         const QByteArray members = globalHeaders(50);
-        QVERIFY(writeFile(package, earlier ? compressed(QStringLiteral("bzip2"), earlierForm(members))
-                                           : container(fakeHeader(members.size()), compressed(QStringLiteral("bzip2"), members))));
+        QVERIFY(writeFile(package, earlier ? compressedBy(QStringLiteral("bzip2"), earlierForm(members))
+                                           : container(fakeHeader(members.size()), compressedBy(QStringLiteral("bzip2"), members))));
     } else if (base == QLatin1String("zeros")) {
         // Sparse: the 4,000 MiB cost nothing to make.
         const qint64 size = Q_INT64_C(4000) << 20;

@@ -249,6 +249,7 @@ void TestLinuxUpdater::installsNothingWritableByOthers()
     QVERIFY(QFile::setPermissions(stagedApp, QFileDevice::Permissions(0x7777)));
     QVERIFY(ValdUpdateCreator::createUpdate(mStage.filePath(QStringLiteral("p")), QStringLiteral("u.tar"), mKeys.privateKey));
     QVERIFY(placePackage(*mSim, mStage.filePath(QStringLiteral("p/u.tar")), PACKAGE));
+    QVERIFY(mSim->writeFile(QStringLiteral("/usr/bin/app"), "old app"));
     const mode_t umaskBefore = ::umask(0);
     linuxUpdater updater;
     const int result = updater.upgradeLinux(*mMain, PACKAGE);

@@ -650,7 +650,9 @@ void TestUpdatePackage::refusesHostilePackagesAtOnce_data()
     QTest::newRow("device") << "device" << QByteArray("the package is not a regular file");
     QTest::newRow("folder") << "folder" << QByteArray("the package is not a regular file");
     QTest::newRow("signed, then a member's mode changed to 04777") << "mode" << changed;
-    QTest::newRow("signed, then a 0777 folder added") << "added folder" << changed;
+    // A folder makes the payload longer: its size is signed too.
+    QTest::newRow("signed, then a 0777 folder added") << "added folder"
+        << QByteArray("the payload's size differs from the signed one");
     QTest::newRow("signed, then an extended header put before it") << "outer extended header" << earlier;
     QTest::newRow("signed, then bytes added after its end") << "trailing bytes"
         << QByteArray("the package holds more than its two members");

@@ -616,6 +616,31 @@ QFileInfoList Fyldex::getImageList(eStorageType storage, bool withThumbnails, eD
     return getDirectoryContents(storage, jpeg, filter) + getDirectoryContents(storage, { PNG_FILE_EXT_FILTER }, filter);
 }
 
+QFileInfoList Fyldex::getAlbumMedia(const QString &folderPath)
+{
+    return getDirectoryContents(folderPath, { JPEG_FILE_EXT_FILTER, PNG_FILE_EXT_FILTER, THUMB_FILE_EXT_FILTER },
+                                kOldestFirst);
+}
+
+// The tile's rule: the name filters ignore case, this does not, so a
+// "DCF_0001.THUMB" shows (and counts) as a picture.
+bool Fyldex::isRecordingThumb(const QFileInfo &file)
+{
+    return file.suffix() == THUMB_FILE_EXT;
+}
+
+tMediaCount Fyldex::countAlbumMedia(const QString &folderPath)
+{
+    tMediaCount count;
+    for (const QFileInfo &file : getAlbumMedia(folderPath)) {
+        if (isRecordingThumb(file))
+            ++count.recordings;
+        else
+            ++count.photos;
+    }
+    return count;
+}
+
 QFileInfoList Fyldex::getVideoList(eStorageType storage, eDIRECTORY_FILTER filter)
 {
     return getDirectoryContents(storage, { AVI_FILE_EXT_FILTER, MKV_FILE_EXT_FILTER }, filter);

@@ -229,6 +229,16 @@ void TestHmiMain::reportSequences_data()
             << tReports{ { "reelUpgradeStatus", { 3, 5 } }, { "reelUpgradeStatus", { 6, 5 } },
                          { "reelUpgradeStatus", { 4, 5 } } }
             << QVector<int>{ 15, 29, 16 } << 16 << QString() << QVariant() << QStringList() << QByteArray("255");
+    // Only the connecting popup goes with the reel; the prompt waits for its
+    // answer, and a confirmation without firmware ends in the failure popup.
+    QTest::newRow("reel update prompt stays when the reel goes")
+            << tReports{ { "reelWifiStatus", { 4 } }, { "reelUpgradeStatus", { 5, 0 } }, { "reelWifiStatus", { 0 } } }
+            << QVector<int>{ 25 } << 25 << "accessoryMode" << QVariant(0) << QStringList() << QByteArray("255");
+    QTest::newRow("reel update confirmed without firmware")
+            << tReports{ { "reelUpgradeStatus", { 5, 0 } }, { "reelUpgradeStatus", { 5, 4 } },
+                         { "reelUpgradeStatus", { 6, 0 } }, { "reelUpgradeStatus", { 6, 5 } },
+                         { "reelUpgradeStatus", { 0, 0 } } }
+            << QVector<int>{ 25, 26, 29 } << 29 << QString() << QVariant() << QStringList() << QByteArray("255");
     QTest::newRow("reel battery quiet behind the reel update's battery popup")
             << tReports{ { "reelUpgradeStatus", { 4, 5 } }, { "reelBattery", { 15 } }, { "reelBattery", { 5 } } }
             << QVector<int>{ 16 } << 16 << QString() << QVariant() << QStringList() << QByteArray("255");

@@ -4,6 +4,9 @@
 #include "HmiTestHelpers.h"
 #include "HmiUnit.h"
 #include "MediaThumbnail.h"
+#include "MenuRowSetting.h"
+#include "MenuScene.h"
+#include "MenuSettingColumn.h"
 #include "Fyldex.h"
 #include "PersistenceHandler.h"
 #include "PrivateXServer.h"
@@ -101,6 +104,7 @@ private slots:
     void usbSplashOutlastsTheLink();
     void storageByFreeBytes();
     void storageWaitsForTheMediaLibrary();
+    void noBluetoothDeviceAtStart();
     void updateOfferedDeclinedAndAccepted();
     void updateWaitsForAKnownBattery();
     void updateOfferFollowsTheFile();
@@ -450,6 +454,26 @@ void TestHmiMain::storageWaitsForTheMediaLibrary()
     unit.hmi->init();
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->property("iconSDLevel").toInt(), 50, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 2, 15000);
+}
+
+// Whatever the screens showed before, no Bluetooth device counts as
+// connected once init() has run: the status bar's icon is off and the
+// settings menu names no headset.
+void TestHmiMain::noBluetoothDeviceAtStart()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start(true, false, false));
+    QObject *statusBar = unit.window->findChild<QObject *>(QStringLiteral("topStatusbar"));
+    QVERIFY(statusBar);
+    MenuScene *menu = unit.hmi->mpMenuScene;
+    QVERIFY(menu);
+    statusBar->setProperty("iconBtOn", true);
+    menu->updateConnectedBluetoothDeviceName(QStringLiteral("Field Headset"));
+    unit.hmi->init();
+    QCOMPARE(statusBar->property("iconBtOn").toBool(), false);
+    unit.hmi->showScene(MORV_TYPES::eSCENE_MENU);
+    QCOMPARE(menu->state(), MENU::eSTATE_MAIN);
+    QCOMPARE(menu->column()->getRow(3)->value(), MenuSettingColumn::getTranslatedBluetoothName(QString()));
 }
 
 // The card's archive is offered; declining puts it on the ignore list, a

@@ -24,3 +24,63 @@ start_system_bus() {
     export DBUS_SYSTEM_BUS_ADDRESS
     pids+=("$(echo "$out" | sed -n 2p)")
 }
+
+# One judged figure, in the line every benchmark prints:
+#   WHAT: FIGURE (goal GOAL): met | NOT met
+# judge WHAT FIGURE GOAL VALUE OP LIMIT, OP one of <= < >= >; a value that
+# is no number ("-": not measured) is not met. $missed counts the misses.
+missed=0
+judge() {
+    local what=$1 figure=$2 goal=$3 value=$4 op=$5 limit=$6 met
+    met=$(awk -v v="$value" -v op="$op" -v l="$limit" 'BEGIN {
+        if (v !~ /^[-+]?[0-9.]+([eE][-+]?[0-9]+)?$/) { print 0; exit }
+        v += 0; l += 0
+        print (op == "<=" ? v <= l : op == "<" ? v < l : op == ">=" ? v >= l : v > l) ? 1 : 0 }')
+    if [ "$met" = 1 ]; then
+        printf "%s: %s (goal %s): met\n" "$what" "$figure" "$goal"
+    else
+        printf "%s: %s (goal %s): NOT met\n" "$what" "$figure" "$goal"
+        missed=$((missed + 1))
+    fi
+}
+# Exit status of a benchmark: 1 when a goal was missed.
+judged() { [ "$missed" -eq 0 ]; }
+
+# Memory over rounds, judged by its trend rather than by two single samples
+# (one sample swings by several MB with the allocator's arenas): FILE holds
+# "round MB" lines; the first tenth of the rounds (at least one) warms up;
+# of the rest, the median of the last third against the median of the first
+# third is the growth judged, and the least-squares slope is printed beside.
+# trend WHAT FILE LIMIT_MB
+trend() {
+    local what=$1 file=$2 limit=$3 out
+    out=$(awk '
+        function median(a, lo, hi,    i, j, n, t, b) {
+            n = 0
+            for (i = lo; i <= hi; i++) b[++n] = a[i]
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && b[j - 1] > b[j]; j--) { t = b[j]; b[j] = b[j - 1]; b[j - 1] = t }
+            return n % 2 ? b[(n + 1) / 2] : (b[n / 2] + b[n / 2 + 1]) / 2
+        }
+        $1 ~ /^[0-9]+$/ && $1 > 0 { n++; x[n] = $1; y[n] = $2 }
+        END {
+            if (n < 2) { print "-"; exit }
+            w = int(n / 10); if (w < 1) w = 1
+            m = n - w; third = int(m / 3); if (third < 1) third = 1
+            first = median(y, w + 1, w + third); last = median(y, n - third + 1, n)
+            for (i = w + 1; i <= n; i++) { sx += x[i]; sy += y[i] }
+            mx = sx / m; my = sy / m
+            for (i = w + 1; i <= n; i++) { sxy += (x[i] - mx) * (y[i] - my); sxx += (x[i] - mx) ^ 2 }
+            slope = sxx > 0 ? sxy / sxx : 0
+            printf "%.1f %.1f %.1f %.3f %d-%d %d-%d\n", last - first, first, last, slope, x[w + 1], x[w + third],
+                x[n - third + 1], x[n]
+        }' "$file")
+    if [ "$out" = - ]; then
+        judge "$what" "too few rounds" "growth within $limit MB" - "<=" "$limit"
+        return
+    fi
+    local growth first last slope early late
+    read -r growth first last slope early late <<<"$out"
+    judge "$what" "$(printf "%+.1f MB (median of rounds %s %.1f MB against rounds %s %.1f MB; trend %+.2f MB per 10 rounds)" \
+        "$growth" "$late" "$last" "$early" "$first" "$(awk -v s="$slope" 'BEGIN { print 10 * s }')")" \
+        "growth within $limit MB" "$growth" "<=" "$limit"
+}

@@ -2,6 +2,7 @@
 // bare read of the same folder. Goal: each within twice its bare read.
 //   bench_fyldex [rounds]
 
+#include "BenchGoal.h"
 #include "Fyldex.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,10 @@ qint64 bestOf(int rounds, const std::function<void()> &work)
 bool report(const char *what, qint64 us, const char *baseline, qint64 baseUs)
 {
     const double ratio = baseUs > 0 ? double(us) / double(baseUs) : 0.0;
-    const bool met = ratio <= 2.0;
-    std::printf("%-28s %8lld us   %-28s %8lld us   ratio %.2f  %s\n", what, static_cast<long long>(us), baseline,
-                static_cast<long long>(baseUs), ratio, met ? "within 2x" : "ABOVE 2x");
-    return met;
+    return printGoal(what,
+                     benchText("%lld us, %.2fx the %s (%lld us)", static_cast<long long>(us), ratio, baseline,
+                               static_cast<long long>(baseUs)),
+                     "<= 2x", ratio <= 2.0);
 }
 
 }

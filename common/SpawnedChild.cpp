@@ -2,7 +2,10 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QHash>
 
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <cerrno>
@@ -63,26 +66,98 @@ int spawnProgram(pid_t *pid, const QString &program, const QStringList &argument
     return failure;
 }
 
-void *collect(void *pid)
+// Children killed but not ended yet, by command. Never destroyed: a
+// collector may still run while the program exits.
+struct tStuck {
+    pid_t pid = -1;         // the last of them, for the log
+    int count = 0;
+    bool refusalSaid = false;
+};
+
+std::mutex &stuckLock()
 {
-    int status = 0;
-    while (::waitpid(pid_t(reinterpret_cast<intptr_t>(pid)), &status, 0) < 0 && errno == EINTR) {
+    static std::mutex *lock = new std::mutex;
+    return *lock;
+}
+
+QHash<QString, tStuck> &stuckChildren()
+{
+    static QHash<QString, tStuck> *children = new QHash<QString, tStuck>;
+    return *children;
+}
+
+// Whether a child of the command is still stuck; the first refusal is said.
+bool stuckRefuses(const QString &command)
+{
+    std::lock_guard<std::mutex> locked(stuckLock());
+    const auto it = stuckChildren().find(command);
+    if (it == stuckChildren().end())
+        return false;
+    if (!it->refusalSaid) {
+        it->refusalSaid = true;
+        qWarning("not started while its last child %d does not end: %s", int(it->pid), qPrintable(command));
     }
+    return true;
+}
+
+void stuckBegins(const QString &command, pid_t pid)
+{
+    std::lock_guard<std::mutex> locked(stuckLock());
+    tStuck &stuck = stuckChildren()[command];
+    stuck.pid = pid;
+    ++stuck.count;
+}
+
+void stuckEnds(const QString &command, pid_t pid)
+{
+    std::lock_guard<std::mutex> locked(stuckLock());
+    const auto it = stuckChildren().find(command);
+    if (it == stuckChildren().end())
+        return;
+    qWarning("stuck child %d has ended: %s", int(pid), qPrintable(command));
+    if (--it->count <= 0)
+        stuckChildren().erase(it);
+}
+
+struct tCollect {
+    pid_t pid;
+    QString command;        // empty: a detached child, not a stuck one
+};
+
+void *collect(void *job)
+{
+    const std::unique_ptr<tCollect> collect(static_cast<tCollect *>(job));
+    int status = 0;
+    while (::waitpid(collect->pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!collect->command.isEmpty())
+        stuckEnds(collect->command, collect->pid);
     return nullptr;
 }
 
 // Nobody waits for the child here: a thread of its own collects its end, so
 // it does not stay a zombie.
-void collectLater(pid_t pid)
+void collectLater(pid_t pid, const QString &command = QString())
 {
+    if (!command.isEmpty())
+        stuckBegins(command, pid);
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     pthread_attr_setstacksize(&attributes, PTHREAD_STACK_MIN > 65536 ? PTHREAD_STACK_MIN : 65536);
     pthread_t thread;
-    if (pthread_create(&thread, &attributes, collect, reinterpret_cast<void *>(intptr_t(pid))) != 0)
+    tCollect *job = new tCollect { pid, command };
+    if (pthread_create(&thread, &attributes, collect, job) != 0) {
         qWarning("no thread to collect child %d", int(pid));
+        delete job;
+    }
     pthread_attr_destroy(&attributes);
+}
+
+// The program and its arguments, as one key.
+QString commandOf(const QString &program, const QStringList &arguments)
+{
+    return (QStringList(program) + arguments).join(QLatin1Char(' '));
 }
 
 }
@@ -97,6 +172,10 @@ SpawnedChild::~SpawnedChild()
 bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, const QStringList &environment,
                          bool mergeChannels)
 {
+    mCommand = commandOf(program, arguments);
+    mbRefused = stuckRefuses(mCommand);
+    if (mbRefused)
+        return false;
     int out[2];
     int err[2] = { -1, -1 };
     if (::pipe2(out, O_CLOEXEC) != 0)
@@ -157,6 +236,7 @@ bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
 {
     QElapsedTimer elapsed;
     elapsed.start();
+    bool endSeen = false;
     while (mPid > 0) {
         if ((stop && *stop) || (timeoutMSec > 0 && elapsed.elapsed() >= timeoutMSec)) {
             killGroup();
@@ -169,7 +249,7 @@ bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
         }
         pollfd fds[3];
         nfds_t count = 0;
-        for (const int fd : { mOut, mErr, mPidFd }) {
+        for (const int fd : { mOut, mErr, endSeen ? -1 : mPidFd }) {
             if (fd >= 0)
                 fds[count++] = pollfd { fd, POLLIN, 0 };
         }
@@ -177,7 +257,10 @@ bool SpawnedChild::waitForEnd(int timeoutMSec, const std::atomic<bool> *stop)
         ::poll(fds, count, SLICE_MSEC);
         readAvailable(mOut, mOutput);
         readAvailable(mErr, mErrors);
+        const bool ended = count > 0 && fds[count - 1].fd == mPidFd && (fds[count - 1].revents & POLLIN);
         reap(WNOHANG);
+        // Ended but not collectable yet (held by a tracer): its time limit still counts.
+        endSeen = endSeen || (ended && mPid > 0);
     }
     // What it wrote before its end; a descendant holding the pipe is not waited for.
     readAvailable(mOut, mOutput);
@@ -192,18 +275,22 @@ void SpawnedChild::killGroup()
     ::kill(-mPid, SIGKILL);
     QElapsedTimer killed;
     killed.start();
+    // A child that ended but cannot be collected yet (a tracer holds it)
+    // keeps its descriptor readable: slept on from then on, not spun on.
+    bool endSeen = false;
     while (mPid > 0 && killed.elapsed() < KILL_WAIT_MSEC) {
-        if (mPidFd >= 0) {
+        if (mPidFd >= 0 && !endSeen) {
             pollfd end { mPidFd, POLLIN, 0 };
-            ::poll(&end, 1, SLICE_MSEC);
+            endSeen = ::poll(&end, 1, SLICE_MSEC) > 0;
         } else {
             ::usleep(SLICE_MSEC * 1000);
         }
         reap(WNOHANG);
     }
     if (mPid > 0) {
-        qWarning("child %d did not end when killed; it is collected when it does", int(mPid));
-        collectLater(mPid);
+        qWarning("child %d did not end when killed; it is collected when it does, and its command not started "
+                 "again until then: %s", int(mPid), qPrintable(mCommand));
+        collectLater(mPid, mCommand);
         mPid = -1;
     }
 }

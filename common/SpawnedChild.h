@@ -16,7 +16,11 @@
 // standard input is /dev/null, its output and errors are captured, and it
 // inherits no descriptor beyond the standard three and no signal handler. It
 // leads a process group of its own: at its time limit the group goes, with
-// whatever the child started in it.
+// whatever the child started in it. A child that does not end when killed
+// (stuck in the kernel) is remembered by its command (program and
+// arguments) until it is collected: the same command is not started again
+// meanwhile, so a poller that runs it every round leaves one such child
+// behind, not one a round.
 class SpawnedChild
 {
 public:
@@ -25,7 +29,8 @@ public:
     SpawnedChild(const SpawnedChild &) = delete;
     SpawnedChild &operator=(const SpawnedChild &) = delete;
 
-    // program: a path, or a name looked up in this process's PATH.
+    // program: a path, or a name looked up in this process's PATH. False
+    // also while the last child of the same command is stuck (refused()).
     bool spawn(const QString &program, const QStringList &arguments, const QStringList &environment,
                bool mergeChannels);
     // Collects the output until the child ends; false when it was killed
@@ -42,6 +47,9 @@ public:
     // thread of its own, which collects it whenever it ends.
     static constexpr int KILL_WAIT_MSEC = 2000;
 
+    // Not started: the last child of the same command was killed and has
+    // not ended yet. Said once in the log while it lasts.
+    bool refused() const { return mbRefused; }
     bool exitedNormally() const { return mbExited; }
     int exitCode() const { return mExitCode; }
     const QByteArray &output() const { return mOutput; }
@@ -53,10 +61,12 @@ private:
     void killGroup();
     void closeDescriptors();
 
+    QString mCommand;
     pid_t mPid = -1;
     int mOut = -1;
     int mErr = -1;
     int mPidFd = -1;
+    bool mbRefused = false;
     bool mbExited = false;
     int mExitCode = -1;
     QByteArray mOutput;

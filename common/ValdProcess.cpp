@@ -78,9 +78,11 @@ ValdProcess::tResult ValdProcess::run(const QString &program, const QStringList 
         name = words.takeFirst();
     }
     SpawnedChild child;
-    if (!child.spawn(SysEnv::program(name), words, childEnvironment(extraEnvironment), mergeChannels))
-        return tResult();
     tResult result;
+    if (!child.spawn(SysEnv::program(name), words, childEnvironment(extraEnvironment), mergeChannels)) {
+        result.refused = child.refused();
+        return result;
+    }
     result.started = true;
     result.timedOut = !child.waitForEnd(timeoutMSec, stop);
     result.finished = child.exitedNormally();

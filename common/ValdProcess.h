@@ -21,6 +21,7 @@ public:
         QByteArray output;      // standard output
         QByteArray errors;      // standard error
         bool timedOut = false;  // killed at its time limit or on a stop request
+        bool refused = false;   // not started: the last run of this command is stuck (see run())
         bool ok() const { return finished && exitCode == 0; }
     };
 
@@ -36,7 +37,10 @@ public:
     // a fork of a process holding a video line write-protects every page the
     // line writes, so each frame then pays in page faults, for every child.
     // It leads a process group of its own; the timeout or the stop ends the
-    // whole group, and waits a bounded time for the child's end.
+    // whole group, and waits a bounded time for the child's end. One that
+    // does not end then (stuck in the kernel) is collected later; until it
+    // is, the same command (program and arguments) is refused at once, so a
+    // poller leaves one stuck child behind, not one a round.
     static tResult run(const QString &program, const QStringList &arguments = QStringList(),
                        int timeoutMSec = 30000, bool mergeChannels = false);
     // The same with variables added to the child's environment (LC_ALL=C for

@@ -7,7 +7,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -15,6 +14,11 @@
 #include <algorithm>
 #include <vector>
 #include <cmath>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace VALD_FILE_HANDLER;
 using FYLDEX_REPORT::say;
@@ -86,21 +90,68 @@ bool isFreeFor(const QString &path, const QString &extension)
 // number taken: no later capture gets its name, and so no upload lands on it.
 const QString kGivenMarkName = QStringLiteral(".dcf_given");
 
-int givenMark(const QString &folderPath)
+QString givenMarkPath(const QString &folderPath)
 {
-    QFile mark(folderPath + QLatin1Char('/') + kGivenMarkName);
-    if (!mark.open(QIODevice::ReadOnly))
-        return 0;
-    bool ok = false;
-    const int number = QString::fromLatin1(mark.read(16)).trimmed().toInt(&ok, 10);
-    return ok && number > 0 && number <= kLastFile ? number : 0;
+    return folderPath + QLatin1Char('/') + kGivenMarkName;
 }
 
-// Written atomically: a mark cut short by a power loss would read as none.
+// Whatever sits at the mark's name is only read when it is a plain file: it is
+// opened without following a link and without waiting for a writer (a FIFO).
+// A mark that is not there reads as none; one that cannot be read is said.
+int givenMark(const QString &folderPath)
+{
+    const QString path = givenMarkPath(folderPath);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            say("%s the last given number in %s cannot be read %s\n", path);
+        return 0;
+    }
+    struct stat status {};
+    char text[17] = {};
+    ssize_t length = -1;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        length = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    bool ok = false;
+    const int number = length > 0 ? QString::fromLatin1(text, int(length)).trimmed().toInt(&ok, 10) : 0;
+    if (!ok || number <= 0 || number > kLastFile) {
+        say("%s the last given number in %s cannot be read %s\n", path);
+        return 0;
+    }
+    return number;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+// A new file renamed over the name: a power loss leaves the old mark or the
+// new one, and a link or a FIFO at the name is replaced, never written through.
 bool writeGivenMark(const QString &folderPath, int number)
 {
-    QSaveFile mark(folderPath + QLatin1Char('/') + kGivenMarkName);
-    return mark.open(QIODevice::WriteOnly) && mark.write(QByteArray::number(number) + '\n') > 0 && mark.commit();
+    const QByteArray mark = QFile::encodeName(givenMarkPath(folderPath));
+    const QByteArray temp = QFile::encodeName(TransferFile::tempPath(givenMarkPath(folderPath)));
+    ::unlink(temp.constData());   // one a cut-short write left; a link there goes, not what it names
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, QByteArray::number(number) + '\n') && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temp.constData(), mark.constData()) == 0)
+        return true;
+    ::unlink(temp.constData());
+    return false;
 }
 
 QString textOf(const QByteArray &bytes)
@@ -562,6 +613,31 @@ QFileInfoList Fyldex::getImageList(eStorageType storage, bool withThumbnails, eD
     if (withThumbnails)
         jpeg << THUMB_FILE_EXT_FILTER;
     return getDirectoryContents(storage, jpeg, filter) + getDirectoryContents(storage, { PNG_FILE_EXT_FILTER }, filter);
+}
+
+QFileInfoList Fyldex::getAlbumMedia(const QString &folderPath)
+{
+    return getDirectoryContents(folderPath, { JPEG_FILE_EXT_FILTER, PNG_FILE_EXT_FILTER, THUMB_FILE_EXT_FILTER },
+                                kOldestFirst);
+}
+
+// The tile's rule: the name filters ignore case, this does not, so a
+// "DCF_0001.THUMB" shows (and counts) as a picture.
+bool Fyldex::isRecordingThumb(const QFileInfo &file)
+{
+    return file.suffix() == THUMB_FILE_EXT;
+}
+
+tMediaCount Fyldex::countAlbumMedia(const QString &folderPath)
+{
+    tMediaCount count;
+    for (const QFileInfo &file : getAlbumMedia(folderPath)) {
+        if (isRecordingThumb(file))
+            ++count.recordings;
+        else
+            ++count.photos;
+    }
+    return count;
 }
 
 QFileInfoList Fyldex::getVideoList(eStorageType storage, eDIRECTORY_FILTER filter)

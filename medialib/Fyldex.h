@@ -73,6 +73,13 @@ public:
                                       VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
     static QFileInfoList getVideoList(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
     static QFileInfoList getAudioList(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
+    // The gallery's one rule for a folder's media, which its page shows and its
+    // row and information count: the photos (".jpg", ".png") and the recordings
+    // through their ".thumb" pictures, oldest first; a recording without its
+    // picture is not shown, so not counted.
+    static QFileInfoList getAlbumMedia(const QString &folderPath);
+    static bool isRecordingThumb(const QFileInfo &file);
+    static VALD_FILE_HANDLER::tMediaCount countAlbumMedia(const QString &folderPath);
     static QJsonArray getJsonFileList(VALD_FILE_HANDLER::eStorageType storage, const QFileInfoList &files);
     static QJsonArray getJSONDirectoryContents(VALD_FILE_HANDLER::eStorageType storage);
     static QJsonArray getJSONDirectoryContents(VALD_FILE_HANDLER::eStorageType storage, const QStringList &nameFilters);

@@ -42,6 +42,13 @@ enum eDIRECTORY_FILTER {
     ALL_FOLDERS = 17
 };
 
+// What the gallery shows of a folder: photos and recordings (each recording
+// through its thumbnail picture).
+struct tMediaCount {
+    int photos = 0;
+    int recordings = 0;
+};
+
 const QString JPEG_FILE_EXT = QStringLiteral("jpg");
 const QString PNG_FILE_EXT = QStringLiteral("png");
 const QString THUMB_FILE_EXT = QStringLiteral("thumb");

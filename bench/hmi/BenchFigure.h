@@ -1,6 +1,8 @@
 #ifndef BENCHFIGURE_H
 #define BENCHFIGURE_H
 
+#include "../BenchGoal.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -36,22 +38,16 @@ inline double benchRatio(qint64 us, qint64 baseUs)
     return baseUs > 0 ? double(us) / double(baseUs) : 0.0;
 }
 
-// One comparison: the ratio of the medians and of the best rounds.
-inline void printBenchRatio(const char *what, const tBenchFigure &figure, const tBenchFigure &base)
-{
-    std::printf("  %-40s ratio median %.2f  best %.2f\n", what, benchRatio(figure.median(), base.median()),
-                benchRatio(figure.best(), base.best()));
-}
-
-// A goal, judged by the medians (a best round says little of what a user
-// meets); the best rounds' ratio is printed beside it.
+// A goal on the ratio to a floor, judged by the medians (a best round says
+// little of what a user meets); the best rounds' ratio is printed beside.
 inline bool printBenchGoal(const char *what, const tBenchFigure &figure, const tBenchFigure &base, double limit)
 {
     const double median = benchRatio(figure.median(), base.median());
-    const bool met = median <= limit;
-    std::printf("  %-40s ratio median %.2f  best %.2f  %s %.1fx\n", what, median,
-                benchRatio(figure.best(), base.best()), met ? "within" : "ABOVE", limit);
-    return met;
+    return printGoal(what,
+                     benchText("ratio of the medians %.2f (%lld against %lld us), of the best rounds %.2f", median,
+                               static_cast<long long>(figure.median()), static_cast<long long>(base.median()),
+                               benchRatio(figure.best(), base.best())),
+                     benchText("<= %.1fx", limit).c_str(), median <= limit);
 }
 
 #endif // BENCHFIGURE_H

@@ -4,8 +4,9 @@
 //     asks for); goal: within 1.5x of the listing;
 //   - a page turn near the start, in the middle and at the end of the list;
 //     goal: every place within 1.5x of the cheapest;
-//   - entering edit mode until drawn, beside a redraw of the whole window
-//     with nothing changed in what it shows.
+//   - entering edit mode until drawn, against the least change of the same
+//     window until drawn (one pixel's colour: one frame of the whole window,
+//     the floor of any change shown); goal: within 2x of it.
 // Goals are judged by the median rounds; the best rounds are printed beside.
 // Run it on a display (xvfb-run -a vald_gallery_bench):
 //   vald_gallery_bench [--files N] [--rounds R] [--card DCIM]
@@ -20,6 +21,7 @@
 #include "MorvTranslator.h"
 #include "ThumbnailGrid.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -85,7 +87,8 @@ public:
         mEngine.rootContext()->setContextProperty(QStringLiteral("rootItem"), MorvTranslator::getInstance());
         QQmlComponent component(&mEngine);
         component.setData("import QtQuick 2.9\nItem { width: 1024; height: 600\n"
-                          "GalleryScene { objectName: \"galleryScene\"; anchors.fill: parent; visible: false } }",
+                          "GalleryScene { objectName: \"galleryScene\"; anchors.fill: parent; visible: false }\n"
+                          "Rectangle { objectName: \"benchDot\"; width: 1; height: 1; color: \"#000000\" } }",
                           QUrl(QStringLiteral("qrc:/qml/GalleryBench.qml")));
         mRoot = qobject_cast<QQuickItem *>(component.create());
         if (!mRoot) {
@@ -121,9 +124,16 @@ public:
         return !grid()->thumbnails().isEmpty();
     }
 
-    // A change the whole scene is drawn again for, with nothing to see: a
-    // window only asked to update may skip a frame that has no changes.
-    void touchAll() { mRoot->setOpacity(mRoot->opacity() < 1.0 ? 1.0 : 0.999); }
+    // The least change a window can show: one pixel's colour. Drawing it is
+    // a frame of the whole window with one node changed, which any change of
+    // the gallery costs at least (a window only asked to update may skip a
+    // frame that has no changes).
+    void touchPixel()
+    {
+        auto *dot = mRoot->findChild<QQuickItem *>(QStringLiteral("benchDot"));
+        mDot = !mDot;
+        dot->setProperty("color", QColor(mDot ? 0x010101 : 0x000000));
+    }
 
     // Times work() up to the frame that shows its result with the pictures.
     qint64 timeDrawn(const std::function<void()> &work, bool *ok)
@@ -141,6 +151,7 @@ private:
     QQuickItem *mRoot = nullptr;
     QScopedPointer<GalleryScene> mScene;
     QTimer mTick;
+    bool mDot = false;
     FrameWaiter mFrameWaiter { mWindow, WAIT_MS };
 };
 
@@ -223,12 +234,12 @@ int main(int argc, char *argv[])
     const tBenchFigure atEnd = pageTurns(w, std::max(0, lastPage - step), turns, &ok);
 
     tBenchFigure edit;
-    tBenchFigure redraw;
+    tBenchFigure leastChange;
     for (int i = 0; i < rounds; ++i) {
         edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
         w.scene()->onButtonClick(GALLERY::BACK_EXIT);
         w.waitDrawn([] { return true; });
-        redraw.add(w.timeDrawn([&w] { w.touchAll(); }, &ok));
+        leastChange.add(w.timeDrawn([&w] { w.touchPixel(); }, &ok));
     }
 
     std::printf("card of %d files listed by libfyldex, %d in the gallery, %d rounds, %s\n", listed, files, rounds,
@@ -241,7 +252,7 @@ int main(int argc, char *argv[])
     printBenchLine("page turn in the middle", middle);
     printBenchLine("page turn at the end", atEnd);
     printBenchLine("edit mode entered, drawn", edit);
-    printBenchLine("redraw of the unchanged window", redraw);
+    printBenchLine("least change drawn (one pixel)", leastChange);
     bool met = printBenchGoal("first page drawn / listing", shown, listing, 1.5);
     const tBenchFigure *cheapest = &nearStart;
     for (const tBenchFigure *place : { &middle, &atEnd }) {
@@ -251,7 +262,9 @@ int main(int argc, char *argv[])
     met = printBenchGoal("page turn, middle / cheapest place", middle, *cheapest, 1.5) && met;
     met = printBenchGoal("page turn, end / cheapest place", atEnd, *cheapest, 1.5) && met;
     met = printBenchGoal("page turn, start / cheapest place", nearStart, *cheapest, 1.5) && met;
-    printBenchRatio("edit mode / redraw of the window", edit, redraw);
+    met = printBenchGoal("edit mode / least change drawn", edit, leastChange, 2.0) && met;
+    if (leastChange.median() > edit.median())
+        std::printf("the least change cost more than edit mode: the floor is no lower bound here\n");
     if (!ok)
         std::printf("some page was not drawn within %d ms\n", WAIT_MS);
     return ok && met ? 0 : 1;

@@ -8,8 +8,9 @@
 #                      window of the same size: the least any receiver of
 #                      this stream does
 # The last two are measured alike: latency from a frame leaving dravik's
-# display branch (its last packet, also sent to the recorder port) to the
-# window's swap after drawing it, and the process's CPU time per frame that
+# display branch (its last packet, also sent to the recorder port, matched to
+# the frame drawn by its RTP timestamp) to the first swap of the window that
+# showed that frame, and the process's CPU time per frame that
 # arrived. All three run in rounds, in an order that turns each round, so
 # that a busy machine weighs on each alike; each figure is the median round,
 # and the ratio compares the medians.
@@ -129,17 +130,20 @@ row "pomelux (whole program) *" "-" "-" "$pomelux_cpu"
 row "receiver + video item" "$receiver_mean" "$receiver_p95" "$receiver_cpu"
 row "bare QML window, same sink" "$bare_mean" "$bare_p95" "$bare_cpu"
 [ -s "$work/receiver" ] && [ -s "$work/bare" ] || { echo "rounds failed: $(tail -n 3 "$work/harness.log")"; exit 1; }
-awk -v rc="$receiver_cpu" -v bc="$bare_cpu" -v rm="$receiver_mean" -v bm="$bare_mean" 'BEGIN {
-    printf "receiver / bare: CPU per frame %.2fx, latency %+.2f ms (%+.2f of a frame at 15 fps)\n",
-        rc / bc, rm - bm, (rm - bm) / (1000 / 15) }'
+judge "receiver CPU per frame" "$receiver_cpu ms, $(awk -v r="$receiver_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", r / b }')x the bare window's $bare_cpu ms" \
+    "<= 1.1x" "$(awk -v r="$receiver_cpu" -v b="$bare_cpu" 'BEGIN { print r / b }')" "<=" 1.1
+judge "receiver latency" "$receiver_mean ms, the bare window $bare_mean ms" "within 33 ms (half a frame at 15 fps) of the bare window's" \
+    "$(awk -v r="$receiver_mean" -v b="$bare_mean" 'BEGIN { print r - b }')" "<=" 33
 echo "* its opaque bars and screens cover part of the picture, which is then not drawn: not like-for-like"
 
-[ "${PROFILE:-0}" = 1 ] || exit 0
-command -v perf >/dev/null || { echo "PROFILE=1 needs perf (Debian package linux-perf)"; exit 1; }
-for k in receiver bare; do
-    arg=(); [ "$k" = bare ] && arg=(--bare)
-    FRAMES=$FRAMES perf record -q -F 499 -o "$work/$k.perf" "$harness" "${arg[@]}" >/dev/null 2>>"$work/harness.log" || true
-    echo "$k: share of CPU time"
-    perf report -q -i "$work/$k.perf" --no-children --sort dso --stdio 2>/dev/null | head -n 6 \
-        | sed 's/\[JIT\] tid [0-9]*/software GL rasteriser (llvmpipe, JIT code)/'
-done
+if [ "${PROFILE:-0}" = 1 ]; then
+    command -v perf >/dev/null || { echo "PROFILE=1 needs perf (Debian package linux-perf)"; exit 1; }
+    for k in receiver bare; do
+        arg=(); [ "$k" = bare ] && arg=(--bare)
+        FRAMES=$FRAMES perf record -q -F 499 -o "$work/$k.perf" "$harness" "${arg[@]}" >/dev/null 2>>"$work/harness.log" || true
+        echo "$k: share of CPU time"
+        perf report -q -i "$work/$k.perf" --no-children --sort dso --stdio 2>/dev/null | head -n 6 \
+            | sed 's/\[JIT\] tid [0-9]*/software GL rasteriser (llvmpipe, JIT code)/'
+    done
+fi
+judged

@@ -5,11 +5,16 @@
 // minimal item: the work any receiver of this stream must do.
 //
 // Both are measured over the same stretch. dravik's display branch sends each
-// frame to the recorder port as well; a thread here stamps the last packet of
-// every frame (RTP marker) as it arrives there. A frame's latency is the time
-// from that stamp to the first swap of the window after the sink announced
-// the frame. CPU time is the whole process's over the frames that arrived
-// while counting, so frames the window never showed still count as sent.
+// frame to the recorder port as well, the same RTP packets; a thread here
+// stamps the last packet of every frame (RTP marker) as it arrives there, by
+// its RTP timestamp. Probes on the depayloader of the window's chain tell the
+// RTP timestamp of each frame it passes on (by the frame's presentation
+// time), and when the window synchronises its scene the sink's last sample is
+// the frame it draws. A frame's latency is the time from its own stamp to the
+// first swap that showed it: a window that falls behind shows old frames, and
+// their latency counts in full. CPU time is the whole process's over the
+// frames that arrived while counting, so frames the window never showed
+// still count as sent.
 // Prints "shown mean_ms p95_ms cpu_ms_per_frame arrived" after FRAMES shown
 // frames.
 #include <gst/gst.h>
@@ -35,6 +40,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -45,10 +51,47 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 QMutex gLock;
-Clock::time_point gLastMarker;
-bool gHaveMarker = false;
 std::atomic<int> gArrived { 0 };
 std::atomic<bool> gRunning { true };
+
+// The last few hundred entries of KEY -> VALUE, newest last (a second at
+// most: a frame drawn later than that has no stamp left and is not counted).
+template <typename K, typename V> class Recent
+{
+public:
+    void add(K key, V value)
+    {
+        mEntries.emplace_back(key, value);
+        if (mEntries.size() > 512)
+            mEntries.pop_front();
+    }
+    bool find(K key, V *value) const
+    {
+        for (auto e = mEntries.rbegin(); e != mEntries.rend(); ++e) {
+            if (e->first == key) {
+                *value = e->second;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::deque<std::pair<K, V>> mEntries;
+};
+
+// Under gLock: when each frame's last packet reached the recorder port, by
+// RTP timestamp, and the RTP timestamp of each frame out of the window's
+// depayloader, by presentation time.
+Recent<quint32, Clock::time_point> gMarkers;
+Recent<GstClockTime, quint32> gFrames;
+// The depayloader's streaming thread only: the packet it is taking in.
+quint32 gPacketStamp = 0;
+
+quint32 rtpTimestamp(const unsigned char *packet)
+{
+    return quint32(packet[4]) << 24 | quint32(packet[5]) << 16 | quint32(packet[6]) << 8 | packet[7];
+}
 
 void stampMarkers(int port)
 {
@@ -67,13 +110,53 @@ void stampMarkers(int port)
     while (gRunning) {
         const ssize_t n = ::recv(fd, packet, sizeof packet, 0);
         if (n >= 12 && (packet[1] & 0x80)) {
+            const Clock::time_point now = Clock::now();
             QMutexLocker lock(&gLock);
-            gLastMarker = Clock::now();
-            gHaveMarker = true;
+            gMarkers.add(rtpTimestamp(packet), now);
             ++gArrived;
         }
     }
     ::close(fd);
+}
+
+// The depayloader pushes a frame out while it takes in the frame's last
+// packet, on the same thread: the packet's RTP timestamp is the frame's.
+GstPadProbeReturn packetIn(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstMapInfo map;
+    GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        if (map.size >= 12)
+            gPacketStamp = rtpTimestamp(map.data);
+        gst_buffer_unmap(buffer, &map);
+    }
+    return GST_PAD_PROBE_OK;
+}
+
+GstPadProbeReturn frameOut(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (buffer && GST_BUFFER_PTS_IS_VALID(buffer)) {
+        QMutexLocker lock(&gLock);
+        gFrames.add(GST_BUFFER_PTS(buffer), gPacketStamp);
+    }
+    return GST_PAD_PROBE_OK;
+}
+
+void watchDepayloader(GstElement *pipeline, const char *name)
+{
+    GstElement *depay = gst_bin_get_by_name(GST_BIN(pipeline), name);
+    if (!depay) {
+        std::fprintf(stderr, "no depayloader %s in the chain\n", name);
+        std::exit(1);
+    }
+    GstPad *in = gst_element_get_static_pad(depay, "sink");
+    GstPad *out = gst_element_get_static_pad(depay, "src");
+    gst_pad_add_probe(in, GST_PAD_PROBE_TYPE_BUFFER, packetIn, nullptr, nullptr);
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, frameOut, nullptr, nullptr);
+    gst_object_unref(in);
+    gst_object_unref(out);
+    gst_object_unref(depay);
 }
 
 double cpuMs()
@@ -90,30 +173,40 @@ class FrameMeter
 public:
     FrameMeter(int frames, QGuiApplication &app) : mFrames(frames), mApp(app) { }
 
-    // GUI thread: the sink announced a frame.
-    void announced()
+    void setSink(GstElement *sink) { mSink = sink; }
+
+    // Render thread, the scene synchronised: the frame the sink holds now is
+    // the one this frame draws.
+    void synchronised()
     {
+        GstSample *sample = nullptr;
+        if (mSink)
+            g_object_get(mSink, "last-sample", &sample, nullptr);
+        GstBuffer *buffer = sample ? gst_sample_get_buffer(sample) : nullptr;
         QMutexLocker lock(&gLock);
-        if (gHaveMarker) {
-            mPendingMarker = gLastMarker;
-            mPending = true;
-        }
+        mDrawnKnown = buffer && GST_BUFFER_PTS_IS_VALID(buffer) && gFrames.find(GST_BUFFER_PTS(buffer), &mDrawnStamp)
+                && gMarkers.find(mDrawnStamp, &mDrawnMarker);
+        if (sample)
+            gst_sample_unref(sample);
     }
 
-    // Render thread: the window showed what it drew.
+    // Render thread: the window showed what it drew; a frame counts at its
+    // first showing.
     void swapped()
     {
+        const Clock::time_point now = Clock::now();
         QMutexLocker lock(&gLock);
-        if (!mPending)
+        if (!mDrawnKnown || (mCounted && mDrawnStamp == mLastStamp))
             return;
-        mPending = false;
+        mCounted = true;
+        mLastStamp = mDrawnStamp;
         if (++mSeen == WARMUP) {
             mCpuStart = cpuMs();
             mArrivedStart = gArrived;
         }
         if (mSeen <= WARMUP)
             return;
-        mLatencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - mPendingMarker).count());
+        mLatencies.push_back(std::chrono::duration<double, std::milli>(now - mDrawnMarker).count());
         if (int(mLatencies.size()) == mFrames)
             finish();
     }
@@ -137,8 +230,12 @@ private:
 
     const int mFrames;
     QGuiApplication &mApp;
-    Clock::time_point mPendingMarker;
-    bool mPending = false;
+    GstElement *mSink = nullptr;
+    bool mDrawnKnown = false;
+    quint32 mDrawnStamp = 0;
+    Clock::time_point mDrawnMarker;
+    bool mCounted = false;
+    quint32 mLastStamp = 0;
     std::vector<double> mLatencies;
     double mCpuStart = 0;
     int mArrivedStart = 0;
@@ -161,9 +258,6 @@ public:
         g_signal_connect(sink, "update", G_CALLBACK(&BareVideo::onUpdate), this);
     }
 
-signals:
-    void frameAvailable();
-
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override
     {
@@ -175,7 +269,6 @@ protected:
 private:
     static void onUpdate(GstElement *, BareVideo *self)
     {
-        emit self->frameAvailable();
         self->update();
     }
 
@@ -206,7 +299,8 @@ void showReceiver(QQuickView &view, FrameMeter &meter)
     view.rootContext()->setContextProperty(QStringLiteral("videoSurface"), handler->mpVideoSurface);
     load(view, QByteArray("import QtQuick 2.9\nimport VideoItem 1.0\nVideoItem { surface: videoSurface; ")
                        + WINDOW_SIZE + " }");
-    QObject::connect(handler, &VideoHandler::frameAvailable, [&meter] { meter.announced(); });
+    watchDepayloader(handler->pipeline(), "jpeg_depayloader");
+    meter.setSink(handler->mpVideoSurface->sink());
 }
 
 // The receiver's chain as one launch line, the UDP source as it sets it.
@@ -215,7 +309,7 @@ GstElement *bareLaunch()
     const QByteArray line = "udpsrc address=127.0.0.1 port=" + QByteArray::number(SysEnv::port("UI_VIDEO_PORT", 5006))
             + " buffer-size=3145728"
               " caps=\"application/x-rtp,payload=(int)26,encoding-name=(string)JPEG,media=(string)video\""
-              " ! rtpjpegdepay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420"
+              " ! rtpjpegdepay name=depay ! jpegparse ! jpegdec ! videoconvert ! video/x-raw,format=I420"
               " ! qtquick2videosink name=sink sync=false";
     GError *error = nullptr;
     GstElement *pipeline = gst_parse_launch(line.constData(), &error);
@@ -236,8 +330,9 @@ GstElement *showBare(QQuickView &view, FrameMeter &meter)
     GstElement *pipeline = bareLaunch();
     GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
     item->setSink(sink);
+    meter.setSink(sink);
     gst_object_unref(sink);
-    QObject::connect(item, &BareVideo::frameAvailable, [&meter] { meter.announced(); });
+    watchDepayloader(pipeline, "depay");
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     return pipeline;
 }
@@ -261,6 +356,8 @@ int main(int argc, char **argv)
     else
         showReceiver(view, meter);
     // Emitted on the render thread.
+    QObject::connect(&view, &QQuickWindow::afterSynchronizing, &view, [&meter] { meter.synchronised(); },
+                     Qt::DirectConnection);
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&meter] { meter.swapped(); }, Qt::DirectConnection);
     view.resize(1024, 600);
     view.show();

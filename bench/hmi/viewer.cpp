@@ -4,6 +4,7 @@
 //   - a recording given to the viewer and played until its first frame is
 //     drawn, against a bare Video playing the same recording; each round and
 //     side opens a copy it has not had before.
+// Goal: each within 1.5x of the bare element (medians; the best rounds beside).
 // Run it on a display (xvfb-run -a vald_viewer_bench):
 //   vald_viewer_bench [--rounds R] [--card DCIM]
 // Without --card it lays out the fixture card with scripts/make-sdcard.
@@ -237,9 +238,9 @@ int main(int argc, char *argv[])
     printBenchLine("bare Image: photo drawn", barePhoto);
     printBenchLine("viewer: first video frame drawn", viewerVideo);
     printBenchLine("bare Video: first video frame drawn", bareVideo);
-    printBenchRatio("photo, viewer / bare Image", viewerPhoto, barePhoto);
-    printBenchRatio("first frame, viewer / bare Video", viewerVideo, bareVideo);
+    bool met = printBenchGoal("photo, viewer / bare Image", viewerPhoto, barePhoto, 1.5);
+    met = printBenchGoal("first frame, viewer / bare Video", viewerVideo, bareVideo, 1.5) && met;
     if (!ok)
         std::printf("some medium was not drawn within %d ms\n", WAIT_MS);
-    return ok ? 0 : 1;
+    return ok && met ? 0 : 1;
 }

@@ -6,6 +6,12 @@
 //   load N R     N clients send R file-system requests each, as fast as
 //                they can: how many were answered and how many refused.
 // Run without arguments it does "upload 120" and "load 25 200".
+// Goals: the upload stored, dravik's peak growth within 2.1x the upload (it
+// holds it whole once, written and hashed in place; libmosquitto reads the
+// packet whole and copies the payload out of it before handing it on, so 2x
+// is the floor of any client of the library), the LED answered within
+// 1 s meanwhile; under load every request answered or refused, none lost.
+#include "../BenchGoal.h"
 #include "MqttTestClient.h"
 #include "TestBroker.h"
 #include "TestBus.h"
@@ -123,11 +129,20 @@ int upload(int mib)
     bytes.clear();
     bytes.squeeze();
     const qint64 peak = statusKiB(unit.pid(), "VmHWM:");
-    std::printf("upload: %d MiB, %s after %lld ms; LED get %s after %lld ms\n", mib,
-                stored ? "stored" : "NOT stored", storedMs, answered ? "answered" : "NOT answered", ledMs);
-    std::printf("upload: dravik before %lld MiB, peak %lld MiB, growth %.2f times the upload\n", before / 1024,
-                peak / 1024, double(peak - before) / (mib * 1024.0));
-    return stored && answered ? 0 : 1;
+    const double growth = double(peak - before) / (mib * 1024.0);
+    bool met = printGoal("upload stored", benchText("%d MiB %s after %lld ms", mib, stored ? "stored" : "not stored",
+                                                    static_cast<long long>(storedMs)),
+                         "stored", stored);
+    met = printGoal("dravik's memory for the upload",
+                    benchText("peak %lld MiB from %lld MiB before, growth %.2fx the upload", peak / 1024, before / 1024,
+                              growth),
+                    "<= 2.1x the upload", growth <= 2.1)
+            && met;
+    met = printGoal("LED get meanwhile",
+                    benchText("%s after %lld ms", answered ? "answered" : "not answered", static_cast<long long>(ledMs)),
+                    "answered within 1000 ms", answered && ledMs <= 1000)
+            && met;
+    return met ? 0 : 1;
 }
 
 int load(int clients, int requests)
@@ -145,6 +160,17 @@ int load(int clients, int requests)
         if (!senders.back())
             return 1;
     }
+    // dravik says "ready" before its request subscriptions are in place:
+    // the load starts once a request is answered.
+    QElapsedTimer ready;
+    ready.start();
+    while (observer->messagesOn(QStringLiteral("files/filesystem/sd/update/status/probe")).isEmpty()) {
+        if (ready.elapsed() > WAIT_MSEC)
+            return 1;
+        senders[0]->publish(QStringLiteral("files/filesystem/sd/request/getStatus/probe"), QByteArray());
+        QTest::qWait(500);
+    }
+    QTest::qWait(1000);
     observer->clear();
     QElapsedTimer clock;
     clock.start();
@@ -170,9 +196,12 @@ int load(int clients, int requests)
         else if (!m.second.endsWith(" - none"))
             ++refused;
     }
-    std::printf("load: %d clients x %d requests: %d answered, %d refused, %d lost, in %lld ms\n", clients, requests,
-                answered, refused, sent - answered - refused, clock.elapsed() - 5000);
-    return answered + refused == sent ? 0 : 1;
+    const bool met = printGoal("requests under load",
+                               benchText("%d clients x %d requests: %d answered, %d refused, %d lost, in %lld ms",
+                                         clients, requests, answered, refused, sent - answered - refused,
+                                         static_cast<long long>(clock.elapsed() - 5000)),
+                               "none lost", answered + refused == sent);
+    return met ? 0 : 1;
 }
 
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Soak benchmark: memory (RSS) of dravik's pipeline over ROUNDS recordings
 # requested as gstRequest does, and of lumaris over ROUNDS RTSP viewer
-# sessions (ffmpeg over TCP, 30 frames each), printed after the first and
-# after the last. A unit left on for weeks meets both many times a day: the
-# two figures should stay within a few MB. Run under a display (Xvfb), or
+# sessions (ffmpeg over TCP, 30 frames each), sampled after every round. A
+# unit left on for weeks meets both many times a day. One sample swings by
+# several MB, so the growth is judged by its trend: after a warm-up of a
+# tenth of the rounds, the median of the last third of the rounds against
+# the median of the first third; goal: within 3 MB (the least-squares slope
+# is printed beside). Run under a display (Xvfb), or
 # with GST_GL_WINDOW=egl-device; in a private network namespace
 # (unshare -n) when other people use this machine's ports.
 #
@@ -41,8 +44,11 @@ if [ "$PART" = recording ] || [ "$PART" = both ]; then
     export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
     echo "== dravik's pipeline: $ROUNDS recordings of ${SECONDS_EACH} s over the system bus"
     # Only the figures: the pipeline's own lines go.
-    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording|RSS' ||
-        { echo "dravik's pipeline soak ended early (status ${PIPESTATUS[0]}): see the line above"; exit 1; }
+    "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording' \
+        >"$work/dravik.rss" || true
+    awk -v n="$ROUNDS" '$1 ~ /^[0-9]+$/ && ($1 <= 1 || $1 == n || $1 % 10 == 0) || /^recording/' "$work/dravik.rss"
+    grep -q "^$ROUNDS " "$work/dravik.rss" || { echo "dravik's pipeline soak ended early: see the line above"; exit 1; }
+    trend "dravik RSS over $ROUNDS recordings" "$work/dravik.rss" 3
 fi
 
 # Starts lumaris on free ports with a stream fed on loopback; $server is its pid.
@@ -66,18 +72,18 @@ start_lumaris() {
         { echo "lumaris did not report \"stream ready\" within 30 s; its log:"; tail -n 20 "$work/lumaris.log"; exit 1; }
 }
 
-# The server's RSS after a round, printed after the first, every tenth and the last.
+# The server's RSS after a round, kept for the trend, printed after the
+# first, every tenth and the last.
 note_rss() {
     rss=$(rss_mb "$server")
-    [ -n "$first" ] || first=$rss
+    echo "$1 $rss" >>"$work/lumaris.rss"
     if [ "$1" -eq 1 ] || [ "$1" -eq "$ROUNDS" ] || [ $(($1 % 10)) -eq 0 ]; then
         echo "$1 $rss"
     fi
 }
 
 report_growth() {
-    awk -v a="$first" -v b="$rss" -v n="$ROUNDS" -v what="$1" \
-        'BEGIN { printf "lumaris RSS after the first %s %.1f MB, after the last (%d) %.1f MB, growth %+.1f MB\n", what, a, n, b, b - a }'
+    trend "lumaris RSS over $ROUNDS $1s" "$work/lumaris.rss" 3
     echo "log: $(wc -c <"$work/lumaris.log") bytes for $ROUNDS rounds"
 }
 
@@ -86,7 +92,7 @@ if [ "$PART" = viewers ] || [ "$PART" = both ]; then
     echo "== lumaris: $ROUNDS viewer sessions (ffmpeg over TCP, 30 frames each)"
     echo "session rss_mb"
     echo "0 $(rss_mb "$server")"
-    first=
+    : >"$work/lumaris.rss"
     for round in $(seq "$ROUNDS"); do
         timeout 60 ffmpeg -nostdin -loglevel error -rtsp_transport tcp -i "rtsp://127.0.0.1:$rtsp/vald" \
             -frames:v 30 -f null - || echo "session $round: ffmpeg failed"
@@ -106,7 +112,7 @@ if [ "$PART" = silent ]; then
     echo "== lumaris: $ROUNDS rounds of two viewers (rtspsrc over UDP) falling silent, session time-out ${timeout_s} s"
     echo "round rss_mb"
     echo "0 $(rss_mb "$server")"
-    first=
+    : >"$work/lumaris.rss"
     for round in $(seq "$ROUNDS"); do
         gone=$(grep -c "All clients disconnected" "$work/lumaris.log" || true)
         viewers=()
@@ -135,3 +141,4 @@ if [ "$PART" = silent ]; then
     done
     report_growth round
 fi
+judged

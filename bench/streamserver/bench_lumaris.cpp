@@ -3,11 +3,16 @@
 // the latency that lumaris adds between its RTP input and an RTSP client.
 // Both are measured in pairs (the two servers back to back, or watching the
 // same change at once), so that a busy machine weighs on both alike.
+// Goals: CPU per frame within 1.1x of the minimal server's with one and with
+// two clients (one shared media), at least 0.95x its frames per second, and
+// at most half a frame (30 fps) of added latency. What zoom, turn and overlays
+// cost (the lumaris+ row) is shown beside: the minimal server does none of it.
 //
 //   xvfb-run -a build/bench/streamserver/bench_lumaris
 #include <gst/app/gstappsink.h>
 #include <gst/rtsp-server/rtsp-server.h>
 
+#include "../BenchGoal.h"
 #include "RTSPServer.h"
 #include "RtspViewer.h"
 #include "ServerConfig.h"
@@ -138,8 +143,9 @@ void printRow(const char *name, int clients, const std::vector<double> &cpu, con
 }
 
 // Each server's median CPU per frame and frames per second with `clients`
-// viewers, and the median of the rounds' ratios of lumaris to the minimal server.
-void comparePaired(const tServer &lumaris, const tServer &minimal, int clients)
+// viewers, and the median of the rounds' ratios of lumaris to the minimal
+// server; judged against the goals unless only shown.
+bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, bool judged = true)
 {
     const tServer *servers[2] = { &lumaris, &minimal };
     std::vector<double> cpu[2], fps[2], ratios;
@@ -163,6 +169,18 @@ void comparePaired(const tServer &lumaris, const tServer &minimal, int clients)
                 median(ratios), ratios.size(), ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end()),
                 ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end()));
     std::fflush(stdout);
+    if (!judged)
+        return true;
+    const double ratio = median(ratios);
+    const double fpsRatio = median(fps[1]) > 0 ? median(fps[0]) / median(fps[1]) : 0;
+    const std::string what = benchText("%s CPU per frame, %d client(s)", lumaris.name, clients);
+    bool met = printGoal(what.c_str(), benchText("%.2fx the minimal server's", ratio), "<= 1.1x",
+                         !ratios.empty() && ratio <= 1.1);
+    const std::string rate = benchText("%s frames per second, %d client(s)", lumaris.name, clients);
+    met = printGoal(rate.c_str(), benchText("%.1f, %.2fx the minimal server's", median(fps[0]), fpsRatio), ">= 0.95x",
+                    fpsRatio >= 0.95)
+            && met;
+    return met;
 }
 
 bool callLumaris(const char *method, const QVariant &argument)
@@ -187,7 +205,7 @@ void compareSettings(const tServer &lumaris, const tServer &minimal)
     std::printf("lumaris zoomed 2x, turned 90 degrees, angle text and time stamp on:\n");
     tServer zoomed = lumaris;
     zoomed.name = "lumaris+";
-    comparePaired(zoomed, minimal, 1);
+    comparePaired(zoomed, minimal, 1, false);
     callLumaris("requestUpdateZoom", 1.0);
     callLumaris("requestUpdateUiuAngle", 0);
     callLumaris("requestUpdateTimeStampEnabled", false);
@@ -261,7 +279,7 @@ std::vector<double> latencyRound(GstElement *source, const std::vector<LumaWatch
 
 // The three clients watch the same change at once: straight from the RTP
 // port, through lumaris and through the minimal server.
-void compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumaris, LumaWatcher &minimal)
+bool compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumaris, LumaWatcher &minimal)
 {
     QThread::msleep(WARM_UP_MS);
     std::vector<double> straight, throughLumaris, throughMinimal, added;
@@ -284,6 +302,8 @@ void compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumari
     std::printf("lumaris over the minimal server, paired in %zu rounds: %.1f ms (%.2f frames at 30 fps)\n",
                 added.size(), addedMs, addedMs / FRAME_MS);
     std::fflush(stdout);
+    return printGoal("lumaris added latency", benchText("%+.1f ms over the minimal server", addedMs),
+                     "<= half a frame at 30 fps", !added.empty() && addedMs <= FRAME_MS / 2);
 }
 
 }
@@ -340,8 +360,9 @@ int main(int argc, char **argv)
     const tServer minimalServer { "minimal", minimal.processId(), minimalUrl };
     std::printf("1280x720 at 30 fps, GL %s\n", ValdGst::glAvailable() ? "on" : "off");
     std::printf("%-10s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
+    bool met = true;
     for (int clients = 1; clients <= 2; ++clients)
-        comparePaired(lumarisServer, minimalServer, clients);
+        met = comparePaired(lumarisServer, minimalServer, clients) && met;
 
     // As an RTSP client sees it: the launch line's own work (decode, GL,
     // overlays, encode) is in both servers.
@@ -351,7 +372,7 @@ int main(int argc, char **argv)
                            "media=video,clock-rate=90000,encoding-name=JPEG,payload=26\"");
         LumaWatcher throughLumaris(rtspSource + lumarisUrl.toLatin1());
         LumaWatcher throughMinimal(rtspSource + minimalUrl.toLatin1());
-        compareLatency(source, direct, throughLumaris, throughMinimal);
+        met = compareLatency(source, direct, throughLumaris, throughMinimal) && met;
     }
     compareSettings(lumarisServer, minimalServer);
 
@@ -362,5 +383,5 @@ int main(int argc, char **argv)
     gst_element_set_state(sender, GST_STATE_NULL);
     gst_object_unref(source);
     gst_object_unref(sender);
-    return 0;
+    return met ? 0 : 1;
 }

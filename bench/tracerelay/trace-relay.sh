@@ -4,7 +4,9 @@
 # publishing the same packets (one message a line) to the same broker. The
 # writer writes each packet in a write of its own, as the unit's programs do;
 # its rate into a pipe that is only drained (cat) is the ceiling of the first
-# row. hesvik's CPU time per packet is shown too.
+# row. hesvik's CPU time per packet is shown too. Goal: through hesvik at
+# least half the rate of mosquitto_pub's (the broker and the subscriber are
+# the same; hesvik reads the pipe besides).
 #
 #   PACKETS  packets per run (default 20000)
 #   SIZE     bytes of each packet's body (default 100)
@@ -91,3 +93,6 @@ printf "%-32s %14s\n" "pipe -> cat (the writer alone)" "$writer_alone"
 printf "%-32s %14s\n" "pipe -> hesvik -> subscriber" "$through_hesvik"
 printf "%-32s %14s\n" "mosquitto_pub -> subscriber" "$direct"
 printf "hesvik CPU per packet: %s us\n" "$relay_cpu"
+judge "packets through hesvik" "$through_hesvik per s, $(awk -v a="$through_hesvik" -v b="$direct" 'BEGIN { printf "%.2f", a / b }')x mosquitto_pub's" \
+    ">= 0.5x mosquitto_pub's" "$(awk -v a="$through_hesvik" -v b="$direct" 'BEGIN { print a / b }')" ">=" 0.5
+judged

@@ -3,7 +3,7 @@
 # port and CPU time per frame of dravik, on the still picture and on the test
 # camera source (the simulated camera module unplugged, then plugged), side by
 # side with the same chain run bare by gst-launch-1.0.
-# Goal: the same frame rate, CPU within 1.1x of the bare chain.
+# Goal: the same frame rate (0.95x at least), CPU within 1.1x of the bare chain.
 #
 #   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
 #   WARMUP  seconds before counting (default 2)
@@ -60,16 +60,23 @@ camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videora
 ! image/jpeg,width=1280,height=720,framerate=15/1 ! tee name=t $branches"
 
 row() { printf "%-8s %-22s %8s %16s\n" "$@"; }
-ratio() { awk -v a="$2" -v b="$3" 'BEGIN { printf "%-8s CPU ratio pipeline/bare: %.2f\n", "'"$1"'", (b > 0 ? a / b : 0) }'; }
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+# The pipeline's row against the bare chain's: the same frame rate (0.95x at
+# least), CPU per frame within 1.1x.
+ratio() {
+    judge "$1: frame rate" "$2 fps, $(quotient "$2" "$4")x the bare chain's $4" ">= 0.95x" "$(quotient "$2" "$4")" ">=" 0.95
+    judge "$1: CPU per frame" "$3 ms, $(quotient "$3" "$5")x the bare chain's $5 ms" "<= 1.1x" "$(quotient "$3" "$5")" "<=" 1.1
+}
 row source runner fps "CPU ms/frame"
 camera_unplug
 read -r fps cpu < <(measure "$dravik"); row still "dravik (whole program)" "$fps" "$cpu"
 read -r fps_p cpu_p < <(measure "$harness" still); row still "dravik pipeline" "$fps_p" "$cpu_p"
 read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $still_bare); row still "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
-ratio still "$cpu_p" "$cpu_b"
+ratio still "$fps_p" "$cpu_p" "$fps_b" "$cpu_b"
 export VALD_CAMERA_SOURCE=$camera
 camera_plug
 read -r fps cpu < <(measure "$dravik"); row camera "dravik (whole program)" "$fps" "$cpu"
 read -r fps_p cpu_p < <(measure "$harness" camera); row camera "dravik pipeline" "$fps_p" "$cpu_p"
 read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $camera_bare); row camera "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
-ratio camera "$cpu_p" "$cpu_b"
+ratio camera "$fps_p" "$cpu_p" "$fps_b" "$cpu_b"
+judged

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Recording soak: ROUNDS recordings of RECORD_SECONDS each on dravik's live
 # pipeline (test camera, test microphone), then ROUNDS starts and stops of the
-# RTSP branch; prints the resident memory after every recording and the
-# growth from the first to the last of each. Goal: the same
-# within a few MB. Needs a display for the GL stage (run under xvfb-run), or
+# RTSP branch; samples the resident memory after every round and judges the
+# growth of each by its trend (bench-common.sh: after a warm-up, the median
+# of the last third of the rounds against that of the first). Goal: within
+# 3 MB. Needs a display for the GL stage (run under xvfb-run), or
 # runs GL on the EGL device.
 #
 #   ROUNDS          recordings (default 50)
@@ -32,9 +33,15 @@ if [ "${LEAKS:-0}" = 1 ]; then
 fi
 
 echo "== dravik's pipeline: ${ROUNDS:-50} recordings of ${RECORD_SECONDS:-3} s"
-"$harness" "${ROUNDS:-50}" "${RECORD_SECONDS:-3}" /mnt/sdcard/DCIM/100VALDC 2>"$work/stderr.log" || {
-    tail -20 "$work/stderr.log"; exit 1; }
+"$harness" "${ROUNDS:-50}" "${RECORD_SECONDS:-3}" /mnt/sdcard/DCIM/100VALDC 2>"$work/stderr.log" >"$work/rss" || {
+    cat "$work/rss"; tail -20 "$work/stderr.log"; exit 1; }
+awk '$1 == "recording" { print $2, $3 }' "$work/rss" >"$work/recording.rss"
+awk '$1 == "rtsp" { print $2, $3 }' "$work/rss" >"$work/rtsp.rss"
+awk '($1 == "recording" || $1 == "rtsp") && ($2 == 1 || $2 % 10 == 0)' "$work/rss"
+trend "RSS over ${ROUNDS:-50} recordings" "$work/recording.rss" 3
+trend "RSS over ${ROUNDS:-50} RTSP branch starts and stops" "$work/rtsp.rss" 3
 if [ "${LEAKS:-0}" = 1 ]; then
     echo "== objects alive at the end"
     grep -E 'object-alive|leaks' "$work/stderr.log" | head -50 || true
 fi
+judged

@@ -1,13 +1,14 @@
 // dravik's main object with the test camera, for the recording benchmark:
 // "record ROUNDS SECONDS FOLDER" times gstRequest(0) to gstStatus(6) and
 // gstRequest(1) to the finished file over the system bus, counts the frames
-// in the file, the longest gap between two of them and the process CPU spent
-// per recorded frame beyond the live picture; after each recording the same line runs bare in gst-launch-1.0
-// on the same live stream for as long, and its frames and CPU are printed
-// beside (gltransformation where the unit has glupisup, whose stand-in is
-// registered inside dravik only). "live" only shows the live picture;
-// "soak ROUNDS SECONDS FOLDER" records ROUNDS times and prints the resident
-// memory after the first recording and after the last.
+// in the file, the longest gap between two of them and the CPU time of this
+// process (dravik's threads, not its child processes) per recorded frame
+// beyond the live picture. After each recording the line dravik ran, written
+// back as a launch line from its running pipeline, runs bare in a process of
+// its own ("bare FILE SECONDS LINE") on the same live stream for as long, over
+// the same spans, and its figures are printed beside. "live" only shows the
+// live picture; "soak ROUNDS SECONDS FOLDER" records ROUNDS times and prints
+// the resident memory after each recording.
 #include <gst/gst.h>
 
 #include "FrameMemory.h"
@@ -15,6 +16,8 @@
 #include "ValdGst.h"
 #include "ValdPipeline.h"
 #include "LoopWait.h"
+#include "SharedGLDisplay.h"
+#include "ValdGstTypes.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -25,6 +28,7 @@
 #include <QProcess>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include <csignal>
@@ -120,59 +124,245 @@ struct tFigures {
     double cpuMsPerFrame = 0;
     double seconds = 0;
     qint64 startMs = 0;
+    qint64 stopMs = 0;
 };
 
-// The camera-module line as gst-launch-1.0 runs it, on dravik's stream. Its
-// jitter buffer drops what comes later than its latency, as dravik's does: a
-// line that keeps late pictures instead writes a backlog that dravik's line
-// leaves out on purpose, and the two would not count the same frames.
-QString bareLine(const QString &file)
+// A value as a launch line takes it: quoted where it holds more than a word.
+QString launchValue(const GValue *value)
 {
-    return QStringLiteral(
-                   "udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
-                   "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true ! rtpjpegdepay ! jpegdec "
-                   "! video/x-raw,format=I420 ! queue leaky=2 ! glupload ! glcolorconvert ! gltransformation "
-                   "! glcolorconvert ! gldownload ! video/x-raw,format=I420 ! clockoverlay "
-                   "time-format=\"%d/%m/%y %H:%M\" shaded-background=true font-desc=\"Vera, 12\" valignment=2 "
-                   "halignment=0 ypad=50 xpad=125 ! textoverlay ! queue leaky=2 ! jpegenc "
-                   "! matroskamux name=videomux ! filesink location=\"%2\" "
-                   "audiotestsrc is-live=true ! audio/x-raw,rate=44100 ! queue ! audioconvert ! audioresample "
-                   "! vorbisenc ! queue ! videomux.")
-            .arg(qEnvironmentVariable("VALD_RECORDER_VIDEO_PORT"), file);
+    QString text;
+    if (G_VALUE_HOLDS_STRING(value)) {
+        text = QString::fromUtf8(g_value_get_string(value));
+    } else {
+        gchar *serialized = gst_value_serialize(value);
+        if (!serialized)
+            return QString();
+        text = QString::fromUtf8(serialized);
+        g_free(serialized);
+        // Caps and structures come quoted and escaped already.
+        const bool quoted = text.size() > 1 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'));
+        if (quoted
+            || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('!'))))
+            return text;
+    }
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// The bare line for SECONDS, ended as a user ends gst-launch-1.0 (-e: the
-// end of stream reaches the file); its whole CPU time per frame.
-tFigures bareRound(const QString &file, int seconds)
+// An element as a launch line writes it: its factory, its name and every
+// property that differs from its default (objects and state left out).
+QString launchElement(GstElement *element, QString *problem)
 {
-    QFile::remove(file);
-    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
-    QProcess line;
-    line.setStandardOutputFile(QProcess::nullDevice());
-    line.setStandardErrorFile(file + QStringLiteral(".log"));
-    // One word per element and property, as a shell hands them over.
-    line.start(QStringLiteral("gst-launch-1.0"), QStringList { "-q", "-e" } + QProcess::splitCommand(bareLine(file)));
-    if (!line.waitForStarted())
-        return {};
+    GstElementFactory *factory = gst_element_get_factory(element);
+    if (!factory) {
+        *problem = QStringLiteral("%1 has no factory").arg(QString::fromUtf8(GST_ELEMENT_NAME(element)));
+        return QString();
+    }
+    QString text = QString::fromUtf8(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)));
+    text += QStringLiteral(" name=") + QString::fromUtf8(GST_ELEMENT_NAME(element));
+    guint count = 0;
+    GParamSpec **specs = g_object_class_list_properties(G_OBJECT_GET_CLASS(element), &count);
+    for (guint i = 0; i < count; ++i) {
+        GParamSpec *spec = specs[i];
+        const GType type = spec->value_type;
+        const bool settable = (spec->flags & G_PARAM_READABLE) && (spec->flags & G_PARAM_WRITABLE);
+        const bool plain = !G_TYPE_IS_OBJECT(type) && !G_TYPE_IS_INTERFACE(type) && type != G_TYPE_POINTER
+                && (!G_TYPE_IS_BOXED(type) || type == GST_TYPE_CAPS || type == GST_TYPE_STRUCTURE);
+        if (!settable || !plain || !g_strcmp0(spec->name, "name") || !g_strcmp0(spec->name, "parent"))
+            continue;
+        GValue value = G_VALUE_INIT;
+        g_value_init(&value, type);
+        g_object_get_property(G_OBJECT(element), spec->name, &value);
+        if (!g_param_value_defaults(spec, &value)) {
+            const QString written = launchValue(&value);
+            if (!written.isEmpty())
+                text += QLatin1Char(' ') + QString::fromUtf8(spec->name) + QLatin1Char('=') + written;
+        }
+        g_value_unset(&value);
+    }
+    g_free(specs);
+    return text;
+}
+
+// The element a source pad of this one feeds, or none.
+GstElement *downstream(GstElement *element)
+{
+    GstElement *next = nullptr;
+    GstIterator *pads = gst_element_iterate_src_pads(element);
+    GValue item = G_VALUE_INIT;
+    while (!next && gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        GstPad *peer = gst_pad_get_peer(GST_PAD(g_value_get_object(&item)));
+        if (peer) {
+            next = gst_pad_get_parent_element(peer);
+            gst_object_unref(peer);
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(pads);
+    return next;
+}
+
+// The running recording line of dravik written back as a launch line, so that
+// the bare line is the same line (elements, queues, jitter buffer, overlays,
+// encoder) whatever dravik builds: each source followed downstream until it
+// meets an element already written, which it then names ("videomux.").
+QString describeLine(GstElement *pipeline, QString *problem)
+{
+    QStringList chains;
+    QSet<GstElement *> written;
+    GstIterator *sources = gst_bin_iterate_sources(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (problem->isEmpty() && gst_iterator_next(sources, &item) == GST_ITERATOR_OK) {
+        QStringList chain;
+        GstElement *element = GST_ELEMENT(g_value_get_object(&item));
+        gst_object_ref(element);
+        while (element) {
+            if (written.contains(element)) {
+                chain << QString::fromUtf8(GST_ELEMENT_NAME(element)) + QLatin1Char('.');
+                gst_object_unref(element);
+                break;
+            }
+            written.insert(element);
+            chain << launchElement(element, problem);
+            GstElement *next = downstream(element);
+            gst_object_unref(element);
+            element = next;
+        }
+        chains << chain.join(QStringLiteral(" ! "));
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(sources);
+    return problem->isEmpty() ? chains.join(QLatin1Char(' ')) : QString();
+}
+
+// Answers the decoder's allocation query before the GL stage's queue, as
+// dravik does on its camera line (ValdPipeline::keepDecoderOffGL).
+GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    return GST_QUERY_TYPE(GST_PAD_PROBE_INFO_QUERY(info)) == GST_QUERY_ALLOCATION ? GST_PAD_PROBE_HANDLED
+                                                                                  : GST_PAD_PROBE_OK;
+}
+
+// Waits on the line's bus for a message of TYPES from SOURCE (any source when
+// null); an error ends the wait. False after the wait limit or on an error.
+bool waitBus(GstBus *bus, GstElement *source, GstMessageType types, GstState playing = GST_STATE_VOID_PENDING)
+{
     QElapsedTimer t;
     t.start();
-    // Timed from its first data in the file, as dravik's from its status.
-    waitFor([&] { return QFileInfo(file).size() > 0 || line.state() == QProcess::NotRunning; });
+    while (t.elapsed() < WAIT_MS) {
+        GstMessage *message = gst_bus_timed_pop_filtered(bus, 100 * GST_MSECOND,
+                                                         GstMessageType(types | GST_MESSAGE_ERROR));
+        if (!message)
+            continue;
+        bool done = false;
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            GError *error = nullptr;
+            gst_message_parse_error(message, &error, nullptr);
+            fprintf(stderr, "bare line: %s\n", error ? error->message : "error");
+            g_clear_error(&error);
+            gst_message_unref(message);
+            return false;
+        }
+        if (!source || GST_MESSAGE_SRC(message) == GST_OBJECT(source)) {
+            GstState newState = GST_STATE_VOID_PENDING;
+            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED)
+                gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
+            done = playing == GST_STATE_VOID_PENDING || newState == playing;
+        }
+        gst_message_unref(message);
+        if (done)
+            return true;
+    }
+    return false;
+}
+
+// "bare FILE SECONDS LINE", in a process of its own so that its CPU time is the
+// line's alone: the line that dravik ran, made as dravik makes it (the same
+// allocation answer, a GL context made before and shared, as dravik's live
+// picture holds one), timed over the same spans: from building it to its
+// pipeline playing (dravik: its status 6), SECONDS, then from its end of
+// stream to its file closed. Prints "start_ms stop_ms cpu_seconds".
+int bareLine(const QString &file, int seconds, const QString &description)
+{
+    SharedGLDisplay gl;
+    gl.prepare();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    GError *error = nullptr;
+    GstElement *line = gst_parse_launch(description.toUtf8().constData(), &error);
+    if (!line || error) {
+        fprintf(stderr, "bare line: %s\n", error ? error->message : "not built");
+        return 1;
+    }
+    gst_object_ref_sink(line);
+    if (GstElement *sink = gst_bin_get_by_name(GST_BIN(line), ValdGstTypes::VIDEOSINK_NAME)) {
+        g_object_set(sink, ValdGstTypes::LOCATION, file.toUtf8().constData(), nullptr);
+        gst_object_unref(sink);
+    }
+    if (GstElement *queue = gst_bin_get_by_name(GST_BIN(line), ValdGstTypes::UIU_QUEUE_NAME)) {
+        GstPad *pad = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM, answerAllocation, nullptr, nullptr);
+        gst_object_unref(pad);
+        gst_object_unref(queue);
+    }
+    gl.shareWith(line);
+    GstBus *bus = gst_element_get_bus(line);
+    gst_element_set_state(line, GST_STATE_PLAYING);
+    const bool playing = waitBus(bus, line, GST_MESSAGE_STATE_CHANGED, GST_STATE_PLAYING);
     const qint64 startMs = t.elapsed();
-    runFor(seconds * 1000);
-    // Never 0, which would be the whole process group.
-    if (line.processId() > 0)
-        ::kill(pid_t(line.processId()), SIGINT);
-    if (!waitFor([&] { return line.state() == QProcess::NotRunning; }))
+    bool ended = false;
+    if (playing) {
+        // An error meanwhile ends the round early.
+        QElapsedTimer run;
+        run.start();
+        while (run.elapsed() < seconds * 1000) {
+            if (GstMessage *m = gst_bus_timed_pop_filtered(bus, 100 * GST_MSECOND, GST_MESSAGE_ERROR)) {
+                gst_message_unref(m);
+                fprintf(stderr, "bare line: an error while recording\n");
+                break;
+            }
+        }
+        t.restart();
+        gst_element_send_event(line, gst_event_new_eos());
+        ended = waitBus(bus, nullptr, GST_MESSAGE_EOS);
+    }
+    gst_element_set_state(line, GST_STATE_NULL);
+    const qint64 stopMs = t.elapsed();
+    gst_object_unref(bus);
+    gst_object_unref(line);
+    printf("%lld %lld %.3f\n", playing ? startMs : -1LL, ended ? stopMs : -1LL, cpuSeconds() - cpu0);
+    fflush(stdout);
+    return playing && ended ? 0 : 1;
+}
+
+// The bare line in its own process, while dravik's live picture goes on
+// here; its frames and times, its CPU time per frame as it measured it.
+tFigures bareRound(const QString &file, int seconds, const QString &description)
+{
+    QFile::remove(file);
+    QProcess line;
+    line.setProcessChannelMode(QProcess::SeparateChannels);
+    line.setStandardErrorFile(file + QStringLiteral(".log"));
+    line.start(QCoreApplication::applicationFilePath(),
+               { QStringLiteral("bare"), file, QString::number(seconds), description });
+    // dravik's events go on meanwhile.
+    if (!line.waitForStarted() || !waitFor([&] { return line.state() == QProcess::NotRunning; })) {
         line.kill();
-    line.waitForFinished();
-    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+        line.waitForFinished();
+        return {};
+    }
+    const QStringList out = QString::fromLatin1(line.readAllStandardOutput()).split(QLatin1Char(' '));
     tFigures figures;
+    figures.startMs = out.value(0).toLongLong();
+    figures.stopMs = out.value(1).toLongLong();
+    const double cpu = out.value(2).toDouble();
     figures.frames = frameCount(file);
     figures.gapMs = longestGapMs(file);
     figures.cpuMsPerFrame = figures.frames ? 1000 * cpu / figures.frames : 0;
     figures.seconds = duration(file);
-    figures.startMs = startMs;
     return figures;
 }
 
@@ -186,6 +376,8 @@ int main(int argc, char **argv)
     ValdGst::registerElements();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("bare"))
+        return bareLine(args.value(2), args.value(3).toInt(), args.value(4));
     DravikMain main;
     main.init();
     VideoNamespace::VideoNodeList nodes;
@@ -211,9 +403,8 @@ int main(int argc, char **argv)
     if (soak)
         printf("recording rss_mb\n0 %.1f\n", rssMegabytes());
     else
-        printf("round start_ms bare_start_ms stop_ms frames bare_frames frames_ratio cpu_ms_per_frame bare_cpu_ms_per_frame "
-               "cpu_ratio seconds bare_seconds gap_ms bare_gap_ms\n");
-    double firstRss = 0;
+        printf("round start_ms bare_start_ms stop_ms bare_stop_ms frames bare_frames frames_ratio cpu_ms_per_frame "
+               "bare_cpu_ms_per_frame cpu_ratio seconds bare_seconds gap_ms bare_gap_ms\n");
     for (int round = 1; round <= rounds; ++round) {
         const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
         created.clear();
@@ -231,6 +422,22 @@ int main(int argc, char **argv)
             return 1;
         }
         const qint64 startMs = t.elapsed();
+        // The line as dravik runs it, for the bare round; reading it is no
+        // work of dravik's.
+        QString line;
+        const double describing = cpuSeconds();
+        if (!soak) {
+            QString problem;
+            line = describeLine(pipeline->recordPipeline(), &problem);
+            if (line.isEmpty()) {
+                printf("recording %d: dravik's line cannot be written as a launch line: %s\n", round,
+                       qPrintable(problem));
+                return 1;
+            }
+            if (round == 1)
+                fprintf(stderr, "the bare line: %s\n", qPrintable(line));
+        }
+        cpu0 += cpuSeconds() - describing;
         runFor(seconds * 1000);
         t.restart();
         caller.gstRequest(1, QString());
@@ -242,14 +449,7 @@ int main(int argc, char **argv)
         if (soak) {
             // What the finished recording leaves behind, once its teardown ran.
             runFor(500);
-            const double rss = rssMegabytes();
-            if (round == 1)
-                firstRss = rss;
-            if (round == 1 || round == rounds || round % 10 == 0)
-                printf("%d %.1f\n", round, rss);
-            if (round == rounds)
-                printf("dravik RSS after the first recording %.1f MB, after the last (%d) %.1f MB, growth %+.1f MB\n",
-                       firstRss, rounds, rss, rss - firstRss);
+            printf("%d %.1f\n", round, rssMegabytes());
             fflush(stdout);
             continue;
         }
@@ -261,8 +461,9 @@ int main(int argc, char **argv)
         const double length = duration(path);
         const double cpuMs = frames ? 1000 * recordingCpu / frames : 0.0;
         const tFigures bare = bareRound(QStringLiteral("%1/bare.avi").arg(qEnvironmentVariable("VALD_SIM_ROOT")),
-                                        seconds);
-        printf("%d %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d\n", round, startMs, bare.startMs, stopMs, frames,
+                                        seconds, line);
+        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d\n", round, startMs, bare.startMs, stopMs,
+               bare.stopMs, frames,
                bare.frames, bare.frames ? double(frames) / bare.frames : 0.0, cpuMs, bare.cpuMsPerFrame,
                bare.cpuMsPerFrame > 0 ? cpuMs / bare.cpuMsPerFrame : 0.0, length, bare.seconds, gapMs, bare.gapMs);
         fflush(stdout);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Recording benchmark: time from gstRequest(0) to gstStatus(6) and from
-# gstRequest(1) to the finished file, the frames in the file, the longest gap
-# between two consecutive frames' timestamps (pictures lost: the start's
-# first second used to lose most) and the recording's CPU time per frame
-# inside dravik (beyond the live picture),
-# each round beside the same camera-module line run bare by gst-launch-1.0
-# on the same stream for as long. The bare line uses gltransformation where
-# the unit has glupisup (our stand-in of glupisup is registered inside
-# dravik only). Judged by the medians: frames at least 0.95 of the bare
+# Recording benchmark: time from gstRequest(0) to gstStatus(6) (the recording
+# pipeline playing) and from gstRequest(1) to the finished file, the frames in
+# the file, the longest gap between two consecutive frames' timestamps
+# (pictures lost) and the recording's CPU time per frame inside dravik (its
+# own threads beyond the live picture; its poller processes are not counted),
+# each round beside the floor: the same line, written back from dravik's
+# running recording pipeline (the same elements, queues, jitter buffer,
+# overlays and GL stage, glupisup included), run bare in a process of its own
+# on the same stream for as long, timed over the same spans (building the line
+# to its pipeline playing; its end of stream to the file closed) with its own
+# CPU time alone. Judged by the medians: frames at least 0.95 of the bare
 # line's (0.9 with LOAD=1), CPU per frame within 1.1 of it, the longest gap
 # within one frame interval (15 fps) of the bare line's, request to recording
 # under 0.5 s. Run under a display (Xvfb).
@@ -53,19 +55,26 @@ echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH
 "$harness" record "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>"$work/harness.log" | tee "$work/rounds" \
     || { echo "the harness failed:"; tail -20 "$work/harness.log"; }
 [ ! -s "$work/bare.avi.log" ] || { echo "the bare line said:"; tail -5 "$work/bare.avi.log"; }
-awk -v goal="$frames_goal" '
+grep -m 1 '^the bare line:' "$work/harness.log" || true
+# The medians of the rounds: start bare_start stop bare_stop frames_ratio cpu bare_cpu cpu_ratio gap bare_gap.
+read -r start bare_start stop bare_stop frames cpu bare_cpu cpu_ratio gap bare_gap < <(awk '
     function median(a, n,    i, j, t) {
         for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
         return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
-    /^[0-9]/ { n++; start[n] = $2; frames[n] = $7; cpu[n] = $10; gap[n] = $13; bareGap[n] = $14 }
+    /^[0-9]/ { n++; for (c = 2; c <= 15; c++) v[c, n] = $c }
     END {
-        if (!n) { print "no rounds"; exit 1 }
-        s = median(start, n); f = median(frames, n); c = median(cpu, n); g = median(gap, n); b = median(bareGap, n)
-        interval = 1000 / 15
-        printf "medians: request to recording %d ms (goal < 500): %s\n", s, (s < 500) ? "met" : "missed"
-        printf "         frames %.2fx the bare line (goal >= %s): %s\n", f, goal, (f >= goal) ? "met" : "missed"
-        printf "         CPU per frame %.2fx the bare line (goal <= 1.1): %s\n", c, (c <= 1.1) ? "met" : "missed"
-        printf "         longest gap between frames %d ms, the bare line %d ms (goal: within %d ms of it): %s\n", g, b,
-               interval, (g <= b + interval) ? "met" : "missed"
-    }' "$work/rounds"
+        if (!n) { print "- - - - - - - - - -"; exit }
+        split("2 3 4 5 8 9 10 11 14 15", cols, " ")
+        for (k = 1; k <= 10; k++) { for (i = 1; i <= n; i++) a[i] = v[cols[k], i]; printf "%s ", median(a, n) }
+        print ""
+    }' "$work/rounds")
+echo "medians of $ROUNDS rounds, dravik against the bare line:"
+judge "request to recording" "$start ms (bare line, built to playing: $bare_start ms)" "under 500 ms" "$start" "<" 500
+echo "stop request to finished file: $stop ms (bare line, end of stream to closed file: $bare_stop ms), shown only"
+judge "frames" "${frames}x the bare line's" ">= ${frames_goal}x" "$frames" ">=" "$frames_goal"
+judge "CPU per frame" "$cpu ms, ${cpu_ratio}x the bare line's $bare_cpu ms" "<= 1.1x" "$cpu_ratio" "<=" 1.1
+interval=$((1000 / 15))
+judge "longest gap between frames" "$gap ms, the bare line $bare_gap ms" "within $interval ms of the bare line's" \
+    "$(awk -v g="$gap" -v b="$bare_gap" 'BEGIN { if (g == "-" || b == "-") print "-"; else print g - b }')" "<=" "$interval"
+judged

@@ -1,8 +1,8 @@
 // Recordings in a row on dravik's live pipeline with the test camera, for the
 // soak benchmark: "ROUNDS SECONDS FOLDER" records ROUNDS files of SECONDS
-// each and prints the process's resident memory after the first and after
-// the last recording, and their difference; then starts and stops the RTSP
-// branch ROUNDS times and prints the same. GStreamer is shut down at the
+// each and prints the process's resident memory after each ("recording N MB"),
+// then starts and stops the RTSP branch ROUNDS times and prints the same
+// ("rtsp N MB"); the script judges their trends. GStreamer is shut down at the
 // end, so that GST_TRACERS=leaks reports what outlived it.
 #include <gst/gst.h>
 
@@ -19,15 +19,15 @@ using namespace LOOP_WAIT;
 
 namespace {
 
-// Resident memory of this process in KiB.
-long residentKiB()
+// Resident memory of this process in MB.
+double residentMB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
     return -1;
 }
 
@@ -57,8 +57,6 @@ int main(int argc, char **argv)
         QObject::connect(&pipeline, &ValdPipelineBase::videoCreated, [&] { ++created; });
         runFor(1000);
 
-        long first = 0;
-        printf("round rss_kib\n");
         for (int round = 1; round <= rounds && status == 0; ++round) {
             const QString file = QStringLiteral("%1/soak%2.avi").arg(folder).arg(round % 2);
             pipeline.processDbusRequest(0, file);
@@ -71,15 +69,9 @@ int main(int argc, char **argv)
             if (!waitFor([&] { return created == round; }))
                 status = 1;
             runFor(200);
-            const long rss = residentKiB();
-            if (round == 1)
-                first = rss;
-            printf("%d %ld\n", round, rss);
+            printf("recording %d %.1f\n", round, residentMB());
             fflush(stdout);
         }
-        const long last = residentKiB();
-        printf("recordings: after the first: %ld KiB, after the last: %ld KiB, grown: %ld KiB\n", first, last,
-               last - first);
 
         // The RTSP branch and the encoder branch come and go as often.
         auto branchThere = [&] {
@@ -88,7 +80,6 @@ int main(int argc, char **argv)
                 gst_object_unref(sink);
             return sink != nullptr;
         };
-        long rtspFirst = 0;
         for (int round = 1; round <= rounds && status == 0; ++round) {
             pipeline.processDbusRequest(2, QString());
             if (!waitFor(branchThere))
@@ -97,12 +88,9 @@ int main(int argc, char **argv)
             pipeline.processDbusRequest(3, QString());
             if (!waitFor([&] { return !branchThere() && !pipeline.encoderTee(); }))
                 status = 1;
-            if (round == 1)
-                rtspFirst = residentKiB();
+            printf("rtsp %d %.1f\n", round, residentMB());
+            fflush(stdout);
         }
-        const long rtspLast = residentKiB();
-        printf("RTSP branch: after the first: %ld KiB, after the last: %ld KiB, grown: %ld KiB\n", rtspFirst,
-               rtspLast, rtspLast - rtspFirst);
         pipeline.processShutItDownRightNow();
     }
     gst_deinit();

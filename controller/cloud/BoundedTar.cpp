@@ -100,8 +100,7 @@ bool BoundedTar::run(const QString &package, const QStringList &arguments)
         return false;
     }
     ValdProcess tar;
-    // gzip, xz and the per-member shells are tar's children: ending tar
-    // must end them all.
+    // gzip, bzip2 and xz are tar's children: ending tar must end them all.
     tar.mOwnProcessGroup = true;
     // A member name tar holds whole (a long-name record can claim any size)
     // fails its allocation at once rather than filling memory.

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-// One run of tar over an update package with every output bounded. What tar
+// One run of tar over an update's payload with every output bounded. What tar
 // writes is taken as it arrives: line by line to a check that judges each
 // line at once, or kept whole up to a cap. A line or an output beyond its
 // cap, a failed check, the deadline or a stop request ends tar with its whole

@@ -1,5 +1,8 @@
 #include "ValdUpdateCreator.h"
 #include "BoundedTar.h"
+#include "FileModes.h"
+#include "PayloadListing.h"
+#include "SignedPackage.h"
 #include "UpdateSignature.h"
 #include "ValdProcess.h"
 
@@ -13,7 +16,6 @@ QDir ValdUpdateCreator::mUpdateDir(QStringLiteral("/"));
 QFileInfoList ValdUpdateCreator::mUpdateFiles;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mTarFile;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
-QByteArray ValdUpdateCreator::mSignedManifest;
 UpdateSignature::tLimits ValdUpdateCreator::mLimits;
 
 namespace {
@@ -52,7 +54,6 @@ void ValdUpdateCreator::clearAll()
     mTarFile.clear();
     mOutTarFile.clear();
     mUpdateFiles.clear();
-    mSignedManifest.clear();
 }
 
 bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir,
@@ -105,14 +106,17 @@ bool ValdUpdateCreator::createUpdate(const QString &rootDir, const QString &pack
     // The input folder stays as it is: names and command file are encoded
     // in a copy, and only the package is written beside the input.
     QTemporaryDir staging;
-    if (!staging.isValid() || !copyInput(rootDir, staging.path(), packageName)) {
+    QTemporaryDir payloadDir;
+    if (!staging.isValid() || !payloadDir.isValid() || !copyInput(rootDir, staging.path(), packageName)) {
         qWarning("could not stage the update files");
         return false;
     }
-    mTarFile.dirPath = staging.path();
+    const QString package = QStringLiteral("%1/%2").arg(withoutTrailingSlash(rootDir), packageName);
+    mTarFile.dirPath = withoutTrailingSlash(rootDir);
     mTarFile.fileName = packageName;
-    mTarFile.filePath = QStringLiteral("%1/%2").arg(withoutTrailingSlash(rootDir), packageName);
-    mUpdateDir = QDir(mTarFile.dirPath);
+    // The payload archive first, then the signed package around it.
+    mTarFile.filePath = payloadDir.filePath(QStringLiteral("payload.tar"));
+    mUpdateDir = QDir(staging.path());
 
     if (!getFiles()) {
         qWarning() << "couldn't get the list of files in the " << mUpdateDir.absolutePath() << "directory";
@@ -126,12 +130,8 @@ bool ValdUpdateCreator::createUpdate(const QString &rootDir, const QString &pack
     qDebug("success encoding the update file contents");
     encdecUpdateFileNames(true);
     qDebug("success encoding the update file names");
-    if (!privateKeyPath.isEmpty() && !signPackage(privateKeyPath)) {
-        qWarning("problem signing the update");
-        return false;
-    }
-    const bool created = createTarFile();
-    mTarFile.dirPath = withoutTrailingSlash(rootDir);
+    const bool created = createTarFile() && SignedPackage::write(mTarFile.filePath, privateKeyPath, package);
+    mTarFile.filePath = package;
     if (!created) {
         qWarning("problem creating the tar file");
         return false;
@@ -215,23 +215,33 @@ bool ValdUpdateCreator::encDecUpdateFile(bool encode)
     return false;
 }
 
-QStringList ValdUpdateCreator::compressionOptions(const QString &packagePath)
+QStringList ValdUpdateCreator::compressionOptions(const QByteArray &head)
 {
-    QFile f(packagePath);
-    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(6) : QByteArray();
     if (head.startsWith("\x1f\x8b"))
         return { QStringLiteral("-z") };
     if (head.startsWith("BZh"))
         return { QStringLiteral("-j") };
-    if (head == QByteArray("\xfd" "7zXZ\0", 6))
+    if (head.startsWith(QByteArray("\xfd" "7zXZ\0", 6)))
         return { QStringLiteral("-J") };
     return {};
 }
 
+// The package is opened once and its signature checked before anything is
+// written; the payload then goes into a private copy, and only that copy,
+// checked against the signed digest, is listed and unpacked.
 bool ValdUpdateCreator::extractTarFile()
 {
-    if (!QFile::exists(mTarFile.filePath)) {
-        qWarning("tar file doesn't exist");
+    SignedPackage package;
+    QString error;
+    if (!package.open(mTarFile.filePath, error)) {
+        if (package.missing())
+            qWarning("tar file doesn't exist");
+        else
+            qWarning() << "update refused:" << error << mTarFile.filePath;
+        return false;
+    }
+    if (!package.verifyHeader(UpdateSignature::publicKeyPath(), mLimits, error)) {
+        qWarning() << "update refused:" << error;
         return false;
     }
     QDir().mkdir(mOutTarFile.dirPath);
@@ -241,62 +251,47 @@ bool ValdUpdateCreator::extractTarFile()
         qWarning() << "update refused: the output folder is not empty:" << mOutTarFile.dirPath;
         return false;
     }
-    const QStringList options = compressionOptions(mTarFile.filePath);
-    if (!checkSignature(options) || !unpack(options))
-        return false;
-    QByteArray extracted;
-    const QStringList all = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (!UpdateSignature::folderManifest(mOutTarFile.dirPath, all, extracted) || extracted != mSignedManifest) {
-        qWarning("update refused: the extracted files differ from the signed package");
+    // Beside the output folder, owner-only, gone when this returns.
+    QTemporaryDir privateDir(mOutTarFile.dirPath + QStringLiteral(".payload-XXXXXX"));
+    const QString payload = privateDir.filePath(QStringLiteral("payload"));
+    if (!privateDir.isValid() || !package.copyPayload(payload, mLimits, error)) {
+        qWarning() << "update refused:" << (privateDir.isValid() ? error : privateDir.errorString());
         return false;
     }
-    return true;
-}
-
-bool ValdUpdateCreator::checkSignature(const QStringList &options)
-{
-    mSignedManifest.clear();
-    QByteArray manifest, signature;
-    QString error;
-    if (!UpdateSignature::packageManifest(mTarFile.filePath, options, mLimits, manifest, signature, error)) {
+    const QStringList options = compressionOptions(package.payloadStart());
+    if (!PayloadListing::check(payload, options, mLimits, error)) {
         qWarning() << "update refused:" << error;
         return false;
     }
-    if (!UpdateSignature::verify(manifest, signature, UpdateSignature::publicKeyPath())) {
-        qWarning("update refused: the signature does not match the package");
+    if (!unpack(payload, options))
+        return false;
+    if (!FileModes::settleTree(mOutTarFile.dirPath)) {
+        qWarning("update refused: the package unpacked to a link or a special file");
         return false;
     }
-    mSignedManifest = manifest;
     return true;
 }
 
-bool ValdUpdateCreator::unpack(const QStringList &options)
+bool ValdUpdateCreator::unpack(const QString &payload, const QStringList &options)
 {
     if (options.isEmpty())
         qWarning("It must be an uncompressed regular tar. Extract it normally");
+    // Modes as the umask leaves them, never set-id; FileModes takes the
+    // rest away afterwards.
     const QStringList args = QStringList { QStringLiteral("-x") } + options
-            + QStringList { QStringLiteral("--no-same-owner"), QStringLiteral("-C"), mOutTarFile.dirPath };
-    // The package is trusted now: what tar reports is logged in part, and
-    // tar is ended only by the limits (it writes no output here).
+            + QStringList { QStringLiteral("--no-same-owner"), QStringLiteral("--no-same-permissions"),
+                            QStringLiteral("-C"), mOutTarFile.dirPath };
+    // The payload is signed: what tar reports is logged in part, and tar is
+    // ended only by the limits (it writes no output here).
     BoundedTar tar(mLimits);
     tar.keepOutput(BoundedTar::ERROR_KEPT, QStringLiteral("tar writes output it should not"));
     tar.tolerateErrors();
-    return tar.run(mTarFile.filePath, args);
+    return tar.run(payload, args);
 }
 
 QStringList ValdUpdateCreator::packageEntries()
 {
-    return QDir(mTarFile.dirPath).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-bool ValdUpdateCreator::signPackage(const QString &privateKeyPath)
-{
-    QByteArray manifest, signature;
-    if (!UpdateSignature::folderManifest(mTarFile.dirPath, packageEntries(), manifest)
-        || !UpdateSignature::sign(manifest, privateKeyPath, signature))
-        return false;
-    QFile f(QDir(mTarFile.dirPath).filePath(UpdateSignature::memberName()));
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(signature) == signature.size();
+    return QDir(mUpdateDir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 bool ValdUpdateCreator::createTarFile()

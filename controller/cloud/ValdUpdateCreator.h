@@ -9,11 +9,11 @@
 
 #include "UpdateSignature.h"
 
-// Reader and writer of the system-update package: a tar archive (plain, or
-// compressed whole with gzip, bzip2 or xz) of Base64-named files, one of
-// them the command file "vald_LinuxUpdate.txt" with Base64 content, and a
-// signature member (see UpdateSignature). Static only; one package
-// operation at a time. Paths are paths of the machine it runs on.
+// Reader and writer of the system-update package: a signed container (see
+// SignedPackage) around the payload, a tar archive (plain, or compressed
+// whole with gzip, bzip2 or xz) of Base64-named files, one of them the
+// command file "vald_LinuxUpdate.txt" with Base64 content. Static only; one
+// package operation at a time. Paths are paths of the machine it runs on.
 class ValdUpdateCreator
 {
 public:
@@ -33,12 +33,15 @@ public:
     ValdUpdateCreator() = delete;
 
     // Unpacks a package into an empty output folder, after its signature
-    // was checked, and decodes names and command file; within the limits.
+    // and its payload's digest were checked, and decodes names and command
+    // file; within the limits. No file comes out set-id or writable by
+    // group or others.
     static bool decodeUpdate(const QString &packagePath, const QString &outputDir,
                              const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
     static bool decodeUpdate(const QString &packageDir, const QString &packageName, const QString &outputSubDir);
     // Packs every entry of rootDir into rootDir/packageName; signs it with
-    // the private key (PEM) when one is given.
+    // the private key (PEM) when one is given (unsigned packages are only
+    // good for being refused).
     static bool createUpdate(const QString &rootDir, const QString &packageName,
                              const QString &privateKeyPath = QString());
 
@@ -52,8 +55,8 @@ public:
     // The file name a member name stands for.
     static QString decodeName(const QString &memberName);
     static QString encodeName(const QString &fileName);
-    // tar's option for the package's compression, read from its first bytes.
-    static QStringList compressionOptions(const QString &packagePath);
+    // tar's option for the payload's compression, told by its first bytes.
+    static QStringList compressionOptions(const QByteArray &head);
 
     static void clearAll();
 
@@ -63,12 +66,9 @@ public:
     static tFilePath mOutTarFile;
 
 private:
-    static bool checkSignature(const QStringList &options);
-    static bool signPackage(const QString &privateKeyPath);
-    static bool unpack(const QStringList &options);
+    static bool unpack(const QString &payload, const QStringList &options);
     static QStringList packageEntries();
 
-    static QByteArray mSignedManifest;
     static UpdateSignature::tLimits mLimits;
 };
 

@@ -1,5 +1,6 @@
 #include "linuxUpdater.h"
 #include "DravikMain.h"
+#include "FileModes.h"
 #include "PathGuard.h"
 #include "SysEnv.h"
 #include "ValdProcess.h"
@@ -170,13 +171,18 @@ bool linuxUpdater::run(DravikMain &main, const tCommand &cmd)
 }
 
 // Copies beside the target, then renames over it: the target is either the
-// old file or the whole new one, never missing or half written.
+// old file or the whole new one, never missing or half written. The copy
+// keeps its mode bits but set-id and group or others' write.
 bool linuxUpdater::copyInto(const QString &from, const QString &target)
 {
     const QString staged = target + QStringLiteral(".vald-new");
     QFile::remove(staged);
     if (!QFile::copy(from, staged))
         return false;
+    if (!FileModes::settle(staged)) {
+        QFile::remove(staged);
+        return false;
+    }
     if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(staged);
         return false;
@@ -214,7 +220,8 @@ bool linuxUpdater::makeDir(const tCommand &cmd)
         qDebug() << "dir" << cmd.b << "already exists";
         return true;
     }
-    if (!QDir().mkdir(dir)) {
+    // Never writable by group or others, whatever the umask.
+    if (::mkdir(QFile::encodeName(dir).constData(), 0755) != 0) {
         qCritical() << "error: could not mkdir [" << cmd.b << "]";
         return false;
     }

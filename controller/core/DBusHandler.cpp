@@ -2,12 +2,10 @@
 #include "ClockHandler.h"
 #include "ZoomHandler.h"
 #include "DravikMain.h"
-#include "ImagerHandler.h"
 #include "PathGuard.h"
 #include "ValdQRCode.h"
 #include "WifiCredentialCheck.h"
 #include "dravik_adaptor.h"
-#include "ledctrl.h"
 #include "engmenu_interface.h"
 #include "imgcapturer_interface.h"
 #include "lumaris_interface.h"
@@ -30,8 +28,6 @@ namespace {
 const int APP_STATUS_PERIOD_MS = 1000;
 const int ERR_CODE_BLANK = 3;
 const int ERR_CODE_UNBLANK = 4;
-// A roll angle is a turn of the picture in degrees, either way.
-const int MAX_ROLL_ANGLE = 360;
 
 // gstRequest numbers whose argument names a file to be written.
 bool writesFile(int request)
@@ -176,21 +172,15 @@ void DBusHandler::requestSetLEDLevel(int lvl)
     emit ledAction(lvl == 0 ? 1 : 2, 0);
 }
 
+// A level the LED does not have is refused by the LED controller, which
+// reports the level in force, so that a slider goes back to it.
 void DBusHandler::requestSetLEDIntensity(int lvl)
 {
-    if (!mMain.imagerHandler()->ledController()->isLevel(lvl)) {
-        qWarning() << "LED intensity refused:" << lvl;
-        return;
-    }
     emit ledAction(0, lvl);
 }
 
 void DBusHandler::requestSetRotationRoll(int angle)
 {
-    if (angle < -MAX_ROLL_ANGLE || angle > MAX_ROLL_ANGLE) {
-        qWarning() << "roll angle refused:" << angle;
-        return;
-    }
     requestRotateRoll(angle);
 }
 
@@ -280,7 +270,7 @@ void DBusHandler::requestShutdown(int msec, int reason)
 
 void DBusHandler::requestSetImager(int src)
 {
-    if (!ImagerHandlerBase::isCamera(src)) {
+    if (src < -1) {
         qWarning() << "imager refused:" << src;
         return;
     }

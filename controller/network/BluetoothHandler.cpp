@@ -23,6 +23,15 @@ QString answerText(const QByteArray &output)
     return QString::fromLocal8Bit(nul < 0 ? output : output.left(nul)).toLower();
 }
 
+// By address; a record known only by its name (an address the watchdog's
+// parse could not find) by name.
+bool sameDevice(const BluetoothHandler::bluetoothDevices &a, const BluetoothHandler::bluetoothDevices &b)
+{
+    if (!a.address.isEmpty() && !b.address.isEmpty())
+        return a.address == b.address;
+    return a.name == b.name;
+}
+
 }
 
 BluetoothHandler::BluetoothHandler(BluetoothAdapter *adapter, QObject *parent)
@@ -120,8 +129,47 @@ void BluetoothHandler::bluetoothDeviceDiscoveryFinished()
         mFoundDevices = mSearchDevices;
         mSearchDevices.clear();
         mbSearching = false;
+        applySearchChanges();
     }
     emit bluetoothFinishedScanning(jsonWrapFoundBluetoothDevices());
+}
+
+void BluetoothHandler::setPairedStatus(int index, int status)
+{
+    mFoundDevices[index].pairedStatus = status;
+    noteSearchChange(mFoundDevices.at(index));
+}
+
+void BluetoothHandler::noteSearchChange(const bluetoothDevices &device)
+{
+    if (!mbSearching)
+        return;
+    for (bluetoothDevices &change : mSearchChanges) {
+        if (sameDevice(change, device)) {
+            change = device;
+            return;
+        }
+    }
+    mSearchChanges.append(device);
+}
+
+// A search reports each device as it stood when found: what happened to it
+// since (a disconnection, a removal, a connection) must not be undone by the
+// search's list. A device that connected without being found stays listed.
+void BluetoothHandler::applySearchChanges()
+{
+    for (const bluetoothDevices &change : qAsConst(mSearchChanges)) {
+        bool listed = false;
+        for (bluetoothDevices &device : mFoundDevices) {
+            if (sameDevice(device, change)) {
+                device.pairedStatus = change.pairedStatus;
+                listed = true;
+            }
+        }
+        if (!listed && change.pairedStatus == Connected)
+            mFoundDevices.append(change);
+    }
+    mSearchChanges.clear();
 }
 
 QString BluetoothHandler::jsonWrapFoundBluetoothDevices()
@@ -249,10 +297,10 @@ void BluetoothHandler::removeNextDevice()
         deviceRemoved();
         return;
     }
-    bluetoothDevices &device = mFoundDevices[index];
+    const bluetoothDevices device = mFoundDevices.at(index);
     qDebug() << "removing device:" << device.name;
     runCommand({ QStringLiteral("remove"), device.address });
-    device.pairedStatus = Unpaired;
+    setPairedStatus(index, Unpaired);
 }
 
 // ---- the command process ----
@@ -352,10 +400,11 @@ void BluetoothHandler::deviceConnected(QString name, QString address)
     qDebug() << "Bluetooth device connected:" << name;
     const int index = getBluetoothDeviceLocationFromName(name);
     if (index >= 0) {
-        mFoundDevices[index].pairedStatus = Connected;
+        setPairedStatus(index, Connected);
     } else {
         qDebug() << "New device found";
         mFoundDevices.append({ name, address, Connected });
+        noteSearchChange(mFoundDevices.last());
     }
     mConnectedName = name;
     mConnectionStatus = Connected;
@@ -365,10 +414,17 @@ void BluetoothHandler::deviceConnected(QString name, QString address)
 void BluetoothHandler::deviceDisconnected()
 {
     qDebug() << "Bluetooth device has been disconnected";
+    reportDisconnected();
+}
+
+void BluetoothHandler::reportDisconnected()
+{
     if (!mConnectedName.isEmpty()) {
         const int index = getBluetoothDeviceLocationFromName(mConnectedName);
         if (index >= 0)
-            mFoundDevices[index].pairedStatus = Paired;
+            setPairedStatus(index, Paired);
+        else
+            noteSearchChange({ mConnectedName, QString(), Paired });
     }
     mConnectedName.clear();
     mConnectionStatus = Unpaired;
@@ -385,10 +441,19 @@ void BluetoothHandler::deviceRemoved()
     emit bluetoothFinishedScanning(jsonWrapFoundBluetoothDevices());
 }
 
+// Every 10 s: no device connected is reported at each check, and logged only
+// when the check before found one (or there was none before).
 void BluetoothHandler::checkConnectedDevices()
 {
-    if (!connectedDevices().isEmpty())
+    const bool none = connectedDevices().isEmpty();
+    const bool changed = none != mbNoDeviceAtCheck;
+    mbNoDeviceAtCheck = none;
+    if (!none)
         return;
+    if (!changed) {
+        reportDisconnected();
+        return;
+    }
     qWarning() << "device disconnected";
     deviceDisconnected();
 }

@@ -107,6 +107,13 @@ private:
     // A request that comes while a command runs waits until the process is free.
     bool deferWhileBusy(std::function<void()> request);
     void runNextRequest();
+    // Reports that no device is connected, and sends the list again.
+    void reportDisconnected();
+    // A change of a listed device's state; one made while a search runs is
+    // kept for the search's list as well.
+    void setPairedStatus(int index, int status);
+    void noteSearchChange(const bluetoothDevices &device);
+    void applySearchChanges();
     QString pulseAudioLookup(const char *pipeline);
     QString execCmdLine(const QString &program, const QStringList &arguments,
                         const QProcessEnvironment &environment);
@@ -118,9 +125,11 @@ private:
     BluetoothWatchdog mWatchdog;
     QString mPendingAddress;
     // The devices of the last search that ended (plus those that connected
-    // without being found), and those of the search under way.
+    // without being found), those of the search under way, and the states
+    // that changed while it runs, which its list takes over when it ends.
     QVector<bluetoothDevices> mFoundDevices;
     QVector<bluetoothDevices> mSearchDevices;
+    QVector<bluetoothDevices> mSearchChanges;
     bool mbSearching = false;
     QString mConnectedName;
     int mConnectionStatus = Unpaired;
@@ -128,6 +137,8 @@ private:
     bool mbRemoveAll = false;
     bool mbInitialised = false;
     bool mbCommandRunning = false;
+    // What the last watchdog check found: its state is logged when it changes.
+    bool mbNoDeviceAtCheck = false;
     QByteArray mAnswer;
     QQueue<std::function<void()>> mWaitingRequests;
     int mCommandTimeoutMSec;

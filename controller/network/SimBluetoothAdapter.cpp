@@ -86,15 +86,30 @@ void SimBluetoothAdapter::startDiscovery()
 {
     ++mDiscoveryStarts;
     const int search = ++mSearch;
-    // A search reports later, after as long as the real agent searches (its
-    // low-energy time-out), unless the setting shortens it.
+    mbSearching = true;
+    // As the real agent does, a search reports the devices in reach as it
+    // finds them, here at once, and ends after as long as the real agent
+    // searches (its low-energy time-out), unless the setting shortens it.
     const int searchMSec = SysEnv::msec("SIM_BLUETOOTH_SCAN_MS", qMax(0, mLowEnergyTimeout), 0);
-    QTimer::singleShot(searchMSec, this, [this, search] { reportDevices(search); });
+    QTimer::singleShot(0, this, [this, search] { reportDevices(search); });
+    QTimer::singleShot(searchMSec, this, [this, search] {
+        if (search == mSearch)
+            endSearch();
+    });
 }
 
 void SimBluetoothAdapter::stopDiscovery()
 {
     ++mSearch;
+    mbSearching = false;
+}
+
+void SimBluetoothAdapter::endSearch()
+{
+    if (!mbSearching)
+        return;
+    stopDiscovery();
+    emit discoveryFinished();
 }
 
 void SimBluetoothAdapter::reportDevices(int search)
@@ -103,5 +118,4 @@ void SimBluetoothAdapter::reportDevices(int search)
         return;
     for (const tDevice &device : readDevices())
         emit deviceDiscovered(QBluetoothDeviceInfo(device.address, device.name, device.classOfDevice));
-    emit discoveryFinished();
 }

@@ -40,6 +40,8 @@ public:
     QBluetoothLocalDevice::HostMode hostMode() const { return mHostMode; }
     int lowEnergyDiscoveryTimeout() const { return mLowEnergyTimeout; }
     int discoveryStarts() const { return mDiscoveryStarts; }
+    // Ends the search under way now, as its time running out would.
+    void endSearch();
 
 private:
     void reportDevices(int search);
@@ -50,6 +52,7 @@ private:
     int mDiscoveryStarts = 0;
     // Ends a search's reports when a newer search or a stop comes first.
     int mSearch = 0;
+    bool mbSearching = false;
 };
 
 #endif // SIMBLUETOOTHADAPTER_H

@@ -70,7 +70,11 @@ void ReelMQTTClient::connectToBroker(const QString &host, int port)
     // Connected or on its way: this call's host and port are not used.
     if (mpMqttClient->isConnectedToHost() || mConnState != LINK_DISCONNECTED)
         return;
-    qDebug() << "connecting to mqtt client ip " << host;
+    // A broker that is away is tried again and again: one line per host
+    // until a connection comes up.
+    if (host != mAttemptHost)
+        qDebug() << "connecting to mqtt client ip " << host;
+    mAttemptHost = host;
     mConnState = LINK_CONNECTING;
     mpMqttClient->connectToHost();
 }
@@ -149,6 +153,7 @@ void ReelMQTTClient::connectedToBroker(bool connected)
         mNotConnectedLog.ended();
         mErrorLog.ended();
         mLastError = ValdMqttClient::eErrorNone;
+        mAttemptHost.clear();
         mConnState = LINK_CONNECTED;
         emit updateReelMqttStatus(true);
         for (const QString &filter : SUBSCRIBE_TOPIC_LIST) {

@@ -173,6 +173,8 @@ private:
     // Failed connections, one line per kind until a connection succeeds.
     RepeatedLog mErrorLog { QString() };
     ValdMqttClient::eError mLastError = ValdMqttClient::eErrorNone;
+    // Where the attempts since the last connection went.
+    QString mAttemptHost;
 };
 
 #endif // REELMQTTCLIENT_H

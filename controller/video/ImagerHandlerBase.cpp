@@ -161,21 +161,24 @@ void ImagerHandlerBase::updateConnectedUSBDevices(VideoNamespace::VideoNodeList 
         mV4L2Helper->init(nodes.nodes.first().devNode);
 }
 
-// A value whose exposure lies outside the control's range is refused; the
-// value in force is reported again, so that a slider stays in step.
+// The exposure goes 10 control steps per value from the control's minimum;
+// a value beyond the control's range takes its nearest end. The report is
+// the value in force, so that a slider stays in step.
 void ImagerHandlerBase::setManualExposureValue(int value)
 {
     const V4L2::tVidCtl range = mV4L2Helper->mControlMap.value(V4L2::EXPOSURE_ABSOLUTE);
     const double lo = range.min;
     const double hi = range.max;
-    const double target = lo + 10.0 * value;
-    if (target < lo || target > hi) {
-        qWarning().noquote() << "exposure refused:" << value
-                             << (target < lo ? QStringLiteral("(out of minimum range: %1)").arg(range.min)
-                                             : QStringLiteral("(out of maximum range: %1)").arg(range.max));
-    } else {
-        mV4L2Helper->updateVideoControl(V4L2::EXPOSURE_ABSOLUTE, static_cast<int>(target));
+    double target = lo + 10.0 * value;
+    if (target < lo) {
+        qWarning().noquote() << QStringLiteral("Exposure is out of minimum range: ") + QString::number(range.min);
+        target = lo;
     }
+    if (target > hi) {
+        qWarning().noquote() << QStringLiteral("Exposure is out of maximum range: ") + QString::number(range.max);
+        target = hi;
+    }
+    mV4L2Helper->updateVideoControl(V4L2::EXPOSURE_ABSOLUTE, static_cast<int>(target));
     const int inForce = mV4L2Helper->mControlMap.value(V4L2::EXPOSURE_ABSOLUTE).value;
     mMain.dbusHandler()->updateManualExposureValue(static_cast<int>((inForce - lo) / 10.0));
 }

@@ -32,11 +32,6 @@ public:
                                V4L2ControlDevice *device = nullptr);
     ~ImagerHandlerBase() override;
 
-    // Cameras a request may select: -1 (none chosen) and the two that the
-    // switch action alternates between.
-    static constexpr int CAMERA_COUNT = 2;
-    static bool isCamera(int index) { return index >= -1 && index < CAMERA_COUNT; }
-
     void init();
     void initImagers();
     void enableUIU(bool en);

@@ -61,15 +61,17 @@ void MediaPopoutContainer::setType(ePOPOUT_TYPE type)
 void MediaPopoutContainer::setInfoPopoutData(const QFileInfo &entry)
 {
     setType(INFO);
-    Metadata record;
-    Fyldex::getMetadata(entry, record);
     addRow(TITLE_STORAGE_LOCATION(), getMediaStorageLocation(entry));
     if (entry.isDir()) {
+        // Counted as the album's row and page count them.
+        const VALD_FILE_HANDLER::tMediaCount count = Fyldex::countAlbumMedia(entry.absoluteFilePath());
         addRow(TITLE_CONTENT(),
                QStringLiteral("%1, %2")
-                       .arg(QObject::tr("%n photo(s)", "# of photos on the album info", record.imageCount),
-                            QObject::tr("%n video(s)", "# of videos on the album info", record.videoCount)));
+                       .arg(QObject::tr("%n photo(s)", "# of photos on the album info", count.photos),
+                            QObject::tr("%n video(s)", "# of videos on the album info", count.recordings)));
     } else {
+        Metadata record;
+        Fyldex::getMetadata(entry, record);
         addRow(TITLE_DIMENS(), QStringLiteral("%1 x %2")
                                        .arg(static_cast<uint>(std::max(record.width, 0)))
                                        .arg(static_cast<uint>(std::max(record.height, 0))));

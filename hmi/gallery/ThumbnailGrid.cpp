@@ -15,17 +15,6 @@ using namespace VALD_FILE_HANDLER;
 
 namespace {
 
-QString ext(const QString &suffix)
-{
-    return QStringLiteral("*.") + suffix;
-}
-
-int countFiles(const QFileInfo &folder, const QString &suffix)
-{
-    QDir dir(folder.absoluteFilePath());
-    return dir.entryList({ ext(suffix) }, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted).size();
-}
-
 // The start of the page to show: the one asked for, or the last page that
 // has entries when the list has shrunk below it (files moved or deleted,
 // another album opened); a page past the end would show nothing.
@@ -205,9 +194,7 @@ void ThumbnailGrid::loadFileList(QFileInfo *album)
     if (!album) {
         files = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS);
     } else {
-        files = Fyldex::getDirectoryContents(album->absoluteFilePath(),
-                                             { ext(JPEG_FILE_EXT), ext(PNG_FILE_EXT), ext(THUMB_FILE_EXT) },
-                                             QDir::Time | QDir::Reversed);
+        files = Fyldex::getAlbumMedia(album->absoluteFilePath());
     }
     std::reverse(files.begin(), files.end());
     mFileList = files;
@@ -220,7 +207,7 @@ void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
     deleteThumbnails(false);
     for (int i = start; i < start + n; ++i) {
         const QFileInfo &file = mFileList.at(i);
-        const auto type = file.suffix() == THUMB_FILE_EXT ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE;
+        const auto type = Fyldex::isRecordingThumb(file) ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE;
         addThumbnail(THUMB_BUTTON_BASE + i - start, type, file.absoluteFilePath(),
                      FYLDEX_REPORT::creationTime(file).toString(QStringLiteral("dd.MM.yyyy")));
     }
@@ -352,31 +339,25 @@ void ThumbnailGrid::updateAlbums(int start, bool multiSelect)
     }
 }
 
+// The newest entry the album's page shows.
 QString ThumbnailGrid::albumCover(const QFileInfo &album)
 {
-    const QFileInfoList files =
-            Fyldex::getDirectoryContents(album.absoluteFilePath(), QStringList(), QDir::Time | QDir::Reversed);
-    // Typed by name only: the screen's thread reads no file for a cover.
-    for (auto it = files.crbegin(); it != files.crend(); ++it) {
-        Metadata record;
-        record.setType(Fyldex::getFileType(*it));
-        if (record.getMediaCategory() == IMAGE_CATEGORY)
-            return it->absoluteFilePath();
-    }
-    return QString();
+    const QFileInfoList media = Fyldex::getAlbumMedia(album.absoluteFilePath());
+    return media.isEmpty() ? QString() : media.last().absoluteFilePath();
 }
 
 void ThumbnailGrid::processAddAlbum(int albumIdx, int row)
 {
     const QFileInfo &folder = mAlbumList.at(albumIdx);
-    addAlbum(ALBUM_BUTTON_BASE + row, folder.absoluteFilePath(), albumCover(folder), folder.fileName(),
-             countFiles(folder, JPEG_FILE_EXT), countFiles(folder, AVI_FILE_EXT));
+    const tMediaCount count = Fyldex::countAlbumMedia(folder.absoluteFilePath());
+    addAlbum(ALBUM_BUTTON_BASE + row, folder.absoluteFilePath(), albumCover(folder), folder.fileName(), count.photos,
+             count.recordings);
 }
 
 QString ThumbnailGrid::albumDetails(int photoCount, int videoCount)
 {
     return QStringLiteral("%1, %2")
-            .arg(QObject::tr("%n photos(s)", "# of photos on the album details", photoCount),
+            .arg(QObject::tr("%n photo(s)", "# of photos on the album details", photoCount),
                  QObject::tr("%n video(s)", "# of videos on the album details", videoCount));
 }
 

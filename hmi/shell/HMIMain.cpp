@@ -23,6 +23,7 @@
 #include "StorageMonitor.h"
 #include "SWUpdateWatcher.h"
 #include "SysEnv.h"
+#include "TransferFile.h"
 #include "UnitProvider.h"
 #include "ValdProcess.h"
 #include "VideoHandler.h"
@@ -40,6 +41,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace PERSISTENCE;
 using MORV_TYPES::eACCESSORY_MODE;
@@ -76,6 +79,21 @@ bool isPairedBluetoothDevice(const QString &address)
     }
     return false;
 }
+
+// The grab takes the name even from a thumbnail left behind there (its
+// recording gone): it is copied under a hidden name beside it, then renamed
+// over it, so the name never shows half a picture.
+bool placeThumbnail(const QString &grab, const QString &destination)
+{
+    const QString temp = TransferFile::tempPath(destination);
+    QFile::remove(temp);
+    if (QFile::copy(grab, temp)
+        && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0)
+        return true;
+    QFile::remove(temp);
+    return false;
+}
+
 const char BACKLIGHT_FILE[] = "/sys/class/backlight/backlight/brightness";
 // Picture controls of the camera module.
 const char PICTURE_CONTROLS[] = "sharpness=2,brightness=82,saturation=92,contrast=64,gain=4,hue=12,gamma=120";
@@ -1288,7 +1306,8 @@ void HMIMain::onThumbnailCaptured(const QString &thumbPath)
         // Its recording never came.
         QFile::remove(thumbPath);
     } else if (QFileInfo::exists(thumbPath)) {
-        QFile::copy(thumbPath, destination);
+        if (!placeThumbnail(thumbPath, destination))
+            qCritical().noquote() << "thumbnail" << destination << "could not be written";
         QFile::remove(thumbPath);
     } else {
         qCritical().noquote() << "thumbnail " << thumbPath << "doesnt exist";

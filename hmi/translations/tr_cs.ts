@@ -213,15 +213,6 @@
         <translation>Obsah</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n fotografie</numerusform>
-            <numerusform>%n fotografie</numerusform>
-            <numerusform>%n fotografií</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -751,6 +742,15 @@ Chcete-li pořídit další záznamy, smažte nebo přeneste soubory z karty SD.
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n fotografie</numerusform>
+            <numerusform>%n fotografie</numerusform>
+            <numerusform>%n fotografií</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,15 +213,6 @@
         <translation>Ábhar</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>Grianghraif: %n</numerusform>
-            <numerusform>Grianghraif: %n</numerusform>
-            <numerusform>Grianghraif: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -751,6 +742,15 @@ Scrios nó aistrigh meáin ón gcárta SD chun tuilleadh a ghabháil.</translati
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>Grianghraif: %n</numerusform>
+            <numerusform>Grianghraif: %n</numerusform>
+            <numerusform>Grianghraif: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

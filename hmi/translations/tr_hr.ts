@@ -213,15 +213,6 @@
         <translation>Sadržaj</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n fotografija</numerusform>
-            <numerusform>%n fotografije</numerusform>
-            <numerusform>%n fotografija</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -751,6 +742,15 @@ Izbrišite ili prenesite medije sa SD kartice kako biste snimili još.</translat
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n fotografija</numerusform>
+            <numerusform>%n fotografije</numerusform>
+            <numerusform>%n fotografija</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -205,13 +205,6 @@
         <translation>Tartalom</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n fénykép</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -719,6 +712,13 @@ Töröljön vagy másoljon át fájlokat az SD-kártyáról, hogy továbbiakat r
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n fénykép</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,15 +213,6 @@
         <translation>Turinys</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n nuotrauka</numerusform>
-            <numerusform>%n nuotraukos</numerusform>
-            <numerusform>%n nuotraukų</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -751,6 +742,15 @@ Ištrinkite arba perkelkite failus iš SD kortelės, kad galėtumėte įrašyti 
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n nuotrauka</numerusform>
+            <numerusform>%n nuotraukos</numerusform>
+            <numerusform>%n nuotraukų</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -217,16 +217,6 @@
         <translation>Kontenut</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n ritratt</numerusform>
-            <numerusform>%n ritratti</numerusform>
-            <numerusform>%n-il ritratt</numerusform>
-            <numerusform>%n ritratt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -767,6 +757,16 @@ Delete or transfer media from the SD card to capture more media.</source>
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n ritratt</numerusform>
+            <numerusform>%n ritratti</numerusform>
+            <numerusform>%n-il ritratt</numerusform>
+            <numerusform>%n ritratt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

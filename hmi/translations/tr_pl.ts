@@ -213,15 +213,6 @@
         <translation>Zawartość</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n zdjęcie</numerusform>
-            <numerusform>%n zdjęcia</numerusform>
-            <numerusform>%n zdjęć</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -751,6 +742,15 @@ Usuń lub przenieś pliki z karty SD, aby nagrać więcej.</translation>
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n zdjęcie</numerusform>
+            <numerusform>%n zdjęcia</numerusform>
+            <numerusform>%n zdjęć</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -217,16 +217,6 @@
         <translation>Vsebina</translation>
     </message>
     <message numerus="yes">
-        <source>%n photos(s)</source>
-        <comment># of photos on the album details</comment>
-        <translation>
-            <numerusform>%n fotografija</numerusform>
-            <numerusform>%n fotografiji</numerusform>
-            <numerusform>%n fotografije</numerusform>
-            <numerusform>%n fotografij</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n video(s)</source>
         <comment># of videos on the album details</comment>
         <translation>
@@ -767,6 +757,16 @@ Izbrišite ali prenesite datoteke s kartice SD, da boste lahko zajeli več.</tra
         <source>%1EN</source>
         <comment>encode units in the status bar</comment>
         <translation>%1EN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <comment># of photos on the album details</comment>
+        <translation>
+            <numerusform>%n fotografija</numerusform>
+            <numerusform>%n fotografiji</numerusform>
+            <numerusform>%n fotografije</numerusform>
+            <numerusform>%n fotografij</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #ifndef UPDATETESTSUPPORT_H
 #define UPDATETESTSUPPORT_H
 
+#include "SignedPackage.h"
 #include "TestSim.h"
+#include "UpdateSignature.h"
 #include "ValdUpdateCreator.h"
 
 #include <QDir>
@@ -75,19 +77,41 @@ inline QString makePackage(const QString &stageDir, const QMap<QString, QByteArr
     QString package = QDir(stageDir).filePath(QStringLiteral("update.tar"));
     if (compressor.isEmpty())
         return package;
-    QByteArray packed;
-    if (runTool(compressor, { QStringLiteral("-c"), package }, &packed) != 0 || !QFile::remove(package)
-        || !writeFile(package, packed))
+    // The payload compressed whole, then signed again.
+    QByteArray payload;
+    const QString payloadFile = QDir(stageDir).filePath(QStringLiteral("payload"));
+    if (runTool(QStringLiteral("tar"), { QStringLiteral("-xOf"), package, QLatin1String(SignedPackage::PAYLOAD_NAME) }, &payload) != 0
+        || !writeFile(payloadFile, payload) || runTool(compressor, { QStringLiteral("-c"), payloadFile }, &payload) != 0
+        || !writeFile(payloadFile, payload) || !SignedPackage::write(payloadFile, privateKey, package) || !QFile::remove(payloadFile))
         return QString();
     return package;
 }
 
-// The members of a package, extracted with the machine's tar.
+// A member of the container, read with the machine's tar.
+inline QByteArray containerMember(const QString &package, const char *name)
+{
+    QByteArray out;
+    return runTool(QStringLiteral("tar"), { QStringLiteral("-xOf"), package, QLatin1String(name) }, &out) == 0 ? out : QByteArray();
+}
+
+inline QByteArray payloadOf(const QString &package)
+{
+    return containerMember(package, SignedPackage::PAYLOAD_NAME);
+}
+
+inline QByteArray padded(const QByteArray &data)
+{
+    return data + QByteArray((512 - data.size() % 512) % 512, '\0');
+}
+
+// The members of a package's payload, extracted with the machine's tar.
 inline QMap<QString, QByteArray> members(const QString &package)
 {
     QTemporaryDir dir;
     QMap<QString, QByteArray> out;
-    if (runTool(QStringLiteral("tar"), { QStringLiteral("-xf"), package, QStringLiteral("-C"), dir.path() }) != 0)
+    const QString payload = QDir(dir.path()).filePath(QStringLiteral(".payload"));
+    if (!writeFile(payload, payloadOf(package))
+        || runTool(QStringLiteral("tar"), { QStringLiteral("-xf"), payload, QStringLiteral("-C"), dir.path() }) != 0)
         return out;
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
         out.insert(name, readFile(QDir(dir.path()).filePath(name)));
@@ -139,17 +163,59 @@ inline QByteArray tarHeader(const QByteArray &name, qint64 size, char type = '0'
     return h;
 }
 
-// gzip output of the given bytes.
-inline QByteArray gzipped(const QByteArray &data)
+// A container of this header member and payload, as the writer lays it out:
+// the header's bytes are taken as they are, so a payload changed after
+// signing or a header of any text can be put around it.
+inline QByteArray container(const QByteArray &header, const QByteArray &payload)
+{
+    return tarHeader(SignedPackage::HEADER_NAME, header.size()) + padded(header)
+            + tarHeader(SignedPackage::PAYLOAD_NAME, payload.size()) + padded(payload) + QByteArray(1024, '\0');
+}
+
+// A header that claims the payload but whose signature is made up.
+inline QByteArray fakeHeader(qint64 payloadSize, const QByteArray &sha256 = QByteArray(32, '\x5a'))
+{
+    QByteArray header;
+    UpdateSignature::makeHeader(payloadSize, sha256, QString(), header);
+    return header + "signature " + QByteArray(64, '\x42').toBase64() + '\n';
+}
+
+// A payload archive put into a package signed with the key (the writer's own
+// code), or behind a made-up signature without one.
+inline bool wrapPayload(const QString &package, const QByteArray &payload, const QString &privateKey)
+{
+    if (privateKey.isEmpty()) {
+        QFile::remove(package);
+        return writeFile(package, container(fakeHeader(payload.size()), payload));
+    }
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("payload"));
+    return writeFile(file, payload) && SignedPackage::write(file, privateKey, package);
+}
+
+// The package with its payload replaced and its signed header kept.
+inline bool replacePayload(const QString &package, const QByteArray &payload)
+{
+    const QByteArray header = containerMember(package, SignedPackage::HEADER_NAME);
+    return !header.isEmpty() && writeFile(package, container(header, payload));
+}
+
+// The given bytes compressed by the program (gzip, bzip2, xz).
+inline QByteArray compressedBy(const QString &compressor, const QByteArray &data, const QStringList &options = QStringList())
 {
     QProcess p;
-    p.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-9") });
+    p.start(compressor, QStringList { QStringLiteral("-c") } + options);
     if (!p.waitForStarted(30000))
         return QByteArray();
     p.write(data);
     p.closeWriteChannel();
-    p.waitForFinished(120000);
+    p.waitForFinished(300000);
     return p.readAllStandardOutput();
+}
+
+inline QByteArray gzipped(const QByteArray &data)
+{
+    return compressedBy(QStringLiteral("gzip"), data, { QStringLiteral("-9") });
 }
 
 // A compression bomb: one member of gigabytes of zeros in a few megabytes.

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace UpdateTest;
 
 namespace {
@@ -30,6 +32,7 @@ private slots:
     void workFolderIsMadeFresh_data();
     void workFolderIsMadeFresh();
     void runsCommandLines();
+    void installsNothingWritableByOthers();
 
 private:
     // A signed package of these files and commands, put at PACKAGE.
@@ -233,6 +236,32 @@ void TestLinuxUpdater::runsCommandLines()
                                  errors),
              QByteArray("out\n"));
     QCOMPARE(errors, QByteArray("oops\n"));
+}
+
+// A package's file open to everyone is installed writable by its owner only,
+// and a folder it makes likewise, whatever the umask.
+void TestLinuxUpdater::installsNothingWritableByOthers()
+{
+    QVERIFY(putPackage({ { "app", "new app" }, { "reel.tar", "reel" } },
+                       "ADD,app,/usr/bin\nREEL,reel.tar,\nMKDIR,,/mnt/appdata/made\n"));
+    // The package carries the file as 0777 (the writer keeps its mode).
+    const QString stagedApp = mStage.filePath(QStringLiteral("p/app"));
+    QVERIFY(QFile::setPermissions(stagedApp, QFileDevice::Permissions(0x7777)));
+    QVERIFY(ValdUpdateCreator::createUpdate(mStage.filePath(QStringLiteral("p")), QStringLiteral("u.tar"), mKeys.privateKey));
+    QVERIFY(placePackage(*mSim, mStage.filePath(QStringLiteral("p/u.tar")), PACKAGE));
+    QVERIFY(mSim->writeFile(QStringLiteral("/usr/bin/app"), "old app"));
+    const mode_t umaskBefore = ::umask(0);
+    linuxUpdater updater;
+    const int result = updater.upgradeLinux(*mMain, PACKAGE);
+    ::umask(umaskBefore);
+    QCOMPARE(result, 9);
+    auto modeOf = [this](const QString &unitPath) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(mSim->path(unitPath)).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(QStringLiteral("/usr/bin/app")), 0755);
+    QCOMPARE(modeOf(QStringLiteral("/mnt/userdata/reelupdate.tar")), 0644);
+    QCOMPARE(modeOf(QStringLiteral("/mnt/appdata/made")), 0755);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxUpdater)

@@ -100,13 +100,16 @@ void TestUpdateBus::signedPackageFromTheSDCardReboots()
     QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/sdcard/update.tar"))));
 }
 
-// A compression bomb keeps tar busy until the time limit; meanwhile the
-// unit answers on the bus as usual, and then refuses the package.
+// A compression bomb, even a signed one, keeps tar busy until the time
+// limit; meanwhile the unit answers on the bus as usual, and then refuses
+// the package.
 void TestUpdateBus::bombIsRefusedWhileTheBusIsServed()
 {
     const QString bomb = mStage.filePath(QStringLiteral("bomb.tgz"));
+    const QString package = mStage.filePath(QStringLiteral("bomb.tar"));
     QVERIFY(writeBomb(bomb, 16));
-    QVERIFY(placePackage(*mSim, bomb, QStringLiteral("/mnt/appdata/update.tar")));
+    QVERIFY(SignedPackage::write(bomb, mKeys.privateKey, package));
+    QVERIFY(placePackage(*mSim, package, QStringLiteral("/mnt/appdata/update.tar")));
     QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
     dravik.setTimeout(5000);
     QSignalSpy result(&dravik, SIGNAL(fWStatus(bool)));

@@ -1,3 +1,5 @@
+#include "PayloadListing.h"
+#include "SignedPackage.h"
 #include "UpdateSignature.h"
 #include "UpdateTestSupport.h"
 #include "ValdUpdateCreator.h"
@@ -5,12 +7,15 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +24,6 @@ using namespace UpdateTest;
 
 namespace {
 const QByteArray COMMANDS = "ADD,app,/usr/bin\nSCRIPT,,echo hi\n";
-const QString SIGNATURE_FILE = QString::fromLatin1(UpdateSignature::SIGNATURE_NAME);
 }
 
 // The package format: what the writer makes, the reader takes back in every
@@ -48,11 +52,16 @@ private slots:
     void refusesANameLongerThanAPathAtOnce();
     void refusesHostileArchivesInBoundedMemory_data();
     void refusesHostileArchivesInBoundedMemory();
+    void refusesHostilePackagesAtOnce_data();
+    void refusesHostilePackagesAtOnce();
+    void unpacksNothingSetIdOrWritableByOthers();
 
 private:
-    // A package written by tar with these final member names, signed over
-    // them; a link member when linkName is given.
+    // A package whose payload tar wrote with these final member names,
+    // signed with the unit's key; a link member when linkName is given.
     bool signedArchive(const QString &package, const QMap<QString, QByteArray> &content, const QString &linkName = QString());
+    // The payload archive, as bytes.
+    QByteArray payloadArchive(const QMap<QString, QByteArray> &content, const QString &linkName = QString());
     QString stage() const { return mDir.filePath(QStringLiteral("stage")); }
     QString out() const { return mDir.filePath(QStringLiteral("work/out")); }
 
@@ -77,12 +86,10 @@ void TestUpdatePackage::init()
     QVERIFY(QDir().mkpath(out()));
 }
 
-bool TestUpdatePackage::signedArchive(const QString &package, const QMap<QString, QByteArray> &content,
-                                      const QString &linkName)
+QByteArray TestUpdatePackage::payloadArchive(const QMap<QString, QByteArray> &content, const QString &linkName)
 {
     QTemporaryDir dir;
     QStringList staged, transforms;
-    QByteArray manifest;
     auto add = [&](const QString &finalName) {
         const QString name = QStringLiteral("m%1").arg(staged.size());
         staged << name;
@@ -91,18 +98,26 @@ bool TestUpdatePackage::signedArchive(const QString &package, const QMap<QString
     };
     for (auto it = content.cbegin(); it != content.cend(); ++it) {
         if (!writeFile(add(it.key()), it.value()))
-            return false;
-        manifest += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key().toUtf8() + '\n';
+            return QByteArray();
     }
     if (!linkName.isEmpty() && !QFile::link(QStringLiteral("/etc/passwd"), add(linkName)))
-        return false;
-    QByteArray signature;
-    if (!UpdateSignature::sign(manifest, mKeys.privateKey, signature) || !writeFile(add(UpdateSignature::memberName()), signature))
-        return false;
-    QFile::remove(package);
-    return runTool(QStringLiteral("tar"), QStringList { QStringLiteral("-cPf"), package } + transforms
-                           + QStringList { QStringLiteral("-C"), dir.path(), QStringLiteral("--") } + staged)
-            == 0;
+        return QByteArray();
+    const QString archive = mDir.filePath(QStringLiteral("payload.tar"));
+    QFile::remove(archive);
+    if (runTool(QStringLiteral("tar"), QStringList { QStringLiteral("-cPf"), archive } + transforms
+                        + QStringList { QStringLiteral("-C"), dir.path(), QStringLiteral("--") } + staged)
+        != 0)
+        return QByteArray();
+    const QByteArray bytes = readFile(archive);
+    QFile::remove(archive);
+    return bytes;
+}
+
+bool TestUpdatePackage::signedArchive(const QString &package, const QMap<QString, QByteArray> &content,
+                                      const QString &linkName)
+{
+    const QByteArray payload = payloadArchive(content, linkName);
+    return !payload.isEmpty() && wrapPayload(package, payload, mKeys.privateKey);
 }
 
 void TestUpdatePackage::readsEveryCompression_data()
@@ -129,7 +144,7 @@ void TestUpdatePackage::readsEveryCompression()
 
     QVERIFY(ValdUpdateCreator::decodeUpdate(package, out() + QLatin1Char('/')));
     QCOMPARE(QDir(out()).entryList(QDir::Files),
-             (QStringList { "app", SIGNATURE_FILE, QLatin1String(ValdUpdateCreator::COMMAND_FILE), "zeta.img" }));
+             (QStringList { "app", QLatin1String(ValdUpdateCreator::COMMAND_FILE), "zeta.img" }));
     QCOMPARE(readFile(out() + QStringLiteral("/app")), mFiles.value("app"));
     QCOMPARE(readFile(out() + QStringLiteral("/zeta.img")), mFiles.value("zeta.img"));
     QCOMPARE(readFile(out() + QStringLiteral("/vald_LinuxUpdate.txt")), COMMANDS);
@@ -152,6 +167,8 @@ void TestUpdatePackage::refusesWhatIsNotTheSignedPackage_data()
     QTest::newRow("planted file in the output folder") << 9 << false;
     QTest::newRow("truncated archive") << 10 << false;
     QTest::newRow("missing package") << 11 << false;
+    QTest::newRow("payload of the earlier form, no container") << 12 << false;
+    QTest::newRow("header altered") << 13 << false;
 }
 
 void TestUpdatePackage::refusesWhatIsNotTheSignedPackage()
@@ -163,22 +180,25 @@ void TestUpdatePackage::refusesWhatIsNotTheSignedPackage()
                                   kind == 0 ? unsignedKey : kind == 1 ? mOtherKeys.privateKey : mKeys.privateKey);
     QVERIFY(!package.isEmpty());
     QMap<QString, QByteArray> m = members(package);
-    QCOMPARE(m.size(), kind == 0 ? 3 : 4);
-    m.remove(UpdateSignature::memberName());
+    QCOMPARE(m.size(), 3);
     switch (kind) {
     case 2: {
-        QMap<QString, QByteArray> altered = members(package);
+        QMap<QString, QByteArray> altered = m;
         altered[memberOf("app")] = "evil";
-        QVERIFY(writeArchive(package, altered));
+        QVERIFY(replacePayload(package, payloadArchive(altered)));
         break;
     }
     case 3: {
-        QMap<QString, QByteArray> more = members(package);
+        QMap<QString, QByteArray> more = m;
         more.insert(memberOf("extra"), "evil");
-        QVERIFY(writeArchive(package, more));
+        QVERIFY(replacePayload(package, payloadArchive(more)));
         break;
     }
-    case 4: QVERIFY(writeArchive(package, m)); break;
+    case 4: {
+        const QByteArray header = containerMember(package, SignedPackage::HEADER_NAME);
+        QVERIFY(writeFile(package, container(header.left(header.indexOf("signature ")), payloadOf(package))));
+        break;
+    }
     case 5: m.insert(QStringLiteral("../") + memberOf("app"), "evil"); QVERIFY(signedArchive(package, m)); break;
     case 6: m.insert(mDir.filePath(QStringLiteral("abs")), "evil"); QVERIFY(signedArchive(package, m)); break;
     case 7: QVERIFY(signedArchive(package, m, memberOf("link"))); break;
@@ -186,6 +206,13 @@ void TestUpdatePackage::refusesWhatIsNotTheSignedPackage()
     case 9: QVERIFY(writeFile(out() + QStringLiteral("/") + memberOf("vald_LinuxUpdate.txt"), "U0NSSVBULCxybSAtcmYgLw==")); break;
     case 10: QVERIFY(QFile(package).resize(1200)); break;
     case 11: QVERIFY(QFile::remove(package)); break;
+    case 12: QVERIFY(writeFile(package, payloadOf(package))); break;
+    case 13: {
+        QByteArray header = containerMember(package, SignedPackage::HEADER_NAME);
+        header.replace("payload-size ", "payload-size 1");
+        QVERIFY(writeFile(package, container(header, payloadOf(package))));
+        break;
+    }
     default: break;
     }
     const QStringList before = QDir(out()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -224,9 +251,8 @@ void TestUpdatePackage::walksFilesByName()
     const QString package = makePackage(stage(), { { "aaa", "a" }, { "zzz", "z" } }, COMMANDS, mKeys.privateKey);
     QTest::ignoreMessage(QtWarningMsg, "It must be an uncompressed regular tar. Extract it normally");
     QTest::ignoreMessage(QtWarningMsg, "unrecognized file:  \"aaa\"");
-    QTest::ignoreMessage(QtWarningMsg, "unrecognized file:  \"vald_LinuxUpdate.sig\"");
     QVERIFY(ValdUpdateCreator::decodeUpdate(package, out()));
-    QCOMPARE(ValdUpdateCreator::mUpdateFiles.size(), 4);
+    QCOMPARE(ValdUpdateCreator::mUpdateFiles.size(), 3);
 }
 
 void TestUpdatePackage::needsACommandFile()
@@ -237,7 +263,7 @@ void TestUpdatePackage::needsACommandFile()
     QVERIFY(signedArchive(mDir.filePath(QStringLiteral("p.tar")), payload));
     QTest::ignoreMessage(QtWarningMsg, "problem decoding the update file contents");
     QVERIFY(!ValdUpdateCreator::decodeUpdate(mDir.filePath(QStringLiteral("p.tar")), out()));
-    QCOMPARE(QDir(out()).entryList(QDir::Files), (QStringList { "app", SIGNATURE_FILE, "zeta.img" }));
+    QCOMPARE(QDir(out()).entryList(QDir::Files), (QStringList { "app", "zeta.img" }));
 }
 
 void TestUpdatePackage::membersDecodingToOneNameKeepTheirOwn()
@@ -254,18 +280,16 @@ void TestUpdatePackage::membersDecodingToOneNameKeepTheirOwn()
 // listing as they stand in the archive.
 void TestUpdatePackage::listsNamesAsTheyStand()
 {
-    const QMap<QString, QByteArray> m { { "with blank", "a" }, { "with \"quotes\"", "b" }, { QStringLiteral("größe"), "c" } };
+    const QMap<QString, QByteArray> m { { "with blank", "a" }, { "with \"quotes\"", "b" }, { QStringLiteral("größe"), "c" },
+                                        { memberOf("vald_LinuxUpdate.txt"), COMMANDS.toBase64() } };
     const QString package = mDir.filePath(QStringLiteral("p.tar"));
     QVERIFY(signedArchive(package, m));
-    QByteArray manifest, signature, expected;
-    QString error;
-    QVERIFY2(UpdateSignature::packageManifest(package, QStringList(), UpdateSignature::tLimits(), manifest, signature,
-                                              error),
-             qPrintable(error));
-    for (auto it = m.cbegin(); it != m.cend(); ++it)
-        expected += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key().toUtf8() + '\n';
-    QCOMPARE(manifest, expected);
-    QVERIFY(UpdateSignature::verify(manifest, signature, mKeys.publicKey));
+    QVERIFY(ValdUpdateCreator::decodeUpdate(package, out()));
+    QByteArrayList contents;
+    for (const QString &name : QDir(out()).entryList(QDir::Files))
+        contents << readFile(QDir(out()).filePath(name));
+    std::sort(contents.begin(), contents.end());
+    QCOMPARE(contents, (QByteArrayList { COMMANDS, "a", "b", "c" }));
 }
 
 void TestUpdatePackage::readsFromPackageFolderAndSubFolder()
@@ -314,8 +338,12 @@ void TestUpdatePackage::refusesArchivesBeyondTheLimits()
     QFETCH(QString, kind);
     QFETCH(qint64, maxBytes);
     QFETCH(qint64, timeoutMSec);
-    const QString package = mDir.filePath(QStringLiteral("hostile.tgz"));
-    QVERIFY(kind == QLatin1String("bomb") ? writeBomb(package, 16) : writeManyMembers(package, 1000000));
+    // Signed: the limits still hold for what the unit's key signed.
+    const QString payload = mDir.filePath(QStringLiteral("payload.tgz"));
+    const QString package = mDir.filePath(QStringLiteral("hostile.tar"));
+    QVERIFY(kind == QLatin1String("bomb") ? writeBomb(payload, 16) : writeManyMembers(payload, 1000000));
+    QVERIFY(SignedPackage::write(payload, mKeys.privateKey, package));
+    QVERIFY(QFile::remove(payload));
     QVERIFY(QFileInfo(package).size() < 32 * 1024 * 1024);
 
     UpdateSignature::tLimits limits;
@@ -350,9 +378,9 @@ bool resetPeakMemory()
 
 }
 
-// A member name of 200 MB in a 200 KB package: refused from the first part of
-// its listing line, not read whole (gigabytes and minutes before).
-// A long-name record claims a name of any size. One within tar's memory is
+// A payload's listing (signed by then) with a member name of 200 MB in a
+// 200 KB archive: refused from the first part of its listing line, not read
+// whole (gigabytes and minutes before). A long-name record claims a name of any size. One within tar's memory is
 // refused by the listing's line cap, one beyond it fails tar's allocation:
 // either way nothing grows with the claim.
 void TestUpdatePackage::refusesANameLongerThanAPathAtOnce_data()
@@ -375,10 +403,8 @@ void TestUpdatePackage::refusesANameLongerThanAPathAtOnce()
     const qint64 before = memoryKiB("VmRSS");
     QElapsedTimer took;
     took.start();
-    QByteArray manifest, signature;
     QString error;
-    QVERIFY(!UpdateSignature::packageManifest(package, { QStringLiteral("-z") }, UpdateSignature::tLimits(), manifest,
-                                              signature, error));
+    QVERIFY(!PayloadListing::check(package, { QStringLiteral("-z") }, UpdateSignature::tLimits(), error));
     QCOMPARE(error, expected);
     // Generous bounds for a loaded machine, where tar alone may take a while
     // to read the name: seconds and a few MB on a quiet one.
@@ -452,9 +478,92 @@ tMeasuredRun runMeasured(const QStringList &command, const QProcessEnvironment &
 
 }
 
-// Small packages that cost the reader or its tar gigabytes or hours before:
-// each is refused from the first passes, whose every output is judged as
-// tar writes it, in a few seconds and with little memory. The package tool
+namespace {
+
+qint64 octal(const QByteArray &field)
+{
+    bool ok = false;
+    const qint64 value = field.left(field.indexOf('\0') < 0 ? field.size() : field.indexOf('\0')).trimmed().toLongLong(&ok, 8);
+    return ok ? value : 0;
+}
+
+void setChecksum(QByteArray &h)
+{
+    h.replace(148, 8, QByteArray(8, ' '));
+    unsigned sum = 0;
+    for (const char c : h)
+        sum += static_cast<unsigned char>(c);
+    h.replace(148, 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+}
+
+// Walks the headers of a plain tar archive; returns the offset of its end
+// (the first zero block). change may rewrite each header in place.
+int walkArchive(QByteArray &archive, const std::function<void(QByteArray &header)> &change)
+{
+    int at = 0;
+    while (at + 512 <= archive.size() && archive.mid(at, 512) != QByteArray(512, '\0')) {
+        QByteArray h = archive.mid(at, 512);
+        change(h);
+        archive.replace(at, 512, h);
+        const qint64 size = octal(h.mid(124, 12));
+        at += 512 + int(size + (512 - size % 512) % 512);
+    }
+    return at;
+}
+
+// The payload with one member's mode changed, as a tool would rewrite it.
+QByteArray withMode(QByteArray archive, const QByteArray &member, const QByteArray &mode)
+{
+    walkArchive(archive, [&](QByteArray &h) {
+        if (h.left(h.indexOf('\0')) == member) {
+            h.replace(100, 8, mode.rightJustified(7, '0') + '\0');
+            setChecksum(h);
+        }
+    });
+    return archive;
+}
+
+// The payload with a folder of this mode added at its end.
+QByteArray withFolder(QByteArray archive, const QByteArray &name, const QByteArray &mode)
+{
+    const int end = walkArchive(archive, [](QByteArray &) {});
+    QByteArray h = tarHeader(name, 0, '5');
+    h.replace(100, 8, mode.rightJustified(7, '0') + '\0');
+    setChecksum(h);
+    return archive.left(end) + h + QByteArray(1024, '\0');
+}
+
+// An archive of the earlier form: a signature member (made up) before
+// these bytes, the whole compressed or not.
+QByteArray earlierForm(const QByteArray &members)
+{
+    return tarHeader(ValdUpdateCreator::encodeName(QStringLiteral("vald_LinuxUpdate.sig")).toLatin1(), 64)
+            + padded(QByteArray(64, '\x42')) + members;
+}
+
+QByteArray emptyMembers(int count)
+{
+    QByteArray members;
+    for (int i = 0; i < count; ++i)
+        members += tarHeader("m" + QByteArray::number(i), 0);
+    return members + QByteArray(1024, '\0');
+}
+
+// Global extended headers, each of many records tar would parse in full.
+QByteArray globalHeaders(int count)
+{
+    const QByteArray records = QByteArray("6 a=v\n").repeated(40000);
+    QByteArray members;
+    for (int i = 0; i < count; ++i)
+        members += tarHeader("GlobalHead." + QByteArray::number(i), records.size(), 'g') + padded(records);
+    return members + tarHeader("m", 0) + QByteArray(1024, '\0');
+}
+
+}
+
+// Small packages that cost the reader or its tar gigabytes or hours when
+// they reached tar: behind a made-up signature, each is refused from the
+// container's first member, before the payload is read. The package tool
 // runs as dravik's worker does, in a process of its own so that its peak and
 // its tar's are measured alone.
 void TestUpdatePackage::refusesHostileArchivesInBoundedMemory_data()
@@ -462,18 +571,16 @@ void TestUpdatePackage::refusesHostileArchivesInBoundedMemory_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("refusal");
     QTest::addColumn<int>("timeoutMSec");
-    QTest::newRow("100 MB of unknown extended-header keywords") << "unknown keywords"
-        << QByteArray("the package is not signed") << 150000;
-    QTest::newRow("100 MB of malformed extended-header records") << "malformed records"
-        << QByteArray("tar reports more errors than a sound archive gives") << 150000;
-    QTest::newRow("10,000 names of 4,000 control bytes") << "control names"
-        << QByteArray("member name leaves the work folder") << 150000;
-    QTest::newRow("10,000 names of 4,000 bytes") << "long names" << QByteArray("the package is not signed") << 150000;
-    QTest::newRow("a name of 24 MB") << "name 24" << QByteArray("a member name is longer than a path can be") << 150000;
-    QTest::newRow("a name of 200 MB") << "name 200" << QByteArray("the archive cannot be listed") << 150000;
-    QTest::newRow("bomb over the size cap") << "bomb" << QByteArray("the archive expands to more than") << 150000;
-    QTest::newRow("bomb at the time limit") << "bomb" << QByteArray("tar stopped at the update's time limit") << 3000;
-    QTest::newRow("a million members") << "many" << QByteArray("the archive holds more than 10000 members") << 150000;
+    const QByteArray fake = "the signature does not match the package";
+    QTest::newRow("100 MB of unknown extended-header keywords") << "unknown keywords" << fake << 150000;
+    QTest::newRow("100 MB of malformed extended-header records") << "malformed records" << fake << 150000;
+    QTest::newRow("10,000 names of 4,000 control bytes") << "control names" << fake << 150000;
+    QTest::newRow("10,000 names of 4,000 bytes") << "long names" << fake << 150000;
+    QTest::newRow("a name of 24 MB") << "name 24" << fake << 150000;
+    QTest::newRow("a name of 200 MB") << "name 200" << fake << 150000;
+    QTest::newRow("bomb") << "bomb" << fake << 150000;
+    QTest::newRow("bomb, a short time limit") << "bomb" << fake << 3000;
+    QTest::newRow("a million members") << "many" << fake << 150000;
 }
 
 void TestUpdatePackage::refusesHostileArchivesInBoundedMemory()
@@ -481,29 +588,29 @@ void TestUpdatePackage::refusesHostileArchivesInBoundedMemory()
     QFETCH(QString, kind);
     QFETCH(QByteArray, refusal);
     QFETCH(int, timeoutMSec);
+    const QString payload = mDir.filePath(QStringLiteral("hostile.payload"));
     const QString package = mDir.filePath(QStringLiteral("hostile.pkg"));
     bool written = false;
     if (kind == QLatin1String("unknown keywords"))
-        written = writeExtendedHeader(package, "6 a=v\n", Q_INT64_C(100) << 20);
+        written = writeExtendedHeader(payload, "6 a=v\n", Q_INT64_C(100) << 20);
     else if (kind == QLatin1String("malformed records"))
-        written = writeExtendedHeader(package, "11 mtime=x\n", Q_INT64_C(100) << 20);
+        written = writeExtendedHeader(payload, "11 mtime=x\n", Q_INT64_C(100) << 20);
     else if (kind == QLatin1String("control names"))
-        written = writeLongNames(package, 10000, '\x01', 4000);
+        written = writeLongNames(payload, 10000, '\x01', 4000);
     else if (kind == QLatin1String("long names"))
-        written = writeLongNames(package, 10000, 'n', 4000);
+        written = writeLongNames(payload, 10000, 'n', 4000);
     else if (kind.startsWith(QLatin1String("name ")))
-        written = writeLongName(package, qint64(kind.mid(5).toInt()) << 20);
+        written = writeLongName(payload, qint64(kind.mid(5).toInt()) << 20);
     else if (kind == QLatin1String("bomb"))
-        written = writeBomb(package, 16);
+        written = writeBomb(payload, 16);
     else
-        written = writeManyMembers(package, 1000000);
+        written = writeManyMembers(payload, 1000000);
     QVERIFY(written);
+    QVERIFY(wrapPayload(package, readFile(payload), QString()));
     QVERIFY(QFileInfo(package).size() < 32 * 1024 * 1024);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VALD_UPDATE_UNPACK_TIMEOUT_MS"), QString::number(timeoutMSec));
-    if (timeoutMSec < 10000)
-        env.insert(QStringLiteral("VALD_UPDATE_MAX_BYTES"), QString::number(Q_INT64_C(1) << 62));
     const QString logFile = mDir.filePath(QStringLiteral("valdupdate.log"));
     const tMeasuredRun run = runMeasured({ QStringLiteral(VALDUPDATE_BIN), QStringLiteral("decode"), package, out() },
                                          env, logFile, timeoutMSec + 60000);
@@ -511,14 +618,140 @@ void TestUpdatePackage::refusesHostileArchivesInBoundedMemory()
     qInfo("refused in %lld ms, peak %lld KiB (this test %lld KiB)", run.msec, run.peakKiB, run.startKiB);
     QVERIFY2(log.contains(refusal), log.left(4096).constData());
     QCOMPARE(run.exitCode, 1);
-    // A few seconds and some tens of MB on a quiet machine; minutes and
-    // gigabytes before. Generous for a loaded one.
-    QVERIFY2(run.msec < 120000, qPrintable(QString::number(run.msec)));
+    // Milliseconds on a quiet machine; minutes and gigabytes before.
+    // Generous for a loaded one.
+    QVERIFY2(run.msec < 60000, qPrintable(QString::number(run.msec)));
     QVERIFY2(run.peakKiB < 200 * 1024, qPrintable(QStringLiteral("%1 KiB, this test %2 KiB").arg(run.peakKiB).arg(run.startKiB)));
-    // What tar reports is not logged whole.
     QVERIFY2(log.size() < 64 * 1024, qPrintable(QString::number(log.size())));
     QVERIFY(QDir(out()).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(QFileInfo(package).canonicalFilePath()), 0, 10000);
+}
+
+// Packages that took minutes, blocked the reader for good or were installed
+// as they were changed: each refused at once by `valdupdate decode` (the
+// reader dravik's worker runs), run with a bound, and nothing left behind.
+void TestUpdatePackage::refusesHostilePackagesAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("refusal");
+    const QByteArray earlier = "not a signed package of this unit's form";
+    const QByteArray fake = "the signature does not match the package";
+    const QByteArray changed = "the payload differs from the signed package";
+    QTest::newRow("1,000 empty members, earlier form (gzip)") << "members 1000 earlier" << earlier;
+    QTest::newRow("1,000 empty members behind a made-up signature") << "members 1000" << fake;
+    QTest::newRow("10,000 empty members, earlier form (gzip)") << "members 10000 earlier" << earlier;
+    QTest::newRow("10,000 empty members behind a made-up signature") << "members 10000" << fake;
+    QTest::newRow("50 global extended headers, earlier form (bzip2)") << "global earlier" << earlier;
+    QTest::newRow("50 global extended headers behind a made-up signature") << "global" << fake;
+    QTest::newRow("4,000 MiB of zeros behind a made-up signature") << "zeros" << fake;
+    QTest::newRow("4,000 MiB of zeros, earlier form") << "zeros earlier" << earlier;
+    QTest::newRow("FIFO") << "fifo" << QByteArray("the package is not a regular file");
+    QTest::newRow("link to a signed package") << "link" << QByteArray("the package is a link");
+    QTest::newRow("device") << "device" << QByteArray("the package is not a regular file");
+    QTest::newRow("folder") << "folder" << QByteArray("the package is not a regular file");
+    QTest::newRow("signed, then a member's mode changed to 04777") << "mode" << changed;
+    // A folder makes the payload longer: its size is signed too.
+    QTest::newRow("signed, then a 0777 folder added") << "added folder"
+        << QByteArray("the payload's size differs from the signed one");
+    QTest::newRow("signed, then an extended header put before it") << "outer extended header" << earlier;
+    QTest::newRow("signed, then bytes added after its end") << "trailing bytes"
+        << QByteArray("the package holds more than its two members");
+}
+
+void TestUpdatePackage::refusesHostilePackagesAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, refusal);
+    QString package = mDir.filePath(QStringLiteral("hostile.pkg"));
+    const bool earlier = kind.endsWith(QLatin1String(" earlier"));
+    const QString base = earlier ? kind.chopped(8) : kind;
+    if (base.startsWith(QLatin1String("members "))) {
+        const QByteArray members = emptyMembers(base.mid(8).toInt());
+        QVERIFY(writeFile(package, earlier ? compressedBy(QStringLiteral("gzip"), earlierForm(members))
+                                           : container(fakeHeader(members.size()), compressedBy(QStringLiteral("gzip"), members))));
+    } else if (base == QLatin1String("global")) {
+        const QByteArray members = globalHeaders(50);
+        QVERIFY(writeFile(package, earlier ? compressedBy(QStringLiteral("bzip2"), earlierForm(members))
+                                           : container(fakeHeader(members.size()), compressedBy(QStringLiteral("bzip2"), members))));
+    } else if (base == QLatin1String("zeros")) {
+        // Sparse: the 4,000 MiB cost nothing to make.
+        const qint64 size = Q_INT64_C(4000) << 20;
+        const QByteArray head = earlier ? earlierForm(tarHeader("payload.img", size))
+                                        : tarHeader(SignedPackage::HEADER_NAME, fakeHeader(size).size()) + padded(fakeHeader(size))
+                                                  + tarHeader(SignedPackage::PAYLOAD_NAME, size);
+        QVERIFY(writeFile(package, head));
+        QVERIFY(QFile(package).resize(head.size() + size + 1024));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(package).constData(), 0600), 0);
+    } else if (kind == QLatin1String("link")) {
+        const QString target = makePackage(stage(), mFiles, COMMANDS, mKeys.privateKey);
+        QVERIFY(QFile::link(target, package));
+    } else if (kind == QLatin1String("device")) {
+        package = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("folder")) {
+        package = stage();
+        QVERIFY(QDir().mkpath(package));
+    } else {
+        QVERIFY(!makePackage(stage(), mFiles, COMMANDS, mKeys.privateKey).isEmpty());
+        QVERIFY(QFile::rename(stage() + QStringLiteral("/update.tar"), package));
+        const QByteArray payload = payloadOf(package);
+        if (kind == QLatin1String("mode")) {
+            QVERIFY(replacePayload(package, withMode(payload, memberOf("app").toLatin1(), "4777")));
+        } else if (kind == QLatin1String("added folder")) {
+            QVERIFY(replacePayload(package, withFolder(payload, "open/", "777")));
+        } else if (kind == QLatin1String("outer extended header")) {
+            const QByteArray record = "20 path=vald_upd.x\n";
+            QVERIFY(writeFile(package, tarHeader("PaxHeader/x", record.size(), 'x') + padded(record) + readFile(package)));
+        } else {
+            QVERIFY(writeFile(package, readFile(package) + QByteArray(512, 'x')));
+        }
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString logFile = mDir.filePath(QStringLiteral("valdupdate.log"));
+    const tMeasuredRun run = runMeasured({ QStringLiteral(VALDUPDATE_BIN), QStringLiteral("decode"), package, out() },
+                                         env, logFile, 60000);
+    const QByteArray log = readFile(logFile);
+    qInfo("refused in %lld ms, peak %lld KiB", run.msec, run.peakKiB);
+    QVERIFY2(log.contains(refusal), log.left(4096).constData());
+    QCOMPARE(run.exitCode, 1);
+    // Milliseconds; generous for a loaded machine.
+    QVERIFY2(run.msec < 30000, qPrintable(QString::number(run.msec)));
+    QVERIFY2(run.peakKiB < 200 * 1024, qPrintable(QString::number(run.peakKiB)));
+    QVERIFY(QDir(out()).isEmpty());
+    QCOMPARE(QDir(mDir.filePath(QStringLiteral("work"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { "out" });
+}
+
+// Whatever modes a signed package gives, nothing comes out set-id or
+// writable by group or others; folders too. The umask takes nothing away.
+void TestUpdatePackage::unpacksNothingSetIdOrWritableByOthers()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(memberOf("app")), "app"));
+    QVERIFY(writeFile(dir.filePath(memberOf("vald_LinuxUpdate.txt")), COMMANDS.toBase64()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("open/inner")), "inner"));
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(memberOf("app"))).constData(), 04777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("open/inner"))).constData(), 02666), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("open"))).constData(), 0777), 0);
+    const QString payload = mDir.filePath(QStringLiteral("payload.tar"));
+    QCOMPARE(runTool(QStringLiteral("tar"), { QStringLiteral("-cf"), payload, QStringLiteral("-C"), dir.path(), memberOf("app"),
+                                              memberOf("vald_LinuxUpdate.txt"), QStringLiteral("open") }),
+             0);
+    const QString package = mDir.filePath(QStringLiteral("p.tar"));
+    QVERIFY(SignedPackage::write(payload, mKeys.privateKey, package));
+
+    const mode_t umaskBefore = ::umask(0);
+    const bool decoded = ValdUpdateCreator::decodeUpdate(package, out());
+    ::umask(umaskBefore);
+    QVERIFY(decoded);
+    auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(out() + QStringLiteral("/app")), 0755);
+    QCOMPARE(modeOf(out() + QStringLiteral("/open")), 0755);
+    QCOMPARE(modeOf(out() + QStringLiteral("/open/inner")), 0644);
 }
 
 QTEST_GUILESS_MAIN(TestUpdatePackage)

@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestValdProcess : public QObject
@@ -33,6 +36,7 @@ private slots:
     void limitEndsTheChildsGroup_data();
     void limitEndsTheChildsGroup();
     void killedChildIsWaitedForABoundedTime();
+    void stuckCommandIsNotStartedAgain();
     void detachedChildRunsAndIsCollected();
     void peerSettings();
     void timeAndSizeSettings_data();
@@ -310,6 +314,135 @@ void TestValdProcess::killedChildIsWaitedForABoundedTime()
     QDir().rmdir(group);
     QVERIFY(r.timedOut);
     QVERIFY2(took < 1000 + SpawnedChild::KILL_WAIT_MSEC + 10000, qPrintable(QString::number(took)));
+}
+
+namespace {
+
+// Holds a child of this process that has ended, so that it cannot be
+// collected: a process other than its parent traces it, and a traced child's
+// end reaches its parent only once the tracer lets go (as a child stuck in
+// the kernel cannot be collected either, but here a test can end it).
+class TracerHold
+{
+public:
+    ~TracerHold() { release(); }
+
+    // False when this system lets no process trace another here.
+    bool hold(pid_t child)
+    {
+        int answer[2];
+        if (::pipe(answer) != 0 || ::pipe(mRelease) != 0)
+            return false;
+        mTracer = ::fork();
+        if (mTracer == 0) {
+            // Only async-signal-safe calls: the test has threads. A handler
+            // copied from this process (QProcess's) would collect the traced
+            // child's end here, which hands it to its parent.
+            ::signal(SIGCHLD, SIG_DFL);
+            ::close(answer[0]);
+            ::close(mRelease[1]);
+            const char traced = ::ptrace(PTRACE_SEIZE, child, nullptr, nullptr) == 0 ? 1 : 0;
+            ssize_t ignored = ::write(answer[1], &traced, 1);
+            char c;
+            while (::read(mRelease[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            (void)ignored;
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        ::close(mRelease[0]);
+        char traced = 0;
+        const bool answered = mTracer > 0 && ::read(answer[0], &traced, 1) == 1;
+        ::close(answer[0]);
+        return answered && traced == 1;
+    }
+
+    // The tracer ends, which hands the child's end to its parent.
+    void release()
+    {
+        if (mTracer <= 0)
+            return;
+        ::close(mRelease[1]);
+        ::waitpid(mTracer, nullptr, 0);
+        mTracer = -1;
+    }
+
+private:
+    pid_t mTracer = -1;
+    int mRelease[2] = { -1, -1 };
+};
+
+// Warnings come from the collecting thread too.
+std::mutex gStuckWarningsLock;
+QStringList gStuckWarnings;
+
+void keepStuckWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    std::lock_guard<std::mutex> locked(gStuckWarningsLock);
+    if (type == QtWarningMsg)
+        gStuckWarnings << text;
+}
+
+int stuckWarnings(const QString &part)
+{
+    std::lock_guard<std::mutex> locked(gStuckWarningsLock);
+    return gStuckWarnings.filter(part).size();
+}
+
+}
+
+// A poller whose command was killed at its limit and does not end starts it
+// no more until that child is collected (one stuck child, not one a poll),
+// says so once, and runs it again once the child is gone. Other commands run
+// meanwhile.
+void TestValdProcess::stuckCommandIsNotStartedAgain()
+{
+    TestSim sim;
+    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
+    const QString starts = sim.path(QStringLiteral("/tmp/starts"));
+    const QStringList command { QStringLiteral("-c"),
+                                QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\"")
+                                        .arg(starts, sim.path(QStringLiteral("/tmp/delay"))) };
+    std::atomic<bool> stop { false };
+    ValdProcess::tResult first;
+    std::thread poll([&] {
+        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(), 20000);
+    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    TracerHold tracer;
+    const bool held = tracer.hold(child);
+    stop = true;
+    poll.join();
+    if (!held)
+        QSKIP("no process may trace another here");
+    QVERIFY(first.timedOut);
+
+    sim.writeFile(QStringLiteral("/tmp/delay"), "0");
+    const QtMessageHandler previous = qInstallMessageHandler(keepStuckWarning);
+    QVector<ValdProcess::tResult> polls;
+    for (int i = 0; i < 5; ++i)
+        polls << ValdProcess::run(QStringLiteral("sh"), command, 30000);
+    const ValdProcess::tResult other =
+            ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("exit 0") }, 30000);
+    for (const ValdProcess::tResult &r : polls) {
+        QVERIFY(!r.started);
+        QVERIFY(r.refused);
+        QVERIFY(!r.ok());
+    }
+    QVERIFY(other.ok());
+    QVERIFY(!other.refused);
+    // No new child beside the stuck one.
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 1);
+    QCOMPARE(stuckWarnings(QStringLiteral("not started")), 1);
+
+    // Once it has been collected, the command runs again.
+    tracer.release();
+    QTRY_COMPARE_WITH_TIMEOUT(stuckWarnings(QStringLiteral("has ended")), 1, 20000);
+    qInstallMessageHandler(previous);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
+    QVERIFY(ValdProcess::run(QStringLiteral("sh"), command, 30000).ok());
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 2);
 }
 
 // A detached child runs with the caller's additions to its environment and

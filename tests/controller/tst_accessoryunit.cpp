@@ -333,13 +333,13 @@ void TestAccessoryUnit::cameraModuleTakesManualExposure()
         QVERIFY(call(QStringLiteral("requestSetExposureValue"), { value }).type() != QDBusMessage::ErrorMessage);
         QTRY_COMPARE_WITH_TIMEOUT(last("manualExposureValue"), QVariant(value), 30000);
     }
-    // Beyond the control's range either way: refused, the value in force is
-    // reported again.
-    for (int value : { 500, -99999 }) {
+    // Beyond the control's range either way: its nearest end.
+    for (const QPair<int, int> &value : { qMakePair(-99999, 0), qMakePair(500, 204) }) {
         const int reports = bus.of(QStringLiteral("manualExposureValue")).size();
-        QVERIFY(call(QStringLiteral("requestSetExposureValue"), { value }).type() != QDBusMessage::ErrorMessage);
+        QVERIFY(call(QStringLiteral("requestSetExposureValue"), { value.first }).type()
+                != QDBusMessage::ErrorMessage);
         QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("manualExposureValue")).size() > reports, 30000);
-        QCOMPARE(last("manualExposureValue"), QVariant(204));
+        QCOMPARE(last("manualExposureValue"), QVariant(value.second));
     }
     // The picture follows: a short exposure darkens the camera's green, a
     // long one lightens it towards white, automatic exposure gives the

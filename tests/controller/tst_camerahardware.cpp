@@ -20,6 +20,7 @@
 #include <QtDBus>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -205,14 +206,18 @@ void TestCameraHardware::ledStepsOverDBus()
     QCOMPARE(spy.last().at(0).toInt(), 9);
     QCOMPARE(duty(), QByteArray("36500"));
 
-    // Beyond the calibrated steps: refused, the light as it was and nothing
-    // reported; the next report is the next level set.
-    const int reports = spy.count();
-    mClient->call(QStringLiteral("requestSetLEDIntensity"), { 11 });
-    QCOMPARE(duty(), QByteArray("36500"));
+    // A level the LED does not have: the LED controller refuses it and
+    // reports the level in force, so that a slider goes back to it.
+    for (int level : { 11, -1, INT_MAX, INT_MIN }) {
+        const int reports = spy.count();
+        mClient->call(QStringLiteral("requestSetLEDIntensity"), { level });
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.count(), reports + 1);
+        QCOMPARE(spy.last().at(0).toInt(), 9);
+        QCOMPARE(duty(), QByteArray("36500"));
+    }
     mClient->call(QStringLiteral("requestSetLEDIntensity"), { 0 });
     QVERIFY(spy.wait());
-    QCOMPARE(spy.count(), reports + 1);
     QCOMPARE(spy.last().at(0).toInt(), 0);
     QCOMPARE(mSim->readFile(QStringLiteral("/sys/class/pwm/pwmchip0/pwm0/enable")), QByteArray("0"));
 }

@@ -319,10 +319,23 @@ void TestDBusHandler::methodReachesItsHandler_data()
     QTest::newRow("led intensity") << "requestSetLEDIntensity" << L { 7 } << "ledAction(int,int)" << L { 0, 7 };
     QTest::newRow("led off") << "requestSetLEDIntensity" << L { 0 } << "ledAction(int,int)" << L { 0, 0 };
     QTest::newRow("led top level") << "requestSetLEDIntensity" << L { 10 } << "ledAction(int,int)" << L { 0, 10 };
+    // A level the LED does not have goes on as well: the LED controller
+    // refuses it and reports the level in force.
+    QTest::newRow("led above the calibrated steps") << "requestSetLEDIntensity" << L { 11 } << "ledAction(int,int)"
+                                                    << L { 0, 11 };
+    QTest::newRow("led -1") << "requestSetLEDIntensity" << L { -1 } << "ledAction(int,int)" << L { 0, -1 };
+    QTest::newRow("led INT_MIN") << "requestSetLEDIntensity" << L { INT_MIN } << "ledAction(int,int)"
+                                 << L { 0, INT_MIN };
     QTest::newRow("roll") << "requestSetRotationRoll" << L { 90 } << "rotationRoll(int)" << L { 90 };
     QTest::newRow("roll a full turn back") << "requestSetRotationRoll" << L { -360 } << "rotationRoll(int)"
                                            << L { -360 };
+    // Any angle: the picture turns by it modulo a full turn.
+    QTest::newRow("roll 361") << "requestSetRotationRoll" << L { 361 } << "rotationRoll(int)" << L { 361 };
+    QTest::newRow("roll INT_MIN") << "requestSetRotationRoll" << L { INT_MIN } << "rotationRoll(int)"
+                                  << L { INT_MIN };
     QTest::newRow("imager 1") << "requestSetImager" << L { 1 } << "imagerAction(int,int)" << L { 0, 1 };
+    QTest::newRow("imager 2") << "requestSetImager" << L { 2 } << "imagerAction(int,int)" << L { 0, 2 };
+    QTest::newRow("imager 999") << "requestSetImager" << L { 999 } << "imagerAction(int,int)" << L { 0, 999 };
     QTest::newRow("switch imager") << "requestSwitchImager" << L() << "imagerAction(int,int)" << L { 3, 0 };
     QTest::newRow("imager -1") << "requestSetImager" << L { -1 } << "imagerAction(int,int)" << L { 0, -1 };
     QTest::newRow("imager -2") << "requestSetImager" << L { -2 } << "" << L();
@@ -424,22 +437,10 @@ void TestDBusHandler::outOfRangeValuesAreRefused_data()
     QTest::addColumn<QString>("warning");
 
     using L = QVariantList;
-    QTest::newRow("led above the calibrated steps") << "requestSetLEDIntensity" << L { 11 }
-                                                    << "LED intensity refused: 11";
-    QTest::newRow("led -1") << "requestSetLEDIntensity" << L { -1 } << "LED intensity refused: -1";
-    QTest::newRow("led INT_MIN") << "requestSetLEDIntensity" << L { INT_MIN }
-                                 << "LED intensity refused: " + QString::number(INT_MIN);
     QTest::newRow("imager -2") << "requestSetImager" << L { -2 } << "imager refused: -2";
     QTest::newRow("imager -5") << "requestSetImager" << L { -5 } << "imager refused: -5";
     QTest::newRow("imager INT_MIN") << "requestSetImager" << L { INT_MIN }
                                     << "imager refused: " + QString::number(INT_MIN);
-    QTest::newRow("imager 2") << "requestSetImager" << L { 2 } << "imager refused: 2";
-    QTest::newRow("imager 999") << "requestSetImager" << L { 999 } << "imager refused: 999";
-    QTest::newRow("roll 361") << "requestSetRotationRoll" << L { 361 } << "roll angle refused: 361";
-    QTest::newRow("roll INT_MAX") << "requestSetRotationRoll" << L { INT_MAX }
-                                  << "roll angle refused: " + QString::number(INT_MAX);
-    QTest::newRow("roll INT_MIN") << "requestSetRotationRoll" << L { INT_MIN }
-                                  << "roll angle refused: " + QString::number(INT_MIN);
     QTest::newRow("handle ssid of 100 KB") << "requestRenameHandleSsid" << L { QString(100 * 1024, QLatin1Char('n')) }
                                            << "handle SSID refused: 102400 characters";
     QTest::newRow("handle ssid empty") << "requestRenameHandleSsid" << L { QString() }

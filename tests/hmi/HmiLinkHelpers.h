@@ -1,7 +1,8 @@
 #ifndef HMILINKHELPERS_H
 #define HMILINKHELPERS_H
 
-#include <QMutex>
+#include "LogRecorder.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,29 +22,7 @@ inline void stopProcess(QProcess &process)
     process.waitForFinished(5000);
 }
 
-// Every message of the program, debug lines included, while it lives.
-class LogRecorder
-{
-public:
-    LogRecorder() { sInstance = this; mPrevious = qInstallMessageHandler(handler); }
-    ~LogRecorder() { qInstallMessageHandler(mPrevious); sInstance = nullptr; }
-    QStringList lines() const { QMutexLocker lock(&mLock); return mLines; }
-    QString text() const { return lines().join(QLatin1Char('\n')); }
-    void clear() { QMutexLocker lock(&mLock); mLines.clear(); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
-    {
-        if (sInstance) {
-            QMutexLocker lock(&sInstance->mLock);
-            sInstance->mLines.append(msg);
-        }
-    }
-    static inline LogRecorder *sInstance = nullptr;
-    QtMessageHandler mPrevious = nullptr;
-    mutable QMutex mLock;
-    QStringList mLines;
-};
+using ::LogRecorder;
 
 }
 

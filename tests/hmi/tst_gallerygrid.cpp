@@ -50,6 +50,7 @@ private slots:
     void deleteMedia();
     void albumCountsAndCover_data();
     void albumCountsAndCover();
+    void albumRowInformationAndPageAgree();
     void deleteSelectedAlbum();
     void albumNames_data();
     void albumNames();
@@ -433,16 +434,20 @@ void TestGalleryGrid::albumCountsAndCover_data()
     QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("details");
     QTest::addColumn<QString>("newest");
-    QTest::newRow("camera folder") << "100MORV" << "100MORV/DCF_0005.png" << "3 photos(s), 1 video(s)" << "";
-    QTest::newRow("photos") << "Pipe run #2" << "Pipe run #2/DCF_0002.jpg" << "2 photos(s), 0 video(s)" << "";
-    QTest::newRow("only recordings") << "Recordings" << "Recordings/DCF_0002.thumb" << "0 photos(s), 2 video(s)" << "";
-    QTest::newRow("only avi") << "Videos only" << "" << "0 photos(s), 1 video(s)" << "";
-    QTest::newRow("thumbs") << "thumbs" << "thumbs/DCF_0001.jpg" << "1 photos(s), 0 video(s)" << "";
+    // PNG photos count as the page shows them; a recording by its picture.
+    QTest::newRow("camera folder") << "100MORV" << "100MORV/DCF_0005.png" << "4 photo(s), 1 video(s)" << "";
+    QTest::newRow("photos") << "Pipe run #2" << "Pipe run #2/DCF_0002.jpg" << "2 photo(s), 0 video(s)" << "";
+    QTest::newRow("only recordings") << "Recordings" << "Recordings/DCF_0002.thumb" << "0 photo(s), 2 video(s)" << "";
+    // A recording without its picture is not on the page, so not counted.
+    QTest::newRow("only avi") << "Videos only" << "" << "0 photo(s), 0 video(s)" << "";
+    QTest::newRow("thumbs") << "thumbs" << "thumbs/DCF_0001.jpg" << "1 photo(s), 0 video(s)" << "";
     // A file the unit does not know is no picture to show: the newest photo covers.
     QTest::newRow("newest of unknown suffix") << "Pipe run #2" << "Pipe run #2/DCF_0002.jpg"
-                                              << "2 photos(s), 0 video(s)" << "Pipe run #2/notes.txt";
+                                              << "2 photo(s), 0 video(s)" << "Pipe run #2/notes.txt";
     QTest::newRow("newest without suffix") << "Recordings" << "Recordings/DCF_0002.thumb"
-                                           << "0 photos(s), 2 video(s)" << "Recordings/README";
+                                           << "0 photo(s), 2 video(s)" << "Recordings/README";
+    QTest::newRow("newest a recording's video") << "Recordings" << "Recordings/DCF_0002.thumb"
+                                                << "0 photo(s), 2 video(s)" << "Recordings/DCF_0009.mkv";
 }
 
 void TestGalleryGrid::albumCountsAndCover()
@@ -470,6 +475,53 @@ void TestGalleryGrid::albumCountsAndCover()
     QCOMPARE(row->getProperty("details").toString(), details);
     QCOMPARE(row->getProperty("title").toString(), album);
     QCOMPARE(row->getProperty("thumbPath").toString(), SelectableMediaBase::encodePath(cover.isEmpty() ? QString() : dcim(cover)));
+}
+
+// Each folder's row, its information pop-out and its page give the same
+// figures: what the page shows, photos and recordings by their tiles.
+void TestGalleryGrid::albumRowInformationAndPageAgree()
+{
+    // Besides the card: a PNG beside a photo, a recording kept without its
+    // picture beside two with, and one as Matroska.
+    QVERIFY(QFile::copy(dcim(QStringLiteral("100MORV/DCF_0005.png")), dcim(QStringLiteral("thumbs/DCF_0002.png"))));
+    QVERIFY(QFile::copy(dcim(QStringLiteral("Videos only/DCF_0001.avi")), dcim(QStringLiteral("Recordings/DCF_0003.avi"))));
+    QVERIFY(QFile::copy(dcim(QStringLiteral("Videos only/DCF_0001.avi")), dcim(QStringLiteral("Recordings/DCF_0004.mkv"))));
+    const QHash<QString, QString> expected {
+        { "100MORV", "4 photo(s), 1 video(s)" }, { "101MORV", "2 photo(s), 1 video(s)" },
+        { "Pipe run #2", "2 photo(s), 0 video(s)" }, { "Recordings", "0 photo(s), 2 video(s)" },
+        { "Videos only", "0 photo(s), 0 video(s)" }, { "thumbs", "2 photo(s), 0 video(s)" },
+    };
+    MediaPopoutContainer popout(QStringLiteral("popoutContainer"), mRoot);
+    mGrid->setGridType(ALBUMS, nullptr);
+    const QList<QFileInfo> albums = mGrid->albumList();
+    QCOMPARE(albums.size(), expected.size());
+    for (int i = 0; i < albums.size(); ++i) {
+        QFileInfo album = albums.at(i);
+        const QString name = album.fileName();
+        mGrid->setGridType(ALBUMS, nullptr);
+        while (!pageNames().contains(name))
+            mGrid->pageDown(false);
+        const QString details = mGrid->albumRows().at(pageNames().indexOf(name))->getProperty("details").toString();
+        QCOMPARE(details, expected.value(name));
+
+        popout.setInfoPopoutData(album);
+        QCOMPARE(popout.getRow(1)->value(), details);
+        popout.setType(MEDIA_POPOUT::NONE);
+
+        mGrid->setGridType(THUMBNAILS, &album);
+        while (mGrid->thumbOffset() > 0)
+            mGrid->pageUp(false);
+        int photos = 0, videos = 0;
+        for (int page = 0; page < 5; ++page) {
+            for (MediaThumbnail *tile : mGrid->thumbnails())
+                ++(tile->getType() == MEDIA_THUMB::VIDEO ? videos : photos);
+            if (mGrid->thumbOffset() + THUMBS_PER_PAGE >= mGrid->fileList().size())
+                break;
+            mGrid->pageDown(false);
+        }
+        QCOMPARE(QStringLiteral("%1 photo(s), %2 video(s)").arg(photos).arg(videos), details);
+        mGrid->setGridType(NONE, nullptr);
+    }
 }
 
 void TestGalleryGrid::deleteSelectedAlbum()

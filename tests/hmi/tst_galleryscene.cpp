@@ -9,6 +9,7 @@
 #include "HMIMain.h"
 #include "MediaPopoutContainer.h"
 #include "MediaThumbnail.h"
+#include "MenuRowSetting.h"
 #include "MorvPopup.h"
 #include "MorvTranslator.h"
 #include "PrivateXServer.h"
@@ -49,6 +50,8 @@ private slots:
     void neverAnEmptyPageWhileFilesExist();
     void abortInAlbumSelection();
     void albumViewInformationAndMask();
+    void albumCountsWhatItsPageShows_data();
+    void albumCountsWhatItsPageShows();
     void tileTapHandsTheTileToTheViewer();
     void controllerDeleteRemovesFileAndTile();
     void controllerDeleteWhileTheAlbumListShows();
@@ -492,6 +495,47 @@ void TestGalleryScene::albumViewInformationAndMask()
     tapButton(GALLERY_TOOLBAR::BTN_INFO);
     tapButton(GALLERY_TOOLBAR::BTN_INFO); // the Info button stays above the mask
     QCOMPARE(popout->getRowCount(), 0);
+    tapBack();
+    QCOMPARE(scene()->state(), AL_MAIN);
+}
+
+void TestGalleryScene::albumCountsWhatItsPageShows_data()
+{
+    QTest::addColumn<QString>("album");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QStringList>("shown");
+    // The PNG is a photo of the page, the row and the information alike.
+    QTest::newRow("camera folder with a PNG")
+            << "100MORV" << "4 photo(s), 1 video(s)"
+            << QStringList({ "DCF_0005.png", "DCF_0004.jpg", "DCF_0003.thumb", "DCF_0002.jpg", "DCF_0001.jpg" });
+    // Its recording has no picture: nothing to show, nothing counted.
+    QTest::newRow("recording without its picture") << "Videos only" << "0 photo(s), 0 video(s)" << QStringList();
+}
+
+// The row pressed in the album list, the album's page and its information.
+void TestGalleryScene::albumCountsWhatItsPageShows()
+{
+    QFETCH(QString, album);
+    QFETCH(QString, details);
+    QFETCH(QStringList, shown);
+    tapTab("btnAlbumTab");
+    pageTo(album);
+    QString rowDetails;
+    for (AlbumRow *row : grid()->albumRows()) {
+        if (QFileInfo(row->getPath()).fileName() == album)
+            rowDetails = row->getProperty("details").toString();
+    }
+    QCOMPARE(rowDetails, details);
+    tapAlbumNamed(album);
+    QTRY_COMPARE(scene()->state(), AL_VIEW);
+    QStringList names;
+    for (MediaThumbnail *tile : grid()->thumbnails())
+        names << QFileInfo(tile->getPath()).fileName();
+    QCOMPARE(names, shown);
+    tapButton(GALLERY_TOOLBAR::BTN_INFO);
+    QCOMPARE(scene()->popout()->getRowCount(), 4);
+    QCOMPARE(scene()->popout()->getRow(1)->value(), details);
+    tapButton(GALLERY_TOOLBAR::BTN_INFO);
     tapBack();
     QCOMPARE(scene()->state(), AL_MAIN);
 }

@@ -4,6 +4,9 @@
 #include "HmiTestHelpers.h"
 #include "HmiUnit.h"
 #include "MediaThumbnail.h"
+#include "MenuRowSetting.h"
+#include "MenuScene.h"
+#include "MenuSettingColumn.h"
 #include "Fyldex.h"
 #include "PersistenceHandler.h"
 #include "PrivateXServer.h"
@@ -103,6 +106,7 @@ private slots:
     void usbSplashOutlastsTheLink();
     void storageByFreeBytes();
     void storageWaitsForTheMediaLibrary();
+    void noBluetoothDeviceAtStart();
     void updateOfferedDeclinedAndAccepted();
     void updateWaitsForAKnownBattery();
     void updateOfferFollowsTheFile();
@@ -113,6 +117,7 @@ private slots:
     void hostileDeviceNameRunsNothing();
     void factoryResetFromAPoolThread();
     void thumbnailsKeepTheirDestinations();
+    void thumbnailReplacesOneLeftBehind();
     void shutdownSplash();
     void realControllerTakesTheCardRequest();
     void junkUpdateRequestsLeaveOnePopup();
@@ -230,6 +235,16 @@ void TestHmiMain::reportSequences_data()
             << tReports{ { "reelUpgradeStatus", { 3, 5 } }, { "reelUpgradeStatus", { 6, 5 } },
                          { "reelUpgradeStatus", { 4, 5 } } }
             << QVector<int>{ 15, 29, 16 } << 16 << QString() << QVariant() << QStringList() << QByteArray("255");
+    // Only the connecting popup goes with the reel; the prompt waits for its
+    // answer, and a confirmation without firmware ends in the failure popup.
+    QTest::newRow("reel update prompt stays when the reel goes")
+            << tReports{ { "reelWifiStatus", { 4 } }, { "reelUpgradeStatus", { 5, 0 } }, { "reelWifiStatus", { 0 } } }
+            << QVector<int>{ 25 } << 25 << "accessoryMode" << QVariant(0) << QStringList() << QByteArray("255");
+    QTest::newRow("reel update confirmed without firmware")
+            << tReports{ { "reelUpgradeStatus", { 5, 0 } }, { "reelUpgradeStatus", { 5, 4 } },
+                         { "reelUpgradeStatus", { 6, 0 } }, { "reelUpgradeStatus", { 6, 5 } },
+                         { "reelUpgradeStatus", { 0, 0 } } }
+            << QVector<int>{ 25, 26, 29 } << 29 << QString() << QVariant() << QStringList() << QByteArray("255");
     QTest::newRow("reel battery quiet behind the reel update's battery popup")
             << tReports{ { "reelUpgradeStatus", { 4, 5 } }, { "reelBattery", { 15 } }, { "reelBattery", { 5 } } }
             << QVector<int>{ 16 } << 16 << QString() << QVariant() << QStringList() << QByteArray("255");
@@ -441,6 +456,26 @@ void TestHmiMain::storageWaitsForTheMediaLibrary()
     unit.hmi->init();
     QTRY_COMPARE_WITH_TIMEOUT(statusBar->property("iconSDLevel").toInt(), 50, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mMemoryState.load(), 2, 15000);
+}
+
+// Whatever the screens showed before, no Bluetooth device counts as
+// connected once init() has run: the status bar's icon is off and the
+// settings menu names no headset.
+void TestHmiMain::noBluetoothDeviceAtStart()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start(true, false, false));
+    QObject *statusBar = unit.window->findChild<QObject *>(QStringLiteral("topStatusbar"));
+    QVERIFY(statusBar);
+    MenuScene *menu = unit.hmi->mpMenuScene;
+    QVERIFY(menu);
+    statusBar->setProperty("iconBtOn", true);
+    menu->updateConnectedBluetoothDeviceName(QStringLiteral("Field Headset"));
+    unit.hmi->init();
+    QCOMPARE(statusBar->property("iconBtOn").toBool(), false);
+    unit.hmi->showScene(MORV_TYPES::eSCENE_MENU);
+    QCOMPARE(menu->state(), MENU::eSTATE_MAIN);
+    QCOMPARE(menu->column()->getRow(3)->value(), MenuSettingColumn::getTranslatedBluetoothName(QString()));
 }
 
 // The card's archive is offered; declining puts it on the ignore list, a
@@ -733,6 +768,26 @@ void TestHmiMain::thumbnailsKeepTheirDestinations()
     const QString photo = unit.sim.path(QStringLiteral("/mnt/sdcard/photo.jpg"));
     unit.hmi->requestTakePicture(photo);
     QTRY_COMPARE_WITH_TIMEOUT(QImage(photo).size(), QSize(1920, 1080), 15000);
+}
+
+// A thumbnail left behind at the recording's number (its recording deleted)
+// gives way to the new grab; a grab that cannot be written is said.
+void TestHmiMain::thumbnailReplacesOneLeftBehind()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    const QString left = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0004.thumb"));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0004.thumb"), "an old picture"));
+    unit.hmi->captureThumbnail(left);
+    QTRY_COMPARE_WITH_TIMEOUT(QImage(left, "JPG").size(), QSize(1920, 1080), 15000);
+    QCOMPARE(QDir(QFileInfo(left).path()).entryList({ QStringLiteral("*.part") }, QDir::Files | QDir::Hidden),
+             QStringList());
+
+    const QString nowhere = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM/gone/DCF_0005.thumb"));
+    unit.hmi->captureThumbnail(nowhere);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.logCount(QStringLiteral("could not be written")), 1, 15000);
+    QVERIFY(unit.log.text().contains(nowhere));
+    QVERIFY(!QFileInfo::exists(nowhere));
 }
 
 void TestHmiMain::shutdownSplash()

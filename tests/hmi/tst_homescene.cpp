@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QtDBus>
+#include <QDBusServiceWatcher>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -1037,9 +1039,19 @@ void TestHomeScene::controllerRestartEndsTheRecording()
                                      QStringLiteral("com.valdrix.Dravik")), 20000);
     QVERIFY2(home->recordingState() == 3, qPrintable(story()));
 
+    // The screen leaves the recording within a bound of the new controller's
+    // bus name appearing, however its start goes.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 back = -1;
+    QDBusServiceWatcher owner(QStringLiteral("com.valdrix.Dravik"), QDBusConnection::systemBus(),
+                              QDBusServiceWatcher::WatchForRegistration);
+    connect(&owner, &QDBusServiceWatcher::serviceRegistered, this, [&] { back = clock.elapsed(); });
     TiedProcess second;
     QVERIFY2(unit.startController(second, QStringLiteral(DRAVIK_BIN)), second.readAll().constData());
+    QTRY_VERIFY_WITH_TIMEOUT(back >= 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(home->recordingState(), 0, 20000);
+    QVERIFY2(clock.elapsed() - back < 10000, qPrintable(QStringLiteral("%1 ms\n").arg(clock.elapsed() - back) + story()));
     QCOMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
     QVERIFY(!item(unit, "bottomToolbar")->property("isLocked").toBool());
     QVERIFY(!item(unit, "recordingTimer")->property("isRunning").toBool());

@@ -27,6 +27,7 @@ private slots:
     void filesOldestFirstFolderByFolder();
     void listsByKind_data();
     void listsByKind();
+    void albumMediaAsTheGalleryShowsThem();
     void fileRecords();
     void jsonListingsCoverNumberedFolders();
     void unsupportedStorageGivesNoRecords();
@@ -123,6 +124,39 @@ void TestFyldexListing::listsByKind()
     else
         files = Fyldex::getImageList(SD_CARD, true, ALBUM_FOLDERS);
     QCOMPARE(namesOf(files, card.root()), expected);
+}
+
+// One folder as its gallery page shows it, newest last, and counted the same
+// way: a recording by its picture (none without it), PNG photos included,
+// nothing of another suffix, no hidden file, no sub-folder.
+void TestFyldexListing::albumMediaAsTheGalleryShowsThem()
+{
+    MediaCard card;
+    card.writeAged("Trip/DCF_0001.png", 90);
+    card.writeAged("Trip/DCF_0002.thumb", 80);
+    card.writeAged("Trip/DCF_0002.avi", 80);
+    card.writeAged("Trip/DCF_0003.avi", 70);
+    card.writeAged("Trip/DCF_0004.mkv", 65);
+    card.writeAged("Trip/DCF_0005.jpg", 60);
+    card.writeAged("Trip/DCF_0006.JPG", 50);
+    card.writeAged("Trip/DCF_0007.THUMB", 40);
+    card.writeAged("Trip/notes.txt", 30);
+    card.writeAged("Trip/.DCF_0008.jpg.part", 20);
+    card.writeAged("Trip/Inner/DCF_0009.jpg", 10);
+    QCOMPARE(namesOf(Fyldex::getAlbumMedia(card.path("Trip")), card.root()),
+             QStringList({ "Trip/DCF_0001.png", "Trip/DCF_0002.thumb", "Trip/DCF_0005.jpg", "Trip/DCF_0006.JPG",
+                           "Trip/DCF_0007.THUMB" }));
+    // The tile's rule: only the exact suffix is a recording.
+    const tMediaCount count = Fyldex::countAlbumMedia(card.path("Trip"));
+    QCOMPARE(count.photos, 4);
+    QCOMPARE(count.recordings, 1);
+
+    // Recordings without their pictures: nothing to show, nothing counted.
+    card.writeAged("Films/DCF_0001.avi", 10);
+    card.writeAged("Films/DCF_0002.mkv", 10);
+    QVERIFY(Fyldex::getAlbumMedia(card.path("Films")).isEmpty());
+    QCOMPARE(Fyldex::countAlbumMedia(card.path("Films")).recordings, 0);
+    QCOMPARE(Fyldex::countAlbumMedia(card.path("gone")).photos, 0);
 }
 
 void TestFyldexListing::fileRecords()

@@ -1,8 +1,15 @@
 #include "Fyldex.h"
 #include "MediaCard.h"
 #include "SysEnv.h"
+#include "TransferFile.h"
 
 #include <QtTest>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace VALD_FILE_HANDLER;
 
@@ -14,6 +21,18 @@ QByteArray contentOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A folder's record of the numbers it gave, as the library names it.
+QString markOf(const MediaCard &card, const QString &folder)
+{
+    return card.path(folder + QStringLiteral("/.dcf_given"));
+}
+
+void writeCaptures(const MediaCard &card, int count)
+{
+    for (int n = 1; n <= count; ++n)
+        card.write(QStringLiteral("100ABC/DCF_%1.jpg").arg(n, 4, 10, QLatin1Char('0')));
 }
 
 }
@@ -42,6 +61,11 @@ private slots:
     void numbersOfCapturesGoneAreNotGivenAgain_data();
     void numbersOfCapturesGoneAreNotGivenAgain();
     void givenNumbersStayOutOfListings();
+    void markIsNeverWrittenThrough_data();
+    void markIsNeverWrittenThrough();
+    void fifoAtTheMarkHoldsNothingUp();
+    void markThatCannotBeKept_data();
+    void markThatCannotBeKept();
     void fullLastFolderWrapsRound();
     void mediaFileCount();
 };
@@ -372,6 +396,101 @@ void TestFyldexNaming::givenNumbersStayOutOfListings()
             card.write("100ABC/" + entry, "not a number");
     }
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0002.jpg"));
+}
+
+// What sits at the record's name (a card written on a computer) never turns
+// the numbering against another file: a link there is replaced, not written
+// through, and what it points at is not read as the record.
+void TestFyldexNaming::markIsNeverWrittenThrough_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file elsewhere") << true;
+    QTest::newRow("dangling link") << false;
+}
+
+void TestFyldexNaming::markIsNeverWrittenThrough()
+{
+    QFETCH(bool, targetExists);
+    MediaCard card;
+    writeCaptures(card, 3);
+    const QString target = card.sim.path(QStringLiteral("/mnt/appdata/settings.db"));
+    if (targetExists)
+        QVERIFY(card.sim.writeFile(QStringLiteral("/mnt/appdata/settings.db"), "500\n"));
+    QVERIFY(QFile::link(target, markOf(card, "100ABC")));
+
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
+    if (targetExists)
+        QCOMPARE(contentOf(target), QByteArray("500\n"));
+    else
+        QVERIFY(!QFileInfo::exists(target) && !QFileInfo(target).isSymLink());
+    const QFileInfo mark(markOf(card, "100ABC"));
+    QVERIFY(!mark.isSymLink());
+    QVERIFY(mark.isFile());
+    // The new record works: the number given stays given.
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0005.jpg"));
+}
+
+// A FIFO at the record's name has no writer: reading it must not wait for one.
+void TestFyldexNaming::fifoAtTheMarkHoldsNothingUp()
+{
+    MediaCard card;
+    writeCaptures(card, 3);
+    const QByteArray fifo = QFile::encodeName(markOf(card, "100ABC"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+
+    std::future<QString> name = std::async(std::launch::async, [] { return Fyldex::getNextFileName(SD_CARD, PHOTO); });
+    if (name.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // Let the stuck reader go before failing.
+        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        name.wait();
+        QFAIL("the next name waited on a FIFO");
+    }
+    QCOMPARE(name.get(), card.path("100ABC/DCF_0004.jpg"));
+    QVERIFY(QFileInfo(markOf(card, "100ABC")).isFile());
+}
+
+// A record that cannot be read or written is said, and the numbering goes on
+// from the files: never a number at or below a capture of the folder.
+void TestFyldexNaming::markThatCannotBeKept_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("a folder at the record's name") << "mark is a folder";
+    QTest::newRow("a folder at the new record's name") << "new mark is a folder";
+    QTest::newRow("a folder that takes no new file") << "read-only folder";
+}
+
+void TestFyldexNaming::markThatCannotBeKept()
+{
+    QFETCH(QString, obstacle);
+    MediaCard card;
+    writeCaptures(card, 5);
+    const QString folder = card.path("100ABC");
+    if (obstacle == QLatin1String("mark is a folder")) {
+        card.write("100ABC/.dcf_given/x");
+    } else {
+        card.write("100ABC/.dcf_given", "2\n");
+        if (obstacle == QLatin1String("new mark is a folder"))
+            QVERIFY(QDir().mkpath(TransferFile::tempPath(markOf(card, "100ABC")) + QStringLiteral("/x")));
+        else if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        else
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    StderrCapture err;
+    const QString name = Fyldex::getNextFileName(SD_CARD, PHOTO);
+    const QString said = err.text();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(name, card.path("100ABC/DCF_0006.jpg"));
+    QVERIFY2(said.contains("could not keep the last given number in " + folder), qPrintable(said));
+    if (obstacle == QLatin1String("mark is a folder"))
+        QVERIFY2(said.contains("the last given number in " + markOf(card, "100ABC") + " cannot be read"),
+                 qPrintable(said));
+    // The next capture written, the number after it follows.
+    card.write("100ABC/DCF_0006.jpg");
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0007.jpg"));
 }
 
 void TestFyldexNaming::fullLastFolderWrapsRound()

@@ -1,5 +1,6 @@
 #include "BluetoothHandler.h"
 #include "CoarseTimer.h"
+#include "LogRecorder.h"
 #include "SimBluetoothAdapter.h"
 #include "TestSim.h"
 
@@ -100,6 +101,8 @@ private slots:
     void locationsAndFirstPaired();
     void pairAndConnect();
     void searchKeepsTheListedDevices();
+    void disconnectionDuringSearchStays();
+    void removeAllDuringSearch();
     void answerAfterProgressLines();
     void pairFailsTwice();
     void connectRetried();
@@ -111,6 +114,7 @@ private slots:
     void requestDuringCommandWaits();
     void hungClientIsCut();
     void watchdogReportsInHandlerThread();
+    void watchdogLogsOncePerChange();
     void parseClientOutput_data();
     void parseClientOutput();
     void firstBluetoothSource();
@@ -283,10 +287,78 @@ void TestBluetoothHandler::searchKeepsTheListedDevices()
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
     QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset B" }), WAIT);
     QCOMPARE(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "pair", B }, { "bluetoothctl", "connect", B } }));
-    // The search's end brings its own list.
+    // The search's end brings its own list, where the headset that
+    // connected meanwhile stays connected.
     QTRY_VERIFY_WITH_TIMEOUT(unit.lists.count() > lists, WAIT);
-    QCOMPARE(unit.lastList().size(), 2);
+    QCOMPARE(unit.statuses(), (QList<int> { 0, 2 }));
     QCOMPARE(unit.adapter()->discoveryStarts(), 2);
+}
+
+// A search lists each headset as it was when found: one that went while the
+// search ran is not connected again by the search's list.
+void TestBluetoothHandler::disconnectionDuringSearchStays()
+{
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true } });
+    Unit unit;
+    QVERIFY(unit.discover());
+    QCOMPARE(unit.lastStatus(), (QVariantList { true, "Headset A" }));
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
+    QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
+    unit.handler.startBluetoothDiscovery();
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    QVERIFY(found.wait(WAIT));
+    // The user disconnects it meanwhile (the stand-in's bluetoothctl).
+    unit.handler.disconnectBluetoothDevice(QString::fromLatin1(A));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { false, NONE }), WAIT);
+    QVERIFY(unit.handler.connectedDevices().isEmpty());
+    const int reports = unit.status.count();
+    unit.adapter()->endSearch();
+    QCOMPARE(unit.statuses(), (QList<int> { 1 }));
+    QCOMPARE(unit.status.count(), reports);
+    QCOMPARE(unit.handler.connectionStatus(), int(BluetoothHandler::Unpaired));
+    QVERIFY(unit.handler.connectedName().isEmpty());
+}
+
+// Forgetting every headset while a search runs: a headset removed before the
+// search's list came is not removed again, and the walk goes on to the next.
+void TestBluetoothHandler::removeAllDuringSearch()
+{
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false }, { B, "Headset B", HEADSET_CLASS, 1, false } });
+    // The client as BlueZ answers: a removed device is no longer there. A
+    // removal answers once the test lets it.
+    sim.writeFile(QStringLiteral("/tmp/removed"), QByteArray());
+    sim.setStandInHook(QStringLiteral("bluetoothctl"),
+                       "[ \"$1\" = remove ] || exit 0\n"
+                       "while [ ! -e \"$VALD_SIM_ROOT/tmp/go\" ]; do sleep 0.05; done\n"
+                       "if grep -qxF \"$2\" \"$VALD_SIM_ROOT/tmp/removed\"; then\n"
+                       "    echo \"Device $2 not available\"\n"
+                       "else\n"
+                       "    echo \"$2\" >>\"$VALD_SIM_ROOT/tmp/removed\"; echo \"Device has been removed\"\n"
+                       "fi\n");
+    Unit unit;
+    QVERIFY(unit.discover());
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
+    QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
+    unit.handler.startBluetoothDiscovery();
+    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    QVERIFY(found.wait(WAIT));
+    QTest::ignoreMessage(QtDebugMsg, "Removing All Paired Devices");
+    QTest::ignoreMessage(QtDebugMsg, "done removing devices");
+    unit.handler.disconnectBluetoothDevice(QStringLiteral("DD:DD:DD:DD:DD"));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "remove", A } }), WAIT);
+    // The search ends while the first removal runs.
+    const int lists = unit.lists.count();
+    unit.adapter()->endSearch();
+    QCOMPARE(unit.lists.count(), lists + 1);
+    QCOMPARE(unit.statuses(), (QList<int> { 0, 1 }));
+    sim.writeFile(QStringLiteral("/tmp/go"), QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.commands().size() == 2 && !unit.handler.isCommandRunning(), WAIT);
+    QCOMPARE(sim.commands().at(1), (QStringList { "bluetoothctl", "remove", B }));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.statuses(), (QList<int> { 0, 0 }), WAIT);
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/removed")), QByteArray(A) + "\n" + B + "\n");
+    QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
 }
 
 // The result follows progress lines after a while: the whole answer counts.
@@ -500,6 +572,34 @@ void TestBluetoothHandler::watchdogReportsInHandlerThread()
     QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
     QCOMPARE(reporter, QThread::currentThread());
     QCOMPARE(unit.statuses(), (QList<int> { 1 }));
+}
+
+// Every check without a headset reports it, but only a change is logged:
+// no line every 10 s while nothing is connected.
+void TestBluetoothHandler::watchdogLogsOncePerChange()
+{
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false } });
+    LogRecorder log;
+    Unit unit(true);
+    unit.handler.watchdog()->setPeriod(100);
+    QVERIFY(unit.discover());
+    const auto disconnectedLines = [&log] {
+        return log.count(QStringLiteral("device disconnected"))
+                + log.count(QStringLiteral("Bluetooth device has been disconnected"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(unit.status.count() >= 5, WAIT);
+    QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
+    QCOMPARE(disconnectedLines(), 2);
+
+    // A headset comes (a check finds it) and goes: its going is logged once more.
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true } });
+    const int reports = unit.status.count();
+    unit.handler.checkConnectedDevices();
+    QCOMPARE(unit.status.count(), reports);
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false } });
+    QTRY_VERIFY_WITH_TIMEOUT(unit.status.count() >= reports + 5, WAIT);
+    QCOMPARE(disconnectedLines(), 4);
 }
 
 void TestBluetoothHandler::parseClientOutput_data()

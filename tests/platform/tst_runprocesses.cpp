@@ -1,6 +1,7 @@
-// How scripts/run stops what it started (scripts/processes.sh), each case in
-// a pid namespace of its own: there a test can hand an ended program's pid
-// to another process, as a busy machine does, and sees only its own processes.
+// How scripts/run stops and restarts what it started (scripts/processes.sh),
+// each case in a pid namespace of its own: there a test can hand an ended
+// program's pid to another process, as a busy machine does, and sees only its
+// own processes.
 
 #include <QProcess>
 #include <QtTest>
@@ -11,6 +12,7 @@ namespace {
 // and helpers to start programs and to see whether a process is gone.
 const char PRELUDE[] = R"(
 say() { echo "said: $*"; }
+keeper_dir=$PWD/keepers log_dir=.
 . "$PROCESSES"
 gone() { # pid: no such process, or one that ended and waits to be collected
     local s
@@ -38,6 +40,11 @@ private slots:
     void initTestCase();
     void stopsOnlyWhatItStarted_data();
     void stopsOnlyWhatItStarted();
+    void restartsAreLimitedByRate_data();
+    void restartsAreLimitedByRate();
+
+private:
+    QByteArray runInNamespace(const QString &script);
 };
 
 void TestRunProcesses::initTestCase()
@@ -96,36 +103,107 @@ void TestRunProcesses::stopsOnlyWhatItStarted_data()
                "c=$(cat child); [ \"$(ps -o pgid= -p $c)\" -ne $p ] || { echo 'same group'; exit 1; }\n"
                "end_groups $p; report $p $c\n"
             << QByteArray("GONE\nGONE\n");
-    // What an ended program left in its group goes too.
+    // The program ended and was collected; a process that leads a session of
+    // its own took its pid, left a child in its group and ended: that group
+    // is not the program's.
+    QTest::newRow("pid taken by a session leader that ended")
+            << "setsid sleep 300 & p=$!; remember $p\n"
+               "kill -KILL $p; wait $p\n"
+               "next_pid_is $p; setsid sh -c 'sleep 300 & echo $! >child' & q=$!\n"
+               "[ $q = $p ] || { echo \"no reuse: $q\"; exit 1; }\n"
+               "wait $q; c=$(cat child)\n"
+               "end_groups $p; report $c; kill -KILL $c\n"
+            << QByteArray("KEPT\n");
+    // What an ended program left in its group goes too, and its keeper after it.
     QTest::newRow("leftovers of an ended program")
-            << "setsid sh -c 'sleep 300 & echo $! >child' & p=$!; remember $p\n"
-               "wait $p; c=$(cat child)\n"
-               "end_groups $p; report $c\n"
-            << QByteArray("GONE\n");
+            << "launch prog sh -c 'sleep 300 & echo $! >child'; p=$!\n"
+               "wait $p; c=$(cat child); k=$(keeper_of $p) || { echo 'no keeper'; exit 1; }\n"
+               "end_groups $p; report $c $k\n"
+            << QByteArray("GONE\nGONE\n");
+    // The keeper keeps an ended program's number from any new process until
+    // what it left has been stopped; after that the number is not the
+    // program's, whoever takes it.
+    QTest::newRow("number kept until the stop")
+            << "launch prog sh -c 'exit 0'; p=$!; wait $p\n"
+               "k=$(keeper_of $p) || { echo 'no keeper'; exit 1; }\n"
+               "next_pid_is $p; setsid sleep 300 & q=$!\n"
+               "[ $q != $p ] && echo HELD\n"
+               "end_groups $p; report $k\n"
+               "next_pid_is $p; setsid sh -c 'sleep 300 & echo $! >child' & r=$!\n"
+               "[ $r = $p ] || { echo \"no reuse: $r\"; exit 1; }\n"
+               "wait $r; c=$(cat child)\n"
+               "end_groups $p; report $c; kill -KILL $c $q\n"
+            << QByteArray("HELD\nGONE\nKEPT\n");
 }
 
 void TestRunProcesses::stopsOnlyWhatItStarted()
 {
     QFETCH(QString, script);
     QFETCH(QByteArray, expected);
+    // The names of what was killed vary with the pids.
+    QString text = QString::fromLatin1(runInNamespace(script));
+    text.replace(QRegularExpression(QStringLiteral("\\(pid:group:name\\): [^\n]*")),
+                 QStringLiteral("(pid:group:name): PIDS"));
+    QCOMPARE(text.toLatin1(), expected);
+}
+
+// A program that keeps ending is started again as long as it ends no more
+// than VALD_RUN_MAX_RESTARTS times within VALD_RUN_RESTART_WINDOW seconds,
+// however often over the whole run. The program moves a clock of the test's
+// by a step at each end; a watcher (a program that is not restarted) ends
+// the supervision once it has run twelve times.
+void TestRunProcesses::restartsAreLimitedByRate_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QByteArray>("expected");
+    // Restarts, give-ups, runs, and the last restart's count.
+    QTest::newRow("now and then, over the whole run") << 20 << "" << QByteArray("11\n0\n12\nrestart 3 of 5\n");
+    QTest::newRow("in a burst") << 1 << "" << QByteArray("5\n1\n6\nrestart 5 of 5\n");
+    QTest::newRow("in a burst, settings") << 5 << "VALD_RUN_MAX_RESTARTS=2 VALD_RUN_RESTART_WINDOW=30"
+                                         << QByteArray("2\n1\n3\nrestart 2 of 2\n");
+    QTest::newRow("spaced out, settings") << 16 << "VALD_RUN_MAX_RESTARTS=2 VALD_RUN_RESTART_WINDOW=30"
+                                          << QByteArray("11\n0\n12\nrestart 2 of 2\n");
+}
+
+void TestRunProcesses::restartsAreLimitedByRate()
+{
+    QFETCH(int, step);
+    QFETCH(QString, settings);
+    QFETCH(QByteArray, expected);
+    const QString script = QStringLiteral(
+            "run_clock() { cat clock; }; echo 0 >clock; : >runs\n"
+            "start flaky env STEP=%1 sh -c 'echo run >>runs; [ $(wc -l <runs) -ge 12 ] && exec sleep 300\n"
+            "    echo $(( $(cat clock) + STEP )) >clock; echo failed; exit 3' >/dev/null\n"
+            "launch watcher sh -c 'while [ $(wc -l <runs) -lt 12 ]; do sleep 0.1; done'\n"
+            "supervise >said; end_groups \"${pids[@]}\"\n"
+            "grep -c 'restarted it' said; grep -c 'stopping the unit' said; wc -l <runs\n"
+            "grep -o 'restart [0-9]* of [0-9]*' said | tail -n 1\n")
+            .arg(step);
+    const QByteArray output = runInNamespace(settings.isEmpty() ? script : settings + QStringLiteral(" . \"$PROCESSES\"\n") + script);
+    QCOMPARE(output, expected);
+}
+
+QByteArray TestRunProcesses::runInNamespace(const QString &script)
+{
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    if (!dir.isValid())
+        return "no folder";
     QProcess run;
     run.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PROCESSES"), QStringLiteral(VALD_SOURCE_DIR "/scripts/processes.sh"));
+    env.remove(QStringLiteral("VALD_RUN_MAX_RESTARTS"));
+    env.remove(QStringLiteral("VALD_RUN_RESTART_WINDOW"));
     run.setProcessEnvironment(env);
     run.start(QStringLiteral("unshare"), { "-p", "-f", "--mount-proc", "bash", "-c",
                                           QString::fromLatin1(PRELUDE) + script });
-    QVERIFY(run.waitForFinished(120000));
+    if (!run.waitForFinished(120000))
+        return "did not end";
     const QByteArray output = run.readAllStandardOutput();
-    const QByteArray errors = run.readAllStandardError();
-    QVERIFY2(run.exitCode() == 0, (output + errors).constData());
-    // The names of what was killed vary with the pids.
-    QString text = QString::fromLatin1(output);
-    text.replace(QRegularExpression(QStringLiteral("\\(pid:group:name\\): [^\n]*")),
-                 QStringLiteral("(pid:group:name): PIDS"));
-    QCOMPARE(text.toLatin1(), expected);
+    if (run.exitCode() != 0)
+        return "failed: " + output + run.readAllStandardError();
+    return output;
 }
 
 QTEST_GUILESS_MAIN(TestRunProcesses)

@@ -4,6 +4,7 @@
 // reel's SSID, and what the reel reports and the unit asks.
 
 #include "HDMIMonitor.h"
+#include "LogRecorder.h"
 #include "ProjectMain.h"
 #include "ReelHandler.h"
 #include "ReelTestSupport.h"
@@ -245,6 +246,7 @@ void tst_ReelHandler::refusedBrokerIsRetriedSpaced()
     qputenv("VALD_REEL_MQTT_PORT", QByteArray::number(TestBroker::freePort()));
     qputenv("VALD_REEL_MQTT_RETRY_MS", QByteArray::number(retryMSec));
     mUnit.associate(REEL_SSID);
+    LogRecorder log;
     Link link(*mUnit.main);
     QElapsedTimer clock;
     clock.start();
@@ -254,6 +256,9 @@ void tst_ReelHandler::refusedBrokerIsRetriedSpaced()
 
     QTRY_VERIFY_WITH_TIMEOUT(failures.size() >= 5, WAIT_MS);
     QCOMPARE(link.state(), int(MORV_REEL::WIFI_STATE_CONNECTED));
+    // The attempts and their failure are logged once, not at every retry.
+    QVERIFY2(log.count(QStringLiteral("connecting to mqtt client ip")) == 1, qPrintable(log.text()));
+    QVERIFY2(log.count(QStringLiteral("Error: ")) == 1, qPrintable(log.text()));
     // The first retry goes at once, the later ones wait.
     QVERIFY2(failures.at(1) - failures.at(0) < retryMSec, qPrintable(QString::number(failures.at(1) - failures.at(0))));
     for (int i = 2; i < 5; ++i)
@@ -263,6 +268,8 @@ void tst_ReelHandler::refusedBrokerIsRetriedSpaced()
     // The broker back: the next attempt connects.
     qputenv("VALD_REEL_MQTT_PORT", QByteArray::number(mBrokerPort));
     QTRY_COMPARE_WITH_TIMEOUT(link.state(), int(MORV_REEL::WIFI_STATE_MQTT_CONNECTED), WAIT_MS);
+    QVERIFY2(log.count(QStringLiteral("connecting to mqtt client ip")) == 1, qPrintable(log.text()));
+    QVERIFY2(log.count(QStringLiteral("times in all")) == 1, qPrintable(log.text()));
 }
 
 void tst_ReelHandler::droppedBrokerComesBack_data()

@@ -14,6 +14,8 @@
 #include "TestBus.h"
 #include "ValdPipeline.h"
 
+#include <QDBusInterface>
+
 #include <gst/gst.h>
 
 using namespace REEL_TEST;
@@ -34,6 +36,7 @@ private slots:
     void reelAsksTheUnit();
     void busRequestsReachTheReel();
     void reelLeaves();
+    void promptWithoutFirmwareOutlivesTheReel();
     void wiredReelReachesTheAccessoryHandler();
 
 private:
@@ -235,6 +238,44 @@ void tst_ReelLink::reelLeaves()
     QCOMPARE(mBusOrder.filter(QStringLiteral("wifi ")), QStringList({ "wifi 0" }));
     QCOMPARE(int(mUnit.main->videoPipeline()->videoSource()), int(VIDEO_SRC_NONE));
     QVERIFY(!mUnit.main->projectMain()->isReelLinkUp());
+}
+
+// Over the bus, as a client asks it: with no reel firmware on the unit the
+// version alone offers the update, the prompt waits for the user's answer
+// even once the reel has gone, and the confirmation ends in the transfer's
+// failure (no file); nothing reaches the reel.
+void tst_ReelLink::promptWithoutFirmwareOutlivesTheReel()
+{
+    const QString firmware = mUnit.sim->path(QStringLiteral("/mnt/userdata/reelupdate.tar"));
+    QVERIFY(QFile::remove(firmware));
+    QDBusInterface dravik(QStringLiteral("com.valdrix.Dravik"), QStringLiteral("/"),
+                          QStringLiteral("com.valdrix.Dravik"), QDBusConnection::systemBus());
+    QSignalSpy upgrade(&dravik, SIGNAL(reelUpgradeStatus(int,int)));
+    QSignalSpy wifi(&dravik, SIGNAL(reelWifiStatus(int)));
+    ReelUpdater *updater = reel()->getReelUpdater();
+
+    // The new link's own check offers nothing without the file.
+    mUnit.associate(REEL_SSID);
+    QTRY_COMPARE_WITH_TIMEOUT(reel()->getReelWifiState(), MORV_REEL::WIFI_STATE_MQTT_CONNECTED, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).contains(QStringLiteral("2|5")), WAIT_MS);
+    QCOMPARE(int(updater->state()), int(DK_TYPES::REEL_UPDATE_IDLE));
+
+    upgrade.clear();
+    QCOMPARE(dravik.call(QStringLiteral("requestReelSetUpgradeEvent"), 1).type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).contains(QStringLiteral("5|0")), WAIT_MS);
+    QCOMPARE(spyTexts(upgrade).mid(0, 3), QStringList({ "0|1", "1|0", "1|4" }));
+    QCOMPARE(int(updater->state()), int(DK_TYPES::REEL_UPDATE_PROMPT));
+
+    wifi.clear();
+    mUnit.associate(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(wifi).contains(QStringLiteral("0")), WAIT_MS);
+    QCOMPARE(int(updater->state()), int(DK_TYPES::REEL_UPDATE_PROMPT));
+
+    upgrade.clear();
+    QTest::ignoreMessage(QtWarningMsg, "handle update file is not on the filesystem");
+    QCOMPARE(dravik.call(QStringLiteral("requestReelSetUpgradeEvent"), 4).type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(spyTexts(upgrade), QStringList({ "5|4", "6|0", "6|5", "0|0" }), WAIT_MS);
+    QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
 }
 
 void tst_ReelLink::wiredReelReachesTheAccessoryHandler()

@@ -171,18 +171,21 @@ void TestImagerHandler::manualExposure_data()
     QTest::addColumn<int>("reported");
     QTest::addColumn<QString>("warning");
 
-    // Absolute exposure from 3 to 2047; a value beyond it is refused, and the
-    // value in force (set: -1, the camera's own) is reported again.
+    // Absolute exposure from 3 to 2047 (250 in force before): ten steps a
+    // value; beyond the range, the nearest end with a warning.
+    const QString above = QStringLiteral("Exposure is out of maximum range: 2047");
+    const QString below = QStringLiteral("Exposure is out of minimum range: 3");
     QTest::newRow("0") << true << 0 << 3 << 0 << QString();
     QTest::newRow("100") << true << 100 << 1003 << 100 << QString();
     QTest::newRow("204, the top") << true << 204 << 2043 << 204 << QString();
-    QTest::newRow("205") << true << 205 << -1 << -1 << "exposure refused: 205 (out of maximum range: 2047)";
-    QTest::newRow("300") << true << 300 << -1 << -1 << "exposure refused: 300 (out of maximum range: 2047)";
-    QTest::newRow("-1") << true << -1 << -1 << -1 << "exposure refused: -1 (out of minimum range: 3)";
-    QTest::newRow("-99999") << true << -99999 << -1 << -1 << "exposure refused: -99999 (out of minimum range: 3)";
-    QTest::newRow("INT_MAX") << true << INT_MAX << -1 << -1
-                             << "exposure refused: " + QString::number(INT_MAX) + " (out of maximum range: 2047)";
-    QTest::newRow("no camera") << false << 5 << 250 << 0 << "exposure refused: 5 (out of maximum range: 0)";
+    QTest::newRow("205") << true << 205 << 2047 << 204 << above;
+    QTest::newRow("300") << true << 300 << 2047 << 204 << above;
+    QTest::newRow("INT_MAX") << true << INT_MAX << 2047 << 204 << above;
+    QTest::newRow("-1") << true << -1 << 3 << 0 << below;
+    QTest::newRow("-99999") << true << -99999 << 3 << 0 << below;
+    QTest::newRow("INT_MIN") << true << INT_MIN << 3 << 0 << below;
+    // No camera open: no range, nothing set, 0 reported.
+    QTest::newRow("no camera") << false << 5 << 250 << 0 << "Exposure is out of maximum range: 0";
 }
 
 void TestImagerHandler::manualExposure()
@@ -195,14 +198,12 @@ void TestImagerHandler::manualExposure()
 
     if (camera)
         plug();
+    QCOMPARE(mCamera->controls[V4L2::EXPOSURE_ABSOLUTE].value, 250);
     QSignalSpy report(mMain->dbusHandler(), &DBusHandler::manualExposureValue);
-    const int before = mCamera->controls[V4L2::EXPOSURE_ABSOLUTE].value;
-    if (set < 0) {
-        set = before;
-        reported = (before - 3) / 10;
-    }
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+    if (!camera)
+        QTest::ignoreMessage(QtWarningMsg, "fd is not open");
     mHandler->setManualExposureValue(value);
     QCOMPARE(mCamera->controls[V4L2::EXPOSURE_ABSOLUTE].value, set);
     QCOMPARE(report.size(), 1);

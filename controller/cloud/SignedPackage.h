@@ -1,0 +1,63 @@
+#ifndef SIGNEDPACKAGE_H
+#define SIGNEDPACKAGE_H
+
+#include "UpdateSignature.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The container of a system-update package: an uncompressed ustar archive
+// of exactly two regular members in this order, then zero blocks only:
+//   HEADER_NAME   the signed header (UpdateSignature), at most 64 KiB
+//   PAYLOAD_NAME  the payload: the archive of Base64-named files and the
+//                 command file (plain or compressed whole), which the
+//                 header's size and SHA-256 cover byte for byte
+// The reader opens the package once, without following a link and without
+// blocking, takes only a regular file, parses the container itself and
+// checks the header's signature before it reads the payload; then it copies
+// the payload into a private file, hashing it on the way, in one pass with
+// a fixed buffer. Nothing else reads the package.
+class SignedPackage
+{
+public:
+    static const char *const HEADER_NAME;
+    static const char *const PAYLOAD_NAME;
+    // Zero blocks taken after the payload: what any tar record size leaves.
+    static const int MAX_TRAILER_BYTES = 1 << 20;
+
+    SignedPackage() = default;
+    ~SignedPackage();
+    SignedPackage(const SignedPackage &) = delete;
+    SignedPackage &operator=(const SignedPackage &) = delete;
+
+    // Writes the package of a payload file; unsigned without a key.
+    static bool write(const QString &payloadPath, const QString &privateKeyPath, const QString &packagePath);
+
+    // The package as a regular file, opened once. False on a link, a FIFO,
+    // a device, a folder or a missing file; missing() tells the last.
+    bool open(const QString &packagePath, QString &error);
+    bool missing() const { return mbMissing; }
+    // The container's first member and its signature, and the payload's
+    // member header; nothing of the payload is read.
+    bool verifyHeader(const QString &publicKeyPath, const UpdateSignature::tLimits &limits, QString &error);
+    // The payload copied into a new owner-only file, checked against the
+    // header's size and digest, and the zero blocks after it.
+    bool copyPayload(const QString &workFile, const UpdateSignature::tLimits &limits, QString &error);
+    // The payload's first bytes (its compression).
+    const QByteArray &payloadStart() const { return mPayloadStart; }
+
+private:
+    bool readExactly(char *data, qint64 size);
+    bool readMemberHeader(const char *name, qint64 maxSize, qint64 &size, QString &error);
+    bool copyTo(int out, const UpdateSignature::tLimits &limits, QString &error);
+    bool checkTrailer(QString &error);
+
+    int mFd = -1;
+    bool mbMissing = false;
+    qint64 mFileSize = 0;
+    qint64 mOffset = 0;
+    UpdateSignature::tHeader mHeader;
+    QByteArray mPayloadStart;
+};
+
+#endif // SIGNEDPACKAGE_H

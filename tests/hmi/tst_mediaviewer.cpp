@@ -854,6 +854,10 @@ void TestMediaViewer::mediaThatCannotBeOpenedSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 15000);
     QCOMPARE(mScene->property("noticeText").toString(), QStringLiteral("This file cannot be opened."));
 
+    tapTop(GALLERY_TOOLBAR::BTN_INFO);
+    QCOMPARE(viewer()->popout()->getRowCount(), 4);
+    tapTop(GALLERY_TOOLBAR::BTN_INFO);
+    QCOMPARE(viewer()->popout()->getRowCount(), 0);
     tapTop(GALLERY_TOOLBAR::BTN_DELETE);
     QCOMPARE(popupType(), int(POPUP::DELETE_FILES));
     // Well past any time the notice might take to go: the view, the notice

@@ -27,6 +27,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -849,7 +850,14 @@ void TestSettingsMenu::engineeringScreenListsEveryAddress()
     QFETCH(QStringList, files);
     QFETCH(QString, ip);
     const QString net = QStringLiteral("/sys/class/net/");
+    // Only the simulated unit's own folders stay, whatever the case found.
     QStringList written;
+    const auto restore = qScopeGuard([&] {
+        for (const char *extra : { "tun0", "eth0" })
+            QDir(mSim->path(net + QLatin1String(extra))).removeRecursively();
+        for (const QString &file : qAsConst(written))
+            QFile::remove(mSim->path(net + file));
+    });
     for (const QString &file : qAsConst(files)) {
         const int eq = file.indexOf(QLatin1Char('='));
         written << file.left(eq);
@@ -863,14 +871,6 @@ void TestSettingsMenu::engineeringScreenListsEveryAddress()
     QQuickItem *screen = find("engMenuScene");
     QCOMPARE(screen->property("wifiIP").toString(), ip);
     passKeypad();
-
-    // Only the simulated unit's own folders stay.
-    for (const char *extra : { "tun0", "eth0" })
-        QDir(mSim->path(net + QLatin1String(extra))).removeRecursively();
-    for (const QString &file : qAsConst(written)) {
-        if (!file.startsWith(QLatin1String("tun0/")) && !file.startsWith(QLatin1String("eth0/")))
-            QVERIFY(QFile::remove(mSim->path(net + file)));
-    }
 }
 
 // An accessory plugged in through the controller's imager report: the

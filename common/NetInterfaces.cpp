@@ -15,14 +15,10 @@ QByteArray readSmallFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
 }
 
-// Without a flags file an interface is taken as a broadcast one.
-bool hasBroadcast(const QString &flagsPath)
-{
-    const int IFF_BROADCAST_FLAG = 0x2;
-    bool ok = false;
-    const uint flags = readSmallFile(flagsPath).trimmed().toUInt(&ok, 0);
-    return !ok || (flags & IFF_BROADCAST_FLAG);
-}
+// The bits of a sysfs "flags" file that matter here.
+const uint IFF_UP_FLAG = 0x1;
+const uint IFF_BROADCAST_FLAG = 0x2;
+const uint IFF_RUNNING_FLAG = 0x40;
 
 }
 
@@ -31,13 +27,24 @@ QVector<NetInterfaces::tInterface> NetInterfaces::list()
     return SysEnv::root() == QLatin1String("/") ? systemList() : simulatedList();
 }
 
+QStringList NetInterfaces::addressesOfUp(const QVector<tInterface> &interfaces)
+{
+    QStringList addresses;
+    for (const tInterface &iface : interfaces) {
+        if (iface.up)
+            addresses += iface.ipv4;
+    }
+    return addresses;
+}
+
 QVector<NetInterfaces::tInterface> NetInterfaces::systemList()
 {
     QVector<tInterface> result;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &iface : interfaces) {
         tInterface entry { iface.name(), {}, {}, iface.hardwareAddress(),
-                           bool(iface.flags() & (QNetworkInterface::IsUp | QNetworkInterface::IsRunning)) };
+                           bool(iface.flags() & QNetworkInterface::IsUp),
+                           bool(iface.flags() & QNetworkInterface::IsRunning) };
         const auto addresses = iface.addressEntries();
         for (const QNetworkAddressEntry &address : addresses) {
             if (address.ip().protocol() != QAbstractSocket::IPv4Protocol)
@@ -66,15 +73,18 @@ QVector<NetInterfaces::tInterface> NetInterfaces::simulatedList()
         if (!ok)
             index = INT_MAX;
         tInterface iface { name, {}, {}, QString::fromLatin1(readSmallFile(net.filePath(name + QStringLiteral("/address"))).trimmed()).toUpper(),
-                           false };
+                           false, false };
         const QList<QByteArray> lines = readSmallFile(net.filePath(name + QStringLiteral("/ipv4"))).split('\n');
         for (const QByteArray &line : lines) {
             if (!line.trimmed().isEmpty())
                 iface.ipv4.append(QString::fromLatin1(line.trimmed()));
         }
-        if (hasBroadcast(net.filePath(name + QStringLiteral("/flags"))))
+        bool hasFlags = false;
+        const uint flags = readSmallFile(net.filePath(name + QStringLiteral("/flags"))).trimmed().toUInt(&hasFlags, 0);
+        if (!hasFlags || (flags & IFF_BROADCAST_FLAG))
             iface.broadcastIpv4 = iface.ipv4;
-        iface.up = !iface.ipv4.isEmpty();
+        iface.up = hasFlags ? bool(flags & IFF_UP_FLAG) : !iface.ipv4.isEmpty();
+        iface.running = hasFlags ? bool(flags & IFF_RUNNING_FLAG) : !iface.ipv4.isEmpty();
         found.append({ index, iface });
     }
     std::stable_sort(found.begin(), found.end(), [](const tIndexed &a, const tIndexed &b) { return a.index < b.index; });

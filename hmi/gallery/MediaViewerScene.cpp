@@ -24,8 +24,6 @@ namespace {
 constexpr int LAST_EDIT_NUMBER = 999;
 constexpr int DAMAGE_ADD_CLOSE_MS = 250;
 constexpr int DAMAGE_DELETE_CLOSE_MS = 500;
-// How long the notice of a file that cannot be opened stays before the gallery returns.
-constexpr int UNAVAILABLE_NOTICE_MS = 2500;
 
 const QStringList MEDIA_FILTERS = { QStringLiteral("*.thumb"), QStringLiteral("*.jpg") };
 const QStringList VIDEO_FILTERS = { QStringLiteral("*.thumb") };
@@ -64,13 +62,6 @@ MediaViewerScene::MediaViewerScene(QString objectName, QObject *parent, HMIMain 
     , mpShell(shell)
 {
     qRegisterMetaType<MEDIA_VIEWER::eEVENT>("MEDIA_VIEWER::eEVENT");
-    mpNoticeTimer = new QTimer(this);
-    mpNoticeTimer->setSingleShot(true);
-    mpNoticeTimer->setInterval(UNAVAILABLE_NOTICE_MS);
-    connect(mpNoticeTimer, &QTimer::timeout, this, [this] {
-        clearNotice();
-        emit showScene(MORV_TYPES::eSCENE_GALLERY);
-    });
     findQmlObject(parent);
 }
 
@@ -334,12 +325,16 @@ void MediaViewerScene::showImage()
     mpTopToolbar->setExitBackButton(GALLERY_TOOLBAR::BACK);
     setProperty("mediaMode", static_cast<int>(MODE_IMAGE));
     setProperty("imgPath", MediaThumbnail::encodePath(mMediaPath));
-    if (!isAvailable(mMediaPath))
+    // The same photo again (back from the editor, a swipe at the folder's
+    // end) is not loaded again: the document still knows it failed.
+    if (!isAvailable(mMediaPath) || getProperty("photoFailed").toBool())
         showUnavailable();
 }
 
+// The editor draws over whatever the photo shows, also nothing.
 void MediaViewerScene::startEditor()
 {
+    clearNotice();
     const QString edited = getImageEditFile(mMediaPath);
     mpTopToolbar->setToolbarTitle(QStringLiteral("%1*").arg(fileNameOf(edited)));
     mpTopToolbar->setToolbarCheck();
@@ -366,11 +361,10 @@ void MediaViewerScene::startVideo()
     updateVideoState(VIDEO_STOPPED);
     mpBottomToolbar->enableButton(BTN_SKIP, !isLastVideo(mMediaPath));
     // A tile whose recording is gone (taken by the cloud upload, deleted on a
-    // computer) would show a player that never starts.
-    if (!isAvailable(video)) {
+    // computer) shows a player that never starts: say why. The view stays,
+    // for Delete, Info or a swipe.
+    if (!isAvailable(video))
         showUnavailable();
-        return;
-    }
     emit sendMediaViewerEvent(PLAY_PAUSE);
 }
 
@@ -383,22 +377,26 @@ bool MediaViewerScene::isAvailable(const QString &file)
 // Only while a photo or recording is viewed; one notice at a time.
 void MediaViewerScene::onMediaUnavailable()
 {
-    if ((mState != IMG_VIEW && mState != VID_VIEW) || mpNoticeTimer->isActive())
+    if ((mState != IMG_VIEW && mState != VID_VIEW) || isNoticeShown())
         return;
     showUnavailable();
 }
 
+// The notice stays over the medium until another is shown or the view is left.
 void MediaViewerScene::showUnavailable()
 {
     qWarning().noquote() << "cannot open" << mMediaPath;
     setProperty("noticeText", tr("This file cannot be opened."));
-    mpNoticeTimer->start();
 }
 
 void MediaViewerScene::clearNotice()
 {
-    mpNoticeTimer->stop();
     setProperty("noticeText", QString());
+}
+
+bool MediaViewerScene::isNoticeShown() const
+{
+    return !getProperty("noticeText").toString().isEmpty();
 }
 
 // What lies over the medium belongs to it: a question left open would come

@@ -15,7 +15,6 @@ class MediaPopoutContainer;
 class MediaToolbar;
 class MenuSettingColumn;
 class QmlGenericObject;
-class QTimer;
 
 // One medium of the gallery full-screen: a photo with its annotation editor
 // and damage catalogue, or a recording with playback, volume and screenshot;
@@ -122,6 +121,7 @@ private:
     bool isAvailable(const QString &file);
     void showUnavailable();
     void clearNotice();
+    bool isNoticeShown() const;
     void closeOverlays();
 
     HMIMain *mpShell;
@@ -148,8 +148,6 @@ private:
     QString mPendingShot;
     // The medium the open delete question is about.
     QString mDeleteAskedFor;
-    // Shows the notice of a file that cannot be opened, then the gallery.
-    QTimer *mpNoticeTimer = nullptr;
 };
 
 #endif // MEDIAVIEWERSCENE_H

@@ -48,8 +48,10 @@ Rectangle {
     signal imageEditSaved(string path, bool ok)
     // The photo or recording shown could not be opened.
     signal mediaUnavailable()
-    // Said over the medium while the scene leaves for the gallery; empty: nothing.
+    // Said over the medium; empty: nothing.
     property string noticeText: ""
+    // The photo of imgPath could not be loaded.
+    readonly property bool photoFailed: photo.status === Image.Error
 
     readonly property var trayColors: ["#ff0000", "#00ff00", "#0000ff", "#ff870e", "#ffff00", "#b00ecc",
                                        "#e359e3", "#00ffff", "#8b4513", "#dcdcdc", "#696969", "#000000"]
@@ -140,7 +142,7 @@ Rectangle {
         editGrab.path = file
         ++editGrab.token
         editGrab.restart()
-        if (String(canvas.bgImage) !== "" && !canvas.isImageLoaded(canvas.bgImage))
+        if (canvas.isPhotoLoading())
             editGrab.waitsForPhoto = true
         else
             grabCanvas()
@@ -312,8 +314,12 @@ Rectangle {
         }
         onImageLoaded: {
             requestPaint()
-            if (editGrab.waitsForPhoto && isImageLoaded(bgImage))
+            if (editGrab.waitsForPhoto && !isPhotoLoading())
                 viewer.grabCanvas()
+        }
+        // A photo that cannot be loaded is drawn as nothing: the shapes are saved without it.
+        function isPhotoLoading() {
+            return String(bgImage) !== "" && !isImageLoaded(bgImage) && !isImageError(bgImage)
         }
         onPaint: {
             var ctx = getContext("2d")

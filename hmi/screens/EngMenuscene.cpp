@@ -192,15 +192,15 @@ void EngMenuscene::readWifiData()
         if (iface.name != mWifiInterface)
             continue;
         mac = iface.hardwareAddress;
-        if (iface.up) {
-            int i = 0;
-            for (const NetInterfaces::tInterface &any : interfaces) {
-                for (const QString &address : any.ipv4) {
-                    if (QHostAddress(address) == QHostAddress(QHostAddress::LocalHost))
-                        continue;
-                    qDebug().noquote() << "   " << i++ << ") " << address;
-                    ip += address + QLatin1Char('\n');
-                }
+        if (iface.up || iface.running) {
+            // The machine's addresses leave out those of interfaces that are down.
+            const QStringList addresses = NetInterfaces::addressesOfUp(interfaces);
+            for (int i = 0; i < addresses.size(); ++i) {
+                const QString &address = addresses.at(i);
+                if (QHostAddress(address) == QHostAddress(QHostAddress::LocalHost))
+                    continue;
+                qDebug().noquote() << "   " << i << ") " << address;
+                ip += address + QLatin1Char('\n');
             }
             if (ip.isEmpty())
                 ip = QStringLiteral("---");

@@ -1025,31 +1025,57 @@ bool connectReports(QObject *receiver, const char *member, const char *slot)
 }
 
 // The real controller refuses a second update while the card's update
-// runs (its package is still being read): the screen keeps showing the
-// running update.
+// runs (its signed package is being unpacked: tar is held): the screen keeps
+// showing the running update.
 void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
 {
     HmiUnit unit;
+    QTemporaryDir stage;
+    QVERIFY(stage.isValid());
+    const QString key = stage.filePath(QStringLiteral("key.pem"));
+    const QString publicKey = stage.filePath(QStringLiteral("key.pub.pem"));
+    QCOMPARE(QProcess::execute(QStringLiteral("openssl"), { QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                            QStringLiteral("ed25519"), QStringLiteral("-out"), key }),
+             0);
+    QCOMPARE(QProcess::execute(QStringLiteral("openssl"), { QStringLiteral("pkey"), QStringLiteral("-in"), key,
+                                                            QStringLiteral("-pubout"), QStringLiteral("-out"), publicKey }),
+             0);
+    const QString folder = stage.filePath(QStringLiteral("package"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile commands(folder + QStringLiteral("/vald_LinuxUpdate.txt"));
+    QVERIFY(commands.open(QIODevice::WriteOnly) && commands.write("RESTART\n") > 0);
+    commands.close();
+    // Made on the build machine: the tool is not pointed at the simulated unit.
+    QProcess create;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VALD_SIM_ROOT"));
+    environment.remove(QStringLiteral("VALD_SIM_BIN"));
+    create.setProcessEnvironment(environment);
+    create.start(QStringLiteral(VALDUPDATE_BIN), { QStringLiteral("create"), folder, QStringLiteral("update.tar"), key });
+    QVERIFY(create.waitForFinished(60000));
+    QCOMPARE(create.exitCode(), 0);
+    QFile pub(publicKey);
+    QVERIFY(pub.open(QIODevice::ReadOnly));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), pub.readAll()));
+
     TiedProcess dravik;
-    QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
+    QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().right(3000).constData());
     BatteryReports battery;
     StatusReports status;
     QVERIFY(connectReports(&battery, "battStatus", SLOT(battStatus(int,int,bool))));
     QVERIFY(connectReports(&status, "appStatus", SLOT(appStatus(int,QString,QString))));
     QVERIFY(unit.start(false));
     QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 90000);
-    const QString archive = unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"));
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "not a signed package"));
+    // tar marks that it runs, then waits: the update stays in its unpack step.
+    const QString held = unit.sim.path(QStringLiteral("/tmp/tar-held"));
+    unit.sim.setStandInHook(QStringLiteral("tar"),
+                            QByteArray("touch '") + QFile::encodeName(held) + "'\nexec sleep 600\n");
+    QVERIFY(QFile::copy(folder + QStringLiteral("/update.tar"),
+                        unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"))));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
-    // The package becomes a pipe: reading it waits until the test writes.
-    const QString pipe = unit.sim.path(QStringLiteral("/mnt/sdcard/.pipe"));
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QCOMPARE(::rename(QFile::encodeName(pipe).constData(), QFile::encodeName(archive).constData()), 0);
     QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);
-    int writer = -1;
-    QTRY_VERIFY_WITH_TIMEOUT((writer = ::open(QFile::encodeName(archive).constData(), O_WRONLY | O_NONBLOCK)) >= 0,
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held), 60000);
 
     QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/sdcard/update.tar") }));
     QString log;
@@ -1062,7 +1088,6 @@ void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
     QVERIFY(!unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
 
-    ::close(writer);
     HmiTest::stopProcess(dravik);
 }
 

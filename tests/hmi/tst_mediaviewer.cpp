@@ -74,6 +74,7 @@ private slots:
     void swipeWhereNothingIsListedKeepsThePhoto();
     void mediaThatCannotBeOpenedSaysSo_data();
     void mediaThatCannotBeOpenedSaysSo();
+    void editPhotoThatCannotBeOpened();
     void leavingClosesPopupAndPopouts_data();
     void leavingClosesPopupAndPopouts();
     void deleteAnswersOnlyForItsFile();
@@ -822,8 +823,8 @@ void TestMediaViewer::mediaThatCannotBeOpenedSaysSo_data()
     QTest::newRow("photo unreadable") << "101MORV/DCF_0009.jpg" << QByteArray(4096, 'x') << int(IMG_VIEW);
 }
 
-// The viewer says so and returns to the gallery, rather than show a player
-// that never starts.
+// The viewer says so over the medium and stays, as for any medium: a
+// recording is asked to play, and a Delete question answers for that file.
 void TestMediaViewer::mediaThatCannotBeOpenedSaysSo()
 {
     QFETCH(QString, tile);
@@ -832,21 +833,87 @@ void TestMediaViewer::mediaThatCannotBeOpenedSaysSo()
     const bool video = tile.endsWith(QLatin1String(".thumb"));
     if (video)
         QVERIFY(QFile::copy(dcim(QStringLiteral("Recordings/DCF_0001.thumb")), dcim(tile)));
+    const QString medium = video ? MediaThumbnail::videoPathOf(dcim(tile)) : dcim(tile);
     if (!content.isEmpty()) {
-        QFile file(video ? MediaThumbnail::videoPathOf(dcim(tile)) : dcim(tile));
+        QFile file(medium);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
     QQuickItem *notice = child("unavailableNotice");
     QVERIFY(notice);
     QVERIFY(!notice->isVisible());
+    QSignalSpy events(viewer(), &MediaViewerScene::sendMediaViewerEvent);
     open(tile);
     QCOMPARE(int(viewer()->state()), state);
+    if (video) {
+        int playPauses = 0;
+        for (const QList<QVariant> &event : qAsConst(events))
+            playPauses += event.at(0).value<eEVENT>() == PLAY_PAUSE;
+        QCOMPARE(playPauses, 1);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 15000);
     QCOMPARE(mScene->property("noticeText").toString(), QStringLiteral("This file cannot be opened."));
-    QTRY_VERIFY_WITH_TIMEOUT(!mScene->isVisible(), 10000);
+
+    tapTop(GALLERY_TOOLBAR::BTN_INFO);
+    QCOMPARE(viewer()->popout()->getRowCount(), 4);
+    tapTop(GALLERY_TOOLBAR::BTN_INFO);
+    QCOMPARE(viewer()->popout()->getRowCount(), 0);
+    tapTop(GALLERY_TOOLBAR::BTN_DELETE);
+    QCOMPARE(popupType(), int(POPUP::DELETE_FILES));
+    // Well past any time the notice might take to go: the view, the notice
+    // and the question stay.
+    QTest::qWait(4000);
+    QVERIFY(mScene->isVisible());
+    QCOMPARE(int(viewer()->state()), state);
+    QCOMPARE(viewer()->mediaPath(), dcim(tile));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(popupType(), int(POPUP::DELETE_FILES));
+    tapPopup("btnRight");
+    QTRY_VERIFY(!mScene->isVisible());
     QTRY_VERIFY(item(gallery()->qmlObject())->isVisible());
     QCOMPARE(mScene->property("noticeText").toString(), QString());
+    QVERIFY(!QFile::exists(dcim(tile)));
+    QVERIFY(!QFile::exists(medium));
+}
+
+// The editor works on a photo that cannot be opened: back without drawing
+// shows the photo and its notice again; a save writes the shapes alone and
+// shows the new photo.
+void TestMediaViewer::editPhotoThatCannotBeOpened()
+{
+    const QString broken = dcim(QStringLiteral("101MORV/DCF_0009.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QQuickItem *notice = child("unavailableNotice");
+    open(QStringLiteral("101MORV/DCF_0009.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 15000);
+
+    tapTop(GALLERY_TOOLBAR::BTN_EDIT);
+    QCOMPARE(viewer()->state(), IMG_EDIT);
+    QCOMPARE(title(), QStringLiteral("DCF_0009_1.jpg*"));
+    QVERIFY(!notice->isVisible());
+    viewer()->onButtonClick(BACK_EXIT);
+    QCOMPARE(viewer()->state(), IMG_VIEW);
+    QVERIFY(notice->isVisible());
+
+    tapTop(GALLERY_TOOLBAR::BTN_EDIT);
+    drawOnCanvas(BTN_ARROW, QPointF(300, 300), QPointF(1200, 800));
+    QTRY_VERIFY(viewer()->isEdited());
+    QSignalSpy saved(viewer(), &MediaViewerScene::annotationSaved);
+    tapTop(GALLERY_TOOLBAR::BTN_CHECK);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 15000);
+    const QString copy = dcim(QStringLiteral("101MORV/DCF_0009_1.jpg"));
+    QCOMPARE(saved.first().at(0).toString(), copy);
+    QCOMPARE(saved.first().at(1).toBool(), true);
+    QCOMPARE(viewer()->state(), IMG_VIEW);
+    QCOMPARE(viewer()->mediaPath(), copy);
+    QCOMPARE(QImage(copy).size(), QSize(1920, 1080));
+    QVERIFY(!notice->isVisible());
+    QVERIFY(mScene->isVisible());
+    viewer()->onButtonClick(BACK_EXIT);
+    QTRY_VERIFY(!mScene->isVisible());
 }
 
 void TestMediaViewer::leavingClosesPopupAndPopouts_data()
@@ -855,13 +922,14 @@ void TestMediaViewer::leavingClosesPopupAndPopouts_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<bool>("byNotice");
     QTest::newRow("question, file cannot be opened") << "101MORV/DCF_0008.jpg" << "question" << true;
-    QTest::newRow("question, another scene shown") << "101MORV/DCF_0008.jpg" << "question" << false;
+    QTest::newRow("question") << "101MORV/DCF_0008.jpg" << "question" << false;
     QTest::newRow("information, file cannot be opened") << "101MORV/DCF_0008.jpg" << "information" << true;
     QTest::newRow("volume, file cannot be opened") << "Recordings/DCF_0002.thumb" << "volume" << true;
 }
 
 // Whatever lies over a medium goes when the viewer is left, so nothing of it
-// comes back over the next medium, where a Delete would remove that one.
+// comes back over the next medium, where a Delete would remove that one. The
+// notice of a file that cannot be opened leaves it all open.
 void TestMediaViewer::leavingClosesPopupAndPopouts()
 {
     QFETCH(QString, tile);
@@ -881,16 +949,17 @@ void TestMediaViewer::leavingClosesPopupAndPopouts()
         tapBottom(BTN_SPEAKER);
         QCOMPARE(viewer()->popout()->type(), MEDIA_POPOUT::VOLUME);
     }
+    const int popup = popupType();
+    const MEDIA_POPOUT::ePOPOUT_TYPE popout = viewer()->popout()->type();
     if (byNotice) {
         // As the document reports a photo or recording it cannot open.
         QVERIFY(QMetaObject::invokeMethod(mScene, "mediaUnavailable"));
         QCOMPARE(mScene->property("noticeText").toString(), QStringLiteral("This file cannot be opened."));
-        QTRY_VERIFY_WITH_TIMEOUT(!mScene->isVisible(), 10000);
-        QTRY_VERIFY(item(gallery()->qmlObject())->isVisible());
-    } else {
-        mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
-        QTRY_VERIFY(!mScene->isVisible());
+        QCOMPARE(popupType(), popup);
+        QCOMPARE(viewer()->popout()->type(), popout);
     }
+    mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
+    QTRY_VERIFY(!mScene->isVisible());
     QCOMPARE(popupType(), -1);
     QCOMPARE(viewer()->popout()->type(), MEDIA_POPOUT::NONE);
     QCOMPARE(viewer()->popout()->getRowCount(), 0);

@@ -27,6 +27,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -64,6 +65,7 @@ private slots:
     void languageTitleFollowsThePick();
     void engineeringScreen();
     void engineeringScreenWithHotspot();
+    void engineeringScreenListsEveryAddress_data();
     void engineeringScreenListsEveryAddress();
     void hungIwgetidLeavesScreenResponding();
     void engineeringUpdates();
@@ -817,31 +819,58 @@ void TestSettingsMenu::engineeringScreenWithHotspot()
     QFile::remove(mSim->path(QStringLiteral("/etc/hostapd.conf")));
 }
 
-// Every IPv4 address of the unit but the local host's, also one of a link
-// without a broadcast address (a point-to-point link), in the order of the
-// interfaces.
+void TestSettingsMenu::engineeringScreenListsEveryAddress_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("ip");
+    const QStringList loopback = { "lo/ipv4=127.0.0.1", "lo/flags=0x9" };
+    const QStringList tunnel = { "tun0/ifindex=5", "tun0/flags=0x10d1", "tun0/ipv4=10.8.0.6" };
+    // A link without a broadcast address (a point-to-point link) counts.
+    QTest::newRow("every interface up") << loopback + QStringList{ "wlan1/ipv4=192.168.2.1", "wlan1/flags=0x1003" }
+                                                    + tunnel
+                                        << "192.168.2.1\n10.8.0.6";
+    // A switched-off interface keeps its address, which the unit does not have.
+    QTest::newRow("wired link down") << loopback + QStringList{ "wlan1/ipv4=192.168.2.1", "wlan1/flags=0x1003",
+                                                                "eth0/ifindex=2", "eth0/flags=0x1002",
+                                                                "eth0/ipv4=192.168.7.3" }
+                                                 + tunnel
+                                     << "192.168.2.1\n10.8.0.6";
+    QTest::newRow("Wi-Fi up, no address") << loopback + QStringList{ "wlan1/flags=0x1003" } << "---";
+    QTest::newRow("Wi-Fi running, not up") << loopback + QStringList{ "wlan1/flags=0x1042", "wlan1/ipv4=192.168.2.1" }
+                                                        + tunnel
+                                           << "10.8.0.6";
+    QTest::newRow("Wi-Fi down") << loopback + QStringList{ "wlan1/flags=0x1002", "wlan1/ipv4=192.168.2.1" } + tunnel
+                                << "";
+}
+
+// Every IPv4 address of the interfaces that are up but the local host's, in the
+// order of the interfaces, while the Wi-Fi interface is up or running.
 void TestSettingsMenu::engineeringScreenListsEveryAddress()
 {
+    QFETCH(QStringList, files);
+    QFETCH(QString, ip);
     const QString net = QStringLiteral("/sys/class/net/");
-    QVERIFY(mSim->writeFile(net + "lo/ipv4", "127.0.0.1\n"));
-    QVERIFY(mSim->writeFile(net + "lo/flags", "0x9\n"));
-    QVERIFY(mSim->writeFile(net + "wlan1/ipv4", "192.168.2.1\n"));
-    QVERIFY(mSim->writeFile(net + "wlan1/flags", "0x1003\n"));
-    QVERIFY(mSim->writeFile(net + "tun0/ifindex", "5\n"));
-    QVERIFY(mSim->writeFile(net + "tun0/flags", "0x10d1\n"));
-    QVERIFY(mSim->writeFile(net + "tun0/ipv4", "10.8.0.6\n"));
+    // Only the simulated unit's own folders stay, whatever the case found.
+    QStringList written;
+    const auto restore = qScopeGuard([&] {
+        for (const char *extra : { "tun0", "eth0" })
+            QDir(mSim->path(net + QLatin1String(extra))).removeRecursively();
+        for (const QString &file : qAsConst(written))
+            QFile::remove(mSim->path(net + file));
+    });
+    for (const QString &file : qAsConst(files)) {
+        const int eq = file.indexOf(QLatin1Char('='));
+        written << file.left(eq);
+        QVERIFY(mSim->writeFile(net + file.left(eq), file.mid(eq + 1).toLatin1() + '\n'));
+    }
 
     EngMenuscene *eng = mMain->mpEngMenuScene;
-    QSignalSpy written(eng, &EngMenuscene::wifiDataUpdated);
+    QSignalSpy read(eng, &EngMenuscene::wifiDataUpdated);
     mMain->showScene(MORV_TYPES::eSCENE_ENG_MENU, nullptr);
-    QVERIFY(written.wait(15000));
+    QVERIFY(read.wait(15000));
     QQuickItem *screen = find("engMenuScene");
-    QCOMPARE(screen->property("wifiIP").toString(), QStringLiteral("192.168.2.1\n10.8.0.6"));
+    QCOMPARE(screen->property("wifiIP").toString(), ip);
     passKeypad();
-
-    QVERIFY(QDir(mSim->path(net + "tun0")).removeRecursively());
-    for (const char *file : { "lo/ipv4", "lo/flags", "wlan1/ipv4", "wlan1/flags" })
-        QVERIFY(QFile::remove(mSim->path(net + QLatin1String(file))));
 }
 
 // An accessory plugged in through the controller's imager report: the

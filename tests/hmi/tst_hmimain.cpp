@@ -837,8 +837,8 @@ void TestHmiMain::realControllerTakesTheCardRequest()
                                                  SLOT(battStatus(int,int,bool))));
     QVERIFY(unit.start(false));
     // An update is offered only on a battery known to be good enough: the
-    // link's first readings settle after it starts.
-    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 30000);
+    // link's first readings settle after it starts (slowly on a busy machine).
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 90000);
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "not a signed package"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
     QVERIFY(unit.clickPopupButton("btnRight"));

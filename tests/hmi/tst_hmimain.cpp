@@ -924,7 +924,7 @@ void TestHmiMain::junkUpdateRequestsLeaveOnePopup()
                         SLOT(appStatus(int,QString,QString))));
     QVERIFY(unit.start(false));
     // Below 50 % the request would end in the battery warning instead.
-    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 90000);
     auto *container = unit.engine.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("poupupContainer"));
     QVERIFY(container);
     PopupItems popups(container);

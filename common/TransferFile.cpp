@@ -62,6 +62,20 @@ bool TransferFile::isHeld(const QString &path)
     return held;
 }
 
+bool TransferFile::writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 QStringList TransferFile::removeLeftovers(const QString &folder)
 {
     QStringList removed;

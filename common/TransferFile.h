@@ -24,6 +24,9 @@ public:
     // files that no writer holds); gives the paths removed.
     static QStringList removeLeftovers(const QString &folder);
 
+    // All of size bytes written to fd, whatever each write takes.
+    static bool writeAll(int fd, const char *data, qint64 size);
+
 private:
     static bool isHeld(const QString &path);
 };

@@ -122,20 +122,6 @@ int givenMark(const QString &folderPath)
     return number;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
-}
-
 // A new file renamed over the name: a power loss leaves the old mark or the
 // new one, and a link or a FIFO at the name is replaced, never written through.
 bool writeGivenMark(const QString &folderPath, int number)
@@ -146,7 +132,8 @@ bool writeGivenMark(const QString &folderPath, int number)
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, QByteArray::number(number) + '\n') && ::fsync(fd) == 0;
+    const QByteArray text = QByteArray::number(number) + '\n';
+    const bool written = TransferFile::writeAll(fd, text.constData(), text.size()) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && ::rename(temp.constData(), mark.constData()) == 0)
         return true;

@@ -1,5 +1,7 @@
 #include "SignedPackage.h"
 
+#include "TransferFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
@@ -104,10 +106,7 @@ bool whole(tOp op, tData *data, qint64 size)
     return true;
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    return whole([fd](const char *d, size_t n) { return ::write(fd, d, n); }, data, size);
-}
+
 
 }
 
@@ -236,7 +235,7 @@ bool SignedPackage::copyTo(int out, const UpdateSignature::tLimits &limits, QStr
         if (mPayloadStart.isEmpty())
             mPayloadStart = QByteArray(buffer.data(), int(qMin(n, qint64(8))));
         hash.addData(buffer.data(), int(n));
-        if (!writeAll(out, buffer.data(), n)) {
+        if (!TransferFile::writeAll(out, buffer.data(), n)) {
             error = QStringLiteral("the payload cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }

@@ -554,18 +554,7 @@ namespace {
 
 bool writeAll(int fd, const QByteArray &bytes)
 {
-    const char *p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= n;
-    }
-    return ::fsync(fd) == 0;
+    return TransferFile::writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
 }
 
 }

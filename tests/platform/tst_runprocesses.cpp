@@ -27,8 +27,15 @@ report() { # pid...: KEPT or GONE for each, once the signals had their time
         if gone "$p"; then echo "GONE"; else echo "KEPT"; fi
     done
 }
-# The next process started gets pid $1.
-next_pid_is() { echo $(($1 - 1)) >/proc/sys/kernel/ns_last_pid; }
+# The next process started gets pid $1. Start times count in clock ticks:
+# first waits until a process started now no longer shares the start time
+# remembered for the program at $1, so the newcomer differs from it the way
+# a process taking an old pid does.
+next_pid_is() {
+    local now
+    until now=$(started_at $BASHPID) && [ "$now" != "${start_of[$1]:-}" ]; do :; done
+    echo $(($1 - 1)) >/proc/sys/kernel/ns_last_pid
+}
 )";
 
 }

@@ -36,6 +36,9 @@ constexpr GstClockTime RECORDING_STATE_WAIT = GST_SECOND;
 // How long a recording ended by a source switch may take to write its end.
 constexpr GstClockTime RECORDING_EOS_WAIT = 5 * GST_SECOND;
 constexpr int RECORDING_EOS_WAIT_MSEC = 5000;
+// How long the muxer may then take to write the file's end by itself.
+constexpr GstClockTime MUXER_EOS_WAIT = 3 * GST_SECOND;
+constexpr int MUXER_EOS_WAIT_MSEC = 3000;
 // How long a recording stopped while it started may wait for its first data.
 constexpr int FIRST_DATA_WAIT_MSEC = 3000;
 // How long a recording may take to come to play (setting
@@ -766,6 +769,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
     ++mRecordGeneration;
     mbRecordingEnding = false;
     mbWriteFailed = false;
+    mbMuxerEnded = false;
     mbPictureRecorded = false;
     mRecordPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
     if (mRecordPipeline)
@@ -884,8 +888,8 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
 // A source switch, or a file that can take no more, ends the recording
 // without waiting on this thread: the recording reads its own port, so the
 // new source may come up at once while the end of stream runs through to the
-// muxer; the bus watch then finishes and announces the file. One that never
-// ends in time is aborted.
+// muxer; the bus watch then finishes and announces the file. One that does
+// not end in time is ended at its muxer (abortUnlessEndedIn).
 void ValdPipeline::endRecordingInBackground()
 {
     if (!mRecordPipeline || mbRecordingEnding)
@@ -899,15 +903,33 @@ void ValdPipeline::endRecordingInBackground()
     abortUnlessEndedIn(RECORDING_EOS_WAIT_MSEC);
 }
 
+// A line far behind (a busy unit) would hold the end of the file for
+// seconds more: what it has not passed on yet is given up, and the muxer
+// writes the file's end with what it has. Only a muxer that cannot end
+// either aborts the recording.
 void ValdPipeline::abortUnlessEndedIn(int msec)
 {
     const quint64 generation = mRecordGeneration;
     QTimer::singleShot(msec, this, [this, generation] {
-        if (mRecordPipeline && mRecordGeneration == generation && mbRecordingEnding) {
-            qWarning() << "the recording did not end in time; aborting it";
-            mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        if (!mRecordPipeline || mRecordGeneration != generation || !mbRecordingEnding)
+            return;
+        if (endLateLineAtTheMuxer()) {
+            abortUnlessEndedIn(MUXER_EOS_WAIT_MSEC);
+            return;
         }
+        qWarning() << "the recording did not end in time; aborting it";
+        mFsm->parser(GST_EVENT_ABORT_VIDEO);
     });
+}
+
+// False when the muxer was already told to end (or there is none).
+bool ValdPipeline::endLateLineAtTheMuxer()
+{
+    if (!mMux || mbMuxerEnded)
+        return false;
+    qWarning() << "the recording's line is behind; the file ends with what reached the muxer";
+    endAtTheMuxer();
+    return true;
 }
 
 // The file sink could not write (the card is full, or gone): the recording
@@ -936,13 +958,15 @@ bool ValdPipeline::endRecordingOnError(GstObject *source, const GError *error)
 }
 
 // After a failed write the line's streams may have stopped short of the
-// muxer (a jitter buffer keeps an end of stream behind its stopped task), so
-// the end of stream goes straight into each of the muxer's inputs, each from
+// muxer (a jitter buffer keeps an end of stream behind its stopped task), and
+// a late line holds it behind its backlog, so the end of stream goes
+// straight into each of the muxer's inputs, each from
 // a thread of its own: one input may be waiting in the muxer for another.
 // Once the end has left the muxer the file is as complete as it gets; the
 // file sink may fail to write its own end and then never reports it.
 void ValdPipeline::endAtTheMuxer()
 {
+    mbMuxerEnded = true;
     GstPad *output = gst_element_get_static_pad(mMux, ValdGstTypes::SRC_PAD);
     const quint64 generation = mRecordGeneration;
     auto finish = [this, generation] {
@@ -971,7 +995,8 @@ void ValdPipeline::endAtTheMuxer()
 }
 
 // Before the unit goes down or the live pipeline is shut: the end of stream
-// must reach the muxer, so the file is complete and announced; waited for.
+// must reach the muxer, so the file is complete and announced; waited for,
+// and given straight to the muxer when the line is late.
 void ValdPipeline::finishRecording()
 {
     if (!mRecordPipeline)
@@ -981,14 +1006,22 @@ void ValdPipeline::finishRecording()
         return;
     }
     stopVideo(true);
+    bool complete = recordingEndedWithin(RECORDING_EOS_WAIT);
+    if (!complete && endLateLineAtTheMuxer())
+        complete = recordingEndedWithin(MUXER_EOS_WAIT);
+    mFsm->parser(complete ? GST_EVENT_STOP_VIDEO : GST_EVENT_ABORT_VIDEO);
+}
+
+// Whether the recording's end of stream (not an error) reaches its bus in time.
+bool ValdPipeline::recordingEndedWithin(GstClockTime wait)
+{
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(mRecordPipeline));
-    GstMessage *end = gst_bus_timed_pop_filtered(bus, RECORDING_EOS_WAIT,
-                                                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage *end = gst_bus_timed_pop_filtered(bus, wait, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_object_unref(bus);
     const bool complete = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
     if (end)
         gst_message_unref(end);
-    mFsm->parser(complete ? GST_EVENT_STOP_VIDEO : GST_EVENT_ABORT_VIDEO);
+    return complete;
 }
 
 void ValdPipeline::setTimeStamp(bool enable)

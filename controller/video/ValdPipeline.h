@@ -120,7 +120,9 @@ private:
     void endRecordingInBackground();
     void abortUnlessPlayingIn(int msec);
     void abortUnlessEndedIn(int msec);
+    bool endLateLineAtTheMuxer();
     void endAtTheMuxer();
+    bool recordingEndedWithin(GstClockTime wait);
     bool endRecordingOnError(GstObject *source, const GError *error) override;
     QString pitchText() const;
 
@@ -142,6 +144,8 @@ private:
     bool mbRecordingEnding = false;
     // Its file sink failed; the errors that follow end nothing more.
     bool mbWriteFailed = false;
+    // Its muxer's inputs were given their end of stream directly.
+    bool mbMuxerEnded = false;
     // A picture reached the recording's muxer (set on its streaming thread).
     std::atomic<bool> mbPictureRecorded { false };
     bool mbPictureWritten = false;

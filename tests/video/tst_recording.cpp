@@ -139,6 +139,27 @@ private:
     CallbackTarget mTarget { this };
 };
 
+// The pad that feeds the recording muxer's pictures (a reference), or null.
+GstPad *pictureInputPeer(GstElement *recording)
+{
+    GstElement *mux = recording ? gst_bin_get_by_name(GST_BIN(recording), "videomux") : nullptr;
+    if (!mux)
+        return nullptr;
+    GstPad *peer = nullptr;
+    GstIterator *inputs = gst_element_iterate_sink_pads(mux);
+    GValue item = G_VALUE_INIT;
+    while (!peer && gst_iterator_next(inputs, &item) == GST_ITERATOR_OK) {
+        auto *input = GST_PAD(g_value_get_object(&item));
+        if (g_str_has_prefix(GST_PAD_NAME(input), "video"))
+            peer = gst_pad_get_peer(input);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(inputs);
+    gst_object_unref(mux);
+    return peer;
+}
+
 // The media type of the fake sink's last buffer; empty without one.
 QString lastSampleType(const Pipeline &pipeline)
 {
@@ -175,6 +196,8 @@ private slots:
     void writeErrorEndsWithTheFile_data();
     void writeErrorEndsWithTheFile();
     void shutdownFinishesTheRecording();
+    void lateLineEndsTheFileAtTheMuxer_data();
+    void lateLineEndsTheFileAtTheMuxer();
     void busWatchStartsOnThePipelinesOwnChange_data();
     void busWatchStartsOnThePipelinesOwnChange();
     void pictureRefusedWithoutAPicture_data();
@@ -655,6 +678,53 @@ void TestRecording::shutdownFinishesTheRecording()
     // The next start brings the live pipeline back.
     pipeline.init();
     QCOMPARE(pipeline.fsm()->state(), GST_STATE_IDLE);
+}
+
+// A line so far behind (a busy unit) that its end of stream cannot reach
+// the muxer in time: the muxer ends the file with what it has, so the file
+// is complete at power-off and after a source switch all the same. Held here
+// before the muxer's picture input, not left to the load of the machine.
+void TestRecording::lateLineEndsTheFileAtTheMuxer_data()
+{
+    QTest::addColumn<bool>("powerOff");
+    QTest::newRow("power-off, reel") << true;
+    QTest::newRow("source switch, camera module") << false;
+}
+
+void TestRecording::lateLineEndsTheFileAtTheMuxer()
+{
+    QFETCH(bool, powerOff);
+    if (!powerOff && !needGl())
+        QSKIP("no GL here for the camera line");
+    ReelSender reel(mReelPort);
+    Pipeline pipeline(*mMain);
+    const QString file = STORAGE + "100VALDC/late.avi";
+    if (powerOff) {
+        QVERIFY(startReelRecording(pipeline, file));
+    } else {
+        pipeline.init();
+        pipeline.useCamera();
+        QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    }
+    GstPad *held = pictureInputPeer(pipeline.recordPipeline());
+    QVERIFY(held);
+    gst_pad_add_probe(held, GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM),
+                      [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; }, nullptr, nullptr);
+    gst_object_unref(held);
+
+    QTest::ignoreMessage(QtWarningMsg, "the recording's line is behind; the file ends with what reached the muxer");
+    if (powerOff)
+        pipeline.endRecording();
+    else
+        pipeline.removeCamera();
+    QTRY_COMPARE_WITH_TIMEOUT(pipeline.created.count(), 1, 30000);
+    QCOMPARE(pipeline.created.first().first().toString(), file);
+    QCOMPARE(pipeline.reports.last().first().toInt(), int(GST_STATE_IDLE));
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY(media.duration > 0);
+    QVERIFY(media.decodesToEnd);
+    QFile::remove(hostPath(file));
 }
 
 // Each element of the recording reports its own change to playing before

@@ -26,8 +26,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QHostAddress>
 #include <QThread>
-#include <QUdpSocket>
 
 #include <algorithm>
 #include <atomic>
@@ -53,12 +53,6 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t half = values.size() / 2;
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
-int freeUdpPort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
 }
 
 // The minimal server: the same launch line at /vald, nothing else.
@@ -321,7 +315,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no private bus\n");
         return 1;
     }
-    const int lumarisRtp = freeUdpPort(), minimalRtp = freeUdpPort(), directRtp = freeUdpPort();
+    const int lumarisRtp = TestBroker::freeUdpPort(), minimalRtp = TestBroker::freeUdpPort(),
+              directRtp = TestBroker::freeUdpPort();
     const int lumarisPort = TestBroker::freePort();
     int minimalPort = TestBroker::freePort();
     while (minimalPort == lumarisPort)

@@ -1,3 +1,4 @@
+#include "TestBroker.h"
 #include "TestBus.h"
 #include "TestSim.h"
 #include "TiedProcess.h"
@@ -6,7 +7,6 @@
 
 #include <QtDBus>
 #include <QScopeGuard>
-#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -24,13 +24,6 @@ const QByteArray CAMERA = "videotestsrc is-live=true pattern=solid-color foregro
                           "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 "
                           "! videobalance name=exposure ! jpegenc";
 const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0001.avi");
-
-int freeUdpPort()
-{
-    QUdpSocket s;
-    s.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return s.localPort();
-}
 
 // What dravik tells the bus, in the order it came.
 class Listener : public QObject
@@ -179,7 +172,7 @@ void TestAccessoryUnit::initTestCase()
                    XML_DIR + "com.valdrix.valdSONAKcontroller.xml", XML_DIR + "com.valdrix.ImgCapturer.xml" });
     QVERIFY(mFakes.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(mFakeOutput.count("serving ") == 2, 30000);
-    mUiPort = freeUdpPort();
+    mUiPort = TestBroker::freeUdpPort();
     startDravik();
 }
 

@@ -1,6 +1,7 @@
 #include "DocsImage.h"
 #include "HmiLinkHelpers.h"
 #include "PictureDifference.h"
+#include "TestBroker.h"
 #include "TestBus.h"
 #include "TestSim.h"
 #include "TiedProcess.h"
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QUdpSocket>
 #include <QtDBus>
 #include <QtTest>
 
@@ -26,7 +26,6 @@ private slots:
     void stillPictureShowsInTheVideoArea();
 
 private:
-    static quint16 freeUdpPort();
     static QRect litArea(const QImage &image);
     TestBus mBus;
 };
@@ -34,13 +33,6 @@ private:
 void TestLivePicture::initTestCase()
 {
     QVERIFY(mBus.start());
-}
-
-quint16 TestLivePicture::freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
 }
 
 // The bounding box of everything that is not black.
@@ -60,9 +52,9 @@ QRect TestLivePicture::litArea(const QImage &image)
 void TestLivePicture::stillPictureShowsInTheVideoArea()
 {
     TestSim sim;
-    qputenv("VALD_UI_VIDEO_PORT", QByteArray::number(freeUdpPort()));
-    qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(freeUdpPort()));
-    qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(freeUdpPort()));
+    qputenv("VALD_UI_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    qputenv("VALD_RECORDER_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
+    qputenv("VALD_STREAM_VIDEO_PORT", QByteArray::number(TestBroker::freeUdpPort()));
     QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
     const QImage still(sim.path(QStringLiteral("/mnt/appdata/t5100img.png")));

@@ -3,10 +3,10 @@
 #include "LaunchedRtspClient.h"
 #include "RtpJpegSender.h"
 #include "RtspViewer.h"
+#include "TestBroker.h"
 #include "TestBus.h"
 #include "TiedProcess.h"
 
-#include <QUdpSocket>
 #include <QtDBus>
 #include <QtTest>
 
@@ -49,10 +49,8 @@ void TestLumarisProcess::initTestCase()
     QVERIFY(self);
     mUser = QString::fromLocal8Bit(self->pw_name);
     QVERIFY(mBus.startWithServicePolicy(mUser, mUser));
-    QUdpSocket probe;
-    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    const int rtpPort = probe.localPort();
-    probe.close();
+    const int rtpPort = TestBroker::freeUdpPort();
+    QVERIFY(rtpPort > 0);
     // The server takes a port the system hands it and names it when ready: a
     // port probed free here could be taken by a test running beside this one.
     qputenv("VALD_RTSP_PORT", "0");

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUdpSocket>
 
 constexpr const char TestBroker::DRAVIK_USER[];
@@ -20,18 +21,42 @@ TestBroker::~TestBroker()
     stop();
 }
 
+// A port the system gives for port 0 is free now, but the next probe may be
+// given the same one again: a test takes several in a row, and each must be
+// its own. None is handed out twice in a process.
+namespace {
+
+template <typename Probe> int newFreePort(Probe probe)
+{
+    static QSet<int> given;
+    for (int tries = 0; tries < 100; ++tries) {
+        const int port = probe();
+        if (port <= 0)
+            return 0;
+        if (!given.contains(port)) {
+            given.insert(port);
+            return port;
+        }
+    }
+    return 0;
+}
+
+}
+
 int TestBroker::freePort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
+    return newFreePort([] {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::LocalHost, 0) ? int(probe.serverPort()) : 0;
+    });
 }
 
 int TestBroker::freeUdpPort()
 {
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+    return newFreePort([] {
+        QUdpSocket probe;
+        return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? int(probe.localPort()) : 0;
+    });
 }
 
 bool TestBroker::start(const QByteArray &extraConfig)

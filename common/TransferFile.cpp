@@ -62,10 +62,15 @@ bool TransferFile::isHeld(const QString &path)
     return held;
 }
 
-bool TransferFile::writeAll(int fd, const char *data, qint64 size)
+namespace {
+
+// All of size bytes through read or write, whatever each call takes; an
+// early end of the file counts as a failure.
+template <typename tData, typename tOp>
+bool whole(tOp op, tData *data, qint64 size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
+        const ssize_t n = op(data, size_t(size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -74,6 +79,18 @@ bool TransferFile::writeAll(int fd, const char *data, qint64 size)
         size -= n;
     }
     return true;
+}
+
+}
+
+bool TransferFile::writeAll(int fd, const char *data, qint64 size)
+{
+    return whole([fd](const char *d, size_t n) { return ::write(fd, d, n); }, data, size);
+}
+
+bool TransferFile::readAll(int fd, char *data, qint64 size)
+{
+    return whole([fd](char *d, size_t n) { return ::read(fd, d, n); }, data, size);
 }
 
 QStringList TransferFile::removeLeftovers(const QString &folder)

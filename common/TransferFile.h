@@ -26,6 +26,8 @@ public:
 
     // All of size bytes written to fd, whatever each write takes.
     static bool writeAll(int fd, const char *data, qint64 size);
+    // All of size bytes read from fd; false at an error or an early end.
+    static bool readAll(int fd, char *data, qint64 size);
 
 private:
     static bool isHeld(const QString &path);

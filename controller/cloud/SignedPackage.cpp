@@ -90,24 +90,6 @@ bool isMemberHeader(const char *h, const char *name, qint64 &size)
             && allZero(h + 157, 100) && allZero(h + 345, 155) && octalField(h + 124, 12, size);
 }
 
-// All of size bytes through read or write, whatever they take at a time.
-template <typename tData, typename tOp>
-bool whole(tOp op, tData *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = op(data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-
-
 }
 
 SignedPackage::~SignedPackage()
@@ -163,11 +145,10 @@ bool SignedPackage::open(const QString &packagePath, QString &error)
 
 bool SignedPackage::readExactly(char *data, qint64 size)
 {
-    return whole([this](char *d, size_t n) {
-        const ssize_t got = ::read(mFd, d, n);
-        mOffset += got > 0 ? got : 0;
-        return got;
-    }, data, size);
+    if (!TransferFile::readAll(mFd, data, size))
+        return false;
+    mOffset += size;
+    return true;
 }
 
 bool SignedPackage::readMemberHeader(const char *name, qint64 maxSize, qint64 &size, QString &error)

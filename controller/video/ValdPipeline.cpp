@@ -34,11 +34,11 @@ const char STILL_PICTURE[] = "/mnt/appdata/t5100img.png";
 // it counts as not playing; its own message to playing comes later anyway.
 constexpr GstClockTime RECORDING_STATE_WAIT = GST_SECOND;
 // How long a recording ended by a source switch may take to write its end.
-constexpr GstClockTime RECORDING_EOS_WAIT = 5 * GST_SECOND;
 constexpr int RECORDING_EOS_WAIT_MSEC = 5000;
+constexpr GstClockTime RECORDING_EOS_WAIT = RECORDING_EOS_WAIT_MSEC * GST_MSECOND;
 // How long the muxer may then take to write the file's end by itself.
-constexpr GstClockTime MUXER_EOS_WAIT = 3 * GST_SECOND;
 constexpr int MUXER_EOS_WAIT_MSEC = 3000;
+constexpr GstClockTime MUXER_EOS_WAIT = MUXER_EOS_WAIT_MSEC * GST_MSECOND;
 // How long a recording stopped while it started may wait for its first data.
 constexpr int FIRST_DATA_WAIT_MSEC = 3000;
 // How long a recording may take to come to play (setting

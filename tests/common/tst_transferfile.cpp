@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +70,7 @@ private slots:
     void beingWrittenOnlyWhileAWriterHoldsIt();
     void strangeThingsAtThePartNameAreNoWrite();
     void leftoversGoAndWritesUnderWayStay();
+    void wholeReadsAndWritesOverAPipe();
 };
 
 void TestTransferFile::beingWrittenOnlyWhileAWriterHoldsIt()
@@ -148,6 +150,37 @@ void TestTransferFile::leftoversGoAndWritesUnderWayStay()
     writer.kill();
     QCOMPARE(TransferFile::removeLeftovers(dir.path()), QStringList { dir.filePath(QStringLiteral(".written.tar.part")) });
     QCOMPARE(TransferFile::removeLeftovers(QStringLiteral("/nonexistent/folder")), QStringList());
+}
+
+// A pipe takes and gives a megabyte in pieces; a read past what the writer
+// sent, or a write nobody reads any more, fails instead of coming up short.
+void TestTransferFile::wholeReadsAndWritesOverAPipe()
+{
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    QByteArray sent(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < sent.size(); ++i)
+        sent[i] = char(i * 7 + i / 251);
+    bool written = false;
+    std::thread writer([&] {
+        written = TransferFile::writeAll(ends[1], sent.constData(), sent.size());
+        ::close(ends[1]);
+    });
+    QByteArray got(sent.size(), Qt::Uninitialized);
+    QVERIFY(TransferFile::readAll(ends[0], got.data(), got.size()));
+    char more = 0;
+    QVERIFY(!TransferFile::readAll(ends[0], &more, 1));
+    writer.join();
+    QVERIFY(written);
+    QCOMPARE(got, sent);
+    ::close(ends[0]);
+
+    QVERIFY(::pipe(ends) == 0);
+    ::close(ends[0]);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    QVERIFY(!TransferFile::writeAll(ends[1], sent.constData(), 10));
+    std::signal(SIGPIPE, previous);
+    ::close(ends[1]);
 }
 
 QTEST_GUILESS_MAIN(TestTransferFile)

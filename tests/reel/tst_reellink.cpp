@@ -16,6 +16,8 @@
 
 #include <QDBusInterface>
 
+#include <algorithm>
+
 #include <gst/gst.h>
 
 using namespace REEL_TEST;
@@ -240,6 +242,17 @@ void tst_ReelLink::reelLeaves()
     QVERIFY(!mUnit.main->projectMain()->isReelLinkUp());
 }
 
+// Every battery report of the reel reaches the updater as its own event
+// (state|3), whatever the state: the reel reports on its own clock, so those
+// can fall anywhere in a sequence seen on the bus.
+static QStringList withoutBatteryReports(QStringList texts)
+{
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [](const QString &t) { return t.endsWith(QLatin1String("|3")); }),
+                texts.end());
+    return texts;
+}
+
 // Over the bus, as a client asks it: with no reel firmware on the unit the
 // version alone offers the update, the prompt waits for the user's answer
 // even once the reel has gone, and the confirmation ends in the transfer's
@@ -257,13 +270,15 @@ void tst_ReelLink::promptWithoutFirmwareOutlivesTheReel()
     // The new link's own check offers nothing without the file.
     mUnit.associate(REEL_SSID);
     QTRY_COMPARE_WITH_TIMEOUT(reel()->getReelWifiState(), MORV_REEL::WIFI_STATE_MQTT_CONNECTED, WAIT_MS);
-    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).contains(QStringLiteral("2|5")), WAIT_MS);
+    // The check's failure and the idle state's entry are two bus signals:
+    // wait for both, so the second is not taken for the next request's.
+    QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).join(QLatin1Char(' ')).contains(QStringLiteral("2|5 0|0")), WAIT_MS);
     QCOMPARE(int(updater->state()), int(DK_TYPES::REEL_UPDATE_IDLE));
 
     upgrade.clear();
     QCOMPARE(dravik.call(QStringLiteral("requestReelSetUpgradeEvent"), 1).type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY_WITH_TIMEOUT(spyTexts(upgrade).contains(QStringLiteral("5|0")), WAIT_MS);
-    QCOMPARE(spyTexts(upgrade).mid(0, 3), QStringList({ "0|1", "1|0", "1|4" }));
+    QCOMPARE(withoutBatteryReports(spyTexts(upgrade)).mid(0, 3), QStringList({ "0|1", "1|0", "1|4" }));
     QCOMPARE(int(updater->state()), int(DK_TYPES::REEL_UPDATE_PROMPT));
 
     wifi.clear();
@@ -274,7 +289,8 @@ void tst_ReelLink::promptWithoutFirmwareOutlivesTheReel()
     upgrade.clear();
     QTest::ignoreMessage(QtWarningMsg, "handle update file is not on the filesystem");
     QCOMPARE(dravik.call(QStringLiteral("requestReelSetUpgradeEvent"), 4).type(), QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(spyTexts(upgrade), QStringList({ "5|4", "6|0", "6|5", "0|0" }), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(withoutBatteryReports(spyTexts(upgrade)), QStringList({ "5|4", "6|0", "6|5", "0|0" }),
+                              WAIT_MS);
     QCOMPARE(mPeer->requestCount(QStringLiteral("reel/upgrade/")), 0);
 }
 

@@ -318,9 +318,7 @@ int main(int argc, char **argv)
     const int lumarisRtp = TestBroker::freeUdpPort(), minimalRtp = TestBroker::freeUdpPort(),
               directRtp = TestBroker::freeUdpPort();
     const int lumarisPort = TestBroker::freePort();
-    int minimalPort = TestBroker::freePort();
-    while (minimalPort == lumarisPort)
-        minimalPort = TestBroker::freePort();
+    const int minimalPort = TestBroker::freePort();
 
     // One picture, sent alike to both servers and straight to the latency baseline.
     const QByteArray senderLine = "videotestsrc name=src is-live=true pattern=black ! video/x-raw,format=I420,"

@@ -842,21 +842,19 @@ void ValdPipeline::watchFirstPicture()
 {
     if (!mMux)
         return;
-    GstIterator *pads = gst_element_iterate_sink_pads(mMux);
-    GValue item = G_VALUE_INIT;
-    while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
-        auto *pad = GST_PAD(g_value_get_object(&item));
-        if (g_str_has_prefix(GST_PAD_NAME(pad), "video"))
-            gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER,
-                              [](GstPad *, GstPadProbeInfo *, gpointer data) {
-                                  *static_cast<std::atomic<bool> *>(data) = true;
-                                  return GST_PAD_PROBE_REMOVE;
-                              },
-                              &mbPictureRecorded, nullptr);
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(pads);
+    gst_element_foreach_sink_pad(
+            mMux,
+            [](GstElement *, GstPad *pad, gpointer recorded) -> gboolean {
+                if (g_str_has_prefix(GST_PAD_NAME(pad), "video"))
+                    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER,
+                                      [](GstPad *, GstPadProbeInfo *, gpointer data) {
+                                          *static_cast<std::atomic<bool> *>(data) = true;
+                                          return GST_PAD_PROBE_REMOVE;
+                                      },
+                                      recorded, nullptr);
+                return TRUE;
+            },
+            &mbPictureRecorded);
 }
 
 void ValdPipeline::unlinkVideoPipelineWUpIsUp()
@@ -982,16 +980,15 @@ void ValdPipeline::endAtTheMuxer()
                       new tQueuedCall{ this, finish }, sDeleteQueuedCall);
     gst_object_unref(output);
 
-    GstIterator *inputs = gst_element_iterate_sink_pads(mMux);
-    GValue item = G_VALUE_INIT;
-    while (gst_iterator_next(inputs, &item) == GST_ITERATOR_OK) {
-        gst_element_call_async(
-                mMux, [](GstElement *, gpointer pad) { gst_pad_send_event(GST_PAD(pad), gst_event_new_eos()); },
-                gst_object_ref(g_value_get_object(&item)), gst_object_unref);
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(inputs);
+    gst_element_foreach_sink_pad(
+            mMux,
+            [](GstElement *mux, GstPad *input, gpointer) -> gboolean {
+                gst_element_call_async(
+                        mux, [](GstElement *, gpointer pad) { gst_pad_send_event(GST_PAD(pad), gst_event_new_eos()); },
+                        gst_object_ref(input), gst_object_unref);
+                return TRUE;
+            },
+            nullptr);
 }
 
 // Before the unit goes down or the live pipeline is shut: the end of stream

@@ -405,10 +405,8 @@ void TestValdMqttClient::tls()
     QFETCH(QString, listener);
     QFETCH(ValdMqttClient::eError, expected);
     const TestPki &pki = mPki;
-    int tlsPort = TestBroker::freePort();
-    int wrongPort = TestBroker::freePort();
-    while (wrongPort == tlsPort)
-        wrongPort = TestBroker::freePort();
+    const int tlsPort = TestBroker::freePort();
+    const int wrongPort = TestBroker::freePort();
     TestBroker broker;
     QVERIFY(broker.start(pki.listener(tlsPort, "server") + pki.listener(wrongPort, "server-wrong-ip")));
     const int port = listener == "tls" ? tlsPort : listener == "wrong ip" ? wrongPort : TestBroker::freePort();
@@ -454,9 +452,7 @@ void TestValdMqttClient::namedBroker()
     QFETCH(QString, listener);
     QFETCH(ValdMqttClient::eError, expected);
     const int tlsPort = TestBroker::freePort();
-    int wrongPort = TestBroker::freePort();
-    while (wrongPort == tlsPort)
-        wrongPort = TestBroker::freePort();
+    const int wrongPort = TestBroker::freePort();
     TestBroker broker;
     QVERIFY(broker.start(mPki.listener(tlsPort, "server") + mPki.listener(wrongPort, "server-wrong-ip")));
     ValdMqttClient c(host, static_cast<quint16>(listener == "tls" ? tlsPort : wrongPort));

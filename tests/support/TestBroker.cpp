@@ -23,10 +23,10 @@ TestBroker::~TestBroker()
 
 // A port the system gives for port 0 is free now, but the next probe may be
 // given the same one again: a test takes several in a row, and each must be
-// its own. None is handed out twice in a process.
+// its own. No number is handed out twice in a process, TCP or UDP.
 namespace {
 
-template <typename Probe> int newFreePort(Probe probe)
+int newFreePort(int (*probe)())
 {
     static QSet<int> given;
     for (int tries = 0; tries < 100; ++tries) {

@@ -146,16 +146,15 @@ GstPad *pictureInputPeer(GstElement *recording)
     if (!mux)
         return nullptr;
     GstPad *peer = nullptr;
-    GstIterator *inputs = gst_element_iterate_sink_pads(mux);
-    GValue item = G_VALUE_INIT;
-    while (!peer && gst_iterator_next(inputs, &item) == GST_ITERATOR_OK) {
-        auto *input = GST_PAD(g_value_get_object(&item));
-        if (g_str_has_prefix(GST_PAD_NAME(input), "video"))
-            peer = gst_pad_get_peer(input);
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(inputs);
+    gst_element_foreach_sink_pad(
+            mux,
+            [](GstElement *, GstPad *input, gpointer found) -> gboolean {
+                if (!g_str_has_prefix(GST_PAD_NAME(input), "video"))
+                    return TRUE;
+                *static_cast<GstPad **>(found) = gst_pad_get_peer(input);
+                return FALSE;
+            },
+            &peer);
     gst_object_unref(mux);
     return peer;
 }

@@ -25,11 +25,18 @@ const QString CAMERA = QStringLiteral("videotestsrc is-live=true pattern=solid-c
 const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0901.avi");
 const int KILLS = 20;
 
-// The values of one field of /proc/<pid>/stat (counted after the name) of
-// every process: the process groups (2) or sessions (3) that still have a member.
-QSet<qint64> livingIds(int field)
+// One line of /proc/<pid>/stat: the pid, the name, and the fields after the
+// name (state ppid pgrp session ...).
+struct tProcess
 {
-    QSet<qint64> groups;
+    qint64 pid;
+    QByteArray name;
+    QList<QByteArray> rest;
+};
+
+QList<tProcess> processes()
+{
+    QList<tProcess> list;
     const QStringList procs = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &pid : procs) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -37,11 +44,23 @@ QSet<qint64> livingIds(int field)
             continue;
         // pid (comm) state ppid pgrp ...: the name may hold blanks.
         const QByteArray line = stat.readAll();
-        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > field)
-            groups.insert(rest.at(field).toLongLong());
+        const int open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        list.append({ pid.toLongLong(), line.mid(open + 1, close - open - 1), line.mid(close + 2).split(' ') });
     }
-    return groups;
+    return list;
+}
+
+// The values of one field of every process (counted after the name): the
+// process groups (2) or sessions (3) that still have a member.
+QSet<qint64> livingIds(int field)
+{
+    QSet<qint64> ids;
+    for (const tProcess &p : processes())
+        if (p.rest.size() > field)
+            ids.insert(p.rest.at(field).toLongLong());
+    return ids;
 }
 
 QSet<qint64> livingGroups()
@@ -55,24 +74,30 @@ QSet<qint64> livingSessions()
     return livingIds(3);
 }
 
+bool isChildOf(const tProcess &p, qint64 parent)
+{
+    return p.rest.size() > 1 && p.rest.at(1).toLongLong() == parent;
+}
+
 // The children of a process that have not yet run their own program: they
 // still run its executable (their name is the forking thread's).
 QList<qint64> childrenBeforeExec(qint64 parent)
 {
     QList<qint64> children;
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(parent));
-    const QStringList procs = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &pid : procs) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest.at(1).toLongLong() == parent
-            && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == executable)
-            children << pid.toLongLong();
-    }
+    for (const tProcess &p : processes())
+        if (isChildOf(p, parent) && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(p.pid)) == executable)
+            children << p.pid;
     return children;
+}
+
+// The pid of a child of that name, or 0.
+qint64 childNamed(qint64 parent, const QByteArray &name)
+{
+    for (const tProcess &p : processes())
+        if (isChildOf(p, parent) && p.name == name)
+            return p.pid;
+    return 0;
 }
 
 qint64 servicePid(const QString &service)
@@ -336,15 +361,22 @@ void TestSimRun::interruptStopsEverything()
     QSet<qint64> started;
     for (const char *name : { "mosquitto", "testcloud", "dravik", "dbus-services", "lumaris", "hesvik", "pomelux" })
         started << pidOf(QString::fromLatin1(name));
+    // The virtual display, a session of its own too.
+    const qint64 display = childNamed(mRun.processId(), "Xvfb");
+    QVERIFY(display > 0);
+    started << display;
     QVERIFY(::kill(pid_t(mRun.processId()), SIGINT) == 0);
     QVERIFY(mRun.waitForFinished(60000));
     // Every program, and what each started (the cloud's broker), has ended.
     QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().intersects(started), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!livingSessions().intersects(started), 30000);
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + mDisplay.mid(1)));
-    // The display went after the programs: pomelux did not lose it on its way out.
+    // Each left at its SIGTERM, the display too, which takes its socket with
+    // it. (The socket's name is no proof: a test beside this one may start a
+    // display of its own on the number as soon as it is free.)
     const QByteArray log = runLog();
     const int stop = log.lastIndexOf("Stopping the simulated unit");
+    QVERIFY2(!log.mid(stop).contains("still there after SIGTERM"), log.mid(stop).constData());
+    // The display went after the programs: pomelux did not lose it on its way out.
     QFile pomelux(mRoot.filePath(QStringLiteral("log/pomelux.log")));
     pomelux.open(QIODevice::ReadOnly);
     const QByteArray said = log.mid(stop) + "\npomelux's last words:\n" + pomelux.readAll().right(1500);

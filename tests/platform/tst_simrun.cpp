@@ -349,8 +349,8 @@ void TestSimRun::killedControllerComesBackWhole()
     const QByteArray log = runLog().mid(logStart);
     // Each left it at its first SIGTERM, and each restart registered.
     QVERIFY2(!log.contains("still there after SIGTERM"), log.constData());
-    QCOMPARE(log.count("dravik ended (exit status 137); restarted it as pid"), KILLS);
-    QCOMPARE(log.count("dravik ended (exit status "), KILLS);
+    QVERIFY2(log.count("dravik ended (exit status 137); restarted it as pid") == KILLS, log.constData());
+    QVERIFY2(log.count("dravik ended (exit status ") == KILLS, log.constData());
     std::sort(backMs.begin(), backMs.end());
     qInfo("%d kills, %d of them while a child was starting; back on the bus in %lld ms (median), %lld ms (longest)",
           KILLS, duringStart, backMs.at(KILLS / 2), backMs.last());

@@ -113,8 +113,12 @@ bool UpdateSignature::parseHeader(const QByteArray &bytes, tHeader &header, QStr
 bool UpdateSignature::sign(const QByteArray &data, const QString &privateKeyPath, QByteArray &signature)
 {
     const tKey key = readKey(privateKeyPath, true);
+    if (!key) {
+        qWarning() << "no private update key at" << privateKeyPath;
+        return false;
+    }
     const tCtx ctx(EVP_MD_CTX_new());
-    if (!key || !ctx || EVP_DigestSignInit(ctx.get(), nullptr, digestFor(key.get()), nullptr, key.get()) != 1)
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, digestFor(key.get()), nullptr, key.get()) != 1)
         return false;
     const auto *in = reinterpret_cast<const unsigned char *>(data.constData());
     size_t length = 0;

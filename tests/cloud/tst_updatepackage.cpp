@@ -46,6 +46,7 @@ private slots:
     void listsNamesAsTheyStand();
     void readsFromPackageFolderAndSubFolder();
     void writerCarriesWhatItCan();
+    void writerNamesAMissingKey();
     void refusesArchivesBeyondTheLimits_data();
     void refusesArchivesBeyondTheLimits();
     void refusesANameLongerThanAPathAtOnce_data();
@@ -318,6 +319,19 @@ void TestUpdatePackage::writerCarriesWhatItCan()
     QVERIFY(ValdUpdateCreator::createUpdate(stage(), QStringLiteral("update.tar"), mKeys.privateKey));
     QCOMPARE(members(package), first);
     QCOMPARE(QDir(stage()).entryList(QDir::Files, QDir::Name), input);
+}
+
+// A key that cannot be read is named as such, and no package is left.
+void TestUpdatePackage::writerNamesAMissingKey()
+{
+    QVERIFY(QDir().mkpath(stage()));
+    QVERIFY(writeFile(stage() + QStringLiteral("/app"), "a"));
+    QVERIFY(writeFile(stage() + QLatin1Char('/') + QLatin1String(ValdUpdateCreator::COMMAND_FILE), COMMANDS));
+    const QString key = mDir.filePath(QStringLiteral("no-such-key.pem"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("no private update key at \"%1\"").arg(key)));
+    QTest::ignoreMessage(QtWarningMsg, "problem creating the tar file");
+    QVERIFY(!ValdUpdateCreator::createUpdate(stage(), QStringLiteral("update.tar"), key));
+    QVERIFY(!QFileInfo::exists(stage() + QStringLiteral("/update.tar")));
 }
 
 // Each of these would otherwise hold the reader for hours or fill the disk:

@@ -37,6 +37,7 @@ private slots:
     void limitEndsTheChildsGroup();
     void killedChildIsWaitedForABoundedTime();
     void stuckCommandIsNotStartedAgain();
+    void stuckChildWithoutCollectorIsLookedAtAgain();
     void detachedChildRunsAndIsCollected();
     void peerSettings();
     void timeAndSizeSettings_data();
@@ -442,6 +443,64 @@ void TestValdProcess::stuckCommandIsNotStartedAgain()
     qInstallMessageHandler(previous);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
     QVERIFY(ValdProcess::run(QStringLiteral("sh"), command, 30000).ok());
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 2);
+}
+
+namespace {
+
+int noThread(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *)
+{
+    return EAGAIN;
+}
+
+}
+
+// No thread could be made to collect a stuck child: its command is refused
+// while the child has not ended, and runs again once it has (collected then,
+// not left a zombie), rather than being refused until the program restarts.
+void TestValdProcess::stuckChildWithoutCollectorIsLookedAtAgain()
+{
+    TestSim sim;
+    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
+    const QString starts = sim.path(QStringLiteral("/tmp/starts"));
+    const QStringList command { QStringLiteral("-c"),
+                                QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\" # no collector")
+                                        .arg(starts, sim.path(QStringLiteral("/tmp/delay"))) };
+    std::atomic<bool> stop { false };
+    ValdProcess::tResult first;
+    std::thread poll([&] {
+        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(), 20000);
+    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    TracerHold tracer;
+    const bool held = tracer.hold(child);
+    const QtMessageHandler previous = qInstallMessageHandler(keepStuckWarning);
+    const auto restore = qScopeGuard([previous] {
+        SpawnedChild::setThreadStarter(nullptr);
+        qInstallMessageHandler(previous);
+    });
+    SpawnedChild::setThreadStarter(noThread);
+    stop = true;
+    poll.join();
+    SpawnedChild::setThreadStarter(nullptr);
+    if (!held)
+        QSKIP("no process may trace another here");
+    QVERIFY(first.timedOut);
+    QCOMPARE(stuckWarnings(QStringLiteral("no thread to collect child %1").arg(child)), 1);
+
+    sim.writeFile(QStringLiteral("/tmp/delay"), "0");
+    const ValdProcess::tResult whileStuck = ValdProcess::run(QStringLiteral("sh"), command, 30000);
+    QVERIFY(whileStuck.refused);
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 1);
+
+    tracer.release();
+    ValdProcess::tResult after;
+    QVERIFY(QTest::qWaitFor([&] { return !(after = ValdProcess::run(QStringLiteral("sh"), command, 30000)).refused; },
+                            20000));
+    QVERIFY(after.ok());
+    QCOMPARE(stuckWarnings(QStringLiteral("stuck child %1 has ended").arg(child)), 1);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
     QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 2);
 }
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -392,6 +393,42 @@ int stuckWarnings(const QString &part)
 
 }
 
+namespace {
+
+// The poller's command: it notes its pid, then sleeps as long as the sim's
+// /tmp/delay says (60 s to begin with).
+QStringList pollerCommand(TestSim &sim, const QString &comment)
+{
+    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
+    return { QStringLiteral("-c"), QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\"%3")
+                                           .arg(sim.path(QStringLiteral("/tmp/starts")),
+                                                sim.path(QStringLiteral("/tmp/delay")), comment) };
+}
+
+// Runs the command on a thread and kills it there while the tracer holds its
+// child, as one stuck in the kernel. The child's pid, or -1 when no process
+// may trace another here; whileKilled runs around the kill.
+pid_t killWhileHeld(TestSim &sim, const QStringList &command, TracerHold &tracer, ValdProcess::tResult &first,
+                    const std::function<void(bool)> &whileKilled = {})
+{
+    std::atomic<bool> stop { false };
+    std::thread poll([&] {
+        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
+    });
+    QTest::qWaitFor([&] { return !sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(); }, 20000);
+    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    const bool held = child > 0 && tracer.hold(child);
+    if (whileKilled)
+        whileKilled(true);
+    stop = true;
+    poll.join();
+    if (whileKilled)
+        whileKilled(false);
+    return held ? child : -1;
+}
+
+}
+
 // A poller whose command was killed at its limit and does not end starts it
 // no more until that child is collected (one stuck child, not one a poll),
 // says so once, and runs it again once the child is gone. Other commands run
@@ -399,23 +436,11 @@ int stuckWarnings(const QString &part)
 void TestValdProcess::stuckCommandIsNotStartedAgain()
 {
     TestSim sim;
-    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
-    const QString starts = sim.path(QStringLiteral("/tmp/starts"));
-    const QStringList command { QStringLiteral("-c"),
-                                QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\"")
-                                        .arg(starts, sim.path(QStringLiteral("/tmp/delay"))) };
-    std::atomic<bool> stop { false };
-    ValdProcess::tResult first;
-    std::thread poll([&] {
-        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(), 20000);
-    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    const QStringList command = pollerCommand(sim, QString());
     TracerHold tracer;
-    const bool held = tracer.hold(child);
-    stop = true;
-    poll.join();
-    if (!held)
+    ValdProcess::tResult first;
+    const pid_t child = killWhileHeld(sim, command, tracer, first);
+    if (child < 0)
         QSKIP("no process may trace another here");
     QVERIFY(first.timedOut);
 
@@ -461,30 +486,18 @@ int noThread(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *)
 void TestValdProcess::stuckChildWithoutCollectorIsLookedAtAgain()
 {
     TestSim sim;
-    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
-    const QString starts = sim.path(QStringLiteral("/tmp/starts"));
-    const QStringList command { QStringLiteral("-c"),
-                                QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\" # no collector")
-                                        .arg(starts, sim.path(QStringLiteral("/tmp/delay"))) };
-    std::atomic<bool> stop { false };
-    ValdProcess::tResult first;
-    std::thread poll([&] {
-        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(), 20000);
-    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
-    TracerHold tracer;
-    const bool held = tracer.hold(child);
+    const QStringList command = pollerCommand(sim, QStringLiteral(" # no collector"));
     const QtMessageHandler previous = qInstallMessageHandler(keepStuckWarning);
     const auto restore = qScopeGuard([previous] {
         SpawnedChild::setThreadStarter(nullptr);
         qInstallMessageHandler(previous);
     });
-    SpawnedChild::setThreadStarter(noThread);
-    stop = true;
-    poll.join();
-    SpawnedChild::setThreadStarter(nullptr);
-    if (!held)
+    TracerHold tracer;
+    ValdProcess::tResult first;
+    const pid_t child = killWhileHeld(sim, command, tracer, first, [](bool killing) {
+        SpawnedChild::setThreadStarter(killing ? noThread : nullptr);
+    });
+    if (child < 0)
         QSKIP("no process may trace another here");
     QVERIFY(first.timedOut);
     QCOMPARE(stuckWarnings(QStringLiteral("no thread to collect child %1").arg(child)), 1);

@@ -3,7 +3,9 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QVector>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -66,12 +68,25 @@ int spawnProgram(pid_t *pid, const QString &program, const QStringList &argument
     return failure;
 }
 
+SpawnedChild::tThreadStarter gThreadStarter = pthread_create;
+
+// True when the child has ended and is collected now (or is no child of ours).
+bool collectedIfEnded(pid_t pid)
+{
+    pid_t r;
+    do {
+        r = ::waitpid(pid, nullptr, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    return r != 0;
+}
+
 // Children killed but not ended yet, by command. Never destroyed: a
 // collector may still run while the program exits.
 struct tStuck {
     pid_t pid = -1;         // the last of them, for the log
     int count = 0;
     bool refusalSaid = false;
+    QVector<pid_t> uncollected;  // no thread could be made to collect them
 };
 
 std::mutex &stuckLock()
@@ -86,6 +101,21 @@ QHash<QString, tStuck> &stuckChildren()
     return *children;
 }
 
+// Stuck children that no thread collects are looked at here instead: one
+// that has ended is collected now and its command runs again. Nothing else
+// waits for them, so this takes no end from a collector.
+void collectUncollected(tStuck &stuck, const QString &command)
+{
+    for (int i = stuck.uncollected.size() - 1; i >= 0; --i) {
+        const pid_t pid = stuck.uncollected.at(i);
+        if (!collectedIfEnded(pid))
+            continue;
+        stuck.uncollected.removeAt(i);
+        --stuck.count;
+        qWarning("stuck child %d has ended: %s", int(pid), qPrintable(command));
+    }
+}
+
 // Whether a child of the command is still stuck; the first refusal is said.
 bool stuckRefuses(const QString &command)
 {
@@ -93,6 +123,11 @@ bool stuckRefuses(const QString &command)
     const auto it = stuckChildren().find(command);
     if (it == stuckChildren().end())
         return false;
+    collectUncollected(*it, command);
+    if (it->count <= 0) {
+        stuckChildren().erase(it);
+        return false;
+    }
     if (!it->refusalSaid) {
         it->refusalSaid = true;
         qWarning("not started while its last child %d does not end: %s", int(it->pid), qPrintable(command));
@@ -117,6 +152,32 @@ void stuckEnds(const QString &command, pid_t pid)
     qWarning("stuck child %d has ended: %s", int(pid), qPrintable(command));
     if (--it->count <= 0)
         stuckChildren().erase(it);
+}
+
+// Without a thread of its own, a stuck child is looked at whenever its
+// command is asked for again (stuckRefuses); a detached one with the next
+// child started, so that neither stays a zombie nor keeps its command
+// refused after its end.
+std::vector<pid_t> &detachedUncollected()
+{
+    static std::vector<pid_t> *children = new std::vector<pid_t>;
+    return *children;
+}
+
+void noCollector(pid_t pid, const QString &command)
+{
+    std::lock_guard<std::mutex> locked(stuckLock());
+    if (command.isEmpty())
+        detachedUncollected().push_back(pid);
+    else
+        stuckChildren()[command].uncollected.append(pid);
+}
+
+void collectDetached()
+{
+    std::lock_guard<std::mutex> locked(stuckLock());
+    std::vector<pid_t> &children = detachedUncollected();
+    children.erase(std::remove_if(children.begin(), children.end(), collectedIfEnded), children.end());
 }
 
 struct tCollect {
@@ -147,9 +208,10 @@ void collectLater(pid_t pid, const QString &command = QString())
     pthread_attr_setstacksize(&attributes, PTHREAD_STACK_MIN > 65536 ? PTHREAD_STACK_MIN : 65536);
     pthread_t thread;
     tCollect *job = new tCollect { pid, command };
-    if (pthread_create(&thread, &attributes, collect, job) != 0) {
+    if (gThreadStarter(&thread, &attributes, collect, job) != 0) {
         qWarning("no thread to collect child %d", int(pid));
         delete job;
+        noCollector(pid, command);
     }
     pthread_attr_destroy(&attributes);
 }
@@ -160,6 +222,11 @@ QString commandOf(const QString &program, const QStringList &arguments)
     return (QStringList(program) + arguments).join(QLatin1Char(' '));
 }
 
+}
+
+void SpawnedChild::setThreadStarter(tThreadStarter starter)
+{
+    gThreadStarter = starter ? starter : pthread_create;
 }
 
 SpawnedChild::~SpawnedChild()
@@ -173,6 +240,7 @@ bool SpawnedChild::spawn(const QString &program, const QStringList &arguments, c
                          bool mergeChannels)
 {
     mCommand = commandOf(program, arguments);
+    collectDetached();
     mbRefused = stuckRefuses(mCommand);
     if (mbRefused)
         return false;
@@ -223,6 +291,7 @@ bool SpawnedChild::startDetached(const QString &program, const QStringList &argu
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    collectDetached();
     pid_t pid = -1;
     const int failure = spawnProgram(&pid, program, arguments, environment, &actions, POSIX_SPAWN_SETSID);
     posix_spawn_file_actions_destroy(&actions);

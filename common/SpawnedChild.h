@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include <pthread.h>
 #include <sys/types.h>
 
 // A child program started with posix_spawn: the child shares this process's
@@ -50,6 +51,12 @@ public:
     // Not started: the last child of the same command was killed and has
     // not ended yet. Said once in the log while it lasts.
     bool refused() const { return mbRefused; }
+
+    // How the collectors' threads are started (pthread_create); a test's
+    // stand-in makes that fail. A child left without one is collected by
+    // the next start of its command (or, detached, of any).
+    using tThreadStarter = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *);
+    static void setThreadStarter(tThreadStarter starter);
     bool exitedNormally() const { return mbExited; }
     int exitCode() const { return mExitCode; }
     const QByteArray &output() const { return mOutput; }

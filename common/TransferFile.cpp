@@ -11,6 +11,9 @@
 
 namespace {
 
+// Only the unit's writers name a file so.
+const QString kPartEnding = QStringLiteral(".vald-part");
+
 // The whole file, whatever its length.
 struct flock wholeFile(short type)
 {
@@ -27,7 +30,40 @@ struct flock wholeFile(short type)
 QString TransferFile::tempPath(const QString &target)
 {
     const QFileInfo info(target);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+    return info.path() + QStringLiteral("/.") + info.fileName() + kPartEnding;
+}
+
+// No two live threads share a process and thread id.
+QString TransferFile::ownTempPath(const QString &target)
+{
+    const QFileInfo info(target);
+    return QStringLiteral("%1/.%2.%3-%4%5")
+            .arg(info.path(), info.fileName())
+            .arg(qint64(::getpid()))
+            .arg(qint64(::gettid()))
+            .arg(kPartEnding);
+}
+
+int TransferFile::createHeld(const QString &path, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // A file another writer holds is never taken from it.
+    if (isHeld(path)) {
+        errno = EBUSY;
+        return -1;
+    }
+    // One a cut-short write left; a link there goes, not what it names.
+    if (::unlink(native.constData()) != 0 && errno != ENOENT)
+        return -1;
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 && !markWriting(fd)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(native.constData());
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 // An open-file-description lock: held per open file, not per process, so it
@@ -96,7 +132,8 @@ bool TransferFile::readAll(int fd, char *data, qint64 size)
 QStringList TransferFile::removeLeftovers(const QString &folder)
 {
     QStringList removed;
-    const QDir dir(folder, QStringLiteral(".*.part"), QDir::Unsorted, QDir::Files | QDir::Hidden | QDir::System);
+    const QDir dir(folder, QStringLiteral(".*") + kPartEnding, QDir::Unsorted,
+                   QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     for (const QFileInfo &leftover : dir.entryInfoList()) {
         const QString path = leftover.absoluteFilePath();
         if (!isHeld(path) && QFile::remove(path))

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,21 +126,42 @@ int givenMark(const QString &folderPath)
 
 // A new file renamed over the name: a power loss leaves the old mark or the
 // new one, and a link or a FIFO at the name is replaced, never written through.
+// Each writer (process and thread) its own new file, so two writers never
+// take each other's.
 bool writeGivenMark(const QString &folderPath, int number)
 {
     const QByteArray mark = QFile::encodeName(givenMarkPath(folderPath));
-    const QByteArray temp = QFile::encodeName(TransferFile::tempPath(givenMarkPath(folderPath)));
-    ::unlink(temp.constData());   // one a cut-short write left; a link there goes, not what it names
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const QString tempPath = TransferFile::ownTempPath(givenMarkPath(folderPath));
+    const QByteArray temp = QFile::encodeName(tempPath);
+    const int fd = TransferFile::createHeld(tempPath);
     if (fd < 0)
         return false;
     const QByteArray text = QByteArray::number(number) + '\n';
     const bool written = TransferFile::writeAll(fd, text.constData(), text.size()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temp.constData(), mark.constData()) == 0)
-        return true;
-    ::unlink(temp.constData());
-    return false;
+    const bool renamed = written && ::rename(temp.constData(), mark.constData()) == 0;
+    if (!renamed)
+        ::unlink(temp.constData());
+    return ::close(fd) == 0 && renamed;
+}
+
+// Numbering of a storage, by any thread of either program, one at a time:
+// a lock on its root held while a name is worked out and the mark kept, so
+// no two callers give the same number and the mark never goes back. The
+// kernel lets it go however the holder ends. -1 when it cannot be had; the
+// numbering then goes on as it would without it.
+int lockNumbering(const QString &root)
+{
+    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 QString textOf(const QByteArray &bytes)
@@ -488,6 +511,13 @@ QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
         say("%s no location for this storage, no file name %s\n");
         return QString();
     }
+    const QDir root = getStorageDir(storage);
+    makeRoot(root);
+    const int lock = lockNumbering(root.absolutePath());
+    const auto unlock = qScopeGuard([lock] {
+        if (lock >= 0)
+            ::close(lock);
+    });
     const int number = getNextFileNum(storage);
     const int folder = getLastDirectoryNum(storage);
     const QString extension = getFileExtension(fileType);
@@ -517,14 +547,17 @@ QString Fyldex::findFreeName(eStorageType storage, int lastFolder, int lastNumbe
 }
 
 // The first free name in a numbered folder from firstNumber on, or (with -1)
-// after its last counted file; the folder is made when missing.
+// after its last counted file; the folder is made when missing. A link at
+// the folder's name is no numbered folder (no listing shows what is behind
+// it): it gets no capture.
 QString Fyldex::freeName(eStorageType storage, int folderNumber, int firstNumber, const QString &extension)
 {
     if (firstNumber < 0) {
         const QString path = getDirPath(storage, folderNumber);
-        if (!QFileInfo(path).isDir())
+        if (!isTaken(path))
             createDCIMFolder(path);
-        if (!QFileInfo(path).isDir())
+        const QFileInfo folder(path);
+        if (!folder.isDir() || folder.isSymLink())
             return QString();
         firstNumber = lastGivenNum(storage, folderNumber) + 1;
     }
@@ -884,9 +917,18 @@ QVector<Fyldex::tCopy> Fyldex::copyGroup(const QStringList &group, const QString
             say("%s no free name for %s, not copied %s\n", source);
         return QVector<tCopy>();
     }
+    // Each copy held as being written until it has its name: no removal of
+    // leftovers, by either program, takes it meanwhile.
+    QVector<int> held;
+    const auto release = qScopeGuard([&held] {
+        for (const int fd : qAsConst(held))
+            ::close(fd);
+    });
     QVector<tCopy> copied;
     for (int i = 0; i < present.size(); ++i) {
-        if (copyOne(present.at(i), partialPath(targets.at(i)))) {
+        const int fd = copyOne(present.at(i), partialPath(targets.at(i)));
+        if (fd >= 0) {
+            held << fd;
             copied << tCopy(present.at(i), targets.at(i));
             continue;
         }
@@ -925,25 +967,32 @@ bool Fyldex::isWholeCopy(const QString &source, const QString &target)
     return from.isFile() && to.isFile() && !to.isSymLink() && to.size() == from.size();
 }
 
-// Copies one file to a free target; true only when the whole file arrived.
-bool Fyldex::copyOne(const QString &source, const QString &target)
+// Copies one file to a free target, made new and held as being written;
+// gives the descriptor that holds it (the caller closes it) only when the
+// whole file arrived, else -1.
+int Fyldex::copyOne(const QString &source, const QString &target)
 {
     const QFileInfo from(source);
     // A leftover of an earlier copy under that name is not followed.
-    if (isTaken(target) && !QFile::remove(target)) {
-        say("%s %s is in the way, not copied %s\n", target);
-        return false;
+    const int fd = TransferFile::createHeld(target);
+    if (fd < 0) {
+        if (isTaken(target))
+            say("%s %s is in the way, not copied %s\n", target);
+        else
+            say("%s copy of %s failed, the source is kept %s\n", source);
+        return -1;
     }
     QString output, errors;
     const qint8 status = execCmdLine(QStringLiteral("cp"), { QStringLiteral("-p"), from.absoluteFilePath(), target },
                                      output, errors, -1);
     if (status == 0 && isWholeCopy(source, target))
-        return true;
+        return fd;
     // A card that filled up leaves a piece of the file behind.
     if (isTaken(target))
         QFile::remove(target);
+    ::close(fd);
     say("%s copy of %s failed, the source is kept %s\n", source);
-    return false;
+    return -1;
 }
 
 qint8 Fyldex::execCmdLine(const QString &command, const QStringList &arguments, QString &output,

@@ -133,7 +133,7 @@ private:
     static QVector<tCopy> nameCopies(QVector<tCopy> copies);
     static QString partialPath(const QString &target);
     static bool isWholeCopy(const QString &source, const QString &target);
-    static bool copyOne(const QString &source, const QString &target);
+    static int copyOne(const QString &source, const QString &target);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,
                             const QString &extension);
     static int lastGivenNum(VALD_FILE_HANDLER::eStorageType storage, int folderNumber);

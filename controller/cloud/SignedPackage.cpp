@@ -246,17 +246,7 @@ bool SignedPackage::checkTrailer(QString &error)
     return true;
 }
 
-bool SignedPackage::copyPayload(const QString &workFile, const UpdateSignature::tLimits &limits, QString &error)
+bool SignedPackage::copyPayload(int workFile, const UpdateSignature::tLimits &limits, QString &error)
 {
-    const QByteArray native = QFile::encodeName(workFile);
-    const int out = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (out < 0) {
-        error = QStringLiteral("the payload cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    bool ok = copyTo(out, limits, error) && checkTrailer(error);
-    ok = ::close(out) == 0 && ok;
-    if (!ok)
-        ::unlink(native.constData());
-    return ok;
+    return copyTo(workFile, limits, error) && checkTrailer(error);
 }

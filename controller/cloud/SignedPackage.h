@@ -40,9 +40,9 @@ public:
     // The container's first member and its signature, and the payload's
     // member header; nothing of the payload is read.
     bool verifyHeader(const QString &publicKeyPath, const UpdateSignature::tLimits &limits, QString &error);
-    // The payload copied into a new owner-only file, checked against the
-    // header's size and digest, and the zero blocks after it.
-    bool copyPayload(const QString &workFile, const UpdateSignature::tLimits &limits, QString &error);
+    // The payload copied into the caller's new owner-only file, checked
+    // against the header's size and digest, and the zero blocks after it.
+    bool copyPayload(int workFile, const UpdateSignature::tLimits &limits, QString &error);
     // The payload's first bytes (its compression).
     const QByteArray &payloadStart() const { return mPayloadStart; }
 

@@ -3,12 +3,18 @@
 #include "FileModes.h"
 #include "PayloadListing.h"
 #include "SignedPackage.h"
+#include "SysEnv.h"
+#include "TransferFile.h"
 #include "UpdateSignature.h"
 #include "ValdProcess.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <unistd.h>
 
 const char *const ValdUpdateCreator::COMMAND_FILE = "vald_LinuxUpdate.txt";
 
@@ -19,6 +25,9 @@ ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
 UpdateSignature::tLimits ValdUpdateCreator::mLimits;
 
 namespace {
+
+const QString PAYLOAD_DIR_PREFIX = QStringLiteral("update.payload-");
+const QString PAYLOAD_FILE = QStringLiteral("payload");
 
 QString withoutTrailingSlash(QString path)
 {
@@ -54,6 +63,26 @@ void ValdUpdateCreator::clearAll()
     mTarFile.clear();
     mOutTarFile.clear();
     mUpdateFiles.clear();
+}
+
+QString ValdUpdateCreator::payloadFolder()
+{
+    return SysEnv::path(SysEnv::setting("UPDATE_PAYLOAD_DIR", QStringLiteral("/tmp")));
+}
+
+// A reader holds its copy as being written (TransferFile) until it is done,
+// and the kernel lets go of it however the reader ends.
+QStringList ValdUpdateCreator::removePayloadLeftovers()
+{
+    QStringList removed;
+    const QDir folder(payloadFolder(), PAYLOAD_DIR_PREFIX + QStringLiteral("*"), QDir::Unsorted,
+                      QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::CaseSensitive);
+    for (const QFileInfo &left : folder.entryInfoList()) {
+        const QString path = left.absoluteFilePath();
+        if (!TransferFile::isHeld(QDir(path).filePath(PAYLOAD_FILE)) && QDir(path).removeRecursively())
+            removed << path;
+    }
+    return removed;
 }
 
 bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir,
@@ -251,11 +280,23 @@ bool ValdUpdateCreator::extractTarFile()
         qWarning() << "update refused: the output folder is not empty:" << mOutTarFile.dirPath;
         return false;
     }
-    // Beside the output folder, owner-only, gone when this returns.
-    QTemporaryDir privateDir(mOutTarFile.dirPath + QStringLiteral(".payload-XXXXXX"));
-    const QString payload = privateDir.filePath(QStringLiteral("payload"));
-    if (!privateDir.isValid() || !package.copyPayload(payload, mLimits, error)) {
-        qWarning() << "update refused:" << (privateDir.isValid() ? error : privateDir.errorString());
+    // Owner-only, gone when this returns, and held meanwhile: what a reader
+    // ended part-way leaves goes at the controller's next start.
+    QDir().mkpath(payloadFolder());
+    QTemporaryDir privateDir(QDir(payloadFolder()).filePath(PAYLOAD_DIR_PREFIX + QStringLiteral("XXXXXX")));
+    const QString payload = privateDir.filePath(PAYLOAD_FILE);
+    const int held = privateDir.isValid() ? TransferFile::createHeld(payload, 0600) : -1;
+    const auto release = qScopeGuard([held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    if (held < 0) {
+        qWarning() << "update refused: the payload cannot be written:"
+                   << (privateDir.isValid() ? QString::fromLocal8Bit(std::strerror(errno)) : privateDir.errorString());
+        return false;
+    }
+    if (!package.copyPayload(held, mLimits, error)) {
+        qWarning() << "update refused:" << error;
         return false;
     }
     const QStringList options = compressionOptions(package.payloadStart());

@@ -60,6 +60,14 @@ public:
 
     static void clearAll();
 
+    // Where a package's payload is copied while it is checked and unpacked
+    // (VALD_UPDATE_PAYLOAD_DIR, /tmp: memory on the unit), one folder
+    // "update.payload-XXXXXX" a reader.
+    static QString payloadFolder();
+    // Removes the copies that readers ended part-way left there, not one a
+    // live reader holds; gives the folders removed.
+    static QStringList removePayloadLeftovers();
+
     static QDir mUpdateDir;
     static QFileInfoList mUpdateFiles;
     static tFilePath mTarFile;

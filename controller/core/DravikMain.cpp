@@ -391,6 +391,9 @@ void DravikMain::initUpdates()
     mCalibration->getFileHandler_getSDLocation(sdCard);
     mDBusHandler->setSDCardRoot(sdCard);
     ValdUpdateCreator::clearAll();
+    // A package reader killed part-way leaves its copy of the payload in memory.
+    for (const QString &left : ValdUpdateCreator::removePayloadLeftovers())
+        qWarning().noquote() << "removed a payload copy left behind:" << left;
 }
 
 // Every road (D-Bus, MQTT, cloud) ends here, so one flag keeps updates from

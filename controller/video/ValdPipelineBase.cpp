@@ -792,6 +792,26 @@ bool placeNewFile(const QByteArray &part, const QByteArray &file)
     return false;
 }
 
+// Hidden beside the file it becomes and held as being written until it has
+// its name, so that no removal of leftovers takes it meanwhile.
+bool writeNewFile(const QString &partPath, const QByteArray &file, const guint8 *data, gsize size)
+{
+    const QByteArray part = QFile::encodeName(partPath);
+    const int fd = TransferFile::createHeld(partPath, 0666);
+    if (fd < 0) {
+        qWarning().noquote() << "Could not save frame:" << partPath << qt_error_string(errno);
+        return false;
+    }
+    const bool written = TransferFile::writeAll(fd, reinterpret_cast<const char *>(data), qint64(size));
+    if (!written) {
+        qWarning().noquote() << "Could not save frame:" << partPath << qt_error_string(errno);
+        ::unlink(part.constData());
+    }
+    const bool saved = written && placeNewFile(part, file);
+    ::close(fd);
+    return saved;
+}
+
 GstSample *lastSampleOf(GstElement *fakeSink)
 {
     GstSample *sample = nullptr;
@@ -815,16 +835,16 @@ bool writeSample(GstSample *sample, const QString &path, bool replace)
     if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
         const QString target = SysEnv::path(path);
         const QByteArray file = target.toUtf8();
-        // Hidden beside the file it becomes, unless it replaces it.
-        const QByteArray part = replace ? file : TransferFile::tempPath(target).toUtf8();
-        GError *error = nullptr;
-        saved = g_file_set_contents(part.constData(), reinterpret_cast<const gchar *>(map.data),
-                                    gssize(map.size), &error);
-        if (!saved) {
-            qWarning("Could not save frame: %s", error->message);
-            g_error_free(error);
-        } else if (!replace) {
-            saved = placeNewFile(part, file);
+        if (replace) {
+            GError *error = nullptr;
+            saved = g_file_set_contents(file.constData(), reinterpret_cast<const gchar *>(map.data),
+                                        gssize(map.size), &error);
+            if (!saved) {
+                qWarning("Could not save frame: %s", error->message);
+                g_error_free(error);
+            }
+        } else {
+            saved = writeNewFile(TransferFile::tempPath(target), file, map.data, map.size);
         }
         gst_buffer_unmap(buffer, &map);
     }

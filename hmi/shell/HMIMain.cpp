@@ -43,6 +43,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 
 using namespace PERSISTENCE;
 using MORV_TYPES::eACCESSORY_MODE;
@@ -82,16 +83,24 @@ bool isPairedBluetoothDevice(const QString &address)
 
 // The grab takes the name even from a thumbnail left behind there (its
 // recording gone): it is copied under a hidden name beside it, then renamed
-// over it, so the name never shows half a picture.
+// over it, so the name never shows half a picture. The hidden copy is held
+// as being written until then: no removal of leftovers takes it meanwhile.
 bool placeThumbnail(const QString &grab, const QString &destination)
 {
+    QFile picture(grab);
+    if (!picture.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = picture.readAll();
     const QString temp = TransferFile::tempPath(destination);
-    QFile::remove(temp);
-    if (QFile::copy(grab, temp)
-        && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0)
-        return true;
-    QFile::remove(temp);
-    return false;
+    const int fd = TransferFile::createHeld(temp);
+    if (fd < 0)
+        return false;
+    const bool placed = TransferFile::writeAll(fd, bytes.constData(), bytes.size())
+            && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0;
+    if (!placed)
+        QFile::remove(temp);
+    ::close(fd);
+    return placed;
 }
 
 const char BACKLIGHT_FILE[] = "/sys/class/backlight/backlight/brightness";

@@ -70,6 +70,7 @@ private slots:
     void beingWrittenOnlyWhileAWriterHoldsIt();
     void strangeThingsAtThePartNameAreNoWrite();
     void leftoversGoAndWritesUnderWayStay();
+    void newHeldFileTakesNoWritersFile();
     void wholeReadsAndWritesOverAPipe();
 };
 
@@ -78,7 +79,7 @@ void TestTransferFile::beingWrittenOnlyWhileAWriterHoldsIt()
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("update.tar"));
     const QString part = TransferFile::tempPath(target);
-    QCOMPARE(part, dir.filePath(QStringLiteral(".update.tar.part")));
+    QCOMPARE(part, dir.filePath(QStringLiteral(".update.tar.vald-part")));
     QVERIFY(!TransferFile::isBeingWritten(target));
 
     ForeignWriter writer;
@@ -126,30 +127,75 @@ void TestTransferFile::leftoversGoAndWritesUnderWayStay()
         QFile file(dir.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
     };
-    const QStringList leftovers { ".update.tar.part", ".DCF_0001.jpg.part" };
-    const QStringList kept { "update.tar", "other.tar.part", ".hidden", ".update.tar" };
+    const QStringList leftovers { ".update.tar.vald-part", ".DCF_0001.jpg.vald-part",
+                                  ".dcf_given.12-34.vald-part" };
+    // A user's or a client's hidden ".part" is none of the unit's files.
+    const QStringList kept { "update.tar", "other.tar.vald-part", ".hidden", ".update.tar", ".notes.part",
+                             ".update.tar.part", ".x.VALD-PART" };
     for (const QString &name : leftovers + kept)
         QVERIFY(put(name));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    QVERIFY(put(QStringLiteral("sub/.deeper.tar.part")));
-    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral(".pipe.tar.part"))).constData(), 0600), 0);
+    QVERIFY(put(QStringLiteral("sub/.deeper.tar.vald-part")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral(".pipe.tar.vald-part"))).constData(), 0600), 0);
     ForeignWriter writer;
-    QVERIFY(writer.start(dir.filePath(QStringLiteral(".written.tar.part"))));
+    QVERIFY(writer.start(dir.filePath(QStringLiteral(".written.tar.vald-part"))));
 
     QStringList removed = TransferFile::removeLeftovers(dir.path());
     removed.sort();
     QStringList expected;
-    for (const QString &name : leftovers + QStringList { ".pipe.tar.part" })
+    for (const QString &name : leftovers + QStringList { ".pipe.tar.vald-part" })
         expected << QDir(dir.path()).absoluteFilePath(name);
     expected.sort();
     QCOMPARE(removed, expected);
     QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QCOMPARE(left, (QStringList { ".hidden", ".update.tar", ".written.tar.part", "other.tar.part", "sub", "update.tar" }));
-    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sub/.deeper.tar.part"))));
+    QCOMPARE(left, (QStringList { ".hidden", ".notes.part", ".update.tar", ".update.tar.part", ".written.tar.vald-part",
+                                  ".x.VALD-PART", "other.tar.vald-part", "sub", "update.tar" }));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sub/.deeper.tar.vald-part"))));
 
     writer.kill();
-    QCOMPARE(TransferFile::removeLeftovers(dir.path()), QStringList { dir.filePath(QStringLiteral(".written.tar.part")) });
+    QCOMPARE(TransferFile::removeLeftovers(dir.path()),
+             QStringList { dir.filePath(QStringLiteral(".written.tar.vald-part")) });
     QCOMPARE(TransferFile::removeLeftovers(QStringLiteral("/nonexistent/folder")), QStringList());
+}
+
+// A new hidden file is held from the start; it never takes a name another
+// writer holds, and a link at the name goes rather than being followed. A
+// writer's own name differs from every other thread's.
+void TestTransferFile::newHeldFileTakesNoWritersFile()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("update.tar"));
+    ForeignWriter writer;
+    QVERIFY(writer.start(TransferFile::tempPath(target)));
+    QCOMPARE(TransferFile::createHeld(TransferFile::tempPath(target)), -1);
+    QVERIFY(QFileInfo::exists(TransferFile::tempPath(target)));
+    writer.kill();
+    int fd = TransferFile::createHeld(TransferFile::tempPath(target));
+    QVERIFY(fd >= 0);
+    QVERIFY(TransferFile::isBeingWritten(target));
+    ::close(fd);
+    QVERIFY(!TransferFile::isBeingWritten(target));
+
+    QFile elsewhere(dir.filePath(QStringLiteral("elsewhere")));
+    QVERIFY(elsewhere.open(QIODevice::WriteOnly) && elsewhere.write("kept") == 4);
+    elsewhere.close();
+    const QString own = TransferFile::ownTempPath(target);
+    QVERIFY(QFile::link(elsewhere.fileName(), own));
+    fd = TransferFile::createHeld(own);
+    QVERIFY(fd >= 0);
+    QVERIFY(TransferFile::writeAll(fd, "new", 3));
+    ::close(fd);
+    QVERIFY(!QFileInfo(own).isSymLink());
+    QVERIFY(elsewhere.open(QIODevice::ReadOnly));
+    QCOMPARE(elsewhere.readAll(), QByteArray("kept"));
+
+    QString other;
+    std::thread([&] { other = TransferFile::ownTempPath(target); }).join();
+    QVERIFY(own != other && own != TransferFile::tempPath(target));
+    for (const QString &path : { own, other })
+        QVERIFY2(QFileInfo(path).fileName().startsWith(QLatin1String(".update.tar."))
+                         && path.endsWith(QLatin1String(".vald-part")),
+                 qPrintable(path));
 }
 
 // A pipe takes and gives a megabyte in pieces; a read past what the writer

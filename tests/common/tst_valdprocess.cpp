@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -37,6 +38,7 @@ private slots:
     void limitEndsTheChildsGroup();
     void killedChildIsWaitedForABoundedTime();
     void stuckCommandIsNotStartedAgain();
+    void stuckChildWithoutCollectorIsLookedAtAgain();
     void detachedChildRunsAndIsCollected();
     void peerSettings();
     void timeAndSizeSettings_data();
@@ -391,6 +393,42 @@ int stuckWarnings(const QString &part)
 
 }
 
+namespace {
+
+// The poller's command: it notes its pid, then sleeps as long as the sim's
+// /tmp/delay says (60 s to begin with).
+QStringList pollerCommand(TestSim &sim, const QString &comment)
+{
+    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
+    return { QStringLiteral("-c"), QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\"%3")
+                                           .arg(sim.path(QStringLiteral("/tmp/starts")),
+                                                sim.path(QStringLiteral("/tmp/delay")), comment) };
+}
+
+// Runs the command on a thread and kills it there while the tracer holds its
+// child, as one stuck in the kernel. The child's pid, or -1 when no process
+// may trace another here; whileKilled runs around the kill.
+pid_t killWhileHeld(TestSim &sim, const QStringList &command, TracerHold &tracer, ValdProcess::tResult &first,
+                    const std::function<void(bool)> &whileKilled = {})
+{
+    std::atomic<bool> stop { false };
+    std::thread poll([&] {
+        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
+    });
+    QTest::qWaitFor([&] { return !sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(); }, 20000);
+    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    const bool held = child > 0 && tracer.hold(child);
+    if (whileKilled)
+        whileKilled(true);
+    stop = true;
+    poll.join();
+    if (whileKilled)
+        whileKilled(false);
+    return held ? child : -1;
+}
+
+}
+
 // A poller whose command was killed at its limit and does not end starts it
 // no more until that child is collected (one stuck child, not one a poll),
 // says so once, and runs it again once the child is gone. Other commands run
@@ -398,23 +436,11 @@ int stuckWarnings(const QString &part)
 void TestValdProcess::stuckCommandIsNotStartedAgain()
 {
     TestSim sim;
-    sim.writeFile(QStringLiteral("/tmp/delay"), "60");
-    const QString starts = sim.path(QStringLiteral("/tmp/starts"));
-    const QStringList command { QStringLiteral("-c"),
-                                QStringLiteral("echo $$ >>'%1'; exec sleep \"$(cat '%2')\"")
-                                        .arg(starts, sim.path(QStringLiteral("/tmp/delay"))) };
-    std::atomic<bool> stop { false };
-    ValdProcess::tResult first;
-    std::thread poll([&] {
-        first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(), 20000);
-    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    const QStringList command = pollerCommand(sim, QString());
     TracerHold tracer;
-    const bool held = tracer.hold(child);
-    stop = true;
-    poll.join();
-    if (!held)
+    ValdProcess::tResult first;
+    const pid_t child = killWhileHeld(sim, command, tracer, first);
+    if (child < 0)
         QSKIP("no process may trace another here");
     QVERIFY(first.timedOut);
 
@@ -442,6 +468,52 @@ void TestValdProcess::stuckCommandIsNotStartedAgain()
     qInstallMessageHandler(previous);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
     QVERIFY(ValdProcess::run(QStringLiteral("sh"), command, 30000).ok());
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 2);
+}
+
+namespace {
+
+int noThread(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *)
+{
+    return EAGAIN;
+}
+
+}
+
+// No thread could be made to collect a stuck child: its command is refused
+// while the child has not ended, and runs again once it has (collected then,
+// not left a zombie), rather than being refused until the program restarts.
+void TestValdProcess::stuckChildWithoutCollectorIsLookedAtAgain()
+{
+    TestSim sim;
+    const QStringList command = pollerCommand(sim, QStringLiteral(" # no collector"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepStuckWarning);
+    const auto restore = qScopeGuard([previous] {
+        SpawnedChild::setThreadStarter(nullptr);
+        qInstallMessageHandler(previous);
+    });
+    TracerHold tracer;
+    ValdProcess::tResult first;
+    const pid_t child = killWhileHeld(sim, command, tracer, first, [](bool killing) {
+        SpawnedChild::setThreadStarter(killing ? noThread : nullptr);
+    });
+    if (child < 0)
+        QSKIP("no process may trace another here");
+    QVERIFY(first.timedOut);
+    QCOMPARE(stuckWarnings(QStringLiteral("no thread to collect child %1").arg(child)), 1);
+
+    sim.writeFile(QStringLiteral("/tmp/delay"), "0");
+    const ValdProcess::tResult whileStuck = ValdProcess::run(QStringLiteral("sh"), command, 30000);
+    QVERIFY(whileStuck.refused);
+    QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 1);
+
+    tracer.release();
+    ValdProcess::tResult after;
+    QVERIFY(QTest::qWaitFor([&] { return !(after = ValdProcess::run(QStringLiteral("sh"), command, 30000)).refused; },
+                            20000));
+    QVERIFY(after.ok());
+    QCOMPARE(stuckWarnings(QStringLiteral("stuck child %1 has ended").arg(child)), 1);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
     QCOMPARE(sim.readFile(QStringLiteral("/tmp/starts")).count('\n'), 2);
 }
 

@@ -581,7 +581,7 @@ void TestHmiMain::archiveBeingReplacedIsNotOffered()
     QVERIFY(unit.report("battStatus", battery(80)));
     QVERIFY(unit.settle());
     const QString archive = unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar"));
-    const QString upload = unit.sim.path(QStringLiteral("/mnt/sdcard/.update.tar.part"));
+    const QString upload = TransferFile::tempPath(unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar")));
     // A writer as the controller's: the hidden file held while it is written.
     const auto startWriting = [&] {
         const int fd = ::open(QFile::encodeName(upload).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -780,7 +780,7 @@ void TestHmiMain::thumbnailReplacesOneLeftBehind()
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0004.thumb"), "an old picture"));
     unit.hmi->captureThumbnail(left);
     QTRY_COMPARE_WITH_TIMEOUT(QImage(left, "JPG").size(), QSize(1920, 1080), 15000);
-    QCOMPARE(QDir(QFileInfo(left).path()).entryList({ QStringLiteral("*.part") }, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(QFileInfo(left).path()).entryList({ QStringLiteral("*part") }, QDir::Files | QDir::Hidden),
              QStringList());
 
     const QString nowhere = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM/gone/DCF_0005.thumb"));
@@ -811,8 +811,10 @@ void TestHmiMain::shutdownSplash()
 }
 
 // The real controller on the same bus: at its start it removes what an
-// upload cut short left on the card, its battery report lets the offer
-// through, and "Update" reaches it with the card-root path.
+// upload cut short left on the card and the copy of a payload that a package
+// reader killed part-way left in memory, but neither a user's hidden ".part"
+// file nor what the user interface is writing meanwhile; its battery report
+// lets the offer through, and "Update" reaches it with the card-root path.
 // The controller's battery reports, as the user interface receives them.
 class BatteryReports : public QObject
 {
@@ -828,9 +830,31 @@ void TestHmiMain::realControllerTakesTheCardRequest()
     HmiUnit unit;
     TiedProcess dravik;
     // What an upload cut short when the controller last ended left on the card.
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/.update.tar.part"), "half an upload"));
+    const QString leftover = TransferFile::tempPath(unit.sim.path(QStringLiteral("/mnt/sdcard/update.tar")));
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/") + QFileInfo(leftover).fileName(), "half an upload"));
+    // A user's, and one a client made through the file transfer.
+    const QStringList users { QStringLiteral("/mnt/sdcard/.notes.part"), QStringLiteral("/mnt/sdcard/.update.tar.part") };
+    for (const QString &file : users)
+        QVERIFY(unit.sim.writeFile(file, "the user's own"));
+    // Written by the user interface while the controller starts.
+    const QString written = TransferFile::tempPath(unit.sim.path(QStringLiteral("/mnt/sdcard/DCF_0001.jpg")));
+    const QString readerCopy = unit.sim.path(QStringLiteral("/tmp/update.payload-Rd2Xq1/payload"));
+    QVERIFY(QDir().mkpath(QFileInfo(readerCopy).path()));
+    QVector<int> writers { TransferFile::createHeld(written), TransferFile::createHeld(readerCopy) };
+    const auto release = qScopeGuard([&writers] {
+        for (const int fd : qAsConst(writers))
+            ::close(fd);
+    });
+    QVERIFY(writers.at(0) >= 0 && writers.at(1) >= 0);
+    // A package reader's copy of the payload, the reader killed.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/tmp/update.payload-k4Zt0P/payload"), QByteArray(1 << 20, 'p')));
     QVERIFY(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unit.sim.path(QStringLiteral("/mnt/sdcard/.update.tar.part"))), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(leftover), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(unit.sim.path(QStringLiteral("/tmp/update.payload-k4Zt0P"))), 30000);
+    for (const QString &file : users)
+        QCOMPARE(unit.sim.readFile(file), QByteArray("the user's own"));
+    QVERIFY(QFileInfo::exists(written));
+    QVERIFY(QFileInfo::exists(readerCopy));
     BatteryReports battery;
     QVERIFY(QDBusConnection::systemBus().connect(QString(), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
                                                  QStringLiteral("battStatus"), &battery,

@@ -1,4 +1,5 @@
 #include "Fyldex.h"
+#include "TransferFile.h"
 #include "MediaCard.h"
 #include "CutMove.h"
 
@@ -6,6 +7,7 @@
 
 #include <sys/resource.h>
 #include <csignal>
+#include <unistd.h>
 
 using namespace VALD_FILE_HANDLER;
 
@@ -90,8 +92,8 @@ void TestFyldexFileOps::moveKeepsTimesAndRemovesSources()
     // The empty entry names no file and runs nothing.
     // Each copy is written under a hidden name first.
     QCOMPARE(card.sim.callsOf("cp"),
-             QVector<QStringList>({ { "cp", "-p", a, card.path("Trip/.DCF_0001.jpg.part") },
-                                    { "cp", "-p", b, card.path("Trip/.DCF_0002.jpg.part") } }));
+             QVector<QStringList>({ { "cp", "-p", a, card.path("Trip/.DCF_0001.jpg.vald-part") },
+                                    { "cp", "-p", b, card.path("Trip/.DCF_0002.jpg.vald-part") } }));
     QCOMPARE(QDir(card.path("Trip")).entryList(QDir::Files | QDir::Hidden),
              QStringList({ "DCF_0001.jpg", "DCF_0002.jpg" }));
 }
@@ -223,7 +225,7 @@ void TestFyldexFileOps::nameTakenDuringTheCopyIsKept()
     const QString thumb = card.write("101ABC/DCF_0001.thumb", "thumbnail");
     const QString video = card.write("101ABC/DCF_0001.avi", "video");
     card.sim.setStandInHook("cp", "cp \"$@\" || exit\n"
-                                  "case \"$3\" in *.avi.part) printf other >\"${3%/*}/DCF_0001.avi\" ;; esac\n");
+                                  "case \"$3\" in *.avi.vald-part) printf other >\"${3%/*}/DCF_0001.avi\" ;; esac\n");
     StderrCapture err;
     Fyldex::moveToFolder({ thumb, video }, SD_CARD, "Trip");
     QVERIFY(err.text().contains("was taken meanwhile"));
@@ -237,15 +239,31 @@ void TestFyldexFileOps::nameTakenDuringTheCopyIsKept()
 void TestFyldexFileOps::cutCopiesAreRemoved()
 {
     MediaCard card;
-    const QStringList leftovers { "Trip/.DCF_0001.avi.part", "Trip/.DCF_0001.thumb.part", "100ABC/.DCF_0002.jpg.part" };
-    const QStringList kept { "Trip/DCF_0001.jpg", "Trip/DCF_0003.jpg.part", "Trip/.hidden", "Trip/.DCF_0004.jpg",
-                             "100ABC/DCF_0002.jpg", "Trip/deeper/.DCF_0005.jpg.part", ".DCF_0006.jpg.part" };
+    const QStringList leftovers { "Trip/.DCF_0001.avi.vald-part", "Trip/.DCF_0001.thumb.vald-part",
+                                  "100ABC/.DCF_0002.jpg.vald-part", "100ABC/.dcf_given.7-7.vald-part" };
+    // A user's own hidden ".part" files are none of the unit's.
+    const QStringList kept { "Trip/DCF_0001.jpg", "Trip/DCF_0003.jpg.vald-part", "Trip/.hidden", "Trip/.DCF_0004.jpg",
+                             "100ABC/DCF_0002.jpg", "Trip/deeper/.DCF_0005.jpg.vald-part", ".DCF_0006.jpg.vald-part",
+                             "Trip/.notes.part", "100ABC/.DCF_0007.jpg.part" };
     for (const QString &file : leftovers + kept)
         card.write(file);
+    // Written meanwhile by the other program (its writer holds it): a
+    // capture in a numbered folder, the mark of one, a copy into an album.
+    const QStringList beingWritten { "100ABC/.DCF_0008.jpg.vald-part", "100ABC/.dcf_given.9-9.vald-part",
+                                     "Trip/.DCF_0009.avi.vald-part" };
+    QVector<int> writers;
+    const auto release = qScopeGuard([&writers] {
+        for (const int fd : qAsConst(writers))
+            ::close(fd);
+    });
+    for (const QString &file : beingWritten) {
+        writers << TransferFile::createHeld(card.path(file));
+        QVERIFY(writers.last() >= 0);
+    }
     Fyldex::removeCutCopies(SD_CARD);
     for (const QString &file : leftovers)
         QVERIFY2(!QFileInfo::exists(card.path(file)), qPrintable(file));
-    for (const QString &file : kept)
+    for (const QString &file : kept + beingWritten)
         QVERIFY2(QFileInfo::exists(card.path(file)), qPrintable(file));
     // A card without its media folder is left as it is.
     QVERIFY(QDir(card.root()).removeRecursively());

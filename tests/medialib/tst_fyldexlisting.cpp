@@ -141,7 +141,7 @@ void TestFyldexListing::albumMediaAsTheGalleryShowsThem()
     card.writeAged("Trip/DCF_0006.JPG", 50);
     card.writeAged("Trip/DCF_0007.THUMB", 40);
     card.writeAged("Trip/notes.txt", 30);
-    card.writeAged("Trip/.DCF_0008.jpg.part", 20);
+    card.writeAged("Trip/.DCF_0008.jpg.vald-part", 20);
     card.writeAged("Trip/Inner/DCF_0009.jpg", 10);
     QCOMPARE(namesOf(Fyldex::getAlbumMedia(card.path("Trip")), card.root()),
              QStringList({ "Trip/DCF_0001.png", "Trip/DCF_0002.thumb", "Trip/DCF_0005.jpg", "Trip/DCF_0006.JPG",

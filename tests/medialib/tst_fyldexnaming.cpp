@@ -5,9 +5,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +70,9 @@ private slots:
     void markThatCannotBeKept_data();
     void markThatCannotBeKept();
     void fullLastFolderWrapsRound();
+    void nextFolderThatIsALinkGetsNoCapture_data();
+    void nextFolderThatIsALinkGetsNoCapture();
+    void programsNumberingOneFolderAtOnce();
     void mediaFileCount();
 };
 
@@ -472,7 +478,7 @@ void TestFyldexNaming::markThatCannotBeKept()
     } else {
         card.write("100ABC/.dcf_given", "2\n");
         if (obstacle == QLatin1String("new mark is a folder"))
-            QVERIFY(QDir().mkpath(TransferFile::tempPath(markOf(card, "100ABC")) + QStringLiteral("/x")));
+            QVERIFY(QDir().mkpath(TransferFile::ownTempPath(markOf(card, "100ABC")) + QStringLiteral("/x")));
         else if (::geteuid() == 0)
             QSKIP("root writes into a read-only folder");
         else
@@ -513,6 +519,99 @@ void TestFyldexNaming::fullLastFolderWrapsRound()
     StderrCapture err;
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), QString());
     QVERIFY(err.text().contains("no free file name left"));
+}
+
+// The last folder full, the next folder's name is a link (to a folder
+// elsewhere, or to an album of the card): no listing shows what is behind it,
+// so no capture goes there; the next real folder takes them.
+void TestFyldexNaming::nextFolderThatIsALinkGetsNoCapture_data()
+{
+    QTest::addColumn<QString>("linkTarget");
+    QTest::newRow("folder elsewhere") << "/mnt/appdata/elsewhere";
+    QTest::newRow("album of the card") << "/mnt/sdcard/DCIM/Trip";
+}
+
+void TestFyldexNaming::nextFolderThatIsALinkGetsNoCapture()
+{
+    QFETCH(QString, linkTarget);
+    MediaCard card;
+    writeCaptures(card, 2);
+    card.write("100ABC/.dcf_given", "9999\n");
+    const QString target = card.sim.path(linkTarget);
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(QFile::link(target, card.path("101ABC")));
+
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("102ABC/DCF_0001.jpg"));
+    card.write("102ABC/DCF_0001.jpg");
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("102ABC/DCF_0002.jpg"));
+    QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QFileInfo(card.path("101ABC")).isSymLink());
+}
+
+// Two programs (and a thread beside them) taking names in one folder at once:
+// every name given once, the folder's mark never going back, nothing said
+// about a mark that could not be kept.
+void TestFyldexNaming::programsNumberingOneFolderAtOnce()
+{
+    MediaCard card;
+    card.write("100ABC/DCF_0001.jpg");
+    const int perProgram = 300;
+    const int inThread = 200;
+    QVector<QProcess *> programs;
+    for (int i = 0; i < 2; ++i) {
+        QProcess *program = new QProcess(this);
+        program->start(QStringLiteral(FYLDEX_NUMBER_BIN), { QString::number(perProgram) });
+        programs << program;
+    }
+    const auto cleanup = qScopeGuard([&] {
+        for (QProcess *program : qAsConst(programs)) {
+            program->kill();
+            program->waitForFinished(30000);
+            delete program;
+        }
+    });
+    QStringList names;
+    std::atomic<bool> threadDone { false };
+    std::thread numbering([&] {
+        for (int i = 0; i < inThread; ++i) {
+            const QString name = Fyldex::getNextFileName(SD_CARD, PHOTO);
+            QFile file(name);
+            if (!name.isEmpty() && file.open(QIODevice::NewOnly))
+                file.write("x");
+            names << name;
+        }
+        threadDone = true;
+    });
+    // The mark as a third program sees it meanwhile.
+    QVector<int> marks;
+    const auto running = [&] {
+        return !threadDone || std::any_of(programs.cbegin(), programs.cend(),
+                                          [](QProcess *p) { return p->state() != QProcess::NotRunning; });
+    };
+    QElapsedTimer limit;
+    limit.start();
+    while (running() && limit.elapsed() < 240000) {
+        const int mark = contentOf(markOf(card, "100ABC")).trimmed().toInt();
+        if (mark > 0)
+            marks << mark;
+        for (QProcess *program : qAsConst(programs))
+            program->waitForFinished(1);
+    }
+    numbering.join();
+    for (QProcess *program : qAsConst(programs)) {
+        QVERIFY(program->state() == QProcess::NotRunning || program->waitForFinished(60000));
+        QCOMPARE(program->exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(program->readAllStandardError());
+        QVERIFY2(!said.contains(QLatin1String("could not keep")), qPrintable(said));
+        names << QString::fromLocal8Bit(program->readAllStandardOutput()).split('\n', QString::SkipEmptyParts);
+    }
+    const int total = 2 * perProgram + inThread;
+    QCOMPARE(names.size(), total);
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), total);
+    for (int i = 1; i < marks.size(); ++i)
+        QVERIFY2(marks.at(i) >= marks.at(i - 1), qPrintable(QStringLiteral("%1 after %2").arg(marks.at(i)).arg(marks.at(i - 1))));
+    QCOMPARE(contentOf(markOf(card, "100ABC")), QByteArray::number(total + 1) + '\n');
+    QCOMPARE(Fyldex::getLastFileNum(SD_CARD, 100), total + 1);
 }
 
 void TestFyldexNaming::mediaFileCount()

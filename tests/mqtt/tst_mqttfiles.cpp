@@ -310,13 +310,13 @@ void TestMqttFiles::refusedUploadLeavesTheOthersWhole()
     QVERIFY(mFx.markerAnswered());
     QVERIFY(mFx.api().isWritingUpload());
     QVERIFY(mFx.published().isEmpty());
-    QVERIFY(QFile::exists(card(".a.tar.part")));
+    QVERIFY(QFile::exists(TransferFile::tempPath(card("a.tar"))));
 
     QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", "a third"));
     QVERIFY(mFx.markerAnswered());
     QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
     QCOMPARE(mFx.signalsSeen, QStringList());
-    QVERIFY(QFile::exists(card(".a.tar.part")));
+    QVERIFY(QFile::exists(TransferFile::tempPath(card("a.tar"))));
     QCOMPARE(ota->state(), OtaUpdateHandler::STATE_DOWNLOADING);
 
     release->release();
@@ -471,7 +471,9 @@ void TestMqttFiles::namesTooLongForTheCardAreRefused_data()
     QTest::newRow("300 characters") << 300 << false;
     QTest::newRow("255: the upload's own name would be longer") << 255 << false;
     QTest::newRow("250: the upload's own name would be longer") << 250 << false;
-    QTest::newRow("249: both fit") << 249 << true;
+    QTest::newRow("249: the upload's own name would be longer") << 249 << false;
+    QTest::newRow("245: the upload's own name would be longer") << 245 << false;
+    QTest::newRow("244: both fit") << 244 << true;
 }
 
 // A name the card cannot hold, or cannot hold while the upload is written
@@ -509,7 +511,7 @@ void TestMqttFiles::unwritableUploadReportsFailure()
     QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
     QCOMPARE(mFx.request("files/files/sd/request/create/h6", "a.tar"), QStringList());
     // Something that is not a file takes the upload's place between the create and the upload.
-    QVERIFY(QDir().mkpath(card(".a.tar.part")));
+    QVERIFY(QDir().mkpath(TransferFile::tempPath(card("a.tar"))));
     QCOMPARE(mFx.request("files/files/sd/request/upload/h6", bytes), QStringList());
     QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
     QVERIFY(!QFile::exists(card("a.tar")));
@@ -524,13 +526,13 @@ void TestMqttFiles::linkInTheTemporaryPlaceIsNeverFollowed()
     QVERIFY(mFx.sim().writeFile("/mnt/appdata/victim.conf", victim));
     const QString target = mFx.sim().path("/mnt/appdata/victim.conf");
     const QByteArray bytes = "payload of the upload";
-    QVERIFY(QFile::link(target, card(".b.tar.part")));
+    QVERIFY(QFile::link(target, TransferFile::tempPath(card("b.tar"))));
     QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
     QCOMPARE(mFx.request("files/files/sd/request/create/h8", "b.tar"), QStringList());
     QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(10)" });
     QCOMPARE(mFx.sim().readFile("/mnt/appdata/victim.conf"), victim);
 
-    QVERIFY(QFile::link(target, card(".b.tar.part")));
+    QVERIFY(QFile::link(target, TransferFile::tempPath(card("b.tar"))));
     QCOMPARE(mFx.request("files/files/sd/request/upload/h8", bytes), QStringList());
     QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
     QCOMPARE(mFx.sim().readFile("/mnt/appdata/victim.conf"), victim);

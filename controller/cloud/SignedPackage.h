@@ -25,6 +25,13 @@ public:
     // Zero blocks taken after the payload: what any tar record size leaves.
     static const int MAX_TRAILER_BYTES = 1 << 20;
 
+    // Which file was opened: a path names it still only while both match.
+    struct tFileId {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool isValid() const { return inode != 0; }
+    };
+
     SignedPackage() = default;
     ~SignedPackage();
     SignedPackage(const SignedPackage &) = delete;
@@ -37,6 +44,9 @@ public:
     // a device, a folder or a missing file; missing() tells the last.
     bool open(const QString &packagePath, QString &error);
     bool missing() const { return mbMissing; }
+    tFileId fileId() const { return mFileId; }
+    // True when the path (a link not followed) names that very file now.
+    static bool names(const QString &path, const tFileId &id);
     // The container's first member and its signature, and the payload's
     // member header; nothing of the payload is read.
     bool verifyHeader(const QString &publicKeyPath, const UpdateSignature::tLimits &limits, QString &error);
@@ -55,6 +65,7 @@ private:
     int mFd = -1;
     bool mbMissing = false;
     qint64 mFileSize = 0;
+    tFileId mFileId;
     qint64 mOffset = 0;
     UpdateSignature::tHeader mHeader;
     QByteArray mPayloadStart;

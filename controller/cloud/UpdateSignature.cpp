@@ -63,6 +63,7 @@ UpdateSignature::tLimits UpdateSignature::tLimits::fromSettings()
     tLimits limits;
     limits.maxMembers = static_cast<int>(SysEnv::number("UPDATE_MAX_MEMBERS", limits.maxMembers, 1, std::numeric_limits<int>::max()));
     limits.maxBytes = SysEnv::bytes("UPDATE_MAX_BYTES", limits.maxBytes);
+    limits.maxCommandBytes = SysEnv::bytes("UPDATE_MAX_COMMAND_BYTES", limits.maxCommandBytes);
     limits.deadline = QDeadlineTimer(SysEnv::msec("UPDATE_UNPACK_TIMEOUT_MS", 900000));
     return limits;
 }

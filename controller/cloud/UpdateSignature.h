@@ -26,10 +26,14 @@ public:
     struct tLimits {
         int maxMembers = 10000;
         qint64 maxBytes = Q_INT64_C(4294967296);
+        // The command file as the package stores it (Base64): a real one
+        // is a few lines, and it is read and decoded whole.
+        qint64 maxCommandBytes = 1 << 20;
         QDeadlineTimer deadline { QDeadlineTimer::Forever };
         const std::atomic<bool> *stop = nullptr;
-        // Settings VALD_UPDATE_MAX_MEMBERS, VALD_UPDATE_MAX_BYTES and
-        // VALD_UPDATE_UNPACK_TIMEOUT_MS (900000), the deadline from now.
+        // Settings VALD_UPDATE_MAX_MEMBERS, VALD_UPDATE_MAX_BYTES,
+        // VALD_UPDATE_MAX_COMMAND_BYTES and VALD_UPDATE_UNPACK_TIMEOUT_MS
+        // (900000), the deadline from now.
         static tLimits fromSettings();
         bool isOver() const { return deadline.hasExpired() || (stop && *stop); }
     };

@@ -22,6 +22,7 @@ QDir ValdUpdateCreator::mUpdateDir(QStringLiteral("/"));
 QFileInfoList ValdUpdateCreator::mUpdateFiles;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mTarFile;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
+SignedPackage::tFileId ValdUpdateCreator::mOpenedPackage;
 UpdateSignature::tLimits ValdUpdateCreator::mLimits;
 
 namespace {
@@ -89,6 +90,7 @@ bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &
                                      const UpdateSignature::tLimits &limits)
 {
     mLimits = limits;
+    mOpenedPackage = SignedPackage::tFileId();
     const int slash = packagePath.lastIndexOf(QLatin1Char('/'));
     mTarFile.filePath = packagePath;
     mTarFile.dirPath = packagePath.left(slash);
@@ -233,15 +235,30 @@ bool ValdUpdateCreator::encDecUpdateFile(bool encode)
             qWarning("couldn't open the vald_update file");
             return false;
         }
+        // A package's command file is read and decoded whole: only within its limit.
+        if (!encode && f.size() > mLimits.maxCommandBytes) {
+            qWarning() << "update refused: the command file holds" << f.size() << "bytes, more than"
+                       << mLimits.maxCommandBytes;
+            return false;
+        }
         const QByteArray data = f.readAll();
         const QByteArray converted = encode ? data.toBase64() : QByteArray::fromBase64(data);
         if (!encode)
-            qDebug() << "convertedData:" << converted;
+            logCommands(converted);
         const bool ok = f.seek(0) && f.write(converted) == converted.size() && f.resize(converted.size());
         f.close();
         return ok;
     }
     return false;
+}
+
+// Its start is enough to tell which command file it was.
+void ValdUpdateCreator::logCommands(const QByteArray &commands)
+{
+    if (commands.size() <= LOGGED_COMMAND_BYTES)
+        qDebug() << "convertedData:" << commands;
+    else
+        qDebug() << "convertedData:" << commands.left(LOGGED_COMMAND_BYTES) << "... (" << commands.size() << "bytes)";
 }
 
 QStringList ValdUpdateCreator::compressionOptions(const QByteArray &head)
@@ -269,6 +286,7 @@ bool ValdUpdateCreator::extractTarFile()
             qWarning() << "update refused:" << error << mTarFile.filePath;
         return false;
     }
+    mOpenedPackage = package.fileId();
     if (!package.verifyHeader(UpdateSignature::publicKeyPath(), mLimits, error)) {
         qWarning() << "update refused:" << error;
         return false;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "SignedPackage.h"
 #include "UpdateSignature.h"
 
 // Reader and writer of the system-update package: a signed container (see
@@ -72,10 +73,16 @@ public:
     static QFileInfoList mUpdateFiles;
     static tFilePath mTarFile;
     static tFilePath mOutTarFile;
+    // The file the last read opened as its package (none when it failed
+    // before that).
+    static SignedPackage::tFileId mOpenedPackage;
 
 private:
     static bool unpack(const QString &payload, const QStringList &options);
     static QStringList packageEntries();
+    static void logCommands(const QByteArray &commands);
+    // What of a decoded command file goes into the log.
+    static const int LOGGED_COMMAND_BYTES = 2048;
 
     static UpdateSignature::tLimits mLimits;
 };

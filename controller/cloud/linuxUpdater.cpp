@@ -59,6 +59,7 @@ bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignatu
         qCritical("!!!!! problem decoding the update file !!!!!");
         return false;
     }
+    mPackage = ValdUpdateCreator::mOpenedPackage;
     return true;
 }
 
@@ -82,9 +83,26 @@ int linuxUpdater::applyPackage(DravikMain &main, const QString &packagePath)
         }
     }
     cleanup();
-    if (!QFile::remove(SysEnv::path(packagePath)))
-        qWarning() << "error removing :" << packagePath << "errno =" << errno;
+    removePackage(packagePath);
     return UPDATE_DONE;
+}
+
+// What the path names by now may be another file: a client's upload or a
+// user's copy put there while the update ran. That one stays.
+void linuxUpdater::removePackage(const QString &packagePath) const
+{
+    const QString path = SysEnv::path(packagePath);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        qWarning() << "error removing :" << packagePath << "errno =" << ENOENT;
+        return;
+    }
+    if (!SignedPackage::names(path, mPackage)) {
+        qWarning() << "package left in place: its path names another file by now:" << packagePath;
+        return;
+    }
+    if (!QFile::remove(path))
+        qWarning() << "error removing :" << packagePath << "errno =" << errno;
 }
 
 void linuxUpdater::cleanup()

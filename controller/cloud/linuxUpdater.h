@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "SignedPackage.h"
 #include "UpdateSignature.h"
 
 class DravikMain;
@@ -27,8 +28,10 @@ public:
     int upgradeLinux(DravikMain &main, const QString &packagePath);
     // The two halves of it. The check and the unpacking touch nothing but
     // the package and the work folder, so they may run on a worker thread.
-    static bool unpackPackage(const QString &packagePath,
-                              const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
+    bool unpackPackage(const QString &packagePath,
+                       const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
+    // After a complete run the package goes, if its path still names the
+    // file unpackPackage opened.
     int applyPackage(DravikMain &main, const QString &packagePath);
     // Removes the work folder with everything in it.
     static void cleanup();
@@ -42,6 +45,7 @@ private:
     };
 
     static bool makeWorkDir();
+    void removePackage(const QString &packagePath) const;
     bool readCommands(const QString &path, QVector<tCommand> &commands);
     bool isAllowed(const tCommand &cmd) const;
     bool run(DravikMain &main, const tCommand &cmd);
@@ -60,6 +64,7 @@ private:
     static QString workDir();
 
     int mLastExitCode = -1;
+    SignedPackage::tFileId mPackage;
 };
 
 #endif // LINUXUPDATER_H

@@ -419,25 +419,26 @@ void DravikMain::updateLinuxFW(const QString &path)
 void DravikMain::startUpdateUnpack(const QString &path)
 {
     auto unpacked = std::make_shared<bool>(false);
+    // Keeps which file it opened, for the package's removal at the end.
+    auto updater = std::make_shared<linuxUpdater>();
     UpdateSignature::tLimits limits = UpdateSignature::tLimits::fromSettings();
     limits.stop = &mUpdateStop;
-    mUpdateWorker = QThread::create([path, limits, unpacked, hold = mUpdateHold] {
+    mUpdateWorker = QThread::create([path, limits, unpacked, updater, hold = mUpdateHold] {
         if (hold)
             hold();
-        *unpacked = linuxUpdater::unpackPackage(path, limits);
+        *unpacked = updater->unpackPackage(path, limits);
     });
     mUpdateWorker->setObjectName(QStringLiteral("updateUnpack"));
-    connect(mUpdateWorker, &QThread::finished, this, [this, path, unpacked] {
+    connect(mUpdateWorker, &QThread::finished, this, [this, path, unpacked, updater] {
         mUpdateWorker->deleteLater();
         mUpdateWorker = nullptr;
-        applyLinuxFW(path, *unpacked);
+        applyLinuxFW(path, *updater, *unpacked);
     });
     mUpdateWorker->start(QThread::LowPriority);
 }
 
-void DravikMain::applyLinuxFW(const QString &path, bool unpacked)
+void DravikMain::applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked)
 {
-    linuxUpdater updater;
     const int result = unpacked ? updater.applyPackage(*this, path) : int(linuxUpdater::UPDATE_FAILED);
     updater.cleanup();
     if (result == linuxUpdater::UPDATE_DONE) {

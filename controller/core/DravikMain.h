@@ -29,6 +29,7 @@ class wifiController;
 class BluetoothHandler;
 class InternetCheck;
 class UdpBroadcaster;
+class linuxUpdater;
 
 // The root object of dravik: creates every handler, owns it for the whole
 // run, wires the handlers to each other and starts their threads. Handlers
@@ -243,7 +244,7 @@ private:
     void failUpdate();
     void finishFailedUpdate();
     void startUpdateUnpack(const QString &path);
-    void applyLinuxFW(const QString &path, bool unpacked);
+    void applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked);
     bool isInfrastructureMode();
     void initWifi();
     void powerOff();

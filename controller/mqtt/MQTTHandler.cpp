@@ -241,6 +241,8 @@ void MQTTHandler::device_upgrade(QString leaf, QString text)
         invalidTopic();
         return;
     }
+    if (refusedWhileUpdating("transfer start refused: an update is running", QString()))
+        return;
     mUpgradeChecksum = text;
     // An upload verified against an earlier checksum no longer counts.
     mVerifiedPath.clear();
@@ -500,8 +502,23 @@ void MQTTHandler::processDownloadFile(eFILE_SYSTEM_TYPES card, QString name, QSt
     update_device_error(DEVICE_ERROR_FILE_NOT_FOUND);
 }
 
+// While an update runs no transfer starts, writes or reports: its status
+// would show in the middle of the install, and its file could take the
+// place of the package being installed. Only the request gets its error;
+// the running update and the transfer's state stay as they are.
+bool MQTTHandler::refusedWhileUpdating(const char *refusal, const QString &handle)
+{
+    if (!mMain.isUpdateRunning())
+        return false;
+    qWarning().noquote() << refusal << handle;
+    update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+    return true;
+}
+
 void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)
 {
+    if (refusedWhileUpdating("create refused: an update is running @", handle))
+        return;
     mCreateHandle = handle;
     mVerifiedPath.clear();
     mbCreateFileWritten = false;
@@ -593,6 +610,8 @@ void MQTTHandler::runDeferred()
 
 void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, QString handle)
 {
+    if (refusedWhileUpdating("upload refused: an update is running @", handle))
+        return;
     if (handle != mCreateHandle) {
         update_device_error(DEVICE_ERROR_INVALID_HANDLE);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
@@ -638,7 +657,12 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
     mUploadWriter = nullptr;
     const QString temp = TransferFile::tempPath(target);
     const QString sum = QString::fromLatin1(bytesSum);
-    if (!written) {
+    if (mMain.isUpdateRunning()) {
+        // An update of another road started while it was written.
+        qWarning().noquote() << "upload refused: an update is running:" << target;
+        QFile::remove(temp);
+        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+    } else if (!written) {
         qWarning().noquote() << "upload could not be written:" << target;
         QFile::remove(temp);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
@@ -663,11 +687,8 @@ void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
     // Checked first: the status, the result and the package belong to the
     // update that runs (maybe this transfer's own, asked for again), and a
     // transfer still waiting stays as it is. This request only gets its error.
-    if (mMain.isUpdateRunning()) {
-        qWarning().noquote() << "update refused: another update is running @" << handle;
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
+    if (refusedWhileUpdating("update refused: another update is running @", handle))
         return;
-    }
     const QString verified = mVerifiedPath;
     const bool sameTransfer = handle == mCreateHandle;
     endTransfer();

@@ -14,6 +14,16 @@ using namespace UpdateTest;
 
 namespace {
 const QString PACKAGE = QStringLiteral("/mnt/appdata/update.tar");
+
+// What the program logs, counted rather than printed.
+qint64 gLoggedBytes = 0;
+int gLongestMessage = 0;
+
+void countMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    gLoggedBytes += message.size();
+    gLongestMessage = qMax(gLongestMessage, message.size());
+}
 }
 
 // The command interpreter on a simulated unit: every verb, the failures that
@@ -33,6 +43,9 @@ private slots:
     void workFolderIsMadeFresh();
     void runsCommandLines();
     void installsNothingWritableByOthers();
+    void packageReplacedMeanwhileStays();
+    void commandFileIsBounded_data();
+    void commandFileIsBounded();
 
 private:
     // A signed package of these files and commands, put at PACKAGE.
@@ -262,6 +275,58 @@ void TestLinuxUpdater::installsNothingWritableByOthers()
     QCOMPARE(modeOf(QStringLiteral("/usr/bin/app")), 0755);
     QCOMPARE(modeOf(QStringLiteral("/mnt/userdata/reelupdate.tar")), 0644);
     QCOMPARE(modeOf(QStringLiteral("/mnt/appdata/made")), 0755);
+}
+
+// Another file put at the package's path while the update runs (a user's
+// copy, a client's upload) is not the package: it stays.
+void TestLinuxUpdater::packageReplacedMeanwhileStays()
+{
+    QVERIFY(putPackage({ { "app", "a" } }, "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/appdata\" && printf other >.n && mv .n update.tar\n"));
+    linuxUpdater updater;
+    QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), 9);
+    QCOMPARE(mSim->readFile(PACKAGE), QByteArray("other"));
+    QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/.n"))));
+}
+
+void TestLinuxUpdater::commandFileIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("setting");    // VALD_UPDATE_MAX_COMMAND_BYTES, or the default
+    QTest::addColumn<int>("commentBytes");      // comment lines before the one command
+    QTest::addColumn<int>("result");
+    // Base64 makes 4 bytes of 3: 600 kB stored in 800 kB, 800 kB in 1.07 MB.
+    QTest::newRow("within the default") << QByteArray() << 600000 << 9;
+    QTest::newRow("beyond the default") << QByteArray() << 800000 << 10;
+    QTest::newRow("within the setting") << QByteArray("4096") << 2800 << 9;
+    QTest::newRow("beyond the setting") << QByteArray("4096") << 3200 << 10;
+}
+
+// The command file of a signed package is read and decoded only up to its
+// limit, a larger one fails the update with nothing done, and the log shows
+// it in bounded form.
+void TestLinuxUpdater::commandFileIsBounded()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(int, commentBytes);
+    QFETCH(int, result);
+    const QByteArray line = "# " + QByteArray(77, 'c') + '\n';
+    const QByteArray commands = line.repeated(commentBytes / line.size()) + "MKDIR,,/mnt/appdata/done\n";
+    QVERIFY(putPackage({ { "app", "a" } }, commands));
+    if (!setting.isEmpty())
+        qputenv("VALD_UPDATE_MAX_COMMAND_BYTES", setting);
+    auto unset = qScopeGuard([] { qunsetenv("VALD_UPDATE_MAX_COMMAND_BYTES"); });
+    gLoggedBytes = 0;
+    gLongestMessage = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countMessage);
+    linuxUpdater updater;
+    const int got = updater.upgradeLinux(*mMain, PACKAGE);
+    updater.cleanup();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(got, result);
+    QCOMPARE(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir(), result == 9);
+    QCOMPARE(QFile::exists(mSim->path(PACKAGE)), result != 9);
+    QVERIFY2(gLongestMessage < 16384, qPrintable(QString::number(gLongestMessage)));
+    QVERIFY2(gLoggedBytes < 65536, qPrintable(QString::number(gLoggedBytes)));
 }
 
 QTEST_GUILESS_MAIN(TestLinuxUpdater)

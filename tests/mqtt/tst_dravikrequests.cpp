@@ -537,27 +537,26 @@ void TestDravikRequests::updateOverMqttNeedsAVerifiedUpload()
     QCOMPARE(mSim->readFile("/mnt/appdata/app"), QByteArray("new app"));
 }
 
-// The update installed over MQTT waits for its restart: another one asked
-// for over MQTT meanwhile is refused with its device error, and the status
-// shows no update of its own.
+// The update installed over MQTT waits for its restart: a transfer and
+// another update asked for over MQTT meanwhile get their device error at
+// each step, and the status shows nothing of theirs.
 void TestDravikRequests::secondUpdateOverMqttGetsItsError()
 {
     const QByteArray bytes = "a second package";
     const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    QVERIFY(request("device/upgrade/request/start", sum));
-    QVERIFY(mClient->waitFor(STATUS, "update batt check in progress"));
-    QVERIFY(request("files/files/sd/request/create/h3", "second.tar"));
-    QVERIFY(mClient->waitFor(STATUS, "update download in progress"));
-    QVERIFY(request("files/files/sd/request/upload/h3", bytes));
-    QVERIFY(mClient->waitFor(STATUS, "update download success"));
-    QCOMPARE(mSim->readFile("/mnt/sdcard/second.tar"), bytes);
-
-    QVERIFY(request("files/files/sd/request/update/h3", "second.tar"));
-    const QList<QByteArray> errors = errorsUpToMarker();
-    QCOMPARE(errors.size(), 1);
-    QVERIFY(errors.first().endsWith(" - invalid handle"));
-    QCOMPARE(mClient->messagesOn(STATUS), QList<tMessage>());
-    QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), {}));
+    const QList<QPair<QString, QByteArray>> steps { { "device/upgrade/request/start", sum },
+                                                    { "files/files/sd/request/create/h3", "second.tar" },
+                                                    { "files/files/sd/request/upload/h3", bytes },
+                                                    { "files/files/sd/request/update/h3", "second.tar" } };
+    for (const auto &step : steps) {
+        QVERIFY(request(step.first, step.second));
+        const QList<QByteArray> errors = errorsUpToMarker();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().endsWith(" - invalid handle"), qPrintable(step.first));
+        QCOMPARE(mClient->messagesOn(STATUS), QList<tMessage>());
+        QVERIFY(!dbusSignalSeen(QStringLiteral("fWStatus"), {}));
+    }
+    QVERIFY(!QFile::exists(mSim->path("/mnt/sdcard/second.tar")));
     QCOMPARE(mSim->callsOf(QStringLiteral("reboot")).size(), 0);
 }
 

@@ -59,6 +59,9 @@ private slots:
     void deleteOnlyReachesTheUserInterface();
     void discardRemovesOnlyWhatTheTransferWrote();
     void secondUpdateRequestLeavesTheRunningUpdate();
+    void transferDuringAnUpdateIsRefused_data();
+    void transferDuringAnUpdateIsRefused();
+    void uploadWrittenIntoAnUpdateIsRefused();
     void otherRoadsFailureLeavesTheTransfer_data();
     void otherRoadsFailureLeavesTheTransfer();
     void ownFailedUpdateRemovesItsPackage();
@@ -639,6 +642,100 @@ void TestMqttFiles::secondUpdateRequestLeavesTheRunningUpdate()
     QCOMPARE(result.at(0).at(0).toBool(), true);
     QVERIFY(QFileInfo(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))).isDir());
     QTRY_COMPARE_WITH_TIMEOUT(mFx.sim().callsOf(QStringLiteral("reboot")).size(), 1, 10000);
+}
+
+void TestMqttFiles::transferDuringAnUpdateIsRefused_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("the package stays where it is") << false;
+    // What a user's copy onto the card does while the update runs.
+    QTest::newRow("another file takes the package's name") << true;
+}
+
+// While an update runs (its package still being read), another client's
+// transfer, and the running one's, get device error 3 at every step and no
+// status: the update keeps its status and its package and ends as it would
+// have. At its end the package goes only if its path still names the file
+// that was read.
+void TestMqttFiles::transferDuringAnUpdateIsRefused()
+{
+    QFETCH(bool, replaced);
+    setGoodBattery();
+    OtaUpdateHandler *ota = wireUpdateRoad();
+    const QByteArray commands = replaced ? "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/sdcard\" && printf other >.n && mv .n update.tar\n"
+                                         : "MKDIR,,/mnt/appdata/done\n";
+    const QByteArray bytes = package(commands);
+    QVERIFY(!bytes.isEmpty());
+    const std::shared_ptr<QSemaphore> release = holdUpdate();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    transfer("update.tar", bytes, sha256(bytes));
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList());
+    QVERIFY(mFx.main().isUpdateRunning());
+
+    const QByteArray other = "a second client's package";
+    const QStringList refused { "error:invalid handle" };
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(other)), refused);
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h4", "update.tar"), refused);
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h4", other), refused);
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "next.tar"), refused);
+    QCOMPARE(mFx.request("files/files/sd/request/upload/h3", other), refused);
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    QCOMPARE(int(mFx.main().appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
+    QCOMPARE(ota->state(), OtaUpdateHandler::STATE_INSTALLING);
+    QCOMPARE(cardEntries(), QStringList { "update.tar" });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), bytes);
+
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), true);
+    if (replaced) {
+        QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), QByteArray("other"));
+    } else {
+        QVERIFY(QFileInfo(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))).isDir());
+        QCOMPARE(cardEntries(), QStringList());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(mFx.sim().callsOf(QStringLiteral("reboot")).size(), 1, 10000);
+}
+
+// An upload being written when an update of another road starts is not put
+// in place while that update runs, and shows no status: its own error only.
+void TestMqttFiles::uploadWrittenIntoAnUpdateIsRefused()
+{
+    setGoodBattery();
+    mFx.wireUpdateMachine();
+    const QByteArray update = package("MKDIR,,/mnt/appdata/done\n");
+    QVERIFY(!update.isEmpty());
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/appdata/update.tar"), update));
+    const QByteArray bytes = "the upload";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "a.tar"), QStringList());
+    const std::shared_ptr<QSemaphore> writer = holdWriter();
+    auto letWriterGo = qScopeGuard([writer] { writer->release(100); });
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", bytes));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.api().isWritingUpload());
+
+    const std::shared_ptr<QSemaphore> release = holdUpdate();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    mFx.main().updateLinuxFW(QStringLiteral("/mnt/appdata/update.tar"));
+    QVERIFY(mFx.main().isUpdateRunning());
+    mFx.client().clear();
+    mFx.signalsSeen.clear();
+    writer->release();
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.published(), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList());
+    QCOMPARE(cardEntries(), QStringList());
+
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), true);
+    QVERIFY(!QFile::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/update.tar"))));
 }
 
 void TestMqttFiles::otherRoadsFailureLeavesTheTransfer_data()

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 // One judged figure, in the line every benchmark prints:
@@ -23,6 +24,16 @@ inline std::string benchText(const char *format, ...)
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     return text;
+}
+
+// A goal's limit: the environment variable NAME when it holds a number
+// (to tighten a goal, or to show that a miss fails the run), else FALLBACK.
+inline double benchGoal(const char *name, double fallback)
+{
+    const char *text = std::getenv(name);
+    char *end = nullptr;
+    const double value = text ? std::strtod(text, &end) : 0.0;
+    return text && end != text && *end == '\0' ? value : fallback;
 }
 
 #endif // BENCHGOAL_H

@@ -14,6 +14,18 @@ free_port() { python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 clk_tck=$(getconf CLK_TCK)
 
+# The first N processors of the caller's affinity, as a taskset list: a
+# benchmark that runs "on two processors" stays inside what it was given.
+first_cpus() {
+    awk -v n="$1" '/^Cpus_allowed_list:/ {
+        k = split($2, parts, ","); out = ""; got = 0
+        for (i = 1; i <= k && got < n; i++) {
+            m = split(parts[i], r, "-"); hi = m > 1 ? r[2] : r[1]
+            for (c = r[1] + 0; c <= hi && got < n; c++) { out = out (got ? "," : "") c; got++ }
+        }
+        print out }' /proc/self/status
+}
+
 # A private system bus on $work/run/bus, exported as DBUS_SYSTEM_BUS_ADDRESS.
 start_system_bus() {
     mkdir -p "$work/run"
@@ -48,39 +60,78 @@ judged() { [ "$missed" -eq 0 ]; }
 
 # Memory over rounds, judged by its trend rather than by two single samples
 # (one sample swings by several MB with the allocator's arenas): FILE holds
-# "round MB" lines; the first tenth of the rounds (at least one) warms up;
-# of the rest, the median of the last third against the median of the first
-# third is the growth judged, and the least-squares slope is printed beside.
-# trend WHAT FILE LIMIT_MB
-trend() {
-    local what=$1 file=$2 limit=$3 out
-    out=$(awk '
+# "round MB" lines; the first tenth of the rounds warms up, at least one
+# round or the count given as a second argument. Prints, of the rounds
+# after the warm-up: the median of the last third less that of the first
+# third, the two medians, the least-squares slope in MB per round, the two
+# thirds' rounds and the count of rounds; or "-" when there are too few.
+# The slope is fitted to each round's median with its two neighbours: a
+# round whose memory the allocator held for a while (one sample 8 MB up,
+# the next back) is no trend, where a leak's rise passes such a median
+# unchanged.
+trend_figures() {
+    awk -v least="${2:-1}" '
         function median(a, lo, hi,    i, j, n, t, b) {
             n = 0
             for (i = lo; i <= hi; i++) b[++n] = a[i]
             for (i = 2; i <= n; i++) for (j = i; j > 1 && b[j - 1] > b[j]; j--) { t = b[j]; b[j] = b[j - 1]; b[j - 1] = t }
             return n % 2 ? b[(n + 1) / 2] : (b[n / 2] + b[n / 2 + 1]) / 2
         }
+        function median3(a, b, c) { return a > b ? (b > c ? b : (a > c ? c : a)) : (a > c ? a : (b > c ? c : b)) }
         $1 ~ /^[0-9]+$/ && $1 > 0 { n++; x[n] = $1; y[n] = $2 }
         END {
             if (n < 2) { print "-"; exit }
-            w = int(n / 10); if (w < 1) w = 1
+            w = int(n / 10); if (w < least) w = least
+            if (w > n - 2) { print "-"; exit }
             m = n - w; third = int(m / 3); if (third < 1) third = 1
             first = median(y, w + 1, w + third); last = median(y, n - third + 1, n)
-            for (i = w + 1; i <= n; i++) { sx += x[i]; sy += y[i] }
-            mx = sx / m; my = sy / m
-            for (i = w + 1; i <= n; i++) { sxy += (x[i] - mx) * (y[i] - my); sxx += (x[i] - mx) ^ 2 }
+            # The rounds with both neighbours; with none such, the rounds as they are.
+            lo = w + 2; hi = n - 1
+            for (i = w + 1; i <= n; i++) f[i] = y[i]
+            if (lo <= hi) { for (i = lo; i <= hi; i++) f[i] = median3(y[i - 1], y[i], y[i + 1]) } else { lo = w + 1; hi = n }
+            for (i = lo; i <= hi; i++) { sx += x[i]; sy += f[i]; k++ }
+            mx = sx / k; my = sy / k
+            for (i = lo; i <= hi; i++) { sxy += (x[i] - mx) * (f[i] - my); sxx += (x[i] - mx) ^ 2 }
             slope = sxx > 0 ? sxy / sxx : 0
-            printf "%.1f %.1f %.1f %.3f %d-%d %d-%d\n", last - first, first, last, slope, x[w + 1], x[w + third],
-                x[n - third + 1], x[n]
-        }' "$file")
+            printf "%.1f %.1f %.1f %.4f %d-%d %d-%d %d\n", last - first, first, last, slope, x[w + 1], x[w + third],
+                x[n - third + 1], x[n], m
+        }' "$1"
+}
+
+# trend WHAT FILE LIMIT_MB: the growth (last third's median less the first
+# third's) judged against a fixed LIMIT_MB, the slope printed beside.
+trend() {
+    local what=$1 file=$2 limit=$3 out
+    out=$(trend_figures "$file")
     if [ "$out" = - ]; then
         judge "$what" "too few rounds" "growth within $limit MB" - "<=" "$limit"
         return
     fi
-    local growth first last slope early late
-    read -r growth first last slope early late <<<"$out"
+    local growth first last slope early late rounds
+    read -r growth first last slope early late rounds <<<"$out"
     judge "$what" "$(printf "%+.1f MB (median of rounds %s %.1f MB against rounds %s %.1f MB; trend %+.2f MB per 10 rounds)" \
         "$growth" "$late" "$last" "$early" "$first" "$(awk -v s="$slope" 'BEGIN { print 10 * s }')")" \
         "growth within $limit MB" "$growth" "<=" "$limit"
+}
+
+# slope WHAT FILE LIMIT_MB_PER_ROUND: the least-squares slope of memory over
+# the rounds after the warm-up (a tenth of them, at least WARMUP_ROUNDS,
+# default 5: the allocator's arenas grow over the first few), judged per
+# round, so that a small leak misses however few the rounds (a fixed growth
+# lets 0.2 MB a round pass over 20 rounds); the growth is printed beside. A
+# slope over fewer than MIN_ROUNDS (default 10) rounds after the warm-up is
+# not measured: a miss.
+slope() {
+    local what=$1 file=$2 limit=$3 least=${MIN_ROUNDS:-10} out
+    local goal="slope within $limit MB per round over at least $least rounds"
+    out=$(trend_figures "$file" "${WARMUP_ROUNDS:-5}")
+    local growth first last slope early late rounds
+    read -r growth first last slope early late rounds <<<"$out"
+    if [ "$out" = - ] || [ "$rounds" -lt "$least" ]; then
+        judge "$what" "not measured: ${rounds:-0} rounds after the warm-up" "$goal" - "<=" "$limit"
+        return
+    fi
+    judge "$what" "$(printf "%+.4f MB per round over rounds %s-%s (median of rounds %s %.1f MB against rounds %s %.1f MB, %+.1f MB)" \
+        "$slope" "${early%-*}" "${late#*-}" "$late" "$last" "$early" "$first" "$growth")" \
+        "$goal" "$slope" "<=" "$limit"
 }

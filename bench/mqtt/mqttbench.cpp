@@ -4,13 +4,17 @@
 //                against its size before, and how long an LED "get" sent
 //                right behind the upload waits for its answer;
 //   load N R     N clients send R file-system requests each, as fast as
-//                they can: how many were answered and how many refused.
+//                they can: how many were answered and how many refused,
+//                the time from the first request to the last answer, and
+//                dravik's CPU time over exactly that span (both taken as
+//                the last answer comes).
 // Run without arguments it does "upload 120" and "load 25 200".
-// Goals: the upload stored, dravik's peak growth within 2.1x the upload (it
-// holds it whole once, written and hashed in place; libmosquitto reads the
-// packet whole and copies the payload out of it before handing it on, so 2x
-// is the floor of any client of the library), the LED answered within
-// 1 s meanwhile; under load every request answered or refused, none lost.
+// Goals: the upload stored, dravik's peak growth within GOAL_GROWTH (2.1x)
+// the upload (it holds it whole once, written and hashed in place;
+// libmosquitto reads the packet whole and copies the payload out of it
+// before handing it on, so 2x is the floor of any client of the library),
+// the LED answered within GOAL_LED_MS (1000 ms) meanwhile; under load every
+// request answered or refused, none lost. Exits 1 when a goal is missed.
 #include "../BenchGoal.h"
 #include "MqttTestClient.h"
 #include "TestBroker.h"
@@ -28,9 +32,25 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const int WAIT_MSEC = 120000;
+
+// CPU time of the process, all its threads, ended ones too, in ms.
+double cpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // After the command's name, which may hold spaces: utime and stime are
+    // the 12th and 13th fields.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    static const double msPerTick = 1000.0 / sysconf(_SC_CLK_TCK);
+    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) * msPerTick;
+}
 
 qint64 statusKiB(qint64 pid, const char *field)
 {
@@ -130,17 +150,19 @@ int upload(int mib)
     bytes.squeeze();
     const qint64 peak = statusKiB(unit.pid(), "VmHWM:");
     const double growth = double(peak - before) / (mib * 1024.0);
+    const double growthGoal = benchGoal("GOAL_GROWTH", 2.1);
+    const double ledGoalMs = benchGoal("GOAL_LED_MS", 1000);
     bool met = printGoal("upload stored", benchText("%d MiB %s after %lld ms", mib, stored ? "stored" : "not stored",
                                                     static_cast<long long>(storedMs)),
                          "stored", stored);
     met = printGoal("dravik's memory for the upload",
                     benchText("peak %lld MiB from %lld MiB before, growth %.2fx the upload", peak / 1024, before / 1024,
                               growth),
-                    "<= 2.1x the upload", growth <= 2.1)
+                    benchText("<= %gx the upload", growthGoal).c_str(), growth <= growthGoal)
             && met;
     met = printGoal("LED get meanwhile",
                     benchText("%s after %lld ms", answered ? "answered" : "not answered", static_cast<long long>(ledMs)),
-                    "answered within 1000 ms", answered && ledMs <= 1000)
+                    benchText("answered within %g ms", ledGoalMs).c_str(), answered && ledMs <= ledGoalMs)
             && met;
     return met ? 0 : 1;
 }
@@ -172,35 +194,51 @@ int load(int clients, int requests)
     }
     QTest::qWait(1000);
     observer->clear();
+    const int sent = clients * requests;
+    // Each answer or refusal counted as it comes, with the time and
+    // dravik's CPU time then: the figures end at the last of them.
+    int answered = 0, refused = 0;
+    double lastMs = 0;
     QElapsedTimer clock;
+    const double cpu0 = cpuMs(unit.pid());
+    double cpuAtLast = cpu0;
+    auto count = [&](const QString &topic, const QByteArray &payload) {
+        if (topic.startsWith(QLatin1String("files/")))
+            ++answered;
+        else if (!payload.endsWith(" - none"))
+            ++refused;
+        else
+            return;
+        lastMs = clock.nsecsElapsed() / 1e6;
+        cpuAtLast = cpuMs(unit.pid());
+    };
+    const QMetaObject::Connection counting = QObject::connect(&observer->client(), &ValdMqttClient::received, count);
     clock.start();
     for (int r = 0; r < requests; ++r) {
         for (int c = 0; c < clients; ++c)
             senders[c]->publish(QStringLiteral("files/filesystem/sd/request/getStatus/c%1r%2").arg(c).arg(r), QByteArray());
         QCoreApplication::processEvents();
     }
-    const int sent = clients * requests;
-    auto count = [&] {
-        return observer->messages().size();
-    };
     // Done when everything came back, or nothing more for five seconds.
     int last = -1;
-    while (count() != last && count() < sent + 1) {
-        last = count();
-        QTest::qWait(5000);
+    QElapsedTimer quiet;
+    quiet.start();
+    while (answered + refused < sent && quiet.elapsed() < 5000) {
+        QTest::qWait(10);
+        if (answered + refused != last) {
+            last = answered + refused;
+            quiet.restart();
+        }
     }
-    int answered = 0, refused = 0;
-    for (const MqttTestClient::tMessage &m : observer->messages()) {
-        if (m.first.startsWith(QLatin1String("files/")))
-            ++answered;
-        else if (!m.second.endsWith(" - none"))
-            ++refused;
-    }
+    QObject::disconnect(counting);
+    const int lost = sent - answered - refused;
+    const double cpu = cpuAtLast - cpu0;
     const bool met = printGoal("requests under load",
-                               benchText("%d clients x %d requests: %d answered, %d refused, %d lost, in %lld ms",
-                                         clients, requests, answered, refused, sent - answered - refused,
-                                         static_cast<long long>(clock.elapsed() - 5000)),
-                               "none lost", answered + refused == sent);
+                               benchText("%d clients x %d requests: %d answered, %d refused, %d lost; the last after "
+                                         "%.1f ms, dravik's CPU time %.0f ms to it (%.0f us a request)",
+                                         clients, requests, answered, refused, lost, lastMs, cpu,
+                                         answered + refused ? 1000 * cpu / (answered + refused) : 0.0),
+                               "none lost", lost == 0);
     return met ? 0 : 1;
 }
 

@@ -3,12 +3,18 @@
 # requested as gstRequest does, and of lumaris over ROUNDS RTSP viewer
 # sessions (ffmpeg over TCP, 30 frames each), sampled after every round. A
 # unit left on for weeks meets both many times a day. One sample swings by
-# several MB, so the growth is judged by its trend: after a warm-up of a
-# tenth of the rounds, the median of the last third of the rounds against
-# the median of the first third; goal: within 3 MB (the least-squares slope
-# is printed beside). Run under a display (Xvfb), or
-# with GST_GL_WINDOW=egl-device; in a private network namespace
-# (unshare -n) when other people use this machine's ports.
+# several MB, so memory is judged by its trend: the least-squares slope over
+# the rounds after a warm-up (a tenth of them, at least WARMUP_ROUNDS,
+# default 5), per round, so that a leak misses whatever the count of
+# rounds; goal: within GOAL_MB_PER_ROUND (default 0.05 MB) over at least
+# MIN_ROUNDS (default 10) rounds (the growth from the first third's median
+# to the last third's is printed beside). Every round must also do its
+# work: each recording made, each viewer session served its frames, each
+# silent viewer got a frame and was let go; a round that did not is a miss.
+# Ends with status 1 on a miss.
+# Run under a display (Xvfb), or with GST_GL_WINDOW=egl-device; in a
+# private network namespace (unshare -n) when other people use this
+# machine's ports.
 #
 #   ROUNDS          recordings and viewer sessions (default 50)
 #   RECORD_SECONDS  length of each recording (default 1)
@@ -21,6 +27,7 @@ build=${VALD_BUILD_DIR:-$top/build}
 harness=$build/bench/vald_recording_bench
 lumaris=$build/streamserver/lumaris
 ROUNDS=${ROUNDS:-50}
+GOAL_MB_PER_ROUND=${GOAL_MB_PER_ROUND:-0.05}
 SECONDS_EACH=${RECORD_SECONDS:-1}
 PART=${PART:-both}
 case $PART in recording | viewers | both | silent) ;; *) echo "PART: recording, viewers, both or silent"; exit 1 ;; esac
@@ -47,8 +54,10 @@ if [ "$PART" = recording ] || [ "$PART" = both ]; then
     "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording' \
         >"$work/dravik.rss" || true
     awk -v n="$ROUNDS" '$1 ~ /^[0-9]+$/ && ($1 <= 1 || $1 == n || $1 % 10 == 0) || /^recording/' "$work/dravik.rss"
-    grep -q "^$ROUNDS " "$work/dravik.rss" || { echo "dravik's pipeline soak ended early: see the line above"; exit 1; }
-    trend "dravik RSS over $ROUNDS recordings" "$work/dravik.rss" 3
+    made=$(awk '$1 ~ /^[0-9]+$/ && $1 > 0' "$work/dravik.rss" | wc -l)
+    judge "dravik's recordings" "$made of $ROUNDS made$(grep -m1 '^recording [0-9]' "$work/dravik.rss" | sed 's/^/; /')" \
+        "all $ROUNDS" "$made" ">=" "$ROUNDS"
+    slope "dravik RSS over $ROUNDS recordings" "$work/dravik.rss" "$GOAL_MB_PER_ROUND"
 fi
 
 # Starts lumaris on free ports with a stream fed on loopback; $server is its pid.
@@ -82,8 +91,11 @@ note_rss() {
     fi
 }
 
+# report_growth WHAT FAILURES: the rounds that failed (each a miss, with
+# what failed printed as it happened) and the server's memory over them.
 report_growth() {
-    trend "lumaris RSS over $ROUNDS $1s" "$work/lumaris.rss" 3
+    judge "lumaris ${1}s that failed" "$2 of $ROUNDS" "none" "$2" "<=" 0
+    slope "lumaris RSS over $ROUNDS ${1}s" "$work/lumaris.rss" "$GOAL_MB_PER_ROUND"
     echo "log: $(wc -c <"$work/lumaris.log") bytes for $ROUNDS rounds"
 }
 
@@ -93,14 +105,15 @@ if [ "$PART" = viewers ] || [ "$PART" = both ]; then
     echo "session rss_mb"
     echo "0 $(rss_mb "$server")"
     : >"$work/lumaris.rss"
+    failed=0
     for round in $(seq "$ROUNDS"); do
         timeout 60 ffmpeg -nostdin -loglevel error -rtsp_transport tcp -i "rtsp://127.0.0.1:$rtsp/vald" \
-            -frames:v 30 -f null - || echo "session $round: ffmpeg failed"
+            -frames:v 30 -f null - || { echo "session $round: ffmpeg failed"; failed=$((failed + 1)); }
         # The server lets the media go once the session has closed.
         sleep 1
         note_rss "$round"
     done
-    report_growth session
+    report_growth session "$failed"
 fi
 
 if [ "$PART" = silent ]; then
@@ -113,7 +126,9 @@ if [ "$PART" = silent ]; then
     echo "round rss_mb"
     echo "0 $(rss_mb "$server")"
     : >"$work/lumaris.rss"
+    failed=0
     for round in $(seq "$ROUNDS"); do
+        ok=1
         gone=$(grep -c "All clients disconnected" "$work/lumaris.log" || true)
         viewers=()
         for v in 1 2; do
@@ -126,7 +141,7 @@ if [ "$PART" = silent ]; then
                 grep -q "last-message = chain" "$work/viewer$v.log" && break
                 sleep 0.1
             done
-            grep -q "last-message = chain" "$work/viewer$v.log" || echo "round $round: viewer $v got no frame"
+            grep -q "last-message = chain" "$work/viewer$v.log" || { echo "round $round: viewer $v got no frame"; ok=0; }
         done
         kill -STOP "${viewers[@]}"
         for _ in $(seq 600); do
@@ -134,11 +149,12 @@ if [ "$PART" = silent ]; then
             sleep 0.1
         done
         [ "$(grep -c "All clients disconnected" "$work/lumaris.log")" -gt "$gone" ] ||
-            echo "round $round: the silent viewers were not let go within 60 s"
+            { echo "round $round: the silent viewers were not let go within 60 s"; ok=0; }
+        [ "$ok" = 1 ] || failed=$((failed + 1))
         kill -KILL "${viewers[@]}"
         wait "${viewers[@]}" 2>/dev/null || true
         note_rss "$round"
     done
-    report_growth round
+    report_growth round "$failed"
 fi
 judged

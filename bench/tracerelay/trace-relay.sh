@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Trace relay throughput: PACKETS log packets written into hesvik's pipe, and
-# received by a subscriber of eng/log/update/log, against mosquitto_pub
-# publishing the same packets (one message a line) to the same broker. The
-# writer writes each packet in a write of its own, as the unit's programs do;
-# its rate into a pipe that is only drained (cat) is the ceiling of the first
-# row. hesvik's CPU time per packet is shown too. Goal: through hesvik at
-# least half the rate of mosquitto_pub's (the broker and the subscriber are
-# the same; hesvik reads the pipe besides).
+# received by a subscriber of eng/log/update/log, against the line a user
+# would write: one mosquitto_pub -l, started and connected beforehand, fed
+# the same packets as lines through a pipe (one message a line) to the same
+# broker. Both rows are timed alike, from the first message the subscriber
+# receives to the last, so neither counts a client's start or connection.
+# The writer writes each packet in a write of its own, as the unit's
+# programs do; its rate into a pipe that is only drained (cat) is the
+# ceiling of the first row. hesvik's CPU time per packet is shown too.
+# Goal: through hesvik at least GOAL_RATIO (default 0.5) of mosquitto_pub's
+# rate (the broker and the subscriber are the same; hesvik reads the pipe
+# and frames the packets besides). Ends with status 1 on a miss.
 #
 #   PACKETS  packets per run (default 20000)
 #   SIZE     bytes of each packet's body (default 100)
@@ -16,6 +20,7 @@ build=${VALD_BUILD_DIR:-$top/build}
 hesvik=$build/tracerelay/hesvik
 PACKETS=${PACKETS:-20000}
 SIZE=${SIZE:-100}
+GOAL_RATIO=${GOAL_RATIO:-0.5}
 [ -x "$hesvik" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -35,11 +40,22 @@ body=$(head -c "$SIZE" /dev/zero | tr '\0' 'x')
 now() { date +%s.%N; }
 rate() { awk -v n="$PACKETS" -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", n / (b - a) }'; }
 
-# Waits for PACKETS messages on the topic; prints the time the last came.
-receive() {
-    mosquitto_sub -p "$port" -t "$1" -C "$PACKETS" -W 600 >/dev/null
-    now
+# Waits for PACKETS messages on the topic $1, the time each came into $2.
+receive() { mosquitto_sub -p "$port" -t "$1" -C "$PACKETS" -W 600 -F %U >"$2"; }
+# Messages per second from the first received to the last: "-" (not
+# measured) unless all came.
+received_rate() {
+    awk -v n="$PACKETS" 'NR == 1 { a = $1 } { b = $1 }
+        END { if (NR < n || n < 2 || b <= a) print "-"; else printf "%.0f", (NR - 1) / (b - a) }' "$1"
 }
+# Waits until the broker has logged more than $1 client connections.
+await_client() {
+    for _ in $(seq 300); do
+        [ "$(grep -c "New client connected" "$work/mosquitto.log")" -gt "$1" ] && return
+        sleep 0.1
+    done
+}
+clients() { grep -c "New client connected" "$work/mosquitto.log" || true; }
 
 # Writes the packets into the pipe $1, one write each; prints the time of the
 # first write (the interpreter's start is not counted).
@@ -65,27 +81,35 @@ wait "$drain"
 writer_alone=$(rate "$start" "$(now)")
 
 # Through hesvik: the subscriber and the play request first, then the writer.
-receive eng/log/update/log >"$work/hesvik.end" &
+relay_pid=${pids[-1]}
+seen=$(clients)
+receive eng/log/update/log "$work/hesvik.times" &
 sub=$!
-sleep 1
+await_client "$seen"
 mosquitto_pub -p "$port" -t eng/log/request/play -n
 sleep 0.5
-relay_pid=${pids[-1]}
 c0=$(cpu_ticks "$relay_pid")
-start=$(write_packets "$work/root/tmp/msgFifo")
-wait "$sub"
+write_packets "$work/root/tmp/msgFifo" >/dev/null
+wait "$sub" || echo "hesvik: $(wc -l <"$work/hesvik.times") of $PACKETS packets came within 600 s"
 c1=$(cpu_ticks "$relay_pid")
-through_hesvik=$(rate "$start" "$(cat "$work/hesvik.end")")
+through_hesvik=$(received_rate "$work/hesvik.times")
 relay_cpu=$(awk -v c=$((c1 - c0)) -v hz="$clk_tck" -v n="$PACKETS" 'BEGIN { printf "%.1f", 1e6 * c / hz / n }')
 
-# mosquitto_pub: the same count of messages of the same size, from one client.
-receive bench/direct >"$work/direct.end" &
+# mosquitto_pub: the same count of messages of the same size, from one
+# client that reads them as lines from a pipe, connected before the first.
+seen=$(clients)
+receive bench/direct "$work/direct.times" &
 sub=$!
-sleep 1
-start=$(now)
-awk -v n="$PACKETS" -v b="$body" 'BEGIN { for (i = 0; i < n; i++) print b }' | mosquitto_pub -p "$port" -t bench/direct -l
-wait "$sub"
-direct=$(rate "$start" "$(cat "$work/direct.end")")
+await_client "$seen"
+mkfifo "$work/lines"
+mosquitto_pub -p "$port" -t bench/direct -l <"$work/lines" &
+pids+=($!)
+exec 4>"$work/lines"
+await_client "$((seen + 1))"
+awk -v n="$PACKETS" -v b="$body" 'BEGIN { for (i = 0; i < n; i++) print b }' >&4
+exec 4>&-
+wait "$sub" || echo "mosquitto_pub: $(wc -l <"$work/direct.times") of $PACKETS messages came within 600 s"
+direct=$(received_rate "$work/direct.times")
 
 printf "%d packets of %d bytes\n" "$PACKETS" "$SIZE"
 printf "%-32s %14s\n" "path" "packets / s"
@@ -93,6 +117,7 @@ printf "%-32s %14s\n" "pipe -> cat (the writer alone)" "$writer_alone"
 printf "%-32s %14s\n" "pipe -> hesvik -> subscriber" "$through_hesvik"
 printf "%-32s %14s\n" "mosquitto_pub -> subscriber" "$direct"
 printf "hesvik CPU per packet: %s us\n" "$relay_cpu"
-judge "packets through hesvik" "$through_hesvik per s, $(awk -v a="$through_hesvik" -v b="$direct" 'BEGIN { printf "%.2f", a / b }')x mosquitto_pub's" \
-    ">= 0.5x mosquitto_pub's" "$(awk -v a="$through_hesvik" -v b="$direct" 'BEGIN { print a / b }')" ">=" 0.5
+ratio=$(awk -v a="$through_hesvik" -v b="$direct" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "-" }')
+judge "packets through hesvik" "$through_hesvik per s against mosquitto_pub's $direct, ${ratio}x" \
+    ">= ${GOAL_RATIO}x mosquitto_pub's" "$ratio" ">=" "$GOAL_RATIO"
 judged

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Refusal of hostile system-update packages: each is built here, read by
-# `valdupdate decode` (the reader dravik's worker runs) on two processors,
-# and checked to be refused (non-zero exit, nothing extracted, nothing left
-# beside the output folder). Its time is printed beside one plain read of the
-# package's bytes (`cat`, its floor), with the reader's peak memory.
-# Goal: refused, within 5 s, under 200 MB.
+# `valdupdate decode` (the reader dravik's worker runs) on two processors
+# (the first two of the caller's: `taskset -c 4,5 ...` runs it on 4 and 5),
+# and judged, each goal on a line of its own with its figure:
+#   refused    a clean refusal: exit status 1 with one of the reader's
+#              refusal lines; a crash (a signal, status 128 or more, a
+#              sanitizer's report) or a time-out is a miss, not a refusal;
+#   time       within GOAL_SECONDS (default 5), printed beside one plain
+#              read of the package's bytes (`cat`, its floor);
+#   memory     peak within GOAL_MB (default 200);
+#   left       nothing extracted, nothing left beside the output folder or
+#              in the reader's temporary folder.
+# The signed package as made must be read (the control). Ends with status
+# 1 when a goal is missed. Given a sanitizer build folder, it reads the
+# packages with that build's reader.
 #   bench/update/hostile-packages.sh [build folder]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build}
 tool=$build/controller/cloud/valdupdate
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpus=0,1
-[ "$(nproc)" -ge 2 ] || cpus=0
+[ -x "$tool" ] || { echo "build first (scripts/build)"; exit 1; }
+GOAL_SECONDS=${GOAL_SECONDS:-5}
+GOAL_MB=${GOAL_MB:-200}
+
+. "$top/bench/bench-common.sh"
+cpus=$(first_cpus 2)
 
 # A signed package to change after signing, and the key it is checked with.
 openssl genpkey -algorithm ed25519 -out "$work/key.pem" 2>/dev/null
@@ -116,32 +127,65 @@ PY
 mkfifo "$work/pkg/fifo"
 ln -s "$work/stage/signed.tar" "$work/pkg/link-to-signed-package"
 
-# Seconds, peak MB and exit status of one command on the two processors.
+# What the reader prints when it refuses a package, and what a crash leaves.
+refusal='problem extracting the tar file|list of files in the|update refused|problem decoding the update file'
+crash='Sanitizer|runtime error:|terminated by signal|Aborted|Segmentation fault'
+
+# Seconds and peak KiB of one command on the processors, in $work/m/time;
+# its stderr in $work/m/err; its exit status in $status (124 and up:
+# timed out or killed by a signal, as /usr/bin/time reports either).
+mkdir "$work/m" "$work/tmp"
 measure() {
-    local out=$1; shift
-    if /usr/bin/time -f '%e %M %x' -o "$out" timeout -s KILL 60 taskset -c "$cpus" "$@" >/dev/null 2>&1; then :; fi
-    [ -s "$out" ] || echo "60 0 137" >"$out"
+    status=0
+    /usr/bin/time -f '%e %M' -o "$work/m/time" timeout -s KILL 60 taskset -c "$cpus" "$@" \
+        >/dev/null 2>"$work/m/err" || status=$?
 }
 
-printf '%-36s %10s %9s %9s %9s  %-8s %s\n' package bytes floor-s reader-s peak-MB refused 'goal (refused, <5 s, <200 MB)'
-met_all=yes
+# Every path under the scratch folder but the measurements.
+listing() { find "$work" -path "$work/m" -prune -o -print | sort; }
+
+echo "== valdupdate decode of hostile packages on processors $cpus"
+# The control: the signed package as made is read, so that the refusals
+# below are the packages' doing and not a reader that refuses everything.
+TMPDIR=$work/tmp measure "$tool" decode "$work/stage/signed.tar" "$work/out"
+judge "signed package as made (control)" "exit status $status" "read: exit status 0" "$status" "<=" 0
 for package in "$work"/pkg/*; do
     name=$(basename "$package")
-    rm -rf "$work/out" "$work/out".*
+    rm -rf "$work/out" "$work/tmp"/* "$work/tmp"/.[!.]* 2>/dev/null || true
     if [ -f "$package" ] && [ ! -L "$package" ]; then
-        floor=$( { /usr/bin/time -f '%e' taskset -c "$cpus" cat "$package" >/dev/null; } 2>&1 | tail -1)
-        bytes=$(stat -c %s "$package")
+        floor="$( { /usr/bin/time -f '%e' taskset -c "$cpus" cat "$package" >/dev/null; } 2>&1 | tail -1) s"
+        bytes="$(stat -c %s "$package") bytes"
     else
-        floor=-; bytes=-
+        floor="no plain read (not a plain file)"; bytes=$( [ -L "$package" ] && echo "a link" || echo "a FIFO")
     fi
-    measure "$work/time" "$tool" decode "$package" "$work/out"
-    read -r secs kib status < <(tail -1 "$work/time")
-    left=$( (find "$work/out" "$work"/out.* -mindepth 1 2>/dev/null || true) | wc -l)
-    refused=no
-    [ "$status" != 0 ] && [ "$left" = 0 ] && refused=yes
-    mb=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
-    met=$(awk -v r="$refused" -v s="$secs" -v m="$mb" 'BEGIN { print (r == "yes" && s < 5 && m < 200) ? "met" : "NOT met" }')
-    [ "$met" = met ] || met_all=no
-    printf '%-36s %10s %9s %9s %9s  %-8s %s\n' "$name" "$bytes" "$floor" "$secs" "$mb" "$refused" "$met"
+    listing >"$work/m/before"
+    TMPDIR=$work/tmp measure "$tool" decode "$package" "$work/out"
+    read -r secs kib < <(grep -E '^[0-9.]+ [0-9]+$' "$work/m/time" | tail -1) || { secs=-; kib=-; }
+    mb=$(awk -v k="$kib" 'BEGIN { if (k ~ /^[0-9]+$/) printf "%.1f", k / 1024; else print "-" }')
+    # What the read left: anything new but the output folder itself, which
+    # must be empty or gone.
+    listing | comm -13 "$work/m/before" - | grep -vxF "$work/out" >"$work/m/left" || true
+    left=$(wc -l <"$work/m/left")
+    said=$(grep -E "$refusal" "$work/m/err" | head -1 | sed "s|$work/||g" || true)
+    if [ "$status" -ge 124 ] && awk -v s="$secs" 'BEGIN { exit !(s >= 60) }'; then
+        refused=0; how="killed at the 60 s time-out (exit status $status), not a refusal"
+    elif grep -qE "$crash" "$work/m/err" "$work/m/time"; then
+        refused=0; how="crashed, exit status $status: $(grep -E "$crash" "$work/m/err" "$work/m/time" -h | head -1)"
+    elif [ "$status" -ge 124 ]; then
+        refused=0; how="exit status $status (a signal), not a refusal"
+    elif [ "$status" = 1 ] && [ -n "$said" ]; then
+        refused=1; how="exit status 1, \"$said\""
+    elif [ "$status" = 0 ]; then
+        refused=0; how="accepted (exit status 0)"
+    else
+        refused=0; how="exit status $status without a refusal line"
+    fi
+    echo "-- $name ($bytes)"
+    judge "$name refused" "$how" "exit status 1 with a refusal line, no crash" "$refused" ">=" 1
+    judge "$name time" "$secs s (one plain read of its bytes: $floor)" "within $GOAL_SECONDS s" "$secs" "<=" "$GOAL_SECONDS"
+    judge "$name peak memory" "$mb MB" "within $GOAL_MB MB" "$mb" "<=" "$GOAL_MB"
+    judge "$name left behind" "$left paths$( [ "$left" = 0 ] || echo ": $(head -3 "$work/m/left" | sed "s|$work/||" | tr '\n' ' ')")" \
+        "nothing" "$left" "<=" 0
 done
-echo "all goals met: $met_all"
+echo "$missed goals missed"
+judged

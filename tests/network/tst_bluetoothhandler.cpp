@@ -73,6 +73,14 @@ struct Unit {
         handler.startBluetoothDiscovery();
         return lists.count() > before || lists.wait(10000);
     }
+    // A search that lasts until the test ends it (SimBluetoothAdapter::endSearch);
+    // its devices are reported from the event loop.
+    void startOpenSearch()
+    {
+        qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
+        handler.startBluetoothDiscovery();
+        qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    }
     QJsonArray lastList() const { return QJsonDocument::fromJson(lists.last().first().toString().toUtf8()).array(); }
     QList<int> statuses() const
     {
@@ -102,6 +110,8 @@ private slots:
     void pairAndConnect();
     void searchKeepsTheListedDevices();
     void disconnectionDuringSearchStays();
+    void searchFindingAfterAChange_data();
+    void searchFindingAfterAChange();
     void removeAllDuringSearch();
     void answerAfterProgressLines();
     void pairFailsTwice();
@@ -274,11 +284,11 @@ void TestBluetoothHandler::searchKeepsTheListedDevices()
     Unit unit;
     QVERIFY(unit.discover());
     const QString listed = unit.lists.last().first().toString();
-    // A search that takes a while, as a real one does.
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "3000");
-    unit.handler.startBluetoothDiscovery();
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    // A search that lasts until the test ends it, however long the pairing takes.
+    QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
+    unit.startOpenSearch();
     QCOMPARE(unit.handler.foundDevices().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, WAIT);
     // The watchdog's report of no connection carries the devices listed.
     unit.handler.checkConnectedDevices();
     QCOMPARE(unit.lists.last().first().toString(), listed);
@@ -287,9 +297,11 @@ void TestBluetoothHandler::searchKeepsTheListedDevices()
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
     QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset B" }), WAIT);
     QCOMPARE(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "pair", B }, { "bluetoothctl", "connect", B } }));
+    QCOMPARE(unit.lists.count(), lists);
     // The search's end brings its own list, where the headset that
     // connected meanwhile stays connected.
-    QTRY_VERIFY_WITH_TIMEOUT(unit.lists.count() > lists, WAIT);
+    unit.adapter()->endSearch();
+    QCOMPARE(unit.lists.count(), lists + 1);
     QCOMPARE(unit.statuses(), (QList<int> { 0, 2 }));
     QCOMPARE(unit.adapter()->discoveryStarts(), 2);
 }
@@ -303,10 +315,8 @@ void TestBluetoothHandler::disconnectionDuringSearchStays()
     Unit unit;
     QVERIFY(unit.discover());
     QCOMPARE(unit.lastStatus(), (QVariantList { true, "Headset A" }));
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
     QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
-    unit.handler.startBluetoothDiscovery();
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    unit.startOpenSearch();
     QVERIFY(found.wait(WAIT));
     // The user disconnects it meanwhile (the stand-in's bluetoothctl).
     unit.handler.disconnectBluetoothDevice(QString::fromLatin1(A));
@@ -318,6 +328,50 @@ void TestBluetoothHandler::disconnectionDuringSearchStays()
     QCOMPARE(unit.status.count(), reports);
     QCOMPARE(unit.handler.connectionStatus(), int(BluetoothHandler::Unpaired));
     QVERIFY(unit.handler.connectedName().isEmpty());
+}
+
+// A change noted while a search runs holds for the devices the search found
+// before it; a device it finds afterwards is listed as it stands then, unless
+// the handler itself removed it (the adapter may not know yet).
+void TestBluetoothHandler::searchFindingAfterAChange_data()
+{
+    QTest::addColumn<bool>("removal");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QVariantList>("status");
+    QTest::newRow("gone and back") << false << int(BluetoothHandler::Connected) << QVariantList { true, "Headset A" };
+    QTest::newRow("removed by us") << true << int(BluetoothHandler::Unpaired) << QVariantList();
+}
+
+void TestBluetoothHandler::searchFindingAfterAChange()
+{
+    QFETCH(bool, removal);
+    QFETCH(int, listed);
+    QFETCH(QVariantList, status);
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, removal ? 1 : 2, !removal } });
+    Unit unit;
+    QVERIFY(unit.discover());
+    QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
+    unit.startOpenSearch();
+    // Before the search reports anything (its reports come from the event loop):
+    if (removal) {
+        // Forget all: the removal runs, the adapter still lists the headset paired.
+        sim.answer({ "@hang" });
+        QTest::ignoreMessage(QtDebugMsg, "Removing All Paired Devices");
+        unit.handler.disconnectBluetoothDevice(QStringLiteral("DD:DD:DD:DD:DD"));
+    } else {
+        // The headset is reported gone, then connects again.
+        sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, false } });
+        QTest::ignoreMessage(QtWarningMsg, "device disconnected");
+        unit.handler.checkConnectedDevices();
+        QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
+        sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true } });
+    }
+    QVERIFY(found.wait(WAIT));
+    unit.adapter()->endSearch();
+    QCOMPARE(unit.statuses(), (QList<int> { listed }));
+    QCOMPARE(unit.lastStatus(), status);
+    QCOMPARE(unit.handler.connectionStatus(), listed == BluetoothHandler::Connected ? listed : 0);
 }
 
 // Forgetting every headset while a search runs: a headset removed before the
@@ -339,10 +393,8 @@ void TestBluetoothHandler::removeAllDuringSearch()
                        "fi\n");
     Unit unit;
     QVERIFY(unit.discover());
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
     QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
-    unit.handler.startBluetoothDiscovery();
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    unit.startOpenSearch();
     QVERIFY(found.wait(WAIT));
     QTest::ignoreMessage(QtDebugMsg, "Removing All Paired Devices");
     QTest::ignoreMessage(QtDebugMsg, "done removing devices");

@@ -690,6 +690,9 @@ void TestHmiMain::batteryCheckPausesScanning()
 // its own; a device's name runs nothing.
 void TestHmiMain::hostileDeviceNameRunsNothing()
 {
+    // The listing below takes longer than the unit's 500 ms: a loaded
+    // machine's stand-in may too.
+    qputenv("VALD_BLUETOOTH_PAIRED_LIST_TIMEOUT_MS", "60000");
     HmiUnit unit;
     QVERIFY(unit.start());
     const QString marker = unit.sim.path(QStringLiteral("/tmp/ran"));
@@ -710,7 +713,7 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
                                "Device 99:88:77:66:55:44 Ghost\n"));
     unit.sim.setStandInHook(QStringLiteral("bluetoothctl"),
                             "case \"$1\" in\n"
-                            "paired-devices) cat \"$VALD_SIM_ROOT/tmp/paired\" ;;\n"
+                            "paired-devices) sleep 1; cat \"$VALD_SIM_ROOT/tmp/paired\" ;;\n"
                             "info) printf 'Device %s (public)\\n\\tName: x\\n' \"$2\"\n"
                             "      case \"$2\" in 99:*) echo '\tPaired: no' ;; *) echo '\tPaired: yes' ;; esac ;;\n"
                             "esac\n");
@@ -727,10 +730,11 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
         std::sort(calls.begin(), calls.end());
         return calls;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(removals().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(removals().size(), 3, 30000);
     QCOMPARE(removals(), expected);
     QCOMPARE(unit.sim.callsOf(QStringLiteral("bluetoothctl")).first(), (QStringList { "bluetoothctl", "paired-devices" }));
     QVERIFY(!QFile::exists(marker));
+    qunsetenv("VALD_BLUETOOTH_PAIRED_LIST_TIMEOUT_MS");
 }
 
 // Run as the settings menu runs it: each store resets on its own thread and

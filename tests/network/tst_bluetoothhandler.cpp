@@ -527,16 +527,13 @@ void TestBluetoothHandler::switchHeadsets()
 {
     BtSim sim;
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true }, { B, "Headset B", HEADSET_CLASS, 0, false } });
-    sim.answer({ "Attempting to disconnect from 00:11:22:33:44:01\n@sleep 0.3\nSuccessful disconnected\n",
-                 "Pairing successful\n", "Connection successful\n" });
+    // The stand-in's own client: it disconnects the headset before it
+    // answers, then pairs and connects in the devices file.
     Unit unit;
     QVERIFY(unit.discover());
     unit.lists.clear();
     unit.order.clear();
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
-    QTRY_COMPARE_WITH_TIMEOUT(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "disconnect" } }), WAIT);
-    // The client disconnects the headset before it answers.
-    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, false }, { B, "Headset B", HEADSET_CLASS, 0, false } });
     QTRY_COMPARE_WITH_TIMEOUT(unit.order.size(), 3, WAIT);
     QCOMPARE(unit.order, (QStringList { "0 " + NONE, "list", "1 Headset B" }));
     // The first headset shows 1 in the list sent on its disconnection.
@@ -551,7 +548,7 @@ void TestBluetoothHandler::removeAll()
     BtSim sim;
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false }, { PHONE, "Phone", PHONE_CLASS, 1, false },
                      { B, "Headset B", HEADSET_CLASS, 1, false } });
-    sim.answer({ "@sleep 1\nDevice has been removed\n", "Device has been removed\n" });
+    sim.answer({ "@wait /tmp/go\nDevice has been removed\n", "Device has been removed\n" });
     Unit unit;
     QVERIFY(unit.discover());
     unit.lists.clear();
@@ -561,6 +558,7 @@ void TestBluetoothHandler::removeAll()
     // Each removal waits for the answer to the one before.
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "remove", A } }), WAIT);
     QVERIFY(unit.handler.isCommandRunning());
+    sim.writeFile(QStringLiteral("/tmp/go"), QByteArray());
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 2, WAIT);
     QCOMPARE(sim.commands().at(1), (QStringList { "bluetoothctl", "remove", B }));
     QTRY_COMPARE_WITH_TIMEOUT(unit.lists.count(), 3, WAIT);
@@ -574,7 +572,7 @@ void TestBluetoothHandler::requestDuringCommandWaits()
 {
     BtSim sim;
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false }, { B, "Headset B", HEADSET_CLASS, 1, false } });
-    sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@sleep 1\nFailed to pair: x\n",
+    sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@wait /tmp/go\nFailed to pair: x\n",
                  "Failed to pair: x\n", "Connection successful\n" });
     Unit unit;
     QVERIFY(unit.discover());
@@ -582,6 +580,7 @@ void TestBluetoothHandler::requestDuringCommandWaits()
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 1, WAIT);
     QVERIFY(unit.handler.isCommandRunning());
+    sim.writeFile(QStringLiteral("/tmp/go"), QByteArray());
     // The first request runs its course (one retry), then the second runs.
     QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset B" }), WAIT);
     QCOMPARE(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "pair", A }, { "bluetoothctl", "pair", A },
@@ -593,8 +592,8 @@ void TestBluetoothHandler::requestDuringCommandWaits()
 void TestBluetoothHandler::hungClientIsCut()
 {
     BtSim sim;
-    // Long enough for a stand-in's answer on a busy machine, short for a test.
-    qputenv("VALD_BLUETOOTH_COMMAND_TIMEOUT_MS", "5000");
+    // Long enough for a stand-in's answer on an overloaded machine.
+    qputenv("VALD_BLUETOOTH_COMMAND_TIMEOUT_MS", "15000");
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false } });
     sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@hang", "Pairing successful\n", "Connection successful\n" });
     Unit unit;

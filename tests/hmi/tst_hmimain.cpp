@@ -691,8 +691,11 @@ void TestHmiMain::batteryCheckPausesScanning()
 void TestHmiMain::hostileDeviceNameRunsNothing()
 {
     // The listing below takes longer than the unit's 500 ms: a loaded
-    // machine's stand-in may too.
-    qputenv("VALD_BLUETOOTH_PAIRED_LIST_TIMEOUT_MS", "60000");
+    // machine's stand-ins may too.
+    const char *const limits[] = { "VALD_BLUETOOTH_DAEMON_CHECK_TIMEOUT_MS", "VALD_BLUETOOTH_PAIRED_LIST_TIMEOUT_MS",
+                                   "VALD_BLUETOOTH_INFO_TIMEOUT_MS" };
+    for (const char *limit : limits)
+        qputenv(limit, "60000");
     HmiUnit unit;
     QVERIFY(unit.start());
     const QString marker = unit.sim.path(QStringLiteral("/tmp/ran"));
@@ -734,7 +737,8 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
     QCOMPARE(removals(), expected);
     QCOMPARE(unit.sim.callsOf(QStringLiteral("bluetoothctl")).first(), (QStringList { "bluetoothctl", "paired-devices" }));
     QVERIFY(!QFile::exists(marker));
-    qunsetenv("VALD_BLUETOOTH_PAIRED_LIST_TIMEOUT_MS");
+    for (const char *limit : limits)
+        qunsetenv(limit);
 }
 
 // Run as the settings menu runs it: each store resets on its own thread and

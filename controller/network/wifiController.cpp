@@ -94,10 +94,10 @@ ValdProcess::tResult wifiController::runChild(const QString &command, const QStr
     ValdProcess proc;
     proc.mKeepDescriptors = keepDescriptors;
     proc.start(command, args, QIODevice::ReadWrite);
-    // The start has no time limit of its own: a fork or exec that fails is
+    // The start has no short limit of its own: a fork or exec that fails is
     // reported at once, while a loaded machine may run the new child only
-    // seconds later. The command's own limit counts from its start.
-    if (!proc.waitForStarted(-1)) {
+    // seconds later. The command's limit bounds the start as well.
+    if (!proc.waitForStarted(timeoutMs > 0 ? timeoutMs : -1)) {
         qWarning() << "could not start" << command << proc.errorString();
         return ValdProcess::tResult();
     }

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const char SOURCE_LOOKUP[] = "pactl list sources | grep bluez_source | grep Name | awk 'NR==1{print $2}'";
@@ -120,6 +122,12 @@ void BluetoothHandler::bluetoothDeviceDiscovered(const QBluetoothDeviceInfo &dev
             mAdapter ? mAdapter->pairingStatus(device.address()) : QBluetoothLocalDevice::Unpaired;
     if (pairing == QBluetoothLocalDevice::Paired || pairing == QBluetoothLocalDevice::AuthorizedPaired)
         found.pairedStatus = connectedDevices().contains(device.address()) ? Connected : Paired;
+    // What the search finds is newer than a change noted before, except a
+    // removal of ours: the adapter may still list that device as paired.
+    for (const tSearchChange &change : qAsConst(mSearchChanges)) {
+        if (change.ownRemoval && sameDevice(change.device, found))
+            found.pairedStatus = Unpaired;
+    }
     mSearchDevices.append(found);
 }
 
@@ -134,40 +142,44 @@ void BluetoothHandler::bluetoothDeviceDiscoveryFinished()
     emit bluetoothFinishedScanning(jsonWrapFoundBluetoothDevices());
 }
 
-void BluetoothHandler::setPairedStatus(int index, int status)
+void BluetoothHandler::setPairedStatus(int index, int status, bool ownRemoval)
 {
     mFoundDevices[index].pairedStatus = status;
-    noteSearchChange(mFoundDevices.at(index));
+    noteSearchChange(mFoundDevices.at(index), ownRemoval);
 }
 
-void BluetoothHandler::noteSearchChange(const bluetoothDevices &device)
+// The devices the search has found so far take the change at once; those it
+// finds later are reported as they stand then.
+void BluetoothHandler::noteSearchChange(const bluetoothDevices &device, bool ownRemoval)
 {
     if (!mbSearching)
         return;
-    for (bluetoothDevices &change : mSearchChanges) {
-        if (sameDevice(change, device)) {
-            change = device;
+    for (bluetoothDevices &found : mSearchDevices) {
+        if (sameDevice(found, device))
+            found.pairedStatus = device.pairedStatus;
+    }
+    for (tSearchChange &change : mSearchChanges) {
+        if (sameDevice(change.device, device)) {
+            change = { device, ownRemoval };
             return;
         }
     }
-    mSearchChanges.append(device);
+    mSearchChanges.append({ device, ownRemoval });
 }
 
-// A search reports each device as it stood when found: what happened to it
-// since (a disconnection, a removal, a connection) must not be undone by the
-// search's list. A device that connected without being found stays listed.
+// A device that connected while the search ran and that the search did not
+// find stays listed.
 void BluetoothHandler::applySearchChanges()
 {
-    for (const bluetoothDevices &change : qAsConst(mSearchChanges)) {
-        bool listed = false;
-        for (bluetoothDevices &device : mFoundDevices) {
-            if (sameDevice(device, change)) {
-                device.pairedStatus = change.pairedStatus;
-                listed = true;
-            }
-        }
-        if (!listed && change.pairedStatus == Connected)
-            mFoundDevices.append(change);
+    for (const tSearchChange &change : qAsConst(mSearchChanges)) {
+        if (change.device.pairedStatus != Connected)
+            continue;
+        const bool listed = std::any_of(mFoundDevices.cbegin(), mFoundDevices.cend(),
+                                        [&change](const bluetoothDevices &device) {
+                                            return sameDevice(device, change.device);
+                                        });
+        if (!listed)
+            mFoundDevices.append(change.device);
     }
     mSearchChanges.clear();
 }
@@ -300,7 +312,7 @@ void BluetoothHandler::removeNextDevice()
     const bluetoothDevices device = mFoundDevices.at(index);
     qDebug() << "removing device:" << device.name;
     runCommand({ QStringLiteral("remove"), device.address });
-    setPairedStatus(index, Unpaired);
+    setPairedStatus(index, Unpaired, true);
 }
 
 // ---- the command process ----

@@ -109,10 +109,17 @@ private:
     void runNextRequest();
     // Reports that no device is connected, and sends the list again.
     void reportDisconnected();
+    // A state change made while a search runs: the handler's own removals
+    // hold against what the search finds later, other changes do not.
+    struct tSearchChange {
+        bluetoothDevices device;
+        bool ownRemoval = false;
+    };
+
     // A change of a listed device's state; one made while a search runs is
     // kept for the search's list as well.
-    void setPairedStatus(int index, int status);
-    void noteSearchChange(const bluetoothDevices &device);
+    void setPairedStatus(int index, int status, bool ownRemoval = false);
+    void noteSearchChange(const bluetoothDevices &device, bool ownRemoval = false);
     void applySearchChanges();
     QString pulseAudioLookup(const char *pipeline);
     QString execCmdLine(const QString &program, const QStringList &arguments,
@@ -126,10 +133,11 @@ private:
     QString mPendingAddress;
     // The devices of the last search that ended (plus those that connected
     // without being found), those of the search under way, and the states
-    // that changed while it runs, which its list takes over when it ends.
+    // that changed while it runs: the devices it found before a change take
+    // the change, those it finds after it keep what it found.
     QVector<bluetoothDevices> mFoundDevices;
     QVector<bluetoothDevices> mSearchDevices;
-    QVector<bluetoothDevices> mSearchChanges;
+    QVector<tSearchChange> mSearchChanges;
     bool mbSearching = false;
     QString mConnectedName;
     int mConnectionStatus = Unpaired;

@@ -24,7 +24,6 @@ const char START_WIFI_DIRECT[] = "/mnt/appdata/startwifidirect.sh";
 const char HOTSPOT_INTERFACES[] = ":/file_assets/hotspot_interfaces.conf";
 const char WIFI_INTERFACES[] = ":/file_assets/wifi_interfaces.conf";
 const char P2P_INTERFACE_CHECK[] = "ifconfig | grep p2p-wlan1-0 | awk '{print $1}'";
-const int START_LIMIT_MSEC = 1000;
 // Generous: hostapd, wpa_supplicant and a DHCP exchange take seconds.
 const int DEFAULT_SCRIPT_LIMIT_MSEC = 120000;
 const int DEFAULT_TOOL_LIMIT_MSEC = 30000;
@@ -95,8 +94,11 @@ ValdProcess::tResult wifiController::runChild(const QString &command, const QStr
     ValdProcess proc;
     proc.mKeepDescriptors = keepDescriptors;
     proc.start(command, args, QIODevice::ReadWrite);
-    if (!proc.waitForStarted(START_LIMIT_MSEC)) {
-        qWarning() << "could not start" << command;
+    // The start has no short limit of its own: a fork or exec that fails is
+    // reported at once, while a loaded machine may run the new child only
+    // seconds later. The command's limit bounds the start as well.
+    if (!proc.waitForStarted(timeoutMs > 0 ? timeoutMs : -1)) {
+        qWarning() << "could not start" << command << proc.errorString();
         return ValdProcess::tResult();
     }
     proc.write(input);

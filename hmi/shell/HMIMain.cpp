@@ -58,8 +58,11 @@ const char *const SCENE_NAMES[] = { nullptr, "homeScene", "menuScene", "deviceSc
 const qint64 LOW_MEMORY_BYTES = 31457280;
 const int USB_SPLASH_MS = 3000;
 const double FEET_PER_METRE = 3.2808;
-const int BT_LIST_TIMEOUT_MS = 500;
+// Time limits of the Bluetooth daemon check, the paired-device listing and
+// one device's record (settings BLUETOOTH_DAEMON_CHECK_TIMEOUT_MS,
+// BLUETOOTH_PAIRED_LIST_TIMEOUT_MS, BLUETOOTH_INFO_TIMEOUT_MS).
 const int BT_PIDOF_TIMEOUT_MS = 5000;
+const int BT_LIST_TIMEOUT_MS = 500;
 const int BT_INFO_TIMEOUT_MS = 5000;
 const int WIFI_REQUEST_TIMEOUT_MS = 10000;
 
@@ -69,7 +72,8 @@ const int WIFI_REQUEST_TIMEOUT_MS = 10000;
 bool isPairedBluetoothDevice(const QString &address)
 {
     const ValdProcess::tResult info = ValdProcess::run(QStringLiteral("bluetoothctl"),
-                                                       { QStringLiteral("info"), address }, BT_INFO_TIMEOUT_MS);
+                                                       { QStringLiteral("info"), address },
+                                                       SysEnv::msec("BLUETOOTH_INFO_TIMEOUT_MS", BT_INFO_TIMEOUT_MS));
     const QStringList lines = QString::fromUtf8(info.output).split(QLatin1Char('\n'));
     const int start = lines.indexOf(QRegularExpression(QStringLiteral("^Device %1( .*)?$").arg(address)));
     if (!info.finished || start < 0)
@@ -694,13 +698,15 @@ bool HMIMain::handleResetToDefaults()
 void HMIMain::clearPairedBluetoothDevices()
 {
     const ValdProcess::tResult daemon =
-            ValdProcess::run(QStringLiteral("pidof"), { QStringLiteral("bluetoothd") }, BT_PIDOF_TIMEOUT_MS);
+            ValdProcess::run(QStringLiteral("pidof"), { QStringLiteral("bluetoothd") },
+                             SysEnv::msec("BLUETOOTH_DAEMON_CHECK_TIMEOUT_MS", BT_PIDOF_TIMEOUT_MS));
     if (daemon.output.trimmed().isEmpty()) {
         qWarning("bluetoothd IS NOT running, not removing paired devices");
         return;
     }
     const ValdProcess::tResult listing = ValdProcess::run(
-            QStringLiteral("bluetoothctl"), { QStringLiteral("paired-devices") }, BT_LIST_TIMEOUT_MS);
+            QStringLiteral("bluetoothctl"), { QStringLiteral("paired-devices") },
+            SysEnv::msec("BLUETOOTH_PAIRED_LIST_TIMEOUT_MS", BT_LIST_TIMEOUT_MS));
     if (!listing.finished) {
         qWarning("qprocess timed out");
         return;

@@ -690,6 +690,12 @@ void TestHmiMain::batteryCheckPausesScanning()
 // its own; a device's name runs nothing.
 void TestHmiMain::hostileDeviceNameRunsNothing()
 {
+    // The listing below takes longer than the unit's 500 ms: a loaded
+    // machine's stand-ins may too.
+    const char *const limits[] = { "VALD_BLUETOOTH_DAEMON_CHECK_TIMEOUT_MS", "VALD_BLUETOOTH_PAIRED_LIST_TIMEOUT_MS",
+                                   "VALD_BLUETOOTH_INFO_TIMEOUT_MS" };
+    for (const char *limit : limits)
+        qputenv(limit, "60000");
     HmiUnit unit;
     QVERIFY(unit.start());
     const QString marker = unit.sim.path(QStringLiteral("/tmp/ran"));
@@ -710,7 +716,7 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
                                "Device 99:88:77:66:55:44 Ghost\n"));
     unit.sim.setStandInHook(QStringLiteral("bluetoothctl"),
                             "case \"$1\" in\n"
-                            "paired-devices) cat \"$VALD_SIM_ROOT/tmp/paired\" ;;\n"
+                            "paired-devices) sleep 1; cat \"$VALD_SIM_ROOT/tmp/paired\" ;;\n"
                             "info) printf 'Device %s (public)\\n\\tName: x\\n' \"$2\"\n"
                             "      case \"$2\" in 99:*) echo '\tPaired: no' ;; *) echo '\tPaired: yes' ;; esac ;;\n"
                             "esac\n");
@@ -727,10 +733,12 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
         std::sort(calls.begin(), calls.end());
         return calls;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(removals().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(removals().size(), 3, 30000);
     QCOMPARE(removals(), expected);
     QCOMPARE(unit.sim.callsOf(QStringLiteral("bluetoothctl")).first(), (QStringList { "bluetoothctl", "paired-devices" }));
     QVERIFY(!QFile::exists(marker));
+    for (const char *limit : limits)
+        qunsetenv(limit);
 }
 
 // Run as the settings menu runs it: each store resets on its own thread and

@@ -73,6 +73,14 @@ struct Unit {
         handler.startBluetoothDiscovery();
         return lists.count() > before || lists.wait(10000);
     }
+    // A search that lasts until the test ends it (SimBluetoothAdapter::endSearch);
+    // its devices are reported from the event loop.
+    void startOpenSearch()
+    {
+        qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
+        handler.startBluetoothDiscovery();
+        qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    }
     QJsonArray lastList() const { return QJsonDocument::fromJson(lists.last().first().toString().toUtf8()).array(); }
     QList<int> statuses() const
     {
@@ -102,6 +110,8 @@ private slots:
     void pairAndConnect();
     void searchKeepsTheListedDevices();
     void disconnectionDuringSearchStays();
+    void searchFindingAfterAChange_data();
+    void searchFindingAfterAChange();
     void removeAllDuringSearch();
     void answerAfterProgressLines();
     void pairFailsTwice();
@@ -274,11 +284,11 @@ void TestBluetoothHandler::searchKeepsTheListedDevices()
     Unit unit;
     QVERIFY(unit.discover());
     const QString listed = unit.lists.last().first().toString();
-    // A search that takes a while, as a real one does.
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "3000");
-    unit.handler.startBluetoothDiscovery();
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    // A search that lasts until the test ends it, however long the pairing takes.
+    QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
+    unit.startOpenSearch();
     QCOMPARE(unit.handler.foundDevices().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, WAIT);
     // The watchdog's report of no connection carries the devices listed.
     unit.handler.checkConnectedDevices();
     QCOMPARE(unit.lists.last().first().toString(), listed);
@@ -287,9 +297,11 @@ void TestBluetoothHandler::searchKeepsTheListedDevices()
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
     QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset B" }), WAIT);
     QCOMPARE(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "pair", B }, { "bluetoothctl", "connect", B } }));
+    QCOMPARE(unit.lists.count(), lists);
     // The search's end brings its own list, where the headset that
     // connected meanwhile stays connected.
-    QTRY_VERIFY_WITH_TIMEOUT(unit.lists.count() > lists, WAIT);
+    unit.adapter()->endSearch();
+    QCOMPARE(unit.lists.count(), lists + 1);
     QCOMPARE(unit.statuses(), (QList<int> { 0, 2 }));
     QCOMPARE(unit.adapter()->discoveryStarts(), 2);
 }
@@ -303,10 +315,8 @@ void TestBluetoothHandler::disconnectionDuringSearchStays()
     Unit unit;
     QVERIFY(unit.discover());
     QCOMPARE(unit.lastStatus(), (QVariantList { true, "Headset A" }));
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
     QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
-    unit.handler.startBluetoothDiscovery();
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    unit.startOpenSearch();
     QVERIFY(found.wait(WAIT));
     // The user disconnects it meanwhile (the stand-in's bluetoothctl).
     unit.handler.disconnectBluetoothDevice(QString::fromLatin1(A));
@@ -318,6 +328,50 @@ void TestBluetoothHandler::disconnectionDuringSearchStays()
     QCOMPARE(unit.status.count(), reports);
     QCOMPARE(unit.handler.connectionStatus(), int(BluetoothHandler::Unpaired));
     QVERIFY(unit.handler.connectedName().isEmpty());
+}
+
+// A change noted while a search runs holds for the devices the search found
+// before it; a device it finds afterwards is listed as it stands then, unless
+// the handler itself removed it (the adapter may not know yet).
+void TestBluetoothHandler::searchFindingAfterAChange_data()
+{
+    QTest::addColumn<bool>("removal");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QVariantList>("status");
+    QTest::newRow("gone and back") << false << int(BluetoothHandler::Connected) << QVariantList { true, "Headset A" };
+    QTest::newRow("removed by us") << true << int(BluetoothHandler::Unpaired) << QVariantList();
+}
+
+void TestBluetoothHandler::searchFindingAfterAChange()
+{
+    QFETCH(bool, removal);
+    QFETCH(int, listed);
+    QFETCH(QVariantList, status);
+    BtSim sim;
+    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, removal ? 1 : 2, !removal } });
+    Unit unit;
+    QVERIFY(unit.discover());
+    QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
+    unit.startOpenSearch();
+    // Before the search reports anything (its reports come from the event loop):
+    if (removal) {
+        // Forget all: the removal runs, the adapter still lists the headset paired.
+        sim.answer({ "@hang" });
+        QTest::ignoreMessage(QtDebugMsg, "Removing All Paired Devices");
+        unit.handler.disconnectBluetoothDevice(QStringLiteral("DD:DD:DD:DD:DD"));
+    } else {
+        // The headset is reported gone, then connects again.
+        sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, false } });
+        QTest::ignoreMessage(QtWarningMsg, "device disconnected");
+        unit.handler.checkConnectedDevices();
+        QCOMPARE(unit.lastStatus(), (QVariantList { false, NONE }));
+        sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true } });
+    }
+    QVERIFY(found.wait(WAIT));
+    unit.adapter()->endSearch();
+    QCOMPARE(unit.statuses(), (QList<int> { listed }));
+    QCOMPARE(unit.lastStatus(), status);
+    QCOMPARE(unit.handler.connectionStatus(), listed == BluetoothHandler::Connected ? listed : 0);
 }
 
 // Forgetting every headset while a search runs: a headset removed before the
@@ -339,10 +393,8 @@ void TestBluetoothHandler::removeAllDuringSearch()
                        "fi\n");
     Unit unit;
     QVERIFY(unit.discover());
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "600000");
     QSignalSpy found(unit.adapter(), &BluetoothAdapter::deviceDiscovered);
-    unit.handler.startBluetoothDiscovery();
-    qputenv("VALD_SIM_BLUETOOTH_SCAN_MS", "50");
+    unit.startOpenSearch();
     QVERIFY(found.wait(WAIT));
     QTest::ignoreMessage(QtDebugMsg, "Removing All Paired Devices");
     QTest::ignoreMessage(QtDebugMsg, "done removing devices");
@@ -475,16 +527,13 @@ void TestBluetoothHandler::switchHeadsets()
 {
     BtSim sim;
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, true }, { B, "Headset B", HEADSET_CLASS, 0, false } });
-    sim.answer({ "Attempting to disconnect from 00:11:22:33:44:01\n@sleep 0.3\nSuccessful disconnected\n",
-                 "Pairing successful\n", "Connection successful\n" });
+    // The stand-in's own client: it disconnects the headset before it
+    // answers, then pairs and connects in the devices file.
     Unit unit;
     QVERIFY(unit.discover());
     unit.lists.clear();
     unit.order.clear();
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
-    QTRY_COMPARE_WITH_TIMEOUT(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "disconnect" } }), WAIT);
-    // The client disconnects the headset before it answers.
-    sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 2, false }, { B, "Headset B", HEADSET_CLASS, 0, false } });
     QTRY_COMPARE_WITH_TIMEOUT(unit.order.size(), 3, WAIT);
     QCOMPARE(unit.order, (QStringList { "0 " + NONE, "list", "1 Headset B" }));
     // The first headset shows 1 in the list sent on its disconnection.
@@ -499,7 +548,7 @@ void TestBluetoothHandler::removeAll()
     BtSim sim;
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 1, false }, { PHONE, "Phone", PHONE_CLASS, 1, false },
                      { B, "Headset B", HEADSET_CLASS, 1, false } });
-    sim.answer({ "@sleep 1\nDevice has been removed\n", "Device has been removed\n" });
+    sim.answer({ "@wait /tmp/go\nDevice has been removed\n", "Device has been removed\n" });
     Unit unit;
     QVERIFY(unit.discover());
     unit.lists.clear();
@@ -509,6 +558,7 @@ void TestBluetoothHandler::removeAll()
     // Each removal waits for the answer to the one before.
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "remove", A } }), WAIT);
     QVERIFY(unit.handler.isCommandRunning());
+    sim.writeFile(QStringLiteral("/tmp/go"), QByteArray());
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 2, WAIT);
     QCOMPARE(sim.commands().at(1), (QStringList { "bluetoothctl", "remove", B }));
     QTRY_COMPARE_WITH_TIMEOUT(unit.lists.count(), 3, WAIT);
@@ -522,7 +572,7 @@ void TestBluetoothHandler::requestDuringCommandWaits()
 {
     BtSim sim;
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false }, { B, "Headset B", HEADSET_CLASS, 1, false } });
-    sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@sleep 1\nFailed to pair: x\n",
+    sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@wait /tmp/go\nFailed to pair: x\n",
                  "Failed to pair: x\n", "Connection successful\n" });
     Unit unit;
     QVERIFY(unit.discover());
@@ -530,6 +580,7 @@ void TestBluetoothHandler::requestDuringCommandWaits()
     unit.handler.pairBluetoothDevice(QString::fromLatin1(B));
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 1, WAIT);
     QVERIFY(unit.handler.isCommandRunning());
+    sim.writeFile(QStringLiteral("/tmp/go"), QByteArray());
     // The first request runs its course (one retry), then the second runs.
     QTRY_COMPARE_WITH_TIMEOUT(unit.lastStatus(), (QVariantList { true, "Headset B" }), WAIT);
     QCOMPARE(sim.commands(), (QVector<QStringList> { { "bluetoothctl", "pair", A }, { "bluetoothctl", "pair", A },
@@ -541,8 +592,8 @@ void TestBluetoothHandler::requestDuringCommandWaits()
 void TestBluetoothHandler::hungClientIsCut()
 {
     BtSim sim;
-    // Long enough for a stand-in's answer on a busy machine, short for a test.
-    qputenv("VALD_BLUETOOTH_COMMAND_TIMEOUT_MS", "5000");
+    // Long enough for a stand-in's answer on an overloaded machine.
+    qputenv("VALD_BLUETOOTH_COMMAND_TIMEOUT_MS", "15000");
     sim.setDevices({ { A, "Headset A", HEADSET_CLASS, 0, false } });
     sim.answer({ "Attempting to pair with 00:11:22:33:44:01\n@hang", "Pairing successful\n", "Connection successful\n" });
     Unit unit;

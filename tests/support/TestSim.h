@@ -34,7 +34,8 @@ public:
     void setStandInHook(const QString &program, const QByteArray &script) const;
     // Answers for the next calls of a stand-in, one each, in turn; lines
     // "@sleep SECONDS", "@exit CODE" and "@hang" pause, set the exit code or
-    // never end. Appends to answers not used yet.
+    // never end, "@wait /unit/path" waits until that file exists. Appends to
+    // answers not used yet.
     void addStandInAnswers(const QString &program, const QList<QByteArray> &answers) const;
 
 private:

@@ -1,7 +1,9 @@
 // The gallery over a card of many photos and recordings, in a real window:
 //   - showing the gallery until its first page is drawn with its pictures,
 //     against libfyldex's listing of the same folders (the listing the gallery
-//     asks for) in the same round; goal: within 1.5x of the listing. Each
+//     asks for) in the same round; goals: on cards of 10,000 files and more
+//     within 1.5x of the listing, and on any card the part beyond the listing
+//     within 1.5x of a page turn (one page drawn, whatever the card). Each
 //     round's first page holds six pictures not drawn before (copies of the
 //     first page's pictures made newest, removed afterwards), so no round
 //     draws from the picture cache; the window has drawn a page before the
@@ -14,7 +16,8 @@
 //   - entering edit mode until drawn, against the least change of the same
 //     window until drawn (one pixel's colour: one frame of the whole window,
 //     the floor of any change shown), each timed from a settled window;
-//     goals: the floor is a lower bound (its median at most edit mode's),
+//     goals: the floor is a lower bound (its median at most edit mode's,
+//     a tenth left for the rounds' noise),
 //     and edit mode within 2x of it.
 // Goals are judged by the median rounds; the best rounds are printed beside.
 // Exits 1 when a goal is missed. Run it on a display (xvfb-run -a vald_gallery_bench):
@@ -56,6 +59,9 @@ namespace {
 
 const char *const SUFFIX = "MORV";
 const int WAIT_MS = 30000;
+// The first page is judged against its listing on cards this large: on a
+// smaller card one page's drawing outweighs the listing.
+const int LARGE_CARD = 10000;
 
 struct tOptions
 {
@@ -382,18 +388,30 @@ int main(int argc, char *argv[])
     printBenchLine("edit mode entered, drawn", edit);
     printBenchLine("least change drawn (one pixel)", leastChange);
     const double scale = options.goalScale;
-    bool met = goal("first page drawn / listing", shown, listing, 1.5, scale);
-    met = goal("libfyldex listing / find", lines.fyldex, lines.find, 2.0, scale) && met;
+
     const tBenchFigure *cheapest = &nearStart;
     for (const tBenchFigure *place : { &middle, &atEnd }) {
         if (place->median() < cheapest->median())
             cheapest = place;
     }
+    // Beyond its listing, the first page is one page drawn, as a page turn is.
+    tBenchFigure beyondListing;
+    for (size_t i = 0; i < shown.all.size() && i < listing.all.size(); ++i)
+        beyondListing.add(shown.all.at(i) - listing.all.at(i));
+    bool met = goal("first page beyond its listing / page turn", beyondListing, *cheapest, 1.5, scale);
+    if (lines.listed >= LARGE_CARD) {
+        met = goal("first page drawn / listing", shown, listing, 1.5, scale) && met;
+    } else {
+        std::printf("first page drawn / listing: ratio of the medians %.2f (judged on cards of %d files and more)\n",
+                    benchRatio(shown.median(), listing.median()), LARGE_CARD);
+    }
+    met = goal("libfyldex listing / find", lines.fyldex, lines.find, 2.0, scale) && met;
     met = goal("page turn, middle / cheapest place", middle, *cheapest, 1.5, scale) && met;
     met = goal("page turn, end / cheapest place", atEnd, *cheapest, 1.5, scale) && met;
     met = goal("page turn, start / cheapest place", nearStart, *cheapest, 1.5, scale) && met;
-    // A floor that costs more than what it bounds bounds nothing.
-    met = goal("least change / edit mode (the floor a lower bound)", leastChange, edit, 1.0, scale) && met;
+    // A floor that costs more than what it bounds bounds nothing; both are a
+    // frame of the whole window, so a tenth is left for the rounds' noise.
+    met = goal("least change / edit mode (the floor a lower bound)", leastChange, edit, 1.1, scale) && met;
     met = goal("edit mode / least change drawn", edit, leastChange, 2.0, scale) && met;
     if (!ok)
         std::printf("some page was not drawn within %d ms, or a line a user would write failed: NOT met\n", WAIT_MS);

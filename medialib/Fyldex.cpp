@@ -189,18 +189,33 @@ QString withoutSuffix(QString name, const QString &suffix)
     return suffix.isEmpty() ? name : name.remove(suffix);
 }
 
+// A file's modification time in milliseconds since the epoch, read relative
+// to its open folder. QFileInfo::lastModified() hands out local time, and
+// turning that back into a number reads the time zone file up to four times
+// a file: most of a large card's listing went there.
+qint64 modifiedMs(int folderFd, const QString &fileName)
+{
+    struct stat status;
+    if (folderFd < 0 || ::fstatat(folderFd, QFile::encodeName(fileName).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
+
 // QDir's time order (newest first, ties by name; reversed as a whole), with
 // each file's time read once rather than in every comparison.
-QFileInfoList sortedByTime(const QFileInfoList &files, bool reversed)
+QFileInfoList sortedByTime(const QString &folderPath, const QFileInfoList &files, bool reversed)
 {
     struct tKey {
         qint64 time;
         int index;
     };
+    const int folderFd = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::vector<tKey> keys;
     keys.reserve(files.size());
     for (int i = 0; i < files.size(); ++i)
-        keys.push_back({ files.at(i).lastModified().toMSecsSinceEpoch(), i });
+        keys.push_back({ modifiedMs(folderFd, files.at(i).fileName()), i });
+    if (folderFd >= 0)
+        ::close(folderFd);
     auto before = [&files](const tKey &a, const tKey &b) {
         if (a.time != b.time)
             return a.time > b.time;
@@ -316,7 +331,7 @@ QFileInfoList Fyldex::getDirectoryContents(QDir folder, const QStringList &nameF
         return folder.entryInfoList();
     }
     folder.setSorting(QDir::Unsorted);
-    return sortedByTime(folder.entryInfoList(), sort.testFlag(QDir::Reversed));
+    return sortedByTime(folder.absolutePath(), folder.entryInfoList(), sort.testFlag(QDir::Reversed));
 }
 
 QFileInfoList Fyldex::getDirectoryContents(const QString &path, const QStringList &nameFilters,

@@ -1,16 +1,30 @@
 // The gallery over a card of many photos and recordings, in a real window:
 //   - showing the gallery until its first page is drawn with its pictures,
 //     against libfyldex's listing of the same folders (the listing the gallery
-//     asks for); goal: within 1.5x of the listing;
+//     asks for) in the same round; goals: on cards of 10,000 files and more
+//     within 1.5x of the listing, and on any card the part beyond the listing
+//     within 1.5x of a page turn (one page drawn, whatever the card). Each
+//     round's first page holds six pictures not drawn before (copies of the
+//     first page's pictures made newest, removed afterwards), so no round
+//     draws from the picture cache; the window has drawn a page before the
+//     rounds, as the program's home screen has before the gallery opens;
+//   - libfyldex's listing against the lines a user would write on the same
+//     folders: `find` with the gallery's name patterns printing each file's
+//     time, and `ls -t`; goal: within 2x of `find`;
 //   - a page turn near the start, in the middle and at the end of the list;
 //     goal: every place within 1.5x of the cheapest;
 //   - entering edit mode until drawn, against the least change of the same
 //     window until drawn (one pixel's colour: one frame of the whole window,
-//     the floor of any change shown); goal: within 2x of it.
+//     the floor of any change shown), each timed from a settled window;
+//     goals: the floor is a lower bound (its median at most edit mode's,
+//     a tenth left for the rounds' noise),
+//     and edit mode within 2x of it.
 // Goals are judged by the median rounds; the best rounds are printed beside.
-// Run it on a display (xvfb-run -a vald_gallery_bench):
-//   vald_gallery_bench [--files N] [--rounds R] [--card DCIM]
-// Without --card it makes a card of N (10,000) files with scripts/make-sdcard.
+// Exits 1 when a goal is missed. Run it on a display (xvfb-run -a vald_gallery_bench):
+//   vald_gallery_bench [--files N] [--rounds R] [--card DCIM] [--goal-scale F]
+// Without --card it makes a card of N (10,000) files with scripts/make-sdcard;
+// a card given is written to during the first-page rounds (six copies a round,
+// removed again). --goal-scale multiplies every limit (below 1 forces a miss).
 
 #include "BenchFigure.h"
 #include "FrameWaiter.h"
@@ -45,12 +59,16 @@ namespace {
 
 const char *const SUFFIX = "MORV";
 const int WAIT_MS = 30000;
+// The first page is judged against its listing on cards this large: on a
+// smaller card one page's drawing outweighs the listing.
+const int LARGE_CARD = 10000;
 
 struct tOptions
 {
     int files = 10000;
     int rounds = 7;
     QString card;
+    double goalScale = 1.0;
 };
 
 tOptions parse(const QStringList &args)
@@ -63,6 +81,8 @@ tOptions parse(const QStringList &args)
             o.rounds = std::max(1, args.at(i + 1).toInt());
         else if (args.at(i) == QLatin1String("--card"))
             o.card = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--goal-scale"))
+            o.goalScale = args.at(i + 1).toDouble();
     }
     return o;
 }
@@ -135,6 +155,14 @@ public:
         dot->setProperty("color", QColor(mDot ? 0x010101 : 0x000000));
     }
 
+    // Nothing left from earlier work: the page pictured, old items gone and a
+    // further frame shown, so a timed change pays for itself alone.
+    void settle()
+    {
+        waitDrawn([this] { return !grid()->thumbnails().isEmpty() ? pictured() : true; });
+        waitDrawn([] { return true; });
+    }
+
     // Times work() up to the frame that shows its result with the pictures.
     qint64 timeDrawn(const std::function<void()> &work, bool *ok)
     {
@@ -167,6 +195,109 @@ void pageTo(GalleryScene *scene, ThumbnailGrid *grid, int offset)
     }
 }
 
+// The user's line, timed from its start to its end.
+qint64 timeLine(const QString &program, const QStringList &arguments, bool *ok)
+{
+    QProcess line;
+    line.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    line.start(program, arguments);
+    *ok = line.waitForFinished(WAIT_MS) && line.exitStatus() == QProcess::NormalExit && line.exitCode() == 0 && *ok;
+    return timer.nsecsElapsed() / 1000;
+}
+
+QStringList numberedFolders()
+{
+    QStringList folders;
+    for (const QFileInfo &folder : Fyldex::getDCIMFolders(SD_CARD))
+        folders << folder.absoluteFilePath();
+    return folders;
+}
+
+// libfyldex's listing of the gallery, beside `find` and `ls -t` on the same folders.
+struct tListings
+{
+    tBenchFigure fyldex;
+    tBenchFigure find;
+    tBenchFigure ls;
+    int listed = 0;
+};
+
+tListings listings(int rounds, bool *ok)
+{
+    tListings figures;
+    const QStringList folders = numberedFolders();
+    QStringList find = folders;
+    find << QStringLiteral("-maxdepth") << QStringLiteral("1") << QStringLiteral("-type") << QStringLiteral("f")
+         << QStringLiteral("(") << QStringLiteral("-iname") << QStringLiteral("*.jpg") << QStringLiteral("-o")
+         << QStringLiteral("-iname") << QStringLiteral("*.thumb") << QStringLiteral("-o") << QStringLiteral("-iname")
+         << QStringLiteral("*.png") << QStringLiteral(")") << QStringLiteral("-printf") << QStringLiteral("%T@ %p\\n");
+    const QStringList ls = QStringList { QStringLiteral("-t"), QStringLiteral("--") } + folders;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        figures.listed = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS).size();
+        figures.fyldex.add(timer.nsecsElapsed() / 1000);
+        figures.find.add(timeLine(QStringLiteral("find"), find, ok));
+        figures.ls.add(timeLine(QStringLiteral("ls"), ls, ok));
+    }
+    return figures;
+}
+
+// Six copies of the first page's pictures, newer than anything in the first
+// picture's folder, so the next first page draws pictures never drawn before.
+// Copies stay in the first picture's folder and name pass (a ".png" is listed
+// apart from ".jpg" and ".thumb"), so all six lead the list.
+QStringList addFreshPage(const QList<QFileInfo> &shown, int round)
+{
+    QStringList added;
+    if (shown.isEmpty())
+        return added;
+    const QFileInfo &lead = shown.first();
+    const bool leadPng = lead.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const QDateTime time = lead.lastModified().addSecs(3600 + 60 * round);
+    for (int slot = 0; slot < THUMBNAIL_GRID::THUMBS_PER_PAGE; ++slot) {
+        QFileInfo source = slot < shown.size() ? shown.at(slot) : lead;
+        const bool png = source.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+        if (source.absolutePath() != lead.absolutePath() || png != leadPng)
+            source = lead;
+        const QString copy = QStringLiteral("%1/bench_%2_%3.%4")
+                                     .arg(lead.absolutePath()).arg(round).arg(slot).arg(source.suffix());
+        QFile file(copy);
+        if (!QFile::copy(source.absoluteFilePath(), copy) || !file.open(QIODevice::ReadWrite)
+            || !file.setFileTime(time, QFileDevice::FileModificationTime))
+            std::fprintf(stderr, "could not add %s\n", qPrintable(copy));
+        added << copy;
+    }
+    return added;
+}
+
+// Showing the gallery until its first page is drawn, each round beside one
+// listing of the same card.
+void firstPages(GalleryWindow &w, int rounds, tBenchFigure *listing, tBenchFigure *built, tBenchFigure *shown,
+                bool *ok)
+{
+    QStringList added;
+    for (int i = 0; i < rounds; ++i) {
+        added += addFreshPage(w.grid()->fileList(), i);
+        QElapsedTimer listed;
+        listed.start();
+        Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS);
+        listing->add(listed.nsecsElapsed() / 1000);
+        QElapsedTimer timer;
+        timer.start();
+        shown->add(w.timeDrawn([&] {
+            w.scene()->setVisibility(true);
+            built->add(timer.nsecsElapsed() / 1000);
+        }, ok));
+        w.scene()->setVisibility(false);
+        w.settle();
+    }
+    for (const QString &copy : qAsConst(added))
+        QFile::remove(copy);
+}
+
 // Page turns downwards from the page at start, each to a page not shown before.
 tBenchFigure pageTurns(GalleryWindow &w, int start, int rounds, bool *ok)
 {
@@ -176,6 +307,11 @@ tBenchFigure pageTurns(GalleryWindow &w, int start, int rounds, bool *ok)
     for (int i = 0; i < rounds; ++i)
         figure.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::PAGE_DOWN); }, ok));
     return figure;
+}
+
+bool goal(const char *what, const tBenchFigure &figure, const tBenchFigure &base, double limit, double scale)
+{
+    return printBenchGoal(what, figure, base, limit * scale);
 }
 
 }
@@ -203,27 +339,20 @@ int main(int argc, char *argv[])
     const int rounds = options.rounds;
     bool ok = true;
 
-    tBenchFigure listing;
-    int listed = 0;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        listed = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS).size();
-        listing.add(timer.nsecsElapsed() / 1000);
-    }
+    // The window draws a page once, as the program's home screen has drawn
+    // pictures and text before the gallery first opens.
+    w.timeDrawn([&w] { w.scene()->setVisibility(true); }, &ok);
+    w.scene()->setVisibility(false);
+    w.settle();
 
+    const tListings lines = listings(rounds, &ok);
+    tBenchFigure listing;
     tBenchFigure shown;
     tBenchFigure built;
-    for (int i = 0; i < rounds; ++i) {
-        w.scene()->setVisibility(false);
-        w.waitDrawn([] { return true; });
-        QElapsedTimer timer;
-        timer.start();
-        shown.add(w.timeDrawn([&] {
-            w.scene()->setVisibility(true);
-            built.add(timer.nsecsElapsed() / 1000);
-        }, &ok));
-    }
+    firstPages(w, rounds, &listing, &built, &shown, &ok);
+    // The list again without the copies.
+    w.timeDrawn([&w] { w.scene()->setVisibility(true); }, &ok);
+
     const int files = w.grid()->fileList().size();
     const int lastPage = (files - 1) / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE;
     const int turns = std::min(2 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
@@ -236,16 +365,21 @@ int main(int argc, char *argv[])
     tBenchFigure edit;
     tBenchFigure leastChange;
     for (int i = 0; i < rounds; ++i) {
+        w.settle();
+        leastChange.add(w.timeDrawn([&w] { w.touchPixel(); }, &ok));
+        w.settle();
         edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
         w.scene()->onButtonClick(GALLERY::BACK_EXIT);
-        w.waitDrawn([] { return true; });
-        leastChange.add(w.timeDrawn([&w] { w.touchPixel(); }, &ok));
     }
 
-    std::printf("card of %d files listed by libfyldex, %d in the gallery, %d rounds, %s\n", listed, files, rounds,
+    std::printf("card of %d files listed by libfyldex (%d shown in the gallery), %d rounds, %s\n", lines.listed,
+                files, rounds,
                 qPrintable(w.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
                                    ? QStringLiteral("software renderer") : QStringLiteral("OpenGL")));
-    printBenchLine("libfyldex listing (gallery's)", listing);
+    printBenchLine("libfyldex listing (gallery's)", lines.fyldex);
+    printBenchLine("find, the gallery's names and times", lines.find);
+    printBenchLine("ls -t of the numbered folders", lines.ls);
+    printBenchLine("listing beside the first pages", listing);
     printBenchLine("gallery shown, page built", built);
     printBenchLine("gallery shown, first page drawn", shown);
     printBenchLine("page turn near the start", nearStart);
@@ -253,19 +387,33 @@ int main(int argc, char *argv[])
     printBenchLine("page turn at the end", atEnd);
     printBenchLine("edit mode entered, drawn", edit);
     printBenchLine("least change drawn (one pixel)", leastChange);
-    bool met = printBenchGoal("first page drawn / listing", shown, listing, 1.5);
+    const double scale = options.goalScale;
+
     const tBenchFigure *cheapest = &nearStart;
     for (const tBenchFigure *place : { &middle, &atEnd }) {
         if (place->median() < cheapest->median())
             cheapest = place;
     }
-    met = printBenchGoal("page turn, middle / cheapest place", middle, *cheapest, 1.5) && met;
-    met = printBenchGoal("page turn, end / cheapest place", atEnd, *cheapest, 1.5) && met;
-    met = printBenchGoal("page turn, start / cheapest place", nearStart, *cheapest, 1.5) && met;
-    met = printBenchGoal("edit mode / least change drawn", edit, leastChange, 2.0) && met;
-    if (leastChange.median() > edit.median())
-        std::printf("the least change cost more than edit mode: the floor is no lower bound here\n");
+    // Beyond its listing, the first page is one page drawn, as a page turn is.
+    tBenchFigure beyondListing;
+    for (size_t i = 0; i < shown.all.size() && i < listing.all.size(); ++i)
+        beyondListing.add(shown.all.at(i) - listing.all.at(i));
+    bool met = goal("first page beyond its listing / page turn", beyondListing, *cheapest, 1.5, scale);
+    if (lines.listed >= LARGE_CARD) {
+        met = goal("first page drawn / listing", shown, listing, 1.5, scale) && met;
+    } else {
+        std::printf("first page drawn / listing: ratio of the medians %.2f (judged on cards of %d files and more)\n",
+                    benchRatio(shown.median(), listing.median()), LARGE_CARD);
+    }
+    met = goal("libfyldex listing / find", lines.fyldex, lines.find, 2.0, scale) && met;
+    met = goal("page turn, middle / cheapest place", middle, *cheapest, 1.5, scale) && met;
+    met = goal("page turn, end / cheapest place", atEnd, *cheapest, 1.5, scale) && met;
+    met = goal("page turn, start / cheapest place", nearStart, *cheapest, 1.5, scale) && met;
+    // A floor that costs more than what it bounds bounds nothing; both are a
+    // frame of the whole window, so a tenth is left for the rounds' noise.
+    met = goal("least change / edit mode (the floor a lower bound)", leastChange, edit, 1.1, scale) && met;
+    met = goal("edit mode / least change drawn", edit, leastChange, 2.0, scale) && met;
     if (!ok)
-        std::printf("some page was not drawn within %d ms\n", WAIT_MS);
+        std::printf("some page was not drawn within %d ms, or a line a user would write failed: NOT met\n", WAIT_MS);
     return ok && met ? 0 : 1;
 }

@@ -6,7 +6,8 @@
 // beyond the live picture. After each recording two floors record the same
 // live stream for as long, one after the other:
 // - the line dravik ran, written back as a launch line from its running
-//   pipeline, in one process of its own for all rounds ("bare"), so that it
+//   pipeline (every element and link, the branch its pictures do not take
+//   included), in one process of its own for all rounds ("bare"), so that it
 //   is as warm as dravik from its second round on, over the same spans;
 // - the line a user would write, gst-launch-1.0 decoding, overlaying a clock
 //   and encoding again, a fresh process each round: its CPU time is counted
@@ -191,57 +192,87 @@ QString launchElement(GstElement *element, QString *problem)
     return text;
 }
 
-// The element a source pad of this one feeds, or none.
-GstElement *downstream(GstElement *element)
+// A pad as a launch line names it: "element.pad", or "element." for a
+// request pad the line cannot ask for by its name: a source pad (a tee or an
+// output-selector numbers its pads itself, in the order the line is written)
+// or a name its template does not give (a funnel's); that one the line asks
+// for by its caps.
+QString launchPad(GstElement *element, GstPad *pad)
 {
-    GstElement *next = nullptr;
+    const QString name = QString::fromUtf8(GST_PAD_NAME(pad));
+    const QString text = QString::fromUtf8(GST_ELEMENT_NAME(element)) + QLatin1Char('.');
+    GstPadTemplate *padTemplate = GST_PAD_PAD_TEMPLATE(pad);
+    if (!padTemplate || GST_PAD_TEMPLATE_PRESENCE(padTemplate) != GST_PAD_REQUEST)
+        return text + name;
+    const QString pattern = QString::fromUtf8(GST_PAD_TEMPLATE_NAME_TEMPLATE(padTemplate));
+    const QString prefix = pattern.left(pattern.indexOf(QLatin1Char('%')));
+    bool numbered = false;
+    name.mid(prefix.size()).toUInt(&numbered);
+    return GST_PAD_IS_SINK(pad) && name.startsWith(prefix) && numbered ? text + name : text;
+}
+
+// The links from ELEMENT's source pads, each as "element.pad ! peer.pad".
+// An output-selector sends its pictures to the pad it was first asked for
+// until told otherwise: its active pad's link comes first, so the bare line's
+// pictures take the way dravik's take (round the GL stage, or through it).
+QStringList linksFrom(GstElement *element)
+{
+    QStringList links;
+    GstPad *active = nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "active-pad"))
+        g_object_get(element, "active-pad", &active, nullptr);
     GstIterator *pads = gst_element_iterate_src_pads(element);
     GValue item = G_VALUE_INIT;
-    while (!next && gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
-        GstPad *peer = gst_pad_get_peer(GST_PAD(g_value_get_object(&item)));
-        if (peer) {
-            next = gst_pad_get_parent_element(peer);
+    while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        GstPad *pad = GST_PAD(g_value_get_object(&item));
+        if (GstPad *peer = gst_pad_get_peer(pad)) {
+            if (GstElement *next = gst_pad_get_parent_element(peer)) {
+                const QString link = launchPad(element, pad) + QStringLiteral(" ! ") + launchPad(next, peer);
+                if (pad == active)
+                    links.prepend(link);
+                else
+                    links << link;
+                gst_object_unref(next);
+            }
             gst_object_unref(peer);
         }
         g_value_reset(&item);
     }
     g_value_unset(&item);
     gst_iterator_free(pads);
-    return next;
+    if (active)
+        gst_object_unref(active);
+    return links;
 }
 
 // The running recording line of dravik written back as a launch line, so that
 // the bare line is the same line (elements, queues, jitter buffer, overlays,
-// encoder) whatever dravik builds: each source followed downstream until it
-// meets an element already written, which it then names ("videomux.").
+// encoder) whatever dravik builds: every element, then every link by its
+// pads' names. Branches that carry nothing at the moment are written too: the
+// GL stage that an unturned picture goes round is built, set playing and
+// ready for a turn in dravik's line, and so in the bare one.
 QString describeLine(GstElement *pipeline, QString *problem)
 {
-    QStringList chains;
-    QSet<GstElement *> written;
-    GstIterator *sources = gst_bin_iterate_sources(GST_BIN(pipeline));
+    QStringList elements;
+    QStringList links;
+    GstIterator *children = gst_bin_iterate_sorted(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
-    while (problem->isEmpty() && gst_iterator_next(sources, &item) == GST_ITERATOR_OK) {
-        QStringList chain;
+    while (problem->isEmpty() && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
         GstElement *element = GST_ELEMENT(g_value_get_object(&item));
-        gst_object_ref(element);
-        while (element) {
-            if (written.contains(element)) {
-                chain << QString::fromUtf8(GST_ELEMENT_NAME(element)) + QLatin1Char('.');
-                gst_object_unref(element);
-                break;
-            }
-            written.insert(element);
-            chain << launchElement(element, problem);
-            GstElement *next = downstream(element);
-            gst_object_unref(element);
-            element = next;
-        }
-        chains << chain.join(QStringLiteral(" ! "));
+        // A bin of the line's own making would be written without its content.
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (GST_IS_BIN(element) && factory && !g_strcmp0(GST_OBJECT_NAME(factory), "bin"))
+            *problem = QStringLiteral("%1 is a bin").arg(QString::fromUtf8(GST_ELEMENT_NAME(element)));
+        else
+            elements.prepend(launchElement(element, problem));
+        // Sorted from the sinks up: written from the sources down, so that
+        // request pads are asked for in the order dravik's line asked.
+        links = linksFrom(element) + links;
         g_value_reset(&item);
     }
     g_value_unset(&item);
-    gst_iterator_free(sources);
-    return problem->isEmpty() ? chains.join(QLatin1Char(' ')) : QString();
+    gst_iterator_free(children);
+    return problem->isEmpty() ? (elements + links).join(QLatin1Char(' ')) : QString();
 }
 
 // Answers the decoder's allocation query before the GL stage's queue, as

@@ -9,8 +9,12 @@
 # - the user's line: gst-launch-1.0 decoding, overlaying a clock and encoding
 #   again, CPU time from its pipeline playing to its end;
 # - the bare line: dravik's own line written back from its running pipeline
-#   (the same elements, queues, jitter buffer, overlays and GL stage), in one
-#   process for all rounds, warm as dravik is, over the same spans.
+#   (the same elements, queues, jitter buffer, overlays and GL stage, the
+#   stage built and set playing even while the pictures go round it, as in
+#   dravik, and the pictures taking the same way), in one process for all
+#   rounds, warm as dravik is, over the same spans. dravik's figure is its
+#   process's CPU time over the span less its live picture's, measured before
+#   the first recording; the harness in its process waits without spinning.
 # Every ratio judged is the median of the rounds' own ratios (dravik against
 # the floor of the same round), printed with each round's; the medians of the
 # milliseconds beside are shown only. Goals: against the user's line frames

@@ -19,12 +19,18 @@ inline void runFor(int ms)
     loop.exec();
 }
 
+// Sleeps between events: processEvents() with a time limit never waits (it
+// drops WaitForMoreEvents), and its spin is counted as the work of the
+// process it runs in, dravik's in the recording benchmark. The tick wakes the
+// wait for conditions that no event of this thread announces.
 template <typename F> bool waitFor(F done)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(10);
     while (!done() && t.elapsed() < WAIT_MS)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 

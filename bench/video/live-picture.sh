@@ -2,11 +2,17 @@
 # Live picture benchmark: frames per second arriving on the user interface's
 # port and CPU time per frame of dravik, on the still picture and on the test
 # camera source (the simulated camera module unplugged, then plugged), side by
-# side with the same chain run bare by gst-launch-1.0.
-# Goal: the same frame rate (0.95x at least), CPU within 1.1x of the bare chain.
+# side with the stock elements doing the same job run by gst-launch-1.0.
+# ROUNDS pairs per source, dravik's pipeline and the gst-launch-1.0 chain one
+# right after the other; the ratios judged are the medians of the pairs' own
+# ratios, printed with each pair's. The whole program (dravik) is shown once.
+# Goal: the same frame rate (0.95x at least), CPU within 1.1x of the chain.
+# Exits 1 when a goal is missed.
 #
 #   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
 #   WARMUP  seconds before counting (default 2)
+#   ROUNDS  pairs per source (default 3)
+#   CPU_GOAL  the CPU goal (default 1.1; CPU_GOAL=0.5 shows a miss)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -14,6 +20,8 @@ dravik=$build/controller/dravik
 harness=$build/bench/vald_livepicture_bench
 FRAMES=${FRAMES:-150}
 WARMUP=${WARMUP:-2}
+ROUNDS=${ROUNDS:-3}
+CPU_GOAL=${CPU_GOAL:-1.1}
 [ -x "$dravik" ] && [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -59,24 +67,33 @@ still_bare="filesrc location=$work/mnt/appdata/t5100img.png ! pngdec ! imagefree
 camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videorate \
 ! image/jpeg,width=1280,height=720,framerate=15/1 ! tee name=t $branches"
 
-row() { printf "%-8s %-22s %8s %16s\n" "$@"; }
+row() { printf "%-8s %-5s %-22s %8s %16s\n" "$@"; }
 quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-# The pipeline's row against the bare chain's: the same frame rate (0.95x at
-# least), CPU per frame within 1.1x.
-ratio() {
-    judge "$1: frame rate" "$2 fps, $(quotient "$2" "$4")x the bare chain's $4" ">= 0.95x" "$(quotient "$2" "$4")" ">=" 0.95
-    judge "$1: CPU per frame" "$3 ms, $(quotient "$3" "$5")x the bare chain's $5 ms" "<= 1.1x" "$(quotient "$3" "$5")" "<=" 1.1
+median() { tr ' ' '\n' | awk '$1 !~ /^[0-9.]+$/ { bad = 1 } { a[++n] = $1 }
+    END { if (!n || bad) { print "-"; exit }
+          for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+          print n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }'; }
+# ROUNDS pairs of dravik's pipeline and the chain; judged by the medians of
+# the pairs' ratios.
+pairs() {
+    local source=$1 chain=$2 fps_r=() cpu_r=() i fps_p cpu_p fps_b cpu_b
+    for i in $(seq 1 "$ROUNDS"); do
+        read -r fps_p cpu_p < <(measure "$harness" "$source"); row "$source" "$i" "dravik pipeline" "$fps_p" "$cpu_p"
+        read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $chain); row "$source" "$i" "gst-launch-1.0 chain" "$fps_b" "$cpu_b"
+        fps_r+=("$(quotient "$fps_p" "$fps_b")"); cpu_r+=("$(quotient "$cpu_p" "$cpu_b")")
+    done
+    local fps_m cpu_m
+    fps_m=$(echo "${fps_r[*]}" | median); cpu_m=$(echo "${cpu_r[*]}" | median)
+    judge "$source: frame rate" "${fps_m}x the chain's, median of the pairs [${fps_r[*]}]" ">= 0.95x" "$fps_m" ">=" 0.95
+    judge "$source: CPU per frame" "${cpu_m}x the chain's, median of the pairs [${cpu_r[*]}]" "<= ${CPU_GOAL}x" \
+        "$cpu_m" "<=" "$CPU_GOAL"
 }
-row source runner fps "CPU ms/frame"
+row source pair runner fps "CPU ms/frame"
 camera_unplug
-read -r fps cpu < <(measure "$dravik"); row still "dravik (whole program)" "$fps" "$cpu"
-read -r fps_p cpu_p < <(measure "$harness" still); row still "dravik pipeline" "$fps_p" "$cpu_p"
-read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $still_bare); row still "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
-ratio still "$fps_p" "$cpu_p" "$fps_b" "$cpu_b"
+read -r fps cpu < <(measure "$dravik"); row still - "dravik (whole program)" "$fps" "$cpu"
+pairs still "$still_bare"
 export VALD_CAMERA_SOURCE=$camera
 camera_plug
-read -r fps cpu < <(measure "$dravik"); row camera "dravik (whole program)" "$fps" "$cpu"
-read -r fps_p cpu_p < <(measure "$harness" camera); row camera "dravik pipeline" "$fps_p" "$cpu_p"
-read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $camera_bare); row camera "gst-launch-1.0 bare" "$fps_b" "$cpu_b"
-ratio camera "$fps_p" "$cpu_p" "$fps_b" "$cpu_b"
+read -r fps cpu < <(measure "$dravik"); row camera - "dravik (whole program)" "$fps" "$cpu"
+pairs camera "$camera_bare"
 judged

@@ -3,12 +3,19 @@
 // gstRequest(1) to the finished file over the system bus, counts the frames
 // in the file, the longest gap between two of them and the CPU time of this
 // process (dravik's threads, not its child processes) per recorded frame
-// beyond the live picture. After each recording the line dravik ran, written
-// back as a launch line from its running pipeline, runs bare in a process of
-// its own ("bare FILE SECONDS LINE") on the same live stream for as long, over
-// the same spans, and its figures are printed beside. "live" only shows the
-// live picture; "soak ROUNDS SECONDS FOLDER" records ROUNDS times and prints
-// the resident memory after each recording.
+// beyond the live picture. After each recording two floors record the same
+// live stream for as long, one after the other:
+// - the line dravik ran, written back as a launch line from its running
+//   pipeline (every element and link, the branch its pictures do not take
+//   included), in one process of its own for all rounds ("bare"), so that it
+//   is as warm as dravik from its second round on, over the same spans;
+// - the line a user would write, gst-launch-1.0 decoding, overlaying a clock
+//   and encoding again, a fresh process each round: its CPU time is counted
+//   from its pipeline going to playing (its start-up, the plugin registry
+//   read by every new process, is no recording's work) to its end.
+// "soak ROUNDS SECONDS FOLDER" records ROUNDS times and prints the resident
+// memory after each recording. ZOOM and ANGLE (environment) turn and zoom
+// the picture before the first recording.
 #include <gst/gst.h>
 
 #include "FrameMemory.h"
@@ -33,6 +40,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace LOOP_WAIT;
 
@@ -184,57 +192,87 @@ QString launchElement(GstElement *element, QString *problem)
     return text;
 }
 
-// The element a source pad of this one feeds, or none.
-GstElement *downstream(GstElement *element)
+// A pad as a launch line names it: "element.pad", or "element." for a
+// request pad the line cannot ask for by its name: a source pad (a tee or an
+// output-selector numbers its pads itself, in the order the line is written)
+// or a name its template does not give (a funnel's); that one the line asks
+// for by its caps.
+QString launchPad(GstElement *element, GstPad *pad)
 {
-    GstElement *next = nullptr;
+    const QString name = QString::fromUtf8(GST_PAD_NAME(pad));
+    const QString text = QString::fromUtf8(GST_ELEMENT_NAME(element)) + QLatin1Char('.');
+    GstPadTemplate *padTemplate = GST_PAD_PAD_TEMPLATE(pad);
+    if (!padTemplate || GST_PAD_TEMPLATE_PRESENCE(padTemplate) != GST_PAD_REQUEST)
+        return text + name;
+    const QString pattern = QString::fromUtf8(GST_PAD_TEMPLATE_NAME_TEMPLATE(padTemplate));
+    const QString prefix = pattern.left(pattern.indexOf(QLatin1Char('%')));
+    bool numbered = false;
+    name.mid(prefix.size()).toUInt(&numbered);
+    return GST_PAD_IS_SINK(pad) && name.startsWith(prefix) && numbered ? text + name : text;
+}
+
+// The links from ELEMENT's source pads, each as "element.pad ! peer.pad".
+// An output-selector sends its pictures to the pad it was first asked for
+// until told otherwise: its active pad's link comes first, so the bare line's
+// pictures take the way dravik's take (round the GL stage, or through it).
+QStringList linksFrom(GstElement *element)
+{
+    QStringList links;
+    GstPad *active = nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "active-pad"))
+        g_object_get(element, "active-pad", &active, nullptr);
     GstIterator *pads = gst_element_iterate_src_pads(element);
     GValue item = G_VALUE_INIT;
-    while (!next && gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
-        GstPad *peer = gst_pad_get_peer(GST_PAD(g_value_get_object(&item)));
-        if (peer) {
-            next = gst_pad_get_parent_element(peer);
+    while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        GstPad *pad = GST_PAD(g_value_get_object(&item));
+        if (GstPad *peer = gst_pad_get_peer(pad)) {
+            if (GstElement *next = gst_pad_get_parent_element(peer)) {
+                const QString link = launchPad(element, pad) + QStringLiteral(" ! ") + launchPad(next, peer);
+                if (pad == active)
+                    links.prepend(link);
+                else
+                    links << link;
+                gst_object_unref(next);
+            }
             gst_object_unref(peer);
         }
         g_value_reset(&item);
     }
     g_value_unset(&item);
     gst_iterator_free(pads);
-    return next;
+    if (active)
+        gst_object_unref(active);
+    return links;
 }
 
 // The running recording line of dravik written back as a launch line, so that
 // the bare line is the same line (elements, queues, jitter buffer, overlays,
-// encoder) whatever dravik builds: each source followed downstream until it
-// meets an element already written, which it then names ("videomux.").
+// encoder) whatever dravik builds: every element, then every link by its
+// pads' names. Branches that carry nothing at the moment are written too: the
+// GL stage that an unturned picture goes round is built, set playing and
+// ready for a turn in dravik's line, and so in the bare one.
 QString describeLine(GstElement *pipeline, QString *problem)
 {
-    QStringList chains;
-    QSet<GstElement *> written;
-    GstIterator *sources = gst_bin_iterate_sources(GST_BIN(pipeline));
+    QStringList elements;
+    QStringList links;
+    GstIterator *children = gst_bin_iterate_sorted(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
-    while (problem->isEmpty() && gst_iterator_next(sources, &item) == GST_ITERATOR_OK) {
-        QStringList chain;
+    while (problem->isEmpty() && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
         GstElement *element = GST_ELEMENT(g_value_get_object(&item));
-        gst_object_ref(element);
-        while (element) {
-            if (written.contains(element)) {
-                chain << QString::fromUtf8(GST_ELEMENT_NAME(element)) + QLatin1Char('.');
-                gst_object_unref(element);
-                break;
-            }
-            written.insert(element);
-            chain << launchElement(element, problem);
-            GstElement *next = downstream(element);
-            gst_object_unref(element);
-            element = next;
-        }
-        chains << chain.join(QStringLiteral(" ! "));
+        // A bin of the line's own making would be written without its content.
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (GST_IS_BIN(element) && factory && !g_strcmp0(GST_OBJECT_NAME(factory), "bin"))
+            *problem = QStringLiteral("%1 is a bin").arg(QString::fromUtf8(GST_ELEMENT_NAME(element)));
+        else
+            elements.prepend(launchElement(element, problem));
+        // Sorted from the sinks up: written from the sources down, so that
+        // request pads are asked for in the order dravik's line asked.
+        links = linksFrom(element) + links;
         g_value_reset(&item);
     }
     g_value_unset(&item);
-    gst_iterator_free(sources);
-    return problem->isEmpty() ? chains.join(QLatin1Char(' ')) : QString();
+    gst_iterator_free(children);
+    return problem->isEmpty() ? (elements + links).join(QLatin1Char(' ')) : QString();
 }
 
 // Answers the decoder's allocation query before the GL stage's queue, as
@@ -278,16 +316,15 @@ bool waitBus(GstBus *bus, GstElement *source, GstMessageType types, GstState pla
     return false;
 }
 
-// "bare FILE SECONDS LINE", in a process of its own so that its CPU time is the
-// line's alone: the line that dravik ran, made as dravik makes it (the same
-// allocation answer, a GL context made before and shared, as dravik's live
-// picture holds one), timed over the same spans: from building it to its
-// pipeline playing (dravik: its status 6), SECONDS, then from its end of
-// stream to its file closed. Prints "start_ms stop_ms cpu_seconds".
-int bareLine(const QString &file, int seconds, const QString &description)
+// One round of the bare line, in the process of its own ("bare") so that its
+// CPU time is the line's alone: the line that dravik ran, made as dravik
+// makes it (the same allocation answer, a GL context made before and shared,
+// as dravik's live picture holds one), timed over the same spans: from
+// building it to its pipeline playing (dravik: its status 6), SECONDS, then
+// from its end of stream to its file closed. Prints "start_ms stop_ms
+// cpu_seconds".
+int bareLine(SharedGLDisplay &gl, const QString &file, int seconds, const QString &description)
 {
-    SharedGLDisplay gl;
-    gl.prepare();
     const double cpu0 = cpuSeconds();
     QElapsedTimer t;
     t.start();
@@ -295,6 +332,8 @@ int bareLine(const QString &file, int seconds, const QString &description)
     GstElement *line = gst_parse_launch(description.toUtf8().constData(), &error);
     if (!line || error) {
         fprintf(stderr, "bare line: %s\n", error ? error->message : "not built");
+        printf("-1 -1 0\n");
+        fflush(stdout);
         return 1;
     }
     gst_object_ref_sink(line);
@@ -338,32 +377,103 @@ int bareLine(const QString &file, int seconds, const QString &description)
     return playing && ended ? 0 : 1;
 }
 
-// The bare line in its own process, while dravik's live picture goes on
-// here; its frames and times, its CPU time per frame as it measured it.
-tFigures bareRound(const QString &file, int seconds, const QString &description)
+// "bare": rounds of the bare line, one a line "FILE<TAB>SECONDS<TAB>LINE" on
+// standard input, in one process: warm from its second round on, as dravik is.
+int bareRounds()
 {
-    QFile::remove(file);
-    QProcess line;
-    line.setProcessChannelMode(QProcess::SeparateChannels);
-    line.setStandardErrorFile(file + QStringLiteral(".log"));
-    line.start(QCoreApplication::applicationFilePath(),
-               { QStringLiteral("bare"), file, QString::number(seconds), description });
-    // dravik's events go on meanwhile.
-    if (!line.waitForStarted() || !waitFor([&] { return line.state() == QProcess::NotRunning; })) {
-        line.kill();
-        line.waitForFinished();
-        return {};
+    SharedGLDisplay gl;
+    gl.prepare();
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 1;
+    int status = 0;
+    for (QByteArray request = in.readLine(); !request.isEmpty(); request = in.readLine()) {
+        const QStringList parts = QString::fromUtf8(request.trimmed()).split(QLatin1Char('\t'));
+        status |= bareLine(gl, parts.value(0), parts.value(1).toInt(), parts.value(2));
     }
-    const QStringList out = QString::fromLatin1(line.readAllStandardOutput()).split(QLatin1Char(' '));
+    return status;
+}
+
+// Frames, length, gap and CPU per frame of a floor's file.
+tFigures fileFigures(const QString &file, double cpuSeconds)
+{
     tFigures figures;
-    figures.startMs = out.value(0).toLongLong();
-    figures.stopMs = out.value(1).toLongLong();
-    const double cpu = out.value(2).toDouble();
     figures.frames = frameCount(file);
     figures.gapMs = longestGapMs(file);
-    figures.cpuMsPerFrame = figures.frames ? 1000 * cpu / figures.frames : 0;
+    figures.cpuMsPerFrame = figures.frames ? 1000 * cpuSeconds / figures.frames : 0;
     figures.seconds = duration(file);
     return figures;
+}
+
+// The bare line's round in its process, while dravik's live picture goes on
+// here; its frames and times, its CPU time per frame as it measured it.
+tFigures bareRound(QProcess &floor, const QString &file, int seconds, const QString &description)
+{
+    QFile::remove(file);
+    floor.write(QStringLiteral("%1\t%2\t%3\n").arg(file).arg(seconds).arg(description).toUtf8());
+    // dravik's events go on meanwhile.
+    if (!waitFor([&] { return floor.canReadLine() || floor.state() == QProcess::NotRunning; }) || !floor.canReadLine())
+        return {};
+    const QStringList out = QString::fromLatin1(floor.readLine().trimmed()).split(QLatin1Char(' '));
+    tFigures figures = fileFigures(file, out.value(2).toDouble());
+    figures.startMs = out.value(0).toLongLong();
+    figures.stopMs = out.value(1).toLongLong();
+    return figures;
+}
+
+long ticksOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLong() + fields.value(12).toLong();
+}
+
+// The line a user would write for the same job, on the same stream for as
+// long: gst-launch-1.0 decodes, overlays a clock and encodes again into the
+// same container. Its CPU time from its pipeline's change to playing to its
+// end (what the process spent before is the start of any program).
+tFigures launchRound(const QString &file, int length)
+{
+    QFile::remove(file);
+    const QString line =
+            QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
+                           "! application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26 "
+                           "! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec ! clockoverlay ! jpegenc "
+                           "! matroskamux ! filesink location=%2")
+                    .arg(ValdPipelineBase::recorderVideoPort())
+                    .arg(file);
+    rusage before {};
+    getrusage(RUSAGE_CHILDREN, &before);
+    QProcess launch;
+    launch.setStandardErrorFile(file + QStringLiteral(".log"));
+    launch.start(QStringLiteral("gst-launch-1.0"), QStringList { QStringLiteral("-e") } + line.split(QLatin1Char(' ')));
+    long ticksAtPlaying = -1;
+    QByteArray said;
+    const bool playing = launch.waitForStarted() && waitFor([&] {
+        said += launch.readAllStandardOutput();
+        return said.contains("Setting pipeline to PLAYING") || launch.state() == QProcess::NotRunning;
+    }) && launch.state() == QProcess::Running;
+    if (playing)
+        ticksAtPlaying = ticksOf(launch.processId());
+    runFor(length * 1000);
+    ::kill(pid_t(launch.processId()), SIGINT);
+    if (!waitFor([&] {
+            launch.readAllStandardOutput();
+            return launch.state() == QProcess::NotRunning;
+        })) {
+        launch.kill();
+        launch.waitForFinished();
+        return {};
+    }
+    rusage after {};
+    getrusage(RUSAGE_CHILDREN, &after);
+    if (ticksAtPlaying < 0)
+        return {};
+    const double cpu = seconds(after) - seconds(before) - double(ticksAtPlaying) / sysconf(_SC_CLK_TCK);
+    return fileFigures(file, cpu);
 }
 
 }
@@ -377,7 +487,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("bare"))
-        return bareLine(args.value(2), args.value(3).toInt(), args.value(4));
+        return bareRounds();
     DravikMain main;
     main.init();
     VideoNamespace::VideoNodeList nodes;
@@ -390,6 +500,10 @@ int main(int argc, char **argv)
     const int seconds = args.value(3, QStringLiteral("5")).toInt();
     const QString folder = args.value(4);
     ValdPipeline *pipeline = main.videoPipeline();
+    if (qEnvironmentVariableIsSet("ZOOM"))
+        pipeline->processUpdateZoomLevel(qEnvironmentVariable("ZOOM").toDouble());
+    if (qEnvironmentVariableIsSet("ANGLE"))
+        pipeline->processUpdateRollAngle(qEnvironmentVariableIntValue("ANGLE"));
     QString created;
     QObject::connect(pipeline, &ValdPipelineBase::videoCreated, [&](const QString &file) { created = file; });
     Caller caller;
@@ -404,7 +518,15 @@ int main(int argc, char **argv)
         printf("recording rss_mb\n0 %.1f\n", rssMegabytes());
     else
         printf("round start_ms bare_start_ms stop_ms bare_stop_ms frames bare_frames frames_ratio cpu_ms_per_frame "
-               "bare_cpu_ms_per_frame cpu_ratio seconds bare_seconds gap_ms bare_gap_ms\n");
+               "bare_cpu_ms_per_frame cpu_ratio seconds bare_seconds gap_ms bare_gap_ms launch_frames "
+               "launch_frames_ratio launch_cpu_ms_per_frame launch_cpu_ratio\n");
+    // The bare line's process, started once: warm from its second round on.
+    QProcess floor;
+    floor.setStandardErrorFile(QStringLiteral("%1/bare.avi.log").arg(qEnvironmentVariable("VALD_SIM_ROOT")));
+    if (!soak) {
+        floor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("bare") });
+        floor.waitForStarted();
+    }
     for (int round = 1; round <= rounds; ++round) {
         const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
         created.clear();
@@ -460,14 +582,18 @@ int main(int argc, char **argv)
         const int gapMs = longestGapMs(path);
         const double length = duration(path);
         const double cpuMs = frames ? 1000 * recordingCpu / frames : 0.0;
-        const tFigures bare = bareRound(QStringLiteral("%1/bare.avi").arg(qEnvironmentVariable("VALD_SIM_ROOT")),
-                                        seconds, line);
-        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d\n", round, startMs, bare.startMs, stopMs,
-               bare.stopMs, frames,
-               bare.frames, bare.frames ? double(frames) / bare.frames : 0.0, cpuMs, bare.cpuMsPerFrame,
-               bare.cpuMsPerFrame > 0 ? cpuMs / bare.cpuMsPerFrame : 0.0, length, bare.seconds, gapMs, bare.gapMs);
+        const QString root = qEnvironmentVariable("VALD_SIM_ROOT");
+        const tFigures bare = bareRound(floor, root + QStringLiteral("/bare.avi"), seconds, line);
+        const tFigures launch = launchRound(root + QStringLiteral("/launch.avi"), seconds);
+        auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d %d %.2f %.1f %.2f\n", round, startMs,
+               bare.startMs, stopMs, bare.stopMs, frames, bare.frames, ratio(frames, bare.frames), cpuMs,
+               bare.cpuMsPerFrame, ratio(cpuMs, bare.cpuMsPerFrame), length, bare.seconds, gapMs, bare.gapMs,
+               launch.frames, ratio(frames, launch.frames), launch.cpuMsPerFrame, ratio(cpuMs, launch.cpuMsPerFrame));
         fflush(stdout);
     }
+    floor.closeWriteChannel();
+    floor.waitForFinished();
     return 0;
 }
 

@@ -4,20 +4,32 @@
 # the file, the longest gap between two consecutive frames' timestamps
 # (pictures lost) and the recording's CPU time per frame inside dravik (its
 # own threads beyond the live picture; its poller processes are not counted),
-# each round beside the floor: the same line, written back from dravik's
-# running recording pipeline (the same elements, queues, jitter buffer,
-# overlays and GL stage, glupisup included), run bare in a process of its own
-# on the same stream for as long, timed over the same spans (building the line
-# to its pipeline playing; its end of stream to the file closed) with its own
-# CPU time alone. Judged by the medians: frames at least 0.95 of the bare
-# line's (0.9 with LOAD=1), CPU per frame within 1.1 of it, the longest gap
-# within one frame interval (15 fps) of the bare line's, request to recording
-# under 0.5 s. Run under a display (Xvfb).
+# each round beside two floors that record the same stream for as long, one
+# after the other (recording.cpp):
+# - the user's line: gst-launch-1.0 decoding, overlaying a clock and encoding
+#   again, CPU time from its pipeline playing to its end;
+# - the bare line: dravik's own line written back from its running pipeline
+#   (the same elements, queues, jitter buffer, overlays and GL stage, the
+#   stage built and set playing even while the pictures go round it, as in
+#   dravik, and the pictures taking the same way), in one process for all
+#   rounds, warm as dravik is, over the same spans. dravik's figure is its
+#   process's CPU time over the span less its live picture's, measured before
+#   the first recording; the harness in its process waits without spinning.
+# Every ratio judged is the median of the rounds' own ratios (dravik against
+# the floor of the same round), printed with each round's; the medians of the
+# milliseconds beside are shown only. Goals: against the user's line frames
+# at least 0.9x and CPU per frame at most 1.5x; against the bare line frames
+# at least 0.95x (0.9 with LOAD=1), CPU per frame at most 1.1x, the longest
+# gap within one frame interval (15 fps) of the bare line's; request to
+# recording under 0.5 s (median and slowest round printed, the median judged).
+# Exits 1 when a goal is missed. Run under a display (Xvfb).
 #
 #   ROUNDS          recordings timed (default 3)
 #   RECORD_SECONDS  length of each recording (default 5)
 #   LOAD            1: a busy loop on every processor this script may use
 #                   (taskset) but the first
+#   ZOOM, ANGLE     turn or zoom the picture first (the goals hold for zoom 1
+#                   and angle 0: ANGLE=90 shows a miss)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -56,25 +68,39 @@ echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH
     || { echo "the harness failed:"; tail -20 "$work/harness.log"; }
 [ ! -s "$work/bare.avi.log" ] || { echo "the bare line said:"; tail -5 "$work/bare.avi.log"; }
 grep -m 1 '^the bare line:' "$work/harness.log" || true
-# The medians of the rounds: start bare_start stop bare_stop frames_ratio cpu bare_cpu cpu_ratio gap bare_gap.
-read -r start bare_start stop bare_stop frames cpu bare_cpu cpu_ratio gap bare_gap < <(awk '
-    function median(a, n,    i, j, t) {
-        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
-    /^[0-9]/ { n++; for (c = 2; c <= 15; c++) v[c, n] = $c }
-    END {
-        if (!n) { print "- - - - - - - - - -"; exit }
-        split("2 3 4 5 8 9 10 11 14 15", cols, " ")
-        for (k = 1; k <= 10; k++) { for (i = 1; i <= n; i++) a[i] = v[cols[k], i]; printf "%s ", median(a, n) }
-        print ""
-    }' "$work/rounds")
-echo "medians of $ROUNDS rounds, dravik against the bare line:"
-judge "request to recording" "$start ms (bare line, built to playing: $bare_start ms)" "under 500 ms" "$start" "<" 500
+[ ! -s "$work/launch.avi.log" ] || { echo "the user's line said:"; tail -5 "$work/launch.avi.log"; }
+# Per column: the median of the rounds, "-" when a round has no figure there
+# (a floor that failed is a goal not measured); "list" gives the rounds' own.
+column() {
+    awk -v c="$1" -v what="${2:-median}" '
+        function median(a, n,    i, j, t) {
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        /^[0-9]/ { n++; v = c == "gapdiff" ? $14 - $15 : $c; if (c == "gapdiff" && ($14 <= 0 || $15 <= 0)) bad = 1
+                   if (v + 0 <= 0 && c != "gapdiff") bad = 1; a[n] = v; list = list (n > 1 ? " " : "") v
+                   if (v + 0 > most) most = v + 0 }
+        END {
+            if (what == "list") { print list; exit }
+            if (!n || bad) { print "-"; exit }
+            if (what == "max") { print most; exit }
+            print median(a, n)
+        }' "$work/rounds"
+}
+start=$(column 2); start_max=$(column 2 max); bare_start=$(column 3); stop=$(column 4); bare_stop=$(column 5)
+echo "medians of $ROUNDS rounds; each ratio judged is the median of the rounds' ratios (listed in brackets)"
+judge "request to recording" "median $start ms, slowest $start_max ms (bare line, built to playing: $bare_start ms)" \
+    "under 500 ms" "$start" "<" 500
 echo "stop request to finished file: $stop ms (bare line, end of stream to closed file: $bare_stop ms), shown only"
-judge "frames" "${frames}x the bare line's" ">= ${frames_goal}x" "$frames" ">=" "$frames_goal"
-judge "CPU per frame" "$cpu ms, ${cpu_ratio}x the bare line's $bare_cpu ms" "<= 1.1x" "$cpu_ratio" "<=" 1.1
+echo "-- against the user's line (gst-launch-1.0: decode, clock overlay, encode)"
+judge "frames" "$(column 17)x the user's line's [$(column 17 list)]" ">= 0.9x" "$(column 17)" ">=" 0.9
+judge "CPU per frame" "$(column 19)x the user's line's [$(column 19 list)]; medians $(column 9) against $(column 18) ms" \
+    "<= 1.5x" "$(column 19)" "<=" 1.5
+echo "-- against the bare line (dravik's own line in a process of its own)"
+judge "frames" "$(column 8)x the bare line's [$(column 8 list)]" ">= ${frames_goal}x" "$(column 8)" ">=" "$frames_goal"
+judge "CPU per frame" "$(column 11)x the bare line's [$(column 11 list)]; medians $(column 9) against $(column 10) ms" \
+    "<= 1.1x" "$(column 11)" "<=" 1.1
 interval=$((1000 / 15))
-judge "longest gap between frames" "$gap ms, the bare line $bare_gap ms" "within $interval ms of the bare line's" \
-    "$(awk -v g="$gap" -v b="$bare_gap" 'BEGIN { if (g == "-" || b == "-") print "-"; else print g - b }')" "<=" "$interval"
+judge "longest gap between frames" "$(column gapdiff) ms over the bare line's [$(column gapdiff list)]; medians $(column 14) against $(column 15) ms" \
+    "within $interval ms of the bare line's" "$(column gapdiff)" "<=" "$interval"
 judged

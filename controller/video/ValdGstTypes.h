@@ -30,6 +30,10 @@ constexpr const char *AUDIO_CONVERT_NAME = "audio_conv";
 constexpr const char *AUDIO_RESAMPLE_NAME = "audio_resample";
 constexpr const char *UIU_NAME = "uiu";
 constexpr const char *UIU_QUEUE_NAME = "uiu_q";
+// The GL stage's way round: which of its two ways the pictures take, and where they meet.
+constexpr const char *UIU_SELECTOR_NAME = "uiu_way";
+constexpr const char *UIU_JOIN_NAME = "uiu_join";
+constexpr const char *UIU_CAPS_NAME = "uiu_caps";
 constexpr const char *PITCH_OVERLAY_NAME = "pitch";
 constexpr const char *UDP_QUEUE_NAME = "udpQueue";
 constexpr const char *UDPSINK_NAME = "udpsink";

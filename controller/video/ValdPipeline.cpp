@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 #include <malloc.h>
@@ -663,13 +664,95 @@ QString ValdPipeline::cameraLineHead() const
             .arg(recorderVideoPort());
 }
 
-// Turned and zoomed on the GPU as the current values say.
+// Turned and zoomed on the GPU as the current values say. A picture neither
+// turned nor zoomed goes round the GL stage: the upload, the stage's draw and
+// the download cost many times the rest of the line on a software renderer
+// (70 against 4 ms a 720p picture on llvmpipe), for a picture that comes out
+// as it went in. The selector's first way goes round; its second through.
+// What comes out of the stage is given the caps of what went in
+// (sameCapsBothWays), so the encoder and the muxer see one stream.
 QString ValdPipeline::rotationStage() const
 {
-    return QStringLiteral("glupload ! glcolorconvert ! glupisup name=uiu zoom=%1 zrot=%2 ! glcolorconvert ! gldownload "
-                          "! video/x-raw,format=I420 ! ")
+    return QStringLiteral("output-selector name=%3 %3. ! funnel name=%4 "
+                          "%3. ! glupload ! glcolorconvert ! glupisup name=uiu zoom=%1 zrot=%2 ! glcolorconvert "
+                          "! gldownload ! capsfilter name=%5 caps=video/x-raw,format=I420 ! %4. "
+                          "%4. ! video/x-raw,format=I420 ! ")
             .arg(QString::number(mZoom, 'g', 6))
-            .arg(mRollAngle);
+            .arg(mRollAngle)
+            .arg(QLatin1String(ValdGstTypes::UIU_SELECTOR_NAME), QLatin1String(ValdGstTypes::UIU_JOIN_NAME),
+                 QLatin1String(ValdGstTypes::UIU_CAPS_NAME));
+}
+
+namespace {
+
+// What the stage would not change: the zoom the stage itself takes as none
+// (the streaming server's 1.00001 included) and a whole number of turns.
+constexpr double NO_ZOOM_TOLERANCE = 0.0001;
+
+bool leavesPictureAsItIs(double zoom, int angle)
+{
+    return std::fabs(zoom - 1.0) < NO_ZOOM_TOLERANCE && angle % 360 == 0;
+}
+
+}
+
+// The recording's pictures take the GL stage while it has something to do,
+// and go round it otherwise; a turn or zoom during the recording switches
+// them at the next picture.
+void ValdPipeline::followTurnAndZoom()
+{
+    if (!mUiu)
+        return;
+    sameCapsBothWays();
+    g_signal_connect(mUiu, "notify::zoom", G_CALLBACK(sTurnOrZoomChanged), this);
+    g_signal_connect(mUiu, "notify::zrot", G_CALLBACK(sTurnOrZoomChanged), this);
+    sTurnOrZoomChanged(G_OBJECT(mUiu), nullptr, this);
+}
+
+// The GL stage writes its pictures in its own colour description (BT.709
+// for HD) unless told otherwise; the decoder's pictures are JPEG's (full
+// range BT.601). The muxer takes no change of caps within a file, so the
+// stage's output is held to the caps of its input, as they come.
+void ValdPipeline::sameCapsBothWays()
+{
+    GstElement *selector = findElement(mRecordPipeline, ValdGstTypes::UIU_SELECTOR_NAME);
+    GstElement *stageCaps = findElement(mRecordPipeline, ValdGstTypes::UIU_CAPS_NAME);
+    if (selector && stageCaps) {
+        GstPad *input = gst_element_get_static_pad(selector, ValdGstTypes::SINK_PAD);
+        gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+                          [](GstPad *, GstPadProbeInfo *info, gpointer capsFilter) {
+                              GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
+                              if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+                                  GstCaps *caps = nullptr;
+                                  gst_event_parse_caps(event, &caps);
+                                  g_object_set(capsFilter, ValdGstTypes::CAPS, caps, nullptr);
+                              }
+                              return GST_PAD_PROBE_OK;
+                          },
+                          gst_object_ref(stageCaps), gst_object_unref);
+        gst_object_unref(input);
+    }
+    if (selector)
+        gst_object_unref(selector);
+    if (stageCaps)
+        gst_object_unref(stageCaps);
+}
+
+void ValdPipeline::sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer data)
+{
+    auto *self = static_cast<ValdPipeline *>(data);
+    GstElement *selector = findElement(self->mRecordPipeline, ValdGstTypes::UIU_SELECTOR_NAME);
+    if (!selector)
+        return;
+    gdouble zoom = 1.0;
+    gint angle = 0;
+    g_object_get(stage, ValdGstTypes::ZOOM, &zoom, ValdGstTypes::Z_ROTATION, &angle, nullptr);
+    GstPad *way = gst_element_get_static_pad(selector, leavesPictureAsItIs(zoom, angle) ? "src_0" : "src_1");
+    if (way) {
+        g_object_set(selector, "active-pad", way, nullptr);
+        gst_object_unref(way);
+    }
+    gst_object_unref(selector);
 }
 
 QString ValdPipeline::clockStage(int ypad, int xpad)
@@ -786,6 +869,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
         keepDecoderOffGL();
         mGlDisplay.shareWith(mRecordPipeline);
         mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
+        followTurnAndZoom();
     }
     if (withPitch) {
         mPitchOverlay = findElement(mRecordPipeline, ValdGstTypes::PITCH_OVERLAY_NAME);
@@ -869,6 +953,8 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
         qCritical() << "unable to set the video pipline to the null state";
     if (mAudioSource)
         unlinkAudio(mRecordPipeline);
+    if (mUiu)
+        g_signal_handlers_disconnect_by_data(mUiu, this);
     for (GstElement **kept : { &mMux, &mUiu, &mPitchOverlay }) {
         if (*kept)
             gst_object_unref(*kept);

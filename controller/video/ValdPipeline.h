@@ -111,6 +111,9 @@ private:
     void launchRecording(const QString &description, bool withRotation, bool withPitch);
     void watchFirstPicture();
     void keepDecoderOffGL();
+    void followTurnAndZoom();
+    void sameCapsBothWays();
+    static void sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer data);
     void linkReelChain(bool din9, int payload, const char *encoding);
     QString cameraLineHead() const;
     QString reelLineHead() const;

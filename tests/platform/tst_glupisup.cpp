@@ -1,11 +1,11 @@
 #include <gst/app/gstappsink.h>
-#include <gst/base/gstbasetransform.h>
 #include <gst/gst.h>
 
 #include "ValdGst.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <cstdlib>
 
 // Our glupisup element: it rotates and zooms real GL video. Frames are
@@ -20,6 +20,7 @@ private slots:
     void transformsThePicture();
     void noZoomPassesThrough_data();
     void noZoomPassesThrough();
+    void switchesWhileRunning();
 
 private:
     struct tRgb {
@@ -33,9 +34,70 @@ private:
         QByteArray rgba;
         tRgb at(double x, double y) const;
     };
-    tFrame grab(double zoom, int zrot, bool *passedThrough = nullptr);
+    tFrame grab(double zoom, int zrot, bool *passedThrough = nullptr, QString *format = nullptr);
+    static tFrame frameOf(GstSample *sample);
     tFrame mReference;
 };
+
+namespace {
+
+// Which frames left the stage as the very buffers that came in.
+class StageWatch
+{
+public:
+    explicit StageWatch(GstElement *pipeline)
+    {
+        GstElement *uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
+        mSink = gst_element_get_static_pad(uiu, "sink");
+        mSrc = gst_element_get_static_pad(uiu, "src");
+        gst_object_unref(uiu);
+        mInProbe = gst_pad_add_probe(mSink, GST_PAD_PROBE_TYPE_BUFFER, onIn, this, nullptr);
+        mOutProbe = gst_pad_add_probe(mSrc, GST_PAD_PROBE_TYPE_BUFFER, onOut, this, nullptr);
+    }
+    // Also when a failed check leaves the pipeline running.
+    ~StageWatch()
+    {
+        gst_pad_remove_probe(mSink, mInProbe);
+        gst_pad_remove_probe(mSrc, mOutProbe);
+        gst_object_unref(mSink);
+        gst_object_unref(mSrc);
+    }
+    // The format the stage is given: what its neighbours negotiated with it.
+    QString format() const
+    {
+        GstCaps *caps = gst_pad_get_current_caps(mSink);
+        if (!caps)
+            return QString();
+        const QString name = QString::fromLatin1(gst_structure_get_string(gst_caps_get_structure(caps, 0), "format"));
+        gst_caps_unref(caps);
+        return name;
+    }
+    std::atomic<int> untouched { 0 };
+    std::atomic<int> drawn { 0 };
+
+private:
+    static GstPadProbeReturn onIn(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        static_cast<StageWatch *>(data)->mLastIn = GST_PAD_PROBE_INFO_BUFFER(info);
+        return GST_PAD_PROBE_OK;
+    }
+    static GstPadProbeReturn onOut(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        auto *self = static_cast<StageWatch *>(data);
+        if (GST_PAD_PROBE_INFO_BUFFER(info) == self->mLastIn.load())
+            ++self->untouched;
+        else
+            ++self->drawn;
+        return GST_PAD_PROBE_OK;
+    }
+    GstPad *mSink = nullptr;
+    GstPad *mSrc = nullptr;
+    gulong mInProbe = 0;
+    gulong mOutProbe = 0;
+    std::atomic<GstBuffer *> mLastIn { nullptr };
+};
+
+}
 
 TestGlUpiSup::tRgb TestGlUpiSup::tFrame::at(double x, double y) const
 {
@@ -54,36 +116,42 @@ void TestGlUpiSup::initTestCase()
     QCOMPARE(mReference.width, 320);
 }
 
-TestGlUpiSup::tFrame TestGlUpiSup::grab(double zoom, int zrot, bool *passedThrough)
+TestGlUpiSup::tFrame TestGlUpiSup::frameOf(GstSample *sample)
+{
+    tFrame frame;
+    GstStructure *caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
+    gst_structure_get_int(caps, "width", &frame.width);
+    gst_structure_get_int(caps, "height", &frame.height);
+    GstMapInfo map;
+    gst_buffer_map(gst_sample_get_buffer(sample), &map, GST_MAP_READ);
+    frame.rgba = QByteArray(reinterpret_cast<const char *>(map.data), int(map.size));
+    gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
+    return frame;
+}
+
+TestGlUpiSup::tFrame TestGlUpiSup::grab(double zoom, int zrot, bool *passedThrough, QString *format)
 {
     GstElement *pipeline = gst_parse_launch(
         "videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=320,height=240 ! glupload ! glcolorconvert "
-        "! glupisup name=uiu ! glcolorconvert ! gldownload ! videoconvert ! video/x-raw,format=RGBA "
+        "! glupisup name=uiu ! glcolorconvert ! gldownload ! video/x-raw,format=I420 ! videoconvert "
+        "! video/x-raw,format=RGBA "
         "! appsink name=sink", nullptr);
     GstElement *uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
     g_object_set(uiu, "zoom", zoom, "zrot", zrot, nullptr);
     gst_object_unref(uiu);
     GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    StageWatch watch(pipeline);
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND);
     tFrame frame;
     if (sample) {
-        GstStructure *caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
-        gst_structure_get_int(caps, "width", &frame.width);
-        gst_structure_get_int(caps, "height", &frame.height);
-        GstMapInfo map;
-        gst_buffer_map(gst_sample_get_buffer(sample), &map, GST_MAP_READ);
-        frame.rgba = QByteArray(reinterpret_cast<const char *>(map.data), int(map.size));
-        gst_buffer_unmap(gst_sample_get_buffer(sample), &map);
+        frame = frameOf(sample);
         gst_sample_unref(sample);
     }
-    if (passedThrough) {
-        GstElement *uiuBin = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
-        GstElement *transform = gst_bin_get_by_name(GST_BIN(uiuBin), "transform");
-        *passedThrough = gst_base_transform_is_passthrough(GST_BASE_TRANSFORM(transform));
-        gst_object_unref(transform);
-        gst_object_unref(uiuBin);
-    }
+    if (passedThrough)
+        *passedThrough = watch.untouched == 1 && watch.drawn == 0;
+    if (format)
+        *format = watch.format();
     gst_object_unref(sink);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
@@ -153,17 +221,70 @@ void TestGlUpiSup::noZoomPassesThrough_data()
     QTest::newRow("the server's zoom 1, turned") << 1.00001 << 90 << false;
 }
 
-// Nothing to draw: the frame goes through as it came, and is the same.
+// Nothing to draw: the frame leaves the stage as the very buffer that came,
+// in its own format (the colour converts beside the stage leave it alone),
+// and the picture is the same.
 void TestGlUpiSup::noZoomPassesThrough()
 {
     QFETCH(double, zoom);
     QFETCH(int, zrot);
     QFETCH(bool, passedThrough);
     bool passed = !passedThrough;
-    const tFrame frame = grab(zoom, zrot, &passed);
+    QString format;
+    const tFrame frame = grab(zoom, zrot, &passed, &format);
     QCOMPARE(passed, passedThrough);
+    QCOMPARE(format, passedThrough ? QStringLiteral("I420") : QStringLiteral("RGBA"));
     if (passedThrough)
         QCOMPARE(frame.rgba, mReference.rgba);
+    else
+        QVERIFY(frame.rgba != mReference.rgba);
+}
+
+// Turning and zooming a running stream, and back: the stage's neighbours
+// negotiate again each time, and the frames go through or around it.
+void TestGlUpiSup::switchesWhileRunning()
+{
+    GstElement *pipeline = gst_parse_launch(
+        "videotestsrc is-live=true ! video/x-raw,format=I420,width=320,height=240,framerate=30/1 ! glupload "
+        "! glcolorconvert ! glupisup name=uiu ! glcolorconvert ! gldownload ! video/x-raw,format=I420 ! videoconvert "
+        "! video/x-raw,format=RGBA ! appsink name=sink max-buffers=1 drop=true", nullptr);
+    QVERIFY(pipeline);
+    GstElement *uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    StageWatch watch(pipeline);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    struct tStep {
+        double zoom;
+        int zrot;
+        bool untouched;
+    };
+    const tStep steps[] = { { 1.0, 0, true }, { 1.00001, 180, false }, { 1.00001, 0, true },
+                            { 2.00001, 0, false }, { 1.00001, 360, true } };
+    for (const tStep &step : steps) {
+        g_object_set(uiu, "zoom", step.zoom, "zrot", step.zrot, nullptr);
+        const QString what = QStringLiteral("zoom %1 turned %2").arg(step.zoom).arg(step.zrot);
+        // Frames on their way when the setting changed may still show the old one.
+        bool seen = false;
+        for (int i = 0; i < 300 && !seen; ++i) {
+            const int untouched = watch.untouched, drawn = watch.drawn;
+            GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND);
+            QVERIFY2(sample, qPrintable(what + QStringLiteral(": no frame")));
+            const tFrame frame = frameOf(sample);
+            gst_sample_unref(sample);
+            const bool wentAround = watch.untouched > untouched && watch.drawn == drawn;
+            // The test picture's lower part changes from frame to frame.
+            const int bars = mReference.rgba.size() / 2;
+            const bool same = frame.rgba.left(bars) == mReference.rgba.left(bars);
+            seen = step.untouched ? wentAround && same : watch.drawn > drawn && !same;
+        }
+        QVERIFY2(seen, qPrintable(what));
+        QCOMPARE(watch.format(), step.untouched ? QStringLiteral("I420") : QStringLiteral("RGBA"));
+    }
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(sink);
+    gst_object_unref(uiu);
+    gst_object_unref(pipeline);
 }
 
 QTEST_GUILESS_MAIN(TestGlUpiSup)

@@ -208,6 +208,7 @@ private slots:
     void rtspStartStopBesideARecording();
     void rtspServerRequests();
     void overlaysFollowTheRequests();
+    void unturnedPictureGoesRoundTheGLStage();
     void branchStaysStoppedUntilRemoved();
     void frameCapture_data();
     void frameCapture();
@@ -473,6 +474,8 @@ void TestRecording::busyGLThreadLosesNoPictures()
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
+    // Turned, so that its pictures take the GL stage.
+    pipeline.processUpdateRollAngle(90);
     const QString file = STORAGE + "100VALDC/busygl.avi";
     QVERIFY(startRecording(pipeline, pipeline.reports, file));
     GstElement *line = pipeline.recordPipeline();
@@ -1052,6 +1055,67 @@ void TestRecording::overlaysFollowTheRequests()
     pipeline.processDbusRequest(14, QString());
     QTRY_VERIFY_WITH_TIMEOUT(reports.contains({ int(GST_STATE_IDLE_ABORTED) }), 30000);
     QFile::remove(hostPath(STORAGE + "100VALDC/overlay.avi"));
+}
+
+// Neither turned nor zoomed, the camera line's pictures go round the GL
+// stage (a draw that changes nothing costs most of the line); a turn or zoom
+// during the recording takes them through it, and back round when undone.
+void TestRecording::unturnedPictureGoesRoundTheGLStage()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    // The streaming server's "no zoom" counts as none.
+    pipeline.processUpdateZoomLevel(1.00001);
+    pipeline.processUpdateRollAngle(0);
+    QSignalSpy reports(&pipeline, &ValdPipelineBase::updateGstStatus);
+    const QString file = STORAGE + "100VALDC/round.avi";
+    QVERIFY(startRecording(pipeline, reports, file));
+
+    std::atomic<int> drawn { 0 }, recorded { 0 };
+    auto count = [](GstPad *, GstPadProbeInfo *, gpointer counter) {
+        ++*static_cast<std::atomic<int> *>(counter);
+        return GST_PAD_PROBE_OK;
+    };
+    GstElement *stage = gst_bin_get_by_name(GST_BIN(pipeline.recordPipeline()), "uiu");
+    QVERIFY(stage);
+    GstPad *stageOut = gst_element_get_static_pad(stage, "src");
+    gst_pad_add_probe(stageOut, GST_PAD_PROBE_TYPE_BUFFER, count, &drawn, nullptr);
+    GstPad *muxIn = pictureInputPeer(pipeline.recordPipeline());
+    QVERIFY(muxIn);
+    gst_pad_add_probe(muxIn, GST_PAD_PROBE_TYPE_BUFFER, count, &recorded, nullptr);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recorded >= 15, 30000);
+    QCOMPARE(drawn.load(), 0);
+
+    // Turned: drawn from the next picture on, and recorded as before.
+    pipeline.processUpdateRollAngle(90);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn >= 10, 30000);
+    const int recordedTurned = recorded;
+    QTRY_VERIFY_WITH_TIMEOUT(recorded >= recordedTurned + 10, 30000);
+
+    // Straight again, zoomed: still drawn.
+    pipeline.processUpdateRollAngle(360);
+    pipeline.processUpdateZoomLevel(1.5);
+    int drawnZoomed = drawn;
+    QTRY_VERIFY_WITH_TIMEOUT(drawn >= drawnZoomed + 10, 30000);
+
+    // Neither: round the stage again, the recording going on.
+    pipeline.processUpdateZoomLevel(1.0);
+    const int drawnBefore = drawn;
+    const int recordedBefore = recorded;
+    QTRY_VERIFY_WITH_TIMEOUT(recorded >= recordedBefore + 15, 30000);
+    QVERIFY2(drawn <= drawnBefore + 2, qPrintable(QStringLiteral("%1 more drawn").arg(drawn - drawnBefore)));
+
+    gst_object_unref(muxIn);
+    gst_object_unref(stageOut);
+    gst_object_unref(stage);
+    QVERIFY(pipeline.stopRecording());
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY(media.decodesToEnd);
+    QFile::remove(hostPath(file));
 }
 
 // A branch being taken out of the running pipeline: a state change of the

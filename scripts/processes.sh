@@ -134,6 +134,8 @@ signal_groups() { # signal, then the programs
         kill "-$sig" -- "-$g" 2>/dev/null || true
     done
 }
+# The clock a stop's ten seconds are counted by, in REPLY.
+stop_clock() { REPLY=$SECONDS; }
 # SIGTERM to the given programs and what they left, last first; what still
 # runs after ten seconds gets SIGKILL, and is named. Their keepers go last.
 # When nothing is left (a program that ended alone), nothing is signalled.
@@ -142,8 +144,9 @@ end_groups() {
     members_of "$@"
     [ "${#LEFT[@]}" -eq 0 ] || signal_groups TERM "$@"
     # By the clock: on a busy machine each look takes a while.
-    local until=$((SECONDS + 10))
-    while [ "${#LEFT[@]}" -gt 0 ] && [ "$SECONDS" -lt "$until" ]; do
+    stop_clock
+    local until=$((REPLY + 10))
+    while [ "${#LEFT[@]}" -gt 0 ] && stop_clock && [ "$REPLY" -lt "$until" ]; do
         sleep 0.1
         members_of "$@"
         # A group made since the last look gets its SIGTERM too.

@@ -20,9 +20,13 @@ gone() { # pid: no such process, or one that ended and waits to be collected
     s=${s##*) }
     [ "${s%% *}" = Z ]
 }
-hit() { # pid: gone, or a signal pending (the kill has been made, the end may not yet be seen)
-    local l
+hit() { # pid: gone, exiting, or a signal pending (a kill made shows at once, its end may come later)
+    local l s
     gone "$1" && return 0
+    s=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    s=${s##*) }
+    set -- "$1" $s
+    (( $8 & 4 )) && return 0   # PF_EXITING
     while read -r l; do
         case "$l" in SigPnd:*|ShdPnd:*) [ "${l##*[: 	]}" = 0000000000000000 ] || return 0 ;; esac
     done <"/proc/$1/status"
@@ -112,6 +116,8 @@ void TestRunProcesses::stopsOnlyWhatItStarted_data()
                "      [ $q = $p ] && break; kill -KILL $q; wait $q\n"
                "  done\n"
                "  echo $q >stranger; wait ) &\n"
+               // The stop's clock stands still until the newcomer is there.
+               "stop_clock() { REPLY=$SECONDS; [ -s stranger ] || REPLY=0; }\n"
                "sleep 0.5; end_groups $p $s\n"
                "q=$(cat stranger); [ \"$q\" = $p ] || { echo \"no reuse: $q\"; exit 1; }\n"
                "report $q $s; kill -KILL $q\n"

@@ -20,11 +20,26 @@ gone() { # pid: no such process, or one that ended and waits to be collected
     s=${s##*) }
     [ "${s%% *}" = Z ]
 }
-report() { # pid...: KEPT or GONE for each, once the signals had their time
+hit() { # pid: gone, exiting, or a signal pending (a kill made shows at once, its end may come later)
+    local l s
+    gone "$1" && return 0
+    s=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    s=${s##*) }
+    set -- "$1" $s
+    (( $8 & 4 )) && return 0   # PF_EXITING
+    while read -r l; do
+        case "$l" in SigPnd:*|ShdPnd:*) [ "${l##*[: 	]}" = 0000000000000000 ] || return 0 ;; esac
+    done <"/proc/$1/status"
+    return 1
+}
+report() { # pid...: KEPT or GONE for each, after the stop returned
+    # A kill is made before the stop returns: one not hit by then is kept,
+    # and one hit is waited for until it is gone.
     local p i
     for p; do
-        for i in $(seq 100); do gone "$p" && break; sleep 0.1; done
-        if gone "$p"; then echo "GONE"; else echo "KEPT"; fi
+        if ! hit "$p"; then echo "KEPT"; continue; fi
+        for i in $(seq 600); do gone "$p" && break; sleep 0.1; done
+        if gone "$p"; then echo "GONE"; else echo "HIT BUT KEPT"; fi
     done
 }
 # The next process started gets pid $1. Start times count in clock ticks:
@@ -49,6 +64,9 @@ private slots:
     void stopsOnlyWhatItStarted();
     void restartsAreLimitedByRate_data();
     void restartsAreLimitedByRate();
+    void endIsSaidInOneLine_data();
+    void endIsSaidInOneLine();
+    void rebootRestartsTheUnitsPrograms();
 
 private:
     QByteArray runInNamespace(const QString &script);
@@ -98,6 +116,8 @@ void TestRunProcesses::stopsOnlyWhatItStarted_data()
                "      [ $q = $p ] && break; kill -KILL $q; wait $q\n"
                "  done\n"
                "  echo $q >stranger; wait ) &\n"
+               // The stop's clock stands still until the newcomer is there.
+               "stop_clock() { REPLY=$SECONDS; [ -s stranger ] || REPLY=0; }\n"
                "sleep 0.5; end_groups $p $s\n"
                "q=$(cat stranger); [ \"$q\" = $p ] || { echo \"no reuse: $q\"; exit 1; }\n"
                "report $q $s; kill -KILL $q\n"
@@ -179,7 +199,7 @@ void TestRunProcesses::restartsAreLimitedByRate()
     QFETCH(QString, settings);
     QFETCH(QByteArray, expected);
     const QString script = QStringLiteral(
-            "run_clock() { cat clock; }; echo 0 >clock; : >runs\n"
+            "run_clock() { read -r REPLY <clock; }; echo 0 >clock; : >runs\n"
             "start flaky env STEP=%1 sh -c 'echo run >>runs; [ $(wc -l <runs) -ge 12 ] && exec sleep 300\n"
             "    echo $(( $(cat clock) + STEP )) >clock; echo failed; exit 3' >/dev/null\n"
             "launch watcher sh -c 'while [ $(wc -l <runs) -lt 12 ]; do sleep 0.1; done'\n"
@@ -191,6 +211,70 @@ void TestRunProcesses::restartsAreLimitedByRate()
     QCOMPARE(output, expected);
 }
 
+// What ended is said in one line of the supervision's own, with the pid and
+// the signal or exit status; the shell's own notice of a killed child (with
+// its internal command line) is not printed.
+void TestRunProcesses::endIsSaidInOneLine_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("killed") << "kill -KILL $p"
+                            << QByteArray("prog (pid P1) was killed by SIGKILL; restarted it as pid P2 (restart 1 of 5 within 60 s)\n");
+    QTest::newRow("killed by SIGSEGV") << "kill -SEGV $p"
+                            << QByteArray("prog (pid P1) was killed by SIGSEGV; restarted it as pid P2 (restart 1 of 5 within 60 s)\n");
+    QTest::newRow("gave up") << "echo 3 >exit"
+                             << QByteArray("prog (pid P1) ended with exit status 3: \"giving up\"; restarted it as pid P2 (restart 1 of 5 within 60 s)\n");
+}
+
+void TestRunProcesses::endIsSaidInOneLine()
+{
+    QFETCH(QString, end);
+    QFETCH(QByteArray, expected);
+    // The program notes its pid and waits; the watcher ends its first run,
+    // waits for the second, and ends the supervision.
+    const QString script = QStringLiteral(
+            "start prog sh -c 'echo $$ >>runs; while [ ! -s exit ]; do sleep 0.1; done; echo giving up; "
+            "rm -f exit; exit 3' >/dev/null\n"
+            "launch watcher sh -c 'until [ -s runs ]; do sleep 0.1; done; p=$(head -n 1 runs); %1\n"
+            "    until [ $(wc -l <runs) -ge 2 ]; do sleep 0.1; done'\n"
+            "supervise >said 2>notices; end_groups \"${pids[@]}\" 2>>notices\n"
+            "p1=$(sed -n 1p runs) p2=$(sed -n 2p runs)\n"
+            "grep '^said: prog' said | sed -e 's/^said: //' -e \"s/(pid $p1)/(pid P1)/\" -e \"s/as pid $p2 /as pid P2 /\"\n"
+            "cat notices\n")
+            .arg(end);
+    QCOMPARE(runInNamespace(script), expected);
+}
+
+// The simulated unit's "reboot" (the stand-in) asks the supervision, through
+// its FIFO, to do what a reboot does to the unit's programs: each stopped
+// with what it started, what is held only in memory forgotten, and each
+// started again fresh, with no restart counted. A program that is not the
+// unit's goes on. With no supervision listening, "reboot" only records.
+void TestRunProcesses::rebootRestartsTheUnitsPrograms()
+{
+    const QString script = QStringLiteral(
+            "mkdir -p bin run tmp; ln -s \"$STANDIN\" bin/reboot; : >tmp/volatile\n"
+            "VALD_SIM_ROOT=$PWD VALD_STANDIN_LOG=$PWD/standin.log bin/reboot; [ ! -e run/requests ] && echo NOTHING MADE\n"
+            "requests=$PWD/run/requests; mkfifo run/requests\n"
+            "forget_volatile() { rm -f tmp/volatile; }\n"
+            "start first sh -c 'echo $$ >>first; sleep 300 & wait' >/dev/null\n"
+            "start second sh -c 'echo $$ >>second; exec sleep 300' >/dev/null\n"
+            "start cloud sh -c 'echo $$ >>cloud; exec sleep 300' >/dev/null; outside[cloud]=1\n"
+            "launch watcher sh -c 'until [ -s first ] && [ -s second ] && [ -s cloud ]; do sleep 0.1; done\n"
+            "    VALD_SIM_ROOT=$PWD VALD_STANDIN_LOG=$PWD/standin.log bin/reboot || echo FAILED\n"
+            "    until [ $(wc -l <first) -ge 2 ] && [ $(wc -l <second) -ge 2 ]; do sleep 0.1; done'\n"
+            "supervise >said; end_groups \"${pids[@]}\"\n"
+            "echo \"runs: $(wc -l <first) $(wc -l <second) $(wc -l <cloud)\"\n"
+            "report $(head -n 1 first) $(head -n 1 second) $(head -n 1 cloud)\n"
+            "[ -e tmp/volatile ] && echo 'tmp kept' || echo 'tmp forgotten'\n"
+            "grep -c 'restarted it' said; grep -c 'at the reboot' said; grep -c '^---- restarted .* at a reboot' first.log\n"
+            "cat standin.log\n");
+    // The first runs are gone by the reboot (GONE), and by the stop at the
+    // end (the cloud's first and only run): "report" tells them after it.
+    QCOMPARE(runInNamespace(script), QByteArray("NOTHING MADE\nruns: 2 2 1\nGONE\nGONE\nGONE\ntmp forgotten\n0\n2\n1\n"
+                                                "reboot\nreboot\n"));
+}
+
 QByteArray TestRunProcesses::runInNamespace(const QString &script)
 {
     QTemporaryDir dir;
@@ -200,6 +284,7 @@ QByteArray TestRunProcesses::runInNamespace(const QString &script)
     run.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PROCESSES"), QStringLiteral(VALD_SOURCE_DIR "/scripts/processes.sh"));
+    env.insert(QStringLiteral("STANDIN"), QStringLiteral(VALD_SOURCE_DIR "/platform/sim/bin/standin"));
     env.remove(QStringLiteral("VALD_RUN_MAX_RESTARTS"));
     env.remove(QStringLiteral("VALD_RUN_RESTART_WINDOW"));
     run.setProcessEnvironment(env);

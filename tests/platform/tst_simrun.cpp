@@ -126,6 +126,7 @@ private slots:
     void recordingOverDBusPlaysForItsLength();
     void endedProgramIsStartedAgain();
     void killedControllerComesBackWhole();
+    void rebootStartsTheUnitAgain();
     void interruptStopsEverything();
 
 public slots:
@@ -200,8 +201,8 @@ void TestSimRun::cleanupTestCase()
 
 qint64 TestSimRun::pidOf(const QString &name) const
 {
-    // The last start of it: "started NAME (pid N)" or "restarted it as pid N".
-    const QRegularExpression started(QStringLiteral("(?:started %1 \\(pid |%1 ended.*restarted it as pid )(\\d+)")
+    // The last start of it: "started NAME (pid N)" or "NAME (pid M) ... restarted it as pid N".
+    const QRegularExpression started(QStringLiteral("(?:started %1 \\(pid |%1 \\(pid \\d+\\) .*restarted it as pid )(\\d+)")
                                              .arg(QRegularExpression::escape(name)));
     qint64 pid = -1;
     QRegularExpressionMatchIterator it = started.globalMatch(QString::fromUtf8(mOutput));
@@ -298,7 +299,7 @@ void TestSimRun::endedProgramIsStartedAgain()
     const qint64 cloud = pidOf(QStringLiteral("testcloud"));
     QVERIFY(::kill(pid_t(cloud), SIGKILL) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("testcloud")) != cloud, 60000);
-    QVERIFY(mOutput.contains("testcloud ended (exit status 137); restarted it"));
+    QVERIFY(mOutput.contains("testcloud (pid " + QByteArray::number(cloud) + ") was killed by SIGKILL; restarted it"));
     QTRY_VERIFY_WITH_TIMEOUT(!livingGroups().contains(cloud), 30000);
 
     // And dravik, back on the bus.
@@ -307,8 +308,11 @@ void TestSimRun::endedProgramIsStartedAgain()
     QTRY_VERIFY_WITH_TIMEOUT(pidOf(QStringLiteral("dravik")) != dravik, 60000);
     // The new one holds the name, not something the old one left.
     QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), pidOf(QStringLiteral("dravik")), 60000);
-    QVERIFY(runLog().contains("dravik ended (exit status 137); restarted it as pid"));
+    QVERIFY(runLog().contains("dravik (pid " + QByteArray::number(dravik) + ") was killed by SIGKILL; restarted it as pid"));
     QVERIFY(mRun.state() == QProcess::Running);
+    // What ended is said in one line of scripts/run's own, not in the
+    // shell's notice with its internal command line.
+    QVERIFY2(!mOutput.contains("Killed"), mOutput.constData());
 }
 
 QByteArray TestSimRun::runLog() const
@@ -349,11 +353,60 @@ void TestSimRun::killedControllerComesBackWhole()
     const QByteArray log = runLog().mid(logStart);
     // Each left it at its first SIGTERM, and each restart registered.
     QVERIFY2(!log.contains("still there after SIGTERM"), log.constData());
-    QVERIFY2(log.count("dravik ended (exit status 137); restarted it as pid") == KILLS, log.constData());
-    QVERIFY2(log.count("dravik ended (exit status ") == KILLS, log.constData());
+    const auto count = [&log](const char *pattern) {
+        int n = 0;
+        for (auto it = QRegularExpression(QLatin1String(pattern)).globalMatch(QString::fromUtf8(log)); it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    QVERIFY2(count("dravik \\(pid \\d+\\) was killed by SIGKILL; restarted it as pid") == KILLS, log.constData());
+    QVERIFY2(count("dravik \\(pid \\d+\\) (was killed|ended)") == KILLS, log.constData());
+    QVERIFY2(!mOutput.contains("Killed"), mOutput.constData());
     std::sort(backMs.begin(), backMs.end());
     qInfo("%d kills, %d of them while a child was starting; back on the bus in %lld ms (median), %lld ms (longest)",
           KILLS, duringStart, backMs.at(KILLS / 2), backMs.last());
+}
+
+// The unit's reboot (asked over the bus, as after an update) stops every
+// program of the unit and starts it fresh; what lives only in memory (/tmp)
+// goes, the card stays, and the world's test cloud goes on.
+void TestSimRun::rebootStartsTheUnitAgain()
+{
+    const QStringList unit { "mosquitto", "dravik", "dbus-services", "lumaris", "hesvik", "pomelux" };
+    QMap<QString, qint64> before;
+    for (const QString &name : unit)
+        before[name] = pidOf(name);
+    const qint64 cloud = pidOf(QStringLiteral("testcloud"));
+    QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), before.value(QStringLiteral("dravik")), 60000);
+    const QString card = mRoot.filePath(QStringLiteral("mnt/sdcard/kept-over-reboot"));
+    const QString memory = mRoot.filePath(QStringLiteral("tmp/lost-at-reboot"));
+    for (const QString &path : { card, memory }) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
+    dravik.call(QDBus::NoBlock, QStringLiteral("requestSystemReboot"));
+    const auto allNew = [&] {
+        for (const QString &name : unit)
+            if (pidOf(name) == before.value(name))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allNew(), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(servicePid(SERVICE), pidOf(QStringLiteral("dravik")), 60000);
+    // Nothing of the programs before the reboot is left.
+    for (const QString &name : unit)
+        QTRY_VERIFY_WITH_TIMEOUT(!livingSessions().contains(before.value(name)), 30000);
+    QCOMPARE(pidOf(QStringLiteral("testcloud")), cloud);
+    QVERIFY(::kill(pid_t(cloud), 0) == 0);
+    QVERIFY(QFile::exists(card));
+    QVERIFY(!QFile::exists(memory));
+    QFile::remove(card);
+    const QByteArray log = runLog();
+    QVERIFY2(log.contains("reboot: stopping the unit's programs"), log.constData());
+    // No restart counted: the rate limit starts afresh.
+    QVERIFY2(!log.mid(log.lastIndexOf("reboot: stopping")).contains("restarted it as pid"), log.constData());
+    QVERIFY(mRun.state() == QProcess::Running);
 }
 
 void TestSimRun::interruptStopsEverything()

@@ -310,13 +310,14 @@ bool compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumari
     std::fflush(stdout);
     const double addedMs = median(added);
     const bool measured = enoughPairs(added.size(), LATENCY_ROUNDS);
+    // One frame at 30 fps.
     const double limit = atMost(FRAME_MS);
     const std::string figure = measured
         ? benchText("%+.1f ms (%.2f frames), median of %zu paired rounds' differences", addedMs, addedMs / FRAME_MS,
                     added.size())
         : benchText("not measured: %zu of %d rounds paired", added.size(), LATENCY_ROUNDS);
     return printGoal("lumaris added latency over the minimal server without the stage", figure,
-                     benchText("< %.1f ms, one frame at 30 fps", limit).c_str(), measured && addedMs < limit);
+                     benchText("< %.1f ms", limit).c_str(), measured && addedMs < limit);
 }
 
 QString lumarisLine(int rtpPort)

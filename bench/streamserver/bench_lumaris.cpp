@@ -7,7 +7,8 @@
 // and with two clients, at least 0.95x its frames per second, and under one
 // frame (30 fps) of added latency. Turned and zoomed, against the minimal
 // server running the same line with the stage turned and zoomed alike: CPU
-// per frame at most 1.2x. A figure from too few paired rounds is not
+// per frame at most 1.2x (frame rates shown: on two processors neither
+// server keeps up, and their rates follow the machine's load). A figure from too few paired rounds is not
 // measured, and a miss. VALD_BENCH_TIGHTEN=N makes every goal N times
 // stricter (a run that must fail). Exits 1 on a missed goal.
 //
@@ -151,8 +152,9 @@ void printRow(const char *name, int clients, const std::vector<double> &cpu, con
 
 // Each server's median CPU per frame and frames per second with `clients`
 // viewers; judged: the median of the rounds' ratios of lumaris to the
-// minimal server, and the ratio of the median frame rates.
-bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, double cpuGoal)
+// minimal server, and, where both can keep up, the ratio of the median frame
+// rates (run flat out, their rates follow what else the processors run).
+bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, double cpuGoal, bool judgeRate)
 {
     const tServer *servers[2] = { &lumaris, &minimal };
     std::vector<double> cpu[2], fps[2], ratios;
@@ -187,11 +189,13 @@ bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, 
     const double fpsRatio = median(fps[1]) > 0 ? median(fps[0]) / median(fps[1]) : 0;
     const double fpsLimit = atLeast(FPS_GOAL);
     const std::string rate = benchText("%s frames per second, %d client(s)", lumaris.name, clients);
-    met = printGoal(rate.c_str(),
-                    benchText("%.1f against %.1f, ratio of the medians %.2fx", median(fps[0]), median(fps[1]), fpsRatio),
-                    benchText(">= %.2fx", fpsLimit).c_str(), fpsRatio >= fpsLimit)
-            && met;
-    return met;
+    const std::string rates =
+        benchText("%.1f against %.1f, ratio of the medians %.2fx", median(fps[0]), median(fps[1]), fpsRatio);
+    if (!judgeRate) {
+        std::printf("%s: %s (shown, not judged: both run flat out)\n", rate.c_str(), rates.c_str());
+        return met;
+    }
+    return printGoal(rate.c_str(), rates, benchText(">= %.2fx", fpsLimit).c_str(), fpsRatio >= fpsLimit) && met;
 }
 
 bool callLumaris(const char *method, const QVariant &argument)
@@ -212,7 +216,7 @@ bool compareTurned(const tServer &lumaris, const tServer &minimal)
     std::printf("zoom %.0f, turned %d degrees:\n", TURNED_ZOOM, TURNED_ANGLE);
     tServer turned = lumaris;
     turned.name = "lumaris turned";
-    const bool met = comparePaired(turned, minimal, 1, TURNED_CPU_GOAL);
+    const bool met = comparePaired(turned, minimal, 1, TURNED_CPU_GOAL, false);
     callLumaris("requestUpdateZoom", 1.0);
     callLumaris("requestUpdateUiuAngle", 0);
     return met;
@@ -397,7 +401,7 @@ int main(int argc, char **argv)
     std::printf("%-16s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
     bool met = true;
     for (int clients = 1; clients <= 2; ++clients)
-        met = comparePaired(lumarisServer, plainServer, clients, IDLE_CPU_GOAL) && met;
+        met = comparePaired(lumarisServer, plainServer, clients, IDLE_CPU_GOAL, true) && met;
 
     // As an RTSP client sees it.
     const QByteArray rtspSource = "rtspsrc latency=0 protocols=tcp location=";

@@ -1,36 +1,41 @@
-// Streaming-server benchmark: CPU per served frame of lumaris with one and two
-// clients, against a minimal gst-rtsp-server serving the same launch line, and
-// the latency that lumaris adds between its RTP input and an RTSP client.
-// Both are measured in pairs (the two servers back to back, or watching the
-// same change at once), so that a busy machine weighs on both alike.
-// Goals: CPU per frame within 1.1x of the minimal server's with one and with
-// two clients (one shared media), at least 0.95x its frames per second, and
-// at most half a frame (30 fps) of added latency. What zoom, turn and overlays
-// cost (the lumaris+ row) is shown beside: the minimal server does none of it.
+// Streaming-server benchmark: lumaris beside the server a user would write
+// (minimal_rtsp_server: gst-rtsp-server around the same launch line), on the
+// same picture, each figure measured in pairs (the two servers back to back,
+// or watching the same change at once) so that a busy machine weighs on both
+// alike. Goals, at zoom 1 and angle 0 against the minimal server running the
+// line without the turn-and-zoom stage: CPU per frame at most 1.5x with one
+// and with two clients, at least 0.95x its frames per second, and under one
+// frame (30 fps) of added latency. Turned and zoomed, against the minimal
+// server running the same line with the stage turned and zoomed alike: CPU
+// per frame at most 1.2x (frame rates shown: on two processors neither
+// server keeps up, and their rates follow the machine's load). A figure from too few paired rounds is not
+// measured, and a miss. VALD_BENCH_TIGHTEN=N makes every goal N times
+// stricter (a run that must fail). Exits 1 on a missed goal.
 //
-//   xvfb-run -a build/bench/streamserver/bench_lumaris
+//   taskset -c 0,1 xvfb-run -a build/bench/streamserver/bench_lumaris
 #include <gst/app/gstappsink.h>
-#include <gst/rtsp-server/rtsp-server.h>
+#include <gst/gst.h>
 
 #include "../BenchGoal.h"
 #include "RTSPServer.h"
 #include "RtspViewer.h"
 #include "ServerConfig.h"
+#include "SysEnv.h"
 #include "TestBroker.h"
 #include "TestBus.h"
-#include "ValdGst.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QTcpSocket>
-#include <QHostAddress>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -41,10 +46,17 @@ namespace {
 constexpr int WARM_UP_MS = 2000;
 constexpr int MEASURE_MS = 5000;
 // The machine is shared: each round measures both servers back to back (the
-// first of them alternating), and the ratio of the pair is what counts.
+// first of them alternating), and the median of the rounds' ratios is judged.
 constexpr int CPU_ROUNDS = 5;
 constexpr int LATENCY_ROUNDS = 15;
+// A figure paired in fewer rounds than this share is not measured.
+constexpr double MIN_PAIRED_SHARE = 0.8;
 constexpr double FRAME_MS = 1000.0 / 30;
+constexpr double IDLE_CPU_GOAL = 1.5;
+constexpr double TURNED_CPU_GOAL = 1.2;
+constexpr double FPS_GOAL = 0.95;
+constexpr double TURNED_ZOOM = 2.0;
+constexpr int TURNED_ANGLE = 90;
 
 double median(std::vector<double> values)
 {
@@ -55,24 +67,26 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-// The minimal server: the same launch line at /vald, nothing else.
-int serveMinimal(int port)
+// How many times stricter than the goals the run judges (1: the goals).
+double tightening()
 {
-    GMainLoop *loop = g_main_loop_new(nullptr, FALSE);
-    GstRTSPServer *server = gst_rtsp_server_new();
-    gst_rtsp_server_set_address(server, "127.0.0.1");
-    gst_rtsp_server_set_service(server, QByteArray::number(port));
-    GstRTSPMountPoints *mounts = gst_rtsp_server_get_mount_points(server);
-    GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
-    RTSPServer unused;
-    ServerConfig config(unused);
-    gst_rtsp_media_factory_set_launch(factory, config.launchLine().toUtf8().constData());
-    gst_rtsp_media_factory_set_shared(factory, TRUE);
-    gst_rtsp_mount_points_add_factory(mounts, "/vald", factory);
-    g_object_unref(mounts);
-    gst_rtsp_server_attach(server, nullptr);
-    g_main_loop_run(loop);
-    return 0;
+    static const double factor = std::max(1.0, SysEnv::setting("BENCH_TIGHTEN", QStringLiteral("1")).toDouble());
+    return factor;
+}
+
+double atMost(double limit)
+{
+    return limit / tightening();
+}
+
+double atLeast(double limit)
+{
+    return limit * tightening();
+}
+
+bool enoughPairs(size_t paired, int rounds)
+{
+    return paired >= size_t(std::ceil(rounds * MIN_PAIRED_SHARE));
 }
 
 double cpuMs(qint64 pid)
@@ -133,13 +147,14 @@ struct tServer {
 
 void printRow(const char *name, int clients, const std::vector<double> &cpu, const std::vector<double> &fps)
 {
-    std::printf("%-10s %8d %16.2f %12.1f\n", name, clients, median(cpu), median(fps));
+    std::printf("%-16s %8d %16.2f %12.1f\n", name, clients, median(cpu), median(fps));
 }
 
 // Each server's median CPU per frame and frames per second with `clients`
-// viewers, and the median of the rounds' ratios of lumaris to the minimal
-// server; judged against the goals unless only shown.
-bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, bool judged = true)
+// viewers; judged: the median of the rounds' ratios of lumaris to the
+// minimal server, and, where both can keep up, the ratio of the median frame
+// rates (run flat out, their rates follow what else the processors run).
+bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, double cpuGoal, bool judgeRate)
 {
     const tServer *servers[2] = { &lumaris, &minimal };
     std::vector<double> cpu[2], fps[2], ratios;
@@ -159,22 +174,28 @@ bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, 
     }
     printRow(lumaris.name, clients, cpu[0], fps[0]);
     printRow(minimal.name, clients, cpu[1], fps[1]);
-    std::printf("%-10s %8d %16.2f   (median of %zu paired rounds, from %.2f to %.2f)\n", "ratio", clients,
-                median(ratios), ratios.size(), ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end()),
-                ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end()));
     std::fflush(stdout);
-    if (!judged)
-        return true;
+
     const double ratio = median(ratios);
+    const bool measured = enoughPairs(ratios.size(), CPU_ROUNDS);
+    const double limit = atMost(cpuGoal);
+    const std::string what = benchText("%s CPU per frame over %s, %d client(s)", lumaris.name, minimal.name, clients);
+    const std::string figure = measured
+        ? benchText("%.2fx, median of %zu paired rounds' ratios (from %.2f to %.2f)", ratio, ratios.size(),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()))
+        : benchText("not measured: %zu of %d rounds paired", ratios.size(), CPU_ROUNDS);
+    bool met = printGoal(what.c_str(), figure, benchText("<= %.2fx", limit).c_str(), measured && ratio <= limit);
+
     const double fpsRatio = median(fps[1]) > 0 ? median(fps[0]) / median(fps[1]) : 0;
-    const std::string what = benchText("%s CPU per frame, %d client(s)", lumaris.name, clients);
-    bool met = printGoal(what.c_str(), benchText("%.2fx the minimal server's", ratio), "<= 1.1x",
-                         !ratios.empty() && ratio <= 1.1);
+    const double fpsLimit = atLeast(FPS_GOAL);
     const std::string rate = benchText("%s frames per second, %d client(s)", lumaris.name, clients);
-    met = printGoal(rate.c_str(), benchText("%.1f, %.2fx the minimal server's", median(fps[0]), fpsRatio), ">= 0.95x",
-                    fpsRatio >= 0.95)
-            && met;
-    return met;
+    const std::string rates =
+        benchText("%.1f against %.1f, ratio of the medians %.2fx", median(fps[0]), median(fps[1]), fpsRatio);
+    if (!judgeRate) {
+        std::printf("%s: %s (shown, not judged: both run flat out)\n", rate.c_str(), rates.c_str());
+        return met;
+    }
+    return printGoal(rate.c_str(), rates, benchText(">= %.2fx", fpsLimit).c_str(), fpsRatio >= fpsLimit) && met;
 }
 
 bool callLumaris(const char *method, const QVariant &argument)
@@ -185,24 +206,20 @@ bool callLumaris(const char *method, const QVariant &argument)
     return QDBusConnection::systemBus().call(call).type() == QDBusMessage::ReplyMessage;
 }
 
-// What lumaris's own settings cost over the plain line: a zoomed and turned
-// picture is drawn again in GL, the time stamp and angle text are blended in.
-void compareSettings(const tServer &lumaris, const tServer &minimal)
+// lumaris turned and zoomed as the minimal server's line with the stage is.
+bool compareTurned(const tServer &lumaris, const tServer &minimal)
 {
-    const bool set = callLumaris("requestUpdateZoom", 2.0) && callLumaris("requestUpdateUiuAngle", 90)
-        && callLumaris("requestUpdateTextOverlay", QStringLiteral("90"))
-        && callLumaris("requestUpdateTimeStampEnabled", true);
-    if (!set) {
-        std::printf("lumaris refused a setting: no row with zoom, angle and time stamp\n");
-        return;
+    if (!callLumaris("requestUpdateZoom", TURNED_ZOOM) || !callLumaris("requestUpdateUiuAngle", TURNED_ANGLE)) {
+        return printGoal("lumaris CPU per frame turned and zoomed", "not measured: lumaris refused the setting",
+                         "measured", false);
     }
-    std::printf("lumaris zoomed 2x, turned 90 degrees, angle text and time stamp on:\n");
-    tServer zoomed = lumaris;
-    zoomed.name = "lumaris+";
-    comparePaired(zoomed, minimal, 1, false);
+    std::printf("zoom %.0f, turned %d degrees:\n", TURNED_ZOOM, TURNED_ANGLE);
+    tServer turned = lumaris;
+    turned.name = "lumaris turned";
+    const bool met = comparePaired(turned, minimal, 1, TURNED_CPU_GOAL, false);
     callLumaris("requestUpdateZoom", 1.0);
     callLumaris("requestUpdateUiuAngle", 0);
-    callLumaris("requestUpdateTimeStampEnabled", false);
+    return met;
 }
 
 // A client that reports when the centre of its picture turns light or dark.
@@ -272,7 +289,8 @@ std::vector<double> latencyRound(GstElement *source, const std::vector<LumaWatch
 }
 
 // The three clients watch the same change at once: straight from the RTP
-// port, through lumaris and through the minimal server.
+// port, through lumaris and through the minimal server. Judged: the median
+// of the rounds' differences between lumaris and the minimal server.
 bool compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumaris, LumaWatcher &minimal)
 {
     QThread::msleep(WARM_UP_MS);
@@ -289,92 +307,122 @@ bool compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumari
             added.push_back(l[1] - l[2]);
         QThread::msleep(300);
     }
-    const double addedMs = median(added);
-    std::printf("latency, medians of %d rounds: straight from the RTP port %.1f ms, through the minimal server %.1f ms, "
-                "through lumaris %.1f ms\n",
-                LATENCY_ROUNDS, median(straight), median(throughMinimal), median(throughLumaris));
-    std::printf("lumaris over the minimal server, paired in %zu rounds: %.1f ms (%.2f frames at 30 fps)\n",
-                added.size(), addedMs, addedMs / FRAME_MS);
+    std::printf("latency, medians of the rounds seen (%zu, %zu, %zu of %d): straight from the RTP port %.1f ms, "
+                "through the minimal server %.1f ms, through lumaris %.1f ms\n",
+                straight.size(), throughMinimal.size(), throughLumaris.size(), LATENCY_ROUNDS, median(straight),
+                median(throughMinimal), median(throughLumaris));
     std::fflush(stdout);
-    return printGoal("lumaris added latency", benchText("%+.1f ms over the minimal server", addedMs),
-                     "<= half a frame at 30 fps", !added.empty() && addedMs <= FRAME_MS / 2);
+    const double addedMs = median(added);
+    const bool measured = enoughPairs(added.size(), LATENCY_ROUNDS);
+    // One frame at 30 fps.
+    const double limit = atMost(FRAME_MS);
+    const std::string figure = measured
+        ? benchText("%+.1f ms (%.2f frames), median of %zu paired rounds' differences", addedMs, addedMs / FRAME_MS,
+                    added.size())
+        : benchText("not measured: %zu of %d rounds paired", added.size(), LATENCY_ROUNDS);
+    return printGoal("lumaris added latency over the minimal server without the stage", figure,
+                     benchText("< %.1f ms", limit).c_str(), measured && addedMs < limit);
 }
+
+QString lumarisLine(int rtpPort)
+{
+    qputenv("VALD_LUMARIS_RTP_PORT", QByteArray::number(rtpPort));
+    RTSPServer unused;
+    return ServerConfig(unused).launchLine();
+}
+
+// The stage named in lumaris's line, as it is written there.
+const QString STAGE = QStringLiteral(" ! glupisup name=uiu");
 
 }
 
 int main(int argc, char **argv)
 {
     gst_init(&argc, &argv);
-    ValdGst::registerElements();
     QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--serve") == 0)
-        return serveMinimal(atoi(argv[2]));
 
     TestBus bus;
     if (!bus.start()) {
         std::fprintf(stderr, "no private bus\n");
         return 1;
     }
-    const int lumarisRtp = TestBroker::freeUdpPort(), minimalRtp = TestBroker::freeUdpPort(),
-              directRtp = TestBroker::freeUdpPort();
-    const int lumarisPort = TestBroker::freePort();
-    const int minimalPort = TestBroker::freePort();
+    const int lumarisRtp = TestBroker::freeUdpPort(), plainRtp = TestBroker::freeUdpPort(),
+              turnedRtp = TestBroker::freeUdpPort(), directRtp = TestBroker::freeUdpPort();
+    const int lumarisPort = TestBroker::freePort(), plainPort = TestBroker::freePort(),
+              turnedPort = TestBroker::freePort();
 
-    // One picture, sent alike to both servers and straight to the latency baseline.
-    const QByteArray senderLine = "videotestsrc name=src is-live=true pattern=black ! video/x-raw,format=I420,"
-        "width=1280,height=720,framerate=30/1 ! jpegenc ! rtpjpegpay pt=26 ! tee name=t "
-        "t. ! queue ! udpsink host=127.0.0.1 port=" + QByteArray::number(lumarisRtp)
-        + " t. ! queue ! udpsink host=127.0.0.1 port=" + QByteArray::number(minimalRtp)
-        + " t. ! queue ! udpsink host=127.0.0.1 port=" + QByteArray::number(directRtp);
+    // The minimal servers' lines: lumaris's own, with the stage left out, and
+    // with the stage turned and zoomed as lumaris will be.
+    QString plainLine = lumarisLine(plainRtp);
+    QString turnedLine = lumarisLine(turnedRtp);
+    if (!plainLine.contains(STAGE)) {
+        std::fprintf(stderr, "lumaris's line has no turn-and-zoom stage (no GL here?): %s\n", qPrintable(plainLine));
+        return 1;
+    }
+    plainLine.remove(STAGE);
+    turnedLine.replace(STAGE, STAGE + QStringLiteral(" zoom=%1 zrot=%2").arg(TURNED_ZOOM + 0.00001).arg(TURNED_ANGLE));
+
+    // One picture, sent alike to every server and straight to the latency baseline.
+    QByteArray senderLine = "videotestsrc name=src is-live=true pattern=black ! video/x-raw,format=I420,"
+        "width=1280,height=720,framerate=30/1 ! jpegenc ! rtpjpegpay pt=26 ! tee name=t";
+    for (int port : { lumarisRtp, plainRtp, turnedRtp, directRtp })
+        senderLine += " t. ! queue ! udpsink host=127.0.0.1 port=" + QByteArray::number(port);
     GstElement *sender = gst_parse_launch(senderLine.constData(), nullptr);
     GstElement *source = gst_bin_get_by_name(GST_BIN(sender), "src");
     gst_element_set_state(sender, GST_STATE_PLAYING);
 
-    QProcess lumaris, minimal;
+    QProcess lumaris, plain, turned;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VALD_RTSP_PORT"), QString::number(lumarisPort));
     env.insert(QStringLiteral("VALD_RTSP_ADDRESS"), QStringLiteral("127.0.0.1"));
     env.insert(QStringLiteral("VALD_LUMARIS_RTP_PORT"), QString::number(lumarisRtp));
     lumaris.setProcessEnvironment(env);
-    lumaris.setStandardOutputFile(QProcess::nullDevice());
-    lumaris.setStandardErrorFile(QProcess::nullDevice());
+    for (QProcess *server : { &lumaris, &plain, &turned }) {
+        server->setStandardOutputFile(QProcess::nullDevice());
+        server->setStandardErrorFile(QProcess::nullDevice());
+    }
     lumaris.start(QStringLiteral(LUMARIS_BIN), QStringList());
-    env.insert(QStringLiteral("VALD_LUMARIS_RTP_PORT"), QString::number(minimalRtp));
-    minimal.setProcessEnvironment(env);
-    minimal.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--serve"), QString::number(minimalPort) });
-    if (!waitForPort(lumarisPort) || !waitForPort(minimalPort)) {
+    plain.start(QStringLiteral(MINIMAL_BIN), { QString::number(plainPort), plainLine });
+    turned.start(QStringLiteral(MINIMAL_BIN), { QString::number(turnedPort), turnedLine });
+    if (!waitForPort(lumarisPort) || !waitForPort(plainPort) || !waitForPort(turnedPort)) {
         std::fprintf(stderr, "a server did not come up\n");
         return 1;
     }
 
-    const QString lumarisUrl = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(lumarisPort);
-    const QString minimalUrl = QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(minimalPort);
-    const tServer lumarisServer { "lumaris", lumaris.processId(), lumarisUrl };
-    const tServer minimalServer { "minimal", minimal.processId(), minimalUrl };
-    std::printf("1280x720 at 30 fps, GL %s\n", ValdGst::glAvailable() ? "on" : "off");
-    std::printf("%-10s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
+    const auto url = [](int port) { return QStringLiteral("rtsp://127.0.0.1:%1/vald").arg(port); };
+    const tServer lumarisServer { "lumaris", lumaris.processId(), url(lumarisPort) };
+    const tServer plainServer { "minimal", plain.processId(), url(plainPort) };
+    const tServer turnedServer { "minimal turned", turned.processId(), url(turnedPort) };
+    std::printf("1280x720 at 30 fps, JPEG quality 80 in every server\n");
+    std::printf("minimal:        %s\n", qPrintable(plainLine));
+    std::printf("minimal turned: %s\n", qPrintable(turnedLine));
+    if (tightening() > 1)
+        std::printf("every goal %.1f times stricter (VALD_BENCH_TIGHTEN)\n", tightening());
+    std::printf("%-16s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
     bool met = true;
     for (int clients = 1; clients <= 2; ++clients)
-        met = comparePaired(lumarisServer, minimalServer, clients) && met;
+        met = comparePaired(lumarisServer, plainServer, clients, IDLE_CPU_GOAL, true) && met;
 
-    // As an RTSP client sees it: the launch line's own work (decode, GL,
-    // overlays, encode) is in both servers.
+    // As an RTSP client sees it.
     const QByteArray rtspSource = "rtspsrc latency=0 protocols=tcp location=";
     {
         LumaWatcher direct("udpsrc port=" + QByteArray::number(directRtp) + " address=127.0.0.1 caps=\"application/x-rtp,"
                            "media=video,clock-rate=90000,encoding-name=JPEG,payload=26\"");
-        LumaWatcher throughLumaris(rtspSource + lumarisUrl.toLatin1());
-        LumaWatcher throughMinimal(rtspSource + minimalUrl.toLatin1());
+        LumaWatcher throughLumaris(rtspSource + lumarisServer.url.toLatin1());
+        LumaWatcher throughMinimal(rtspSource + plainServer.url.toLatin1());
         met = compareLatency(source, direct, throughLumaris, throughMinimal) && met;
     }
-    compareSettings(lumarisServer, minimalServer);
+    met = compareTurned(lumarisServer, turnedServer) && met;
 
     lumaris.terminate();
-    minimal.kill();
     lumaris.waitForFinished(5000);
-    minimal.waitForFinished(5000);
+    for (QProcess *server : { &plain, &turned }) {
+        server->kill();
+        server->waitForFinished(5000);
+    }
     gst_element_set_state(sender, GST_STATE_NULL);
     gst_object_unref(source);
     gst_object_unref(sender);
+    std::printf("%s\n", met ? "all goals met" : "a goal was missed");
     return met ? 0 : 1;
 }

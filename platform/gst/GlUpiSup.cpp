@@ -68,7 +68,9 @@ GstPad *transformPad(ValdGlUpiSup *self, const char *name)
 GstCaps *idleCaps(ValdGlUpiSup *self, GstPad *pad, GstPad *otherSide, const char *transformPadName,
                   GstCaps *filter)
 {
-    GstCaps *template_ = gst_pad_get_pad_template_caps(pad);
+    // The stage's own pad templates (its ghost pads have none).
+    GstPadTemplate *padTemplate = gst_element_class_get_pad_template(GST_ELEMENT_GET_CLASS(self), GST_PAD_NAME(pad));
+    GstCaps *template_ = padTemplate ? gst_pad_template_get_caps(padTemplate) : gst_caps_new_any();
     GstCaps *passing = gst_pad_peer_query_caps(otherSide, filter);
     GstCaps *caps = gst_caps_intersect_full(passing, template_, GST_CAPS_INTERSECT_FIRST);
     gst_caps_unref(passing);

@@ -16,6 +16,7 @@
 // the LED answered within GOAL_LED_MS (1000 ms) meanwhile; under load every
 // request answered or refused, none lost. Exits 1 when a goal is missed.
 #include "../BenchGoal.h"
+#include "../ProcessCpu.h"
 #include "MqttTestClient.h"
 #include "TestBroker.h"
 #include "TestBus.h"
@@ -37,20 +38,6 @@
 namespace {
 
 const int WAIT_MSEC = 120000;
-
-// CPU time of the process, all its threads, ended ones too, in ms.
-double cpuMs(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    // After the command's name, which may hold spaces: utime and stime are
-    // the 12th and 13th fields.
-    const QByteArray stat = f.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    static const double msPerTick = 1000.0 / sysconf(_SC_CLK_TCK);
-    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) * msPerTick;
-}
 
 qint64 statusKiB(qint64 pid, const char *field)
 {
@@ -200,7 +187,7 @@ int load(int clients, int requests)
     int answered = 0, refused = 0;
     double lastMs = 0;
     QElapsedTimer clock;
-    const double cpu0 = cpuMs(unit.pid());
+    const double cpu0 = processCpuMs(unit.pid());
     double cpuAtLast = cpu0;
     auto count = [&](const QString &topic, const QByteArray &payload) {
         if (topic.startsWith(QLatin1String("files/")))
@@ -210,7 +197,7 @@ int load(int clients, int requests)
         else
             return;
         lastMs = clock.nsecsElapsed() / 1e6;
-        cpuAtLast = cpuMs(unit.pid());
+        cpuAtLast = processCpuMs(unit.pid());
     };
     const QMetaObject::Connection counting = QObject::connect(&observer->client(), &ValdMqttClient::received, count);
     clock.start();

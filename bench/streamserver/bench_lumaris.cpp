@@ -17,6 +17,7 @@
 #include <gst/gst.h>
 
 #include "../BenchGoal.h"
+#include "../ProcessCpu.h"
 #include "RTSPServer.h"
 #include "RtspViewer.h"
 #include "ServerConfig.h"
@@ -89,17 +90,6 @@ bool enoughPairs(size_t paired, int rounds)
     return paired >= size_t(std::ceil(rounds * MIN_PAIRED_SHARE));
 }
 
-double cpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();   // utime, stime
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
 bool waitForPort(int port)
 {
     for (int i = 0; i < 200; ++i) {
@@ -125,10 +115,10 @@ tServed cpuPerFrame(qint64 pid, const QString &url, int clients)
         viewers.back()->start(url);
     }
     QThread::msleep(WARM_UP_MS);
-    const double cpu0 = cpuMs(pid);
+    const double cpu0 = processCpuMs(pid);
     const int frames0 = viewers.front()->frames();
     QThread::msleep(MEASURE_MS);
-    const double cpu1 = cpuMs(pid);
+    const double cpu1 = processCpuMs(pid);
     const int frames1 = viewers.front()->frames();
     viewers.clear();
     QThread::msleep(1000);

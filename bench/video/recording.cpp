@@ -23,6 +23,7 @@
 #include "ValdGst.h"
 #include "ValdPipeline.h"
 #include "LoopWait.h"
+#include "../ProcessCpu.h"
 #include "SharedGLDisplay.h"
 #include "ValdGstTypes.h"
 
@@ -421,16 +422,6 @@ tFigures bareRound(QProcess &floor, const QString &file, int seconds, const QStr
     return figures;
 }
 
-long ticksOf(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLong() + fields.value(12).toLong();
-}
-
 // The line a user would write for the same job, on the same stream for as
 // long: gst-launch-1.0 decodes, overlays a clock and encodes again into the
 // same container. Its CPU time from its pipeline's change to playing to its
@@ -450,14 +441,14 @@ tFigures launchRound(const QString &file, int length)
     QProcess launch;
     launch.setStandardErrorFile(file + QStringLiteral(".log"));
     launch.start(QStringLiteral("gst-launch-1.0"), QStringList { QStringLiteral("-e") } + line.split(QLatin1Char(' ')));
-    long ticksAtPlaying = -1;
+    double msAtPlaying = -1;
     QByteArray said;
     const bool playing = launch.waitForStarted() && waitFor([&] {
         said += launch.readAllStandardOutput();
         return said.contains("Setting pipeline to PLAYING") || launch.state() == QProcess::NotRunning;
     }) && launch.state() == QProcess::Running;
     if (playing)
-        ticksAtPlaying = ticksOf(launch.processId());
+        msAtPlaying = processCpuMs(launch.processId());
     runFor(length * 1000);
     ::kill(pid_t(launch.processId()), SIGINT);
     if (!waitFor([&] {
@@ -470,9 +461,9 @@ tFigures launchRound(const QString &file, int length)
     }
     rusage after {};
     getrusage(RUSAGE_CHILDREN, &after);
-    if (ticksAtPlaying < 0)
+    if (msAtPlaying < 0)
         return {};
-    const double cpu = seconds(after) - seconds(before) - double(ticksAtPlaying) / sysconf(_SC_CLK_TCK);
+    const double cpu = seconds(after) - seconds(before) - msAtPlaying / 1000.0;
     return fileFigures(file, cpu);
 }
 

@@ -405,7 +405,8 @@ void TestSimRun::rebootStartsTheUnitAgain()
     const QByteArray log = runLog();
     QVERIFY2(log.contains("reboot: stopping the unit's programs"), log.constData());
     // No restart counted: the rate limit starts afresh.
-    QVERIFY2(!log.mid(log.lastIndexOf("reboot: stopping")).contains("restarted it as pid"), log.constData());
+    const QByteArray sinceReboot = log.mid(log.lastIndexOf("reboot: stopping"));
+    QVERIFY2(!sinceReboot.contains("restarted it as pid"), sinceReboot.constData());
     QVERIFY(mRun.state() == QProcess::Running);
 }
 

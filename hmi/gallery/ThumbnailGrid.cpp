@@ -204,12 +204,18 @@ void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
 {
     start = mThumbOffset = pageStart(start, mFileList.size(), THUMBS_PER_PAGE);
     const int n = std::min(static_cast<int>(mFileList.size()) - start, THUMBS_PER_PAGE);
-    deleteThumbnails(false);
-    for (int i = start; i < start + n; ++i) {
-        const QFileInfo &file = mFileList.at(i);
+    // The page's tiles are kept and given the new entries: making QML items
+    // costs about as much as decoding the pictures. Only a shorter page frees some.
+    for (int slot = mThumbnails.size() - 1; slot >= n; --slot)
+        deleteThumbnail(slot, false);
+    for (int slot = 0; slot < n; ++slot) {
+        const QFileInfo &file = mFileList.at(start + slot);
         const auto type = Fyldex::isRecordingThumb(file) ? MEDIA_THUMB::VIDEO : MEDIA_THUMB::IMAGE;
-        addThumbnail(THUMB_BUTTON_BASE + i - start, type, file.absoluteFilePath(),
-                     FYLDEX_REPORT::creationTime(file).toString(QStringLiteral("dd.MM.yyyy")));
+        const QString date = FYLDEX_REPORT::creationTime(file).toString(QStringLiteral("dd.MM.yyyy"));
+        if (slot < mThumbnails.size())
+            mThumbnails.at(slot)->setData(THUMB_BUTTON_BASE + slot, type, file.absoluteFilePath(), date);
+        else
+            addThumbnail(THUMB_BUTTON_BASE + slot, type, file.absoluteFilePath(), date);
     }
     layOutPage();
     updatePagingButtons();

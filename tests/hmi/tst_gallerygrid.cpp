@@ -42,6 +42,7 @@ private slots:
     void galleryOrderAndTypes();
     void paging_data();
     void paging();
+    void pageTurnKeepsTilesAndDropsOldPictures();
     void albumPageAfterGalleryPage();
     void noPagePastTheEnd_data();
     void noPagePastTheEnd();
@@ -72,7 +73,8 @@ private:
     QStringList pageNames() const;
     void tapTile(int slot) { QMetaObject::invokeMethod(mGrid->thumbnails().at(slot)->qmlObject(), "buttonClick", Q_ARG(int, 512 + slot)); }
     void tapAlbum(int row) { QMetaObject::invokeMethod(mGrid->albumRows().at(row)->qmlObject(), "buttonClick", Q_ARG(int, 256 + row)); }
-    void fillCamera(int count);
+    // The newest page's pictures in newest, the others dark green.
+    void fillCamera(int count, const QColor &newest = Qt::darkGreen);
 
     QScopedPointer<TestSim> mSim;
     QScopedPointer<QQuickView> mView;
@@ -118,13 +120,13 @@ QStringList TestGalleryGrid::pageNames() const
     return names;
 }
 
-void TestGalleryGrid::fillCamera(int count)
+void TestGalleryGrid::fillCamera(int count, const QColor &newest)
 {
     QDir(dcim()).removeRecursively();
     QDir().mkpath(dcim(QStringLiteral("100MORV")));
     for (int i = 1; i <= count; ++i) {
         QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
+        image.fill(i > count - THUMBS_PER_PAGE ? newest : QColor(Qt::darkGreen));
         const QString file = dcim(QStringLiteral("100MORV/DCF_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
         QVERIFY(image.save(file));
         QFile f(file);
@@ -291,6 +293,31 @@ void TestGalleryGrid::paging()
     QCOMPARE(mGrid->thumbOffset(), 0);
     mGrid->pageUp(false);
     QCOMPARE(mGrid->thumbOffset(), 0);
+}
+
+// A page turn gives the page's tiles the next entries; a tile never shows the
+// picture of the page before while its new one is still being decoded.
+void TestGalleryGrid::pageTurnKeepsTilesAndDropsOldPictures()
+{
+    fillCamera(2 * THUMBS_PER_PAGE, Qt::red);
+    mGrid->setGridType(THUMBNAILS, nullptr);
+    const QVector<MediaThumbnail *> tiles = mGrid->thumbnails();
+    auto *item = qobject_cast<QQuickItem *>(tiles.at(4)->qmlObject());
+    QTRY_VERIFY(item->width() > 50 && item->y() > 100);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 3)).toPoint();
+    const auto shown = [&] { return mView->grabWindow().pixelColor(centre); };
+    const auto red = [](const QColor &c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    const auto green = [](const QColor &c) { return c.red() < 60 && c.green() > 80 && c.blue() < 60; };
+    QTRY_VERIFY_WITH_TIMEOUT(red(shown()), 5000);
+    mGrid->pageDown(false);
+    QCOMPARE(mGrid->thumbnails(), tiles);
+    QCOMPARE(pageNames().first(), QStringLiteral("DCF_0006.jpg"));
+    QCOMPARE(tiles.at(4)->id(), THUMB_BUTTON_BASE + 4);
+    QVERIFY(!red(shown()));
+    QTRY_VERIFY_WITH_TIMEOUT(green(shown()), 5000);
+    mGrid->pageUp(false);
+    QVERIFY(!green(shown()));
+    QTRY_VERIFY_WITH_TIMEOUT(red(shown()), 5000);
 }
 
 // Page 2 of the gallery, then an album of two: the album's only page shows.

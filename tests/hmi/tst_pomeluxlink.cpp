@@ -76,13 +76,24 @@ void TestPomeluxLink::rtspViewerDimsTheBacklight()
     pomelux.setProcessChannelMode(QProcess::MergedChannels);
     pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
     QVERIFY(pomelux.waitForStarted());
+    // The simulated file is rewritten in place, so a read can fall between
+    // its truncation and its write: a level once read counts as reached.
+    QByteArray wanted;
+    bool reached = false;
+    const auto reachedLevel = [&] { return reached = reached || sim.readFile(backlight) == wanted; };
+    const auto awaitLevel = [&](const QByteArray &level) {
+        wanted = level;
+        reached = false;
+        return QTest::qWaitFor(reachedLevel, 20000);
+    };
     // Started: the stored 100 % is on the backlight.
-    QTRY_VERIFY_WITH_TIMEOUT(!controller.calls().isEmpty() && sim.readFile(backlight) == "255", 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.calls().isEmpty(), 20000);
+    QVERIFY(awaitLevel("255"));
     for (int round = 0; round < 2; ++round) {
         QVERIFY(controller.emitSignal(QStringLiteral("rtspClientStatus"), { true }));
-        QTRY_COMPARE_WITH_TIMEOUT(sim.readFile(backlight), QByteArray("102"), 20000);
+        QVERIFY2(awaitLevel("102"), sim.readFile(backlight).constData());
         QVERIFY(controller.emitSignal(QStringLiteral("rtspClientStatus"), { false }));
-        QTRY_COMPARE_WITH_TIMEOUT(sim.readFile(backlight), QByteArray("255"), 20000);
+        QVERIFY2(awaitLevel("255"), sim.readFile(backlight).constData());
     }
     HmiTest::stopProcess(pomelux);
     const QString log = QString::fromLocal8Bit(pomelux.readAll());

@@ -665,10 +665,10 @@ QString ValdPipeline::cameraLineHead() const
 }
 
 // Turned and zoomed on the GPU as the current values say. A picture neither
-// turned nor zoomed goes round the GL stage: the upload, the stage's draw and
-// the download cost many times the rest of the line on a software renderer
-// (70 against 4 ms a 720p picture on llvmpipe), for a picture that comes out
-// as it went in. The selector's first way goes round; its second through.
+// turned nor zoomed goes round the GL stage: even with the stage passing
+// the picture through, the upload, the conversions and the download add a
+// quarter to the line on a software renderer (5.3 against 4.2 ms a 720p
+// picture on llvmpipe), for a picture that comes out as it went in. The selector's first way goes round; its second through.
 // What comes out of the stage is given the caps of what went in
 // (sameCapsBothWays), so the encoder and the muxer see one stream.
 QString ValdPipeline::rotationStage() const

@@ -1,4 +1,5 @@
 #include "Fyldex.h"
+#include "NameTally.h"
 #include "TransferFile.h"
 #include "FyldexReport.h"
 
@@ -13,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 #include <cmath>
 
@@ -642,12 +644,51 @@ QFileInfoList Fyldex::getDirectoryContents(eStorageType storage, eDIRECTORY_FILT
     return getDirectoryContents(storage, QStringList(), filter);
 }
 
-QFileInfoList Fyldex::getImageList(eStorageType storage, bool withThumbnails, eDIRECTORY_FILTER filter)
+// The image list's passes in their order: JPEG photos (and the recordings'
+// pictures) of every folder, then the PNG pictures of every folder.
+QList<QStringList> Fyldex::imagePasses(bool withThumbnails)
 {
     QStringList jpeg { JPEG_FILE_EXT_FILTER };
     if (withThumbnails)
         jpeg << THUMB_FILE_EXT_FILTER;
-    return getDirectoryContents(storage, jpeg, filter) + getDirectoryContents(storage, { PNG_FILE_EXT_FILTER }, filter);
+    return { jpeg, { PNG_FILE_EXT_FILTER } };
+}
+
+QFileInfoList Fyldex::getImageList(eStorageType storage, bool withThumbnails, eDIRECTORY_FILTER filter)
+{
+    QFileInfoList files;
+    for (const QStringList &pass : imagePasses(withThumbnails))
+        files += getDirectoryContents(storage, pass, filter);
+    return files;
+}
+
+// The list's end lies in the last pass's last folders: every folder's names
+// are counted in one read, and only the folders that hold the newest entries
+// are listed and sorted.
+QFileInfoList Fyldex::getNewestImages(eStorageType storage, bool withThumbnails, eDIRECTORY_FILTER filter, int count,
+                                      int *total)
+{
+    const QList<QStringList> passes = imagePasses(withThumbnails);
+    const QFileInfoList folders = hasLocation(storage) ? getFolders(storage, filter) : QFileInfoList();
+    QVector<QVector<int>> tallies;
+    int listed = 0;
+    for (const QFileInfo &folder : folders) {
+        tallies << NameTally::count(folder.absoluteFilePath(), passes);
+        listed += std::accumulate(tallies.last().cbegin(), tallies.last().cend(), 0);
+    }
+    if (total)
+        *total = listed;
+    QFileInfoList newest;
+    for (int pass = passes.size() - 1; pass >= 0; --pass) {
+        for (int f = folders.size() - 1; f >= 0 && newest.size() < count; --f) {
+            if (tallies.at(f).at(pass) == 0)
+                continue;
+            const QFileInfoList files = getDirectoryContents(folders.at(f).absoluteFilePath(), passes.at(pass), kOldestFirst);
+            for (int i = files.size() - 1; i >= 0 && newest.size() < count; --i)
+                newest.append(files.at(i));
+        }
+    }
+    return newest;
 }
 
 QFileInfoList Fyldex::getAlbumMedia(const QString &folderPath)

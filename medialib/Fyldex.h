@@ -71,6 +71,12 @@ public:
                                               VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
     static QFileInfoList getImageList(VALD_FILE_HANDLER::eStorageType storage, bool withThumbnails,
                                       VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
+    // The last `count` entries of getImageList(), newest first (the gallery's
+    // order), at the cost of reading the names of every folder and listing
+    // only the folders those entries lie in; `total` gets how many entries
+    // getImageList() lists.
+    static QFileInfoList getNewestImages(VALD_FILE_HANDLER::eStorageType storage, bool withThumbnails,
+                                         VALD_FILE_HANDLER::eDIRECTORY_FILTER filter, int count, int *total);
     static QFileInfoList getVideoList(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
     static QFileInfoList getAudioList(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eDIRECTORY_FILTER filter);
     // The gallery's one rule for a folder's media, which its page shows and its
@@ -122,6 +128,7 @@ public:
 private:
     static QString unitLocation(VALD_FILE_HANDLER::eStorageType storage, bool *supported);
     static bool hasLocation(VALD_FILE_HANDLER::eStorageType storage);
+    static QList<QStringList> imagePasses(bool withThumbnails);
     static QString targetFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &folderName);
     static QList<QStringList> nameGroups(const QStringList &sources);
     // A source and the file it was copied to.

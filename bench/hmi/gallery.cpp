@@ -1,9 +1,11 @@
 // The gallery over a card of many photos and recordings, in a real window:
 //   - showing the gallery until its first page is drawn with its pictures,
 //     against libfyldex's listing of the same folders (the listing the gallery
-//     asks for) in the same round; goals: on cards of 10,000 files and more
-//     within 1.5x of the listing, and on any card the part beyond the listing
-//     within 1.5x of a page turn (one page drawn, whatever the card). Each
+//     asks for) in the same round; goal: on cards of 10,000 files and more
+//     within 1.5x of the listing. The gallery lists the whole card on a worker
+//     while it draws the first page; the time until that list has come is
+//     judged too: within 1.5x of the listing and a page turn done one after
+//     the other, so the page drawn first costs the whole no more. Each
 //     round's first page holds six pictures not drawn before (copies of the
 //     first page's pictures made newest, removed afterwards), so no round
 //     draws from the picture cache; the window has drawn a page before the
@@ -159,6 +161,7 @@ public:
     // further frame shown, so a timed change pays for itself alone.
     void settle()
     {
+        grid()->fileList();
         waitDrawn([this] { return !grid()->thumbnails().isEmpty() ? pictured() : true; });
         waitDrawn([] { return true; });
     }
@@ -276,7 +279,7 @@ QStringList addFreshPage(const QList<QFileInfo> &shown, int round)
 // Showing the gallery until its first page is drawn, each round beside one
 // listing of the same card.
 void firstPages(GalleryWindow &w, int rounds, tBenchFigure *listing, tBenchFigure *built, tBenchFigure *shown,
-                bool *ok)
+                tBenchFigure *whole, bool *ok)
 {
     QStringList added;
     for (int i = 0; i < rounds; ++i) {
@@ -291,6 +294,8 @@ void firstPages(GalleryWindow &w, int rounds, tBenchFigure *listing, tBenchFigur
             w.scene()->setVisibility(true);
             built->add(timer.nsecsElapsed() / 1000);
         }, ok));
+        w.grid()->fileList();
+        whole->add(timer.nsecsElapsed() / 1000);
         w.scene()->setVisibility(false);
         w.settle();
     }
@@ -349,7 +354,8 @@ int main(int argc, char *argv[])
     tBenchFigure listing;
     tBenchFigure shown;
     tBenchFigure built;
-    firstPages(w, rounds, &listing, &built, &shown, &ok);
+    tBenchFigure whole;
+    firstPages(w, rounds, &listing, &built, &shown, &whole, &ok);
     // The list again without the copies.
     w.timeDrawn([&w] { w.scene()->setVisibility(true); }, &ok);
 
@@ -364,12 +370,19 @@ int main(int argc, char *argv[])
 
     tBenchFigure edit;
     tBenchFigure leastChange;
-    for (int i = 0; i < rounds; ++i) {
-        w.settle();
-        leastChange.add(w.timeDrawn([&w] { w.touchPixel(); }, &ok));
-        w.settle();
-        edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
-        w.scene()->onButtonClick(GALLERY::BACK_EXIT);
+    // Both are about one frame, so the floor's goal is judged over more
+    // rounds, taken in turns in either order.
+    const int frameRounds = std::max(15, 3 * rounds);
+    for (int i = 0; i < frameRounds; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            w.settle();
+            if ((side + i) % 2 == 0) {
+                leastChange.add(w.timeDrawn([&w] { w.touchPixel(); }, &ok));
+                continue;
+            }
+            edit.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::EDIT); }, &ok));
+            w.scene()->onButtonClick(GALLERY::BACK_EXIT);
+        }
     }
 
     std::printf("card of %d files listed by libfyldex (%d shown in the gallery), %d rounds, %s\n", lines.listed,
@@ -382,6 +395,7 @@ int main(int argc, char *argv[])
     printBenchLine("listing beside the first pages", listing);
     printBenchLine("gallery shown, page built", built);
     printBenchLine("gallery shown, first page drawn", shown);
+    printBenchLine("gallery shown, whole card listed", whole);
     printBenchLine("page turn near the start", nearStart);
     printBenchLine("page turn in the middle", middle);
     printBenchLine("page turn at the end", atEnd);
@@ -394,11 +408,11 @@ int main(int argc, char *argv[])
         if (place->median() < cheapest->median())
             cheapest = place;
     }
-    // Beyond its listing, the first page is one page drawn, as a page turn is.
-    tBenchFigure beyondListing;
-    for (size_t i = 0; i < shown.all.size() && i < listing.all.size(); ++i)
-        beyondListing.add(shown.all.at(i) - listing.all.at(i));
-    bool met = goal("first page beyond its listing / page turn", beyondListing, *cheapest, 1.5, scale);
+    // The whole card listed beside the first page, against doing one after the other.
+    tBenchFigure serial;
+    for (size_t i = 0; i < listing.all.size(); ++i)
+        serial.add(listing.all.at(i) + cheapest->median());
+    bool met = goal("whole card listed / listing then a page turn", whole, serial, 1.5, scale);
     if (lines.listed >= LARGE_CARD) {
         met = goal("first page drawn / listing", shown, listing, 1.5, scale) && met;
     } else {

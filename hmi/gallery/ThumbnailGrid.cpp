@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ ThumbnailGrid::ThumbnailGrid(QString objectName, QObject *parentItem)
 {
     qRegisterMetaType<MediaThumbnail *>("MediaThumbnail*");
     qRegisterMetaType<QFileInfo>("QFileInfo");
+    connect(&mListingWatcher, &QFutureWatcherBase::finished, this, &ThumbnailGrid::onCardListed);
 }
 
 ThumbnailGrid::~ThumbnailGrid()
@@ -190,20 +192,80 @@ void ThumbnailGrid::updateThumbnailFileList(QFileInfo *album)
 void ThumbnailGrid::loadFileList(QFileInfo *album)
 {
     mpAlbum = album;
-    QFileInfoList files;
-    if (!album) {
-        files = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS);
-    } else {
-        files = Fyldex::getAlbumMedia(album->absoluteFilePath());
+    mbListingPending = false;
+    if (album) {
+        QFileInfoList files = Fyldex::getAlbumMedia(album->absoluteFilePath());
+        std::reverse(files.begin(), files.end());
+        mFileList = files;
+        mFileCount = mFileList.size();
+        return;
     }
+    // Listing a large card takes longer than drawing a page: the page shown
+    // comes from the newest folders, the rest from a worker meanwhile.
+    mFileList = Fyldex::getNewestImages(SD_CARD, true, DCIM_FOLDERS, mThumbOffset + THUMBS_PER_PAGE, &mFileCount);
+    mListing = QtConcurrent::run(&ThumbnailGrid::listCard);
+    mbListingPending = true;
+    mListingWatcher.setFuture(mListing);
+}
+
+QFileInfoList ThumbnailGrid::listCard()
+{
+    QFileInfoList files = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS);
     std::reverse(files.begin(), files.end());
-    mFileList = files;
+    return files;
+}
+
+// A worker's list not yet taken over waits to be; one started by an
+// earlier load is no longer wanted.
+void ThumbnailGrid::takeCardListing()
+{
+    if (!mbListingPending)
+        return;
+    mbListingPending = false;
+    mFileList = mListing.result();
+    mFileCount = mFileList.size();
+}
+
+const QList<QFileInfo> &ThumbnailGrid::fileList()
+{
+    takeCardListing();
+    return mFileList;
+}
+
+// The card changed between the page's listing and the worker's: the page
+// follows the whole list. Otherwise only the paging buttons may change.
+void ThumbnailGrid::onCardListed()
+{
+    if (!mbListingPending || mListingWatcher.future() != mListing)
+        return;
+    takeCardListing();
+    if (mGridType != THUMBNAILS)
+        return;
+    if (showsListedPage())
+        updatePagingButtons();
+    else
+        updateThumbnails(mThumbOffset, mbMultiSelect);
+}
+
+bool ThumbnailGrid::showsListedPage() const
+{
+    const int start = pageStart(mThumbOffset, mFileList.size(), THUMBS_PER_PAGE);
+    if (start != mThumbOffset || mThumbnails.size() != std::min(int(mFileList.size()) - start, THUMBS_PER_PAGE))
+        return false;
+    for (int slot = 0; slot < mThumbnails.size(); ++slot) {
+        if (mThumbnails.at(slot)->mFilePath != mFileList.at(start + slot).absoluteFilePath())
+            return false;
+    }
+    return true;
 }
 
 void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)
 {
-    start = mThumbOffset = pageStart(start, mFileList.size(), THUMBS_PER_PAGE);
-    const int n = std::min(static_cast<int>(mFileList.size()) - start, THUMBS_PER_PAGE);
+    // A page beyond the entries listed so far waits for the whole list.
+    if (std::min(pageStart(start, mFileCount, THUMBS_PER_PAGE) + THUMBS_PER_PAGE, mFileCount) > mFileList.size())
+        takeCardListing();
+    start = mThumbOffset = pageStart(start, mFileCount, THUMBS_PER_PAGE);
+    const int n = std::max(0, std::min({ int(mFileList.size()) - start, mFileCount - start, THUMBS_PER_PAGE }));
     // The page's tiles are kept and given the new entries: making QML items
     // costs about as much as decoding the pictures. Only a shorter page frees some.
     for (int slot = mThumbnails.size() - 1; slot >= n; --slot)
@@ -431,7 +493,7 @@ void ThumbnailGrid::updatePagingButtons()
     int offset = 0;
     int pageSize = 0;
     if (mGridType == THUMBNAILS) {
-        count = mFileList.size();
+        count = mFileCount;
         offset = mThumbOffset;
         pageSize = THUMBS_PER_PAGE;
     } else if (mGridType == ALBUMS) {

@@ -5,6 +5,8 @@
 #include "QmlGenericObject.h"
 
 #include <QFileInfo>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QVector>
@@ -47,7 +49,8 @@ public:
     THUMBNAIL_GRID::eGRID_TYPE gridType() const { return mGridType; }
     const QVector<MediaThumbnail *> &thumbnails() const { return mThumbnails; }
     const QVector<AlbumRow *> &albumRows() const { return mAlbumRows; }
-    const QList<QFileInfo> &fileList() const { return mFileList; }
+    // The whole list; while the card is still being listed, waits for it.
+    const QList<QFileInfo> &fileList();
     const QList<QFileInfo> &albumList() const { return mAlbumList; }
     int thumbOffset() const { return mThumbOffset; }
     int albumOffset() const { return mAlbumOffset; }
@@ -68,10 +71,14 @@ signals:
 private slots:
     void onThumbnailClick(int thumbIdx);
     void onAlbumClick(int albumIdx);
+    void onCardListed();
 
 private:
     void updateThumbnailFileList(QFileInfo *album);
     void loadFileList(QFileInfo *album);
+    static QFileInfoList listCard();
+    void takeCardListing();
+    bool showsListedPage() const;
     void refreshShownPage();
     void updateThumbnails(int start, bool multiSelect);
     void addThumbnail(int id, MEDIA_THUMB::eTHUMB_TYPE type, QString path, QString dateText);
@@ -94,7 +101,14 @@ private:
     bool mbMultiSelect = false;
     THUMBNAIL_GRID::eGRID_TYPE mGridType = THUMBNAIL_GRID::NONE;
     QFileInfo *mpAlbum = nullptr;
+    // The card's first pages come at once from its newest folders; the
+    // whole list follows from a worker. Until it has come, mFileList holds
+    // only those pages and mFileCount says how long the whole list is.
     QList<QFileInfo> mFileList;
+    int mFileCount = 0;
+    bool mbListingPending = false;
+    QFuture<QFileInfoList> mListing;
+    QFutureWatcher<QFileInfoList> mListingWatcher;
     QList<QFileInfo> mAlbumList;
     int mThumbOffset = 0;
     int mAlbumOffset = 0;

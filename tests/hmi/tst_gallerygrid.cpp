@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QtConcurrent>
 #include <QtTest>
 
 using namespace THUMBNAIL_GRID;
@@ -40,6 +41,8 @@ private slots:
     void selectionModes();
     void albumRowSeparators();
     void galleryOrderAndTypes();
+    void firstPageBeforeTheWholeList_data();
+    void firstPageBeforeTheWholeList();
     void paging_data();
     void paging();
     void pageTurnKeepsTilesAndDropsOldPictures();
@@ -258,6 +261,63 @@ void TestGalleryGrid::galleryOrderAndTypes()
     QCOMPARE(pageNames(), all.mid(6));
     QCOMPARE(up.last().at(0).toBool(), true);
     QCOMPARE(down.last().at(0).toBool(), false);
+}
+
+void TestGalleryGrid::firstPageBeforeTheWholeList_data()
+{
+    QTest::addColumn<bool>("turnPage");
+    QTest::newRow("a photo taken before the card is listed") << false;
+    QTest::newRow("page turned before the card is listed") << true;
+}
+
+// The first page shows before the worker has listed the card, with the paging
+// buttons of the whole list; the worker's list then takes over: the page
+// follows a card that changed meanwhile, and a page beyond the first waits for it.
+void TestGalleryGrid::firstPageBeforeTheWholeList()
+{
+    QFETCH(bool, turnPage);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore held;
+    const QFuture<void> blocker = QtConcurrent::run([&] {
+        started.release();
+        held.acquire();
+    });
+    started.acquire();
+    const auto release = qScopeGuard([&] {
+        held.release();
+        pool->setMaxThreadCount(threads);
+    });
+
+    QSignalSpy up(mGrid, &ThumbnailGrid::enablePageUp);
+    QSignalSpy down(mGrid, &ThumbnailGrid::enablePageDown);
+    mGrid->setGridType(THUMBNAILS, nullptr);
+    QCOMPARE(pageNames(), QStringList({ "DCF_0005.png", "DCF_0008.jpg", "DCF_0007.thumb", "DCF_0006.jpg",
+                                        "DCF_0004.jpg", "DCF_0003.thumb" }));
+    QCOMPARE(up.last().at(0).toBool(), false);
+    QCOMPARE(down.last().at(0).toBool(), true);
+    QVERIFY(!blocker.isFinished());
+
+    if (turnPage) {
+        mGrid->pageDown(false);
+        QCOMPARE(pageNames(), QStringList({ "DCF_0002.jpg", "DCF_0001.jpg" }));
+        QCOMPARE(up.last().at(0).toBool(), true);
+        QCOMPARE(down.last().at(0).toBool(), false);
+        held.release();
+        QVERIFY(blocker.isFinished() || QTest::qWaitFor([&] { return blocker.isFinished(); }, 20000));
+        QTest::qWait(0);
+        QCOMPARE(pageNames(), QStringList({ "DCF_0002.jpg", "DCF_0001.jpg" }));
+        return;
+    }
+    const QString taken = dcim(QStringLiteral("101MORV/DCF_0009.jpg"));
+    QVERIFY(QFile::copy(dcim(QStringLiteral("101MORV/DCF_0008.jpg")), taken));
+    held.release();
+    QTRY_COMPARE_WITH_TIMEOUT(pageNames().value(1), QStringLiteral("DCF_0009.jpg"), 20000);
+    QCOMPARE(pageNames().mid(2), QStringList({ "DCF_0008.jpg", "DCF_0007.thumb", "DCF_0006.jpg", "DCF_0004.jpg" }));
+    QCOMPARE(mGrid->fileList().size(), 9);
+    QCOMPARE(down.last().at(0).toBool(), true);
 }
 
 void TestGalleryGrid::paging_data()

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace VALD_FILE_HANDLER;
 
 namespace {
@@ -28,6 +30,7 @@ private slots:
     void listsByKind_data();
     void listsByKind();
     void albumMediaAsTheGalleryShowsThem();
+    void newestImagesAreTheListsEnd();
     void fileRecords();
     void jsonListingsCoverNumberedFolders();
     void unsupportedStorageGivesNoRecords();
@@ -157,6 +160,52 @@ void TestFyldexListing::albumMediaAsTheGalleryShowsThem()
     QVERIFY(Fyldex::getAlbumMedia(card.path("Films")).isEmpty());
     QCOMPARE(Fyldex::countAlbumMedia(card.path("Films")).recordings, 0);
     QCOMPARE(Fyldex::countAlbumMedia(card.path("gone")).photos, 0);
+}
+
+// The gallery's first pages without the whole listing: for every length asked,
+// the same entries as the end of the whole list, newest first, and the whole
+// list's length, over a card with what the listing leaves out.
+void TestFyldexListing::newestImagesAreTheListsEnd()
+{
+    MediaCard card;
+    card.writeAged("100ABC/DCF_0001.jpg", 900);
+    card.writeAged("100ABC/DCF_0002.PNG", 850);
+    card.writeAged("100ABC/DCF_0003.thumb", 800);
+    card.writeAged("100ABC/DCF_0003.avi", 800);
+    card.writeAged("101ABC/DCF_0004.jpg", 700);
+    card.writeAged("101ABC/DCF_0005.JPG", 650);
+    card.writeAged("101ABC/.DCF_0006.jpg.vald-part", 10);
+    card.writeAged("101ABC/notes.txt", 10);
+    card.writeAged("101ABC/DCF_0006.png", 600);
+    const QDateTime same = QDateTime::currentDateTime().addSecs(-500);
+    for (const char *name : { "102ABC/b.jpg", "102ABC/a.jpg", "102ABC/c.thumb" }) {
+        QFile file(card.write(name));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(same, QFileDevice::FileModificationTime));
+    }
+    QDir().mkpath(card.path("102ABC/inner.jpg"));
+    QDir().mkpath(card.path("103ABC"));
+    QVERIFY(QFile::link(card.path("100ABC/DCF_0001.jpg"), card.path("102ABC/link.jpg")));
+    QCOMPARE(::mkfifo(QFile::encodeName(card.path("102ABC/pipe.jpg")).constData(), 0600), 0);
+    card.writeAged("Holiday/DCF_0001.png", 5);
+    card.writeAged("Holiday/DCF_0002.jpg", 5);
+
+    for (const bool thumbs : { true, false }) {
+        for (const eDIRECTORY_FILTER filter : { DCIM_FOLDERS, ALL_FOLDERS, ALBUM_FOLDERS }) {
+            QFileInfoList whole = Fyldex::getImageList(SD_CARD, thumbs, filter);
+            std::reverse(whole.begin(), whole.end());
+            for (int count = 0; count <= whole.size() + 1; ++count) {
+                int total = -1;
+                const QFileInfoList newest = Fyldex::getNewestImages(SD_CARD, thumbs, filter, count, &total);
+                const QByteArray row = QStringLiteral("thumbnails %1, filter %2, %3 asked")
+                                               .arg(thumbs).arg(filter).arg(count).toUtf8();
+                QVERIFY2(namesOf(newest, card.root()) == namesOf(whole.mid(0, count), card.root()), row);
+                QVERIFY2(total == whole.size(), row);
+            }
+        }
+    }
+    int total = -1;
+    QVERIFY(Fyldex::getNewestImages(static_cast<eStorageType>(99), true, DCIM_FOLDERS, 6, &total).isEmpty());
+    QCOMPARE(total, 0);
 }
 
 void TestFyldexListing::fileRecords()

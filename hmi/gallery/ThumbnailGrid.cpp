@@ -194,18 +194,16 @@ void ThumbnailGrid::loadFileList(QFileInfo *album)
     mpAlbum = album;
     mbListingPending = false;
     if (album) {
-        QFileInfoList files = Fyldex::getAlbumMedia(album->absoluteFilePath());
-        std::reverse(files.begin(), files.end());
-        mFileList = files;
+        mFileList = Fyldex::getAlbumMedia(album->absoluteFilePath());
+        std::reverse(mFileList.begin(), mFileList.end());
         mFileCount = mFileList.size();
         return;
     }
     // Listing a large card takes longer than drawing a page: the page shown
     // comes from the newest folders, the rest from a worker meanwhile.
     mFileList = Fyldex::getNewestImages(SD_CARD, true, DCIM_FOLDERS, mThumbOffset + THUMBS_PER_PAGE, &mFileCount);
-    mListing = QtConcurrent::run(&ThumbnailGrid::listCard);
     mbListingPending = true;
-    mListingWatcher.setFuture(mListing);
+    mListingWatcher.setFuture(QtConcurrent::run(&ThumbnailGrid::listCard));
 }
 
 QFileInfoList ThumbnailGrid::listCard()
@@ -215,14 +213,14 @@ QFileInfoList ThumbnailGrid::listCard()
     return files;
 }
 
-// A worker's list not yet taken over waits to be; one started by an
-// earlier load is no longer wanted.
+// The worker's list, once it has come (a list started by an earlier load
+// is not waited for: setFuture left it).
 void ThumbnailGrid::takeCardListing()
 {
     if (!mbListingPending)
         return;
     mbListingPending = false;
-    mFileList = mListing.result();
+    mFileList = mListingWatcher.result();
     mFileCount = mFileList.size();
 }
 
@@ -232,31 +230,15 @@ const QList<QFileInfo> &ThumbnailGrid::fileList()
     return mFileList;
 }
 
-// The card changed between the page's listing and the worker's: the page
-// follows the whole list. Otherwise only the paging buttons may change.
+// The page follows the whole list: the same entries leave its tiles as they
+// are, a card changed since the page's listing shows on it.
 void ThumbnailGrid::onCardListed()
 {
-    if (!mbListingPending || mListingWatcher.future() != mListing)
+    if (!mbListingPending)
         return;
     takeCardListing();
-    if (mGridType != THUMBNAILS)
-        return;
-    if (showsListedPage())
-        updatePagingButtons();
-    else
+    if (mGridType == THUMBNAILS)
         updateThumbnails(mThumbOffset, mbMultiSelect);
-}
-
-bool ThumbnailGrid::showsListedPage() const
-{
-    const int start = pageStart(mThumbOffset, mFileList.size(), THUMBS_PER_PAGE);
-    if (start != mThumbOffset || mThumbnails.size() != std::min(int(mFileList.size()) - start, THUMBS_PER_PAGE))
-        return false;
-    for (int slot = 0; slot < mThumbnails.size(); ++slot) {
-        if (mThumbnails.at(slot)->mFilePath != mFileList.at(start + slot).absoluteFilePath())
-            return false;
-    }
-    return true;
 }
 
 void ThumbnailGrid::updateThumbnails(int start, bool multiSelect)

@@ -5,7 +5,6 @@
 #include "QmlGenericObject.h"
 
 #include <QFileInfo>
-#include <QFuture>
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
@@ -78,7 +77,6 @@ private:
     void loadFileList(QFileInfo *album);
     static QFileInfoList listCard();
     void takeCardListing();
-    bool showsListedPage() const;
     void refreshShownPage();
     void updateThumbnails(int start, bool multiSelect);
     void addThumbnail(int id, MEDIA_THUMB::eTHUMB_TYPE type, QString path, QString dateText);
@@ -107,7 +105,6 @@ private:
     QList<QFileInfo> mFileList;
     int mFileCount = 0;
     bool mbListingPending = false;
-    QFuture<QFileInfoList> mListing;
     QFutureWatcher<QFileInfoList> mListingWatcher;
     QList<QFileInfo> mAlbumList;
     int mThumbOffset = 0;

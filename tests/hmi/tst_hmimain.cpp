@@ -696,6 +696,10 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
                                    "VALD_BLUETOOTH_INFO_TIMEOUT_MS" };
     for (const char *limit : limits)
         qputenv(limit, "60000");
+    const auto restore = qScopeGuard([&limits] {
+        for (const char *limit : limits)
+            qunsetenv(limit);
+    });
     HmiUnit unit;
     QVERIFY(unit.start());
     const QString marker = unit.sim.path(QStringLiteral("/tmp/ran"));
@@ -737,8 +741,6 @@ void TestHmiMain::hostileDeviceNameRunsNothing()
     QCOMPARE(removals(), expected);
     QCOMPARE(unit.sim.callsOf(QStringLiteral("bluetoothctl")).first(), (QStringList { "bluetoothctl", "paired-devices" }));
     QVERIFY(!QFile::exists(marker));
-    for (const char *limit : limits)
-        qunsetenv(limit);
 }
 
 // Run as the settings menu runs it: each store resets on its own thread and

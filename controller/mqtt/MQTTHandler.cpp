@@ -657,11 +657,9 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
     mUploadWriter = nullptr;
     const QString temp = TransferFile::tempPath(target);
     const QString sum = QString::fromLatin1(bytesSum);
-    if (mMain.isUpdateRunning()) {
-        // An update of another road started while it was written.
-        qWarning().noquote() << "upload refused: an update is running:" << target;
+    // An update of another road may have started while it was written.
+    if (refusedWhileUpdating("upload refused: an update is running:", target)) {
         QFile::remove(temp);
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
     } else if (!written) {
         qWarning().noquote() << "upload could not be written:" << target;
         QFile::remove(temp);

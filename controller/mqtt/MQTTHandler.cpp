@@ -506,11 +506,11 @@ void MQTTHandler::processDownloadFile(eFILE_SYSTEM_TYPES card, QString name, QSt
 // would show in the middle of the install, and its file could take the
 // place of the package being installed. Only the request gets its error;
 // the running update and the transfer's state stay as they are.
-bool MQTTHandler::refusedWhileUpdating(const char *refusal, const QString &handle)
+bool MQTTHandler::refusedWhileUpdating(const char *refusal, const QString &subject)
 {
     if (!mMain.isUpdateRunning())
         return false;
-    qWarning().noquote() << refusal << handle;
+    qWarning().noquote() << refusal << subject;
     update_device_error(DEVICE_ERROR_INVALID_HANDLE);
     return true;
 }
@@ -657,11 +657,9 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
     mUploadWriter = nullptr;
     const QString temp = TransferFile::tempPath(target);
     const QString sum = QString::fromLatin1(bytesSum);
-    if (mMain.isUpdateRunning()) {
-        // An update of another road started while it was written.
-        qWarning().noquote() << "upload refused: an update is running:" << target;
+    // An update of another road may have started while it was written.
+    if (refusedWhileUpdating("upload refused: an update is running:", target)) {
         QFile::remove(temp);
-        update_device_error(DEVICE_ERROR_INVALID_HANDLE);
     } else if (!written) {
         qWarning().noquote() << "upload could not be written:" << target;
         QFile::remove(temp);

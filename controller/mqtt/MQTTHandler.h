@@ -112,7 +112,7 @@ private:
     void endTransfer();
     void refuseUpdate();
     // True (the request answered with device error 3) while any update runs.
-    bool refusedWhileUpdating(const char *refusal, const QString &handle);
+    bool refusedWhileUpdating(const char *refusal, const QString &subject);
     // Transfer requests that come while an upload is written wait for it,
     // in order; at most one more upload waits. Past the bounds a request is
     // refused on its own, with a device error.

@@ -406,8 +406,9 @@ QStringList pollerCommand(TestSim &sim, const QString &comment)
 }
 
 // Runs the command on a thread and kills it there while the tracer holds its
-// child, as one stuck in the kernel. The child's pid, or -1 when no process
-// may trace another here; whileKilled runs around the kill.
+// child, as one stuck in the kernel. The child's pid, 0 when the command never
+// started, or -1 when no process may trace another here; whileKilled runs
+// around the kill.
 pid_t killWhileHeld(TestSim &sim, const QStringList &command, TracerHold &tracer, ValdProcess::tResult &first,
                     const std::function<void(bool)> &whileKilled = {})
 {
@@ -415,8 +416,8 @@ pid_t killWhileHeld(TestSim &sim, const QStringList &command, TracerHold &tracer
     std::thread poll([&] {
         first = ValdProcess::run(QStringLiteral("sh"), command, QProcessEnvironment(), 0, false, &stop);
     });
-    QTest::qWaitFor([&] { return !sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(); }, 20000);
-    const pid_t child = pid_t(pidIn(sim, QStringLiteral("/tmp/starts")));
+    const bool started = QTest::qWaitFor([&] { return !sim.readFile(QStringLiteral("/tmp/starts")).isEmpty(); }, 20000);
+    const pid_t child = started ? pid_t(pidIn(sim, QStringLiteral("/tmp/starts"))) : 0;
     const bool held = child > 0 && tracer.hold(child);
     if (whileKilled)
         whileKilled(true);
@@ -424,6 +425,8 @@ pid_t killWhileHeld(TestSim &sim, const QStringList &command, TracerHold &tracer
     poll.join();
     if (whileKilled)
         whileKilled(false);
+    if (child <= 0)
+        return 0;
     return held ? child : -1;
 }
 
@@ -440,6 +443,7 @@ void TestValdProcess::stuckCommandIsNotStartedAgain()
     TracerHold tracer;
     ValdProcess::tResult first;
     const pid_t child = killWhileHeld(sim, command, tracer, first);
+    QVERIFY2(child != 0, "the command never started");
     if (child < 0)
         QSKIP("no process may trace another here");
     QVERIFY(first.timedOut);
@@ -497,6 +501,7 @@ void TestValdProcess::stuckChildWithoutCollectorIsLookedAtAgain()
     const pid_t child = killWhileHeld(sim, command, tracer, first, [](bool killing) {
         SpawnedChild::setThreadStarter(killing ? noThread : nullptr);
     });
+    QVERIFY2(child != 0, "the command never started");
     if (child < 0)
         QSKIP("no process may trace another here");
     QVERIFY(first.timedOut);

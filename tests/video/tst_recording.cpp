@@ -1064,6 +1064,9 @@ void TestRecording::unturnedPictureGoesRoundTheGLStage()
 {
     if (!needGl())
         QSKIP("no GL here for the camera line");
+    // Counted by probes on the running line: they outlive it, also when a
+    // failed check leaves it running until the pipeline goes.
+    std::atomic<int> drawn { 0 }, recorded { 0 };
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
@@ -1074,7 +1077,6 @@ void TestRecording::unturnedPictureGoesRoundTheGLStage()
     const QString file = STORAGE + "100VALDC/round.avi";
     QVERIFY(startRecording(pipeline, reports, file));
 
-    std::atomic<int> drawn { 0 }, recorded { 0 };
     auto count = [](GstPad *, GstPadProbeInfo *, gpointer counter) {
         ++*static_cast<std::atomic<int> *>(counter);
         return GST_PAD_PROBE_OK;

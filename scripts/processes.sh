@@ -122,11 +122,16 @@ members_of() {
     done
 }
 # A signal to the given programs' groups (last first, each only while it is
-# the program's) and to the other groups of their sessions seen in LEFT.
+# the program's) and to the other groups of their sessions seen in LEFT; a
+# group has its SIGTERM once.
 signal_groups() { # signal, then the programs
     local sig=$1 i g m
     shift
-    for ((i=$#; i>=1; i--)); do ! group_is_ours "${!i}" || kill "-$sig" -- "-${!i}" 2>/dev/null || true; done
+    for ((i=$#; i>=1; i--)); do
+        group_is_ours "${!i}" || continue
+        signalled[${!i}]=1
+        kill "-$sig" -- "-${!i}" 2>/dev/null || true
+    done
     for m in "${LEFT[@]}"; do
         g=${m#*:}; g=${g%%:*}
         [ -n "${signalled[$g]:-}" ] && [ "$sig" = TERM ] && continue

@@ -11,7 +11,8 @@
 #   processor; ROUNDS (default 3).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$top/build}
+# Absolute: the new dravik is known by the path of its program.
+build=$(cd "${1:-$top/build}" && pwd)
 . "$top/bench/bench-common.sh"
 rounds=${ROUNDS:-3}
 pin=()

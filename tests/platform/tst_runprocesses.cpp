@@ -14,23 +14,27 @@ const char PRELUDE[] = R"(
 say() { echo "said: $*"; }
 keeper_dir=$PWD/keepers log_dir=.
 . "$PROCESSES"
+# Looks are made with builtins: a process forked for one could take the
+# number of the process looked at, as soon as that has gone.
 gone() { # pid: no such process, or one that ended and waits to be collected
-    local s
-    s=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    local s=''
+    read -r -d '' s 2>/dev/null <"/proc/$1/stat" || true
+    [ -n "$s" ] || return 0
     s=${s##*) }
     [ "${s%% *}" = Z ]
 }
-hit() { # pid: gone, exiting, or a signal pending (a kill made shows at once, its end may come later)
-    local l s
-    gone "$1" && return 0
-    s=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+hit() { # pid: a signal pending, exiting, or gone (a kill made shows at once, its end may come later)
+    # Looked at in the order a killed process goes through them: one that
+    # moves on between two looks is seen by the later one.
+    local l s=''
+    { while read -r l; do
+        case "$l" in SigPnd:*|ShdPnd:*) [ "${l##*[: 	]}" = 0000000000000000 ] || return 0 ;; esac
+    done <"/proc/$1/status"; } 2>/dev/null
+    read -r -d '' s 2>/dev/null <"/proc/$1/stat" || true
+    [ -n "$s" ] || return 0
     s=${s##*) }
     set -- "$1" $s
-    (( $8 & 4 )) && return 0   # PF_EXITING
-    while read -r l; do
-        case "$l" in SigPnd:*|ShdPnd:*) [ "${l##*[: 	]}" = 0000000000000000 ] || return 0 ;; esac
-    done <"/proc/$1/status"
-    return 1
+    (( $8 & 4 ))   # PF_EXITING, a zombie's too
 }
 report() { # pid...: KEPT or GONE for each, after the stop returned
     # A kill is made before the stop returns: one not hit by then is kept,
@@ -147,6 +151,14 @@ void TestRunProcesses::stopsOnlyWhatItStarted_data()
                "wait $p; c=$(cat child); k=$(keeper_of $p) || { echo 'no keeper'; exit 1; }\n"
                "end_groups $p; report $c $k\n"
             << QByteArray("GONE\nGONE\n");
+    // A program that takes its time over SIGTERM has it once: a second one
+    // may cut its way out short.
+    QTest::newRow("one SIGTERM to a program")
+            << "launch prog perl -e '$SIG{TERM} = sub { open(my $f, \">>\", \"terms\"); print $f \"T\\n\"; $t //= time };\n"
+               "    open(my $r, \">\", \"ready\"); close $r; select(undef, undef, undef, 0.05) until defined $t && time - $t > 1'; p=$!\n"
+               "for i in $(seq 600); do [ -e ready ] && break; sleep 0.1; done\n"
+               "end_groups $p; wc -l <terms\n"
+            << QByteArray("1\n");
     // The keeper keeps an ended program's number from any new process until
     // what it left has been stopped; after that the number is not the
     // program's, whoever takes it.

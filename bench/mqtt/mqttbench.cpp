@@ -25,7 +25,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -33,23 +32,9 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 const int WAIT_MSEC = 120000;
-
-qint64 statusKiB(qint64 pid, const char *field)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 // As MqttTestClient::waitFor, with room for a loaded machine.
 bool waitLong(MqttTestClient &client, const QString &topic, const QByteArray &payload = QByteArray())
@@ -122,7 +107,7 @@ int upload(int mib)
     if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))
         return 1;
     QTest::qWait(2000);
-    const qint64 before = statusKiB(unit.pid(), "VmRSS:");
+    const qint64 before = processStatusKiB(unit.pid(), "VmRSS:");
     asker->clear();
 
     QElapsedTimer clock;
@@ -135,7 +120,7 @@ int upload(int mib)
     const qint64 storedMs = clock.elapsed();
     bytes.clear();
     bytes.squeeze();
-    const qint64 peak = statusKiB(unit.pid(), "VmHWM:");
+    const qint64 peak = processStatusKiB(unit.pid(), "VmHWM:");
     const double growth = double(peak - before) / (mib * 1024.0);
     const double growthGoal = benchGoal("GOAL_GROWTH", 2.1);
     const double ledGoalMs = benchGoal("GOAL_LED_MS", 1000);

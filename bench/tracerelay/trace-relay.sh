@@ -56,9 +56,10 @@ more_clients() { [ "$(clients)" -gt "$1" ]; }
 await_client() { wait_for 30 more_clients "$1" || true; }
 
 # Writes the packets into the pipe $1, one write each; prints the time of the
-# first write (the interpreter's start is not counted).
+# first write (the interpreter's start is not counted). Bounded: a pipe that
+# nobody reads would hold the writer for ever.
 write_packets() {
-    python3 - "$1" "$PACKETS" "$SIZE" <<'PY'
+    timeout 600 python3 - "$1" "$PACKETS" "$SIZE" <<'PY'
 import os, struct, sys, time
 path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 packet = struct.pack("<i", size) + b"x" * size

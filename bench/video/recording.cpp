@@ -435,7 +435,10 @@ tFigures launchRound(const QString &file, int length)
     if (playing)
         msAtPlaying = processCpuMs(launch.processId());
     runFor(length * 1000);
-    ::kill(pid_t(launch.processId()), SIGINT);
+    // A line that never started or already ended has no id (0): kill(0)
+    // would interrupt this whole process group, the script included.
+    if (launch.processId() > 0)
+        ::kill(pid_t(launch.processId()), SIGINT);
     if (!waitFor([&] {
             launch.readAllStandardOutput();
             return launch.state() == QProcess::NotRunning;

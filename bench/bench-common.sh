@@ -1,6 +1,8 @@
 # Shared by the benchmark scripts: sourced after they set `top` and `build`.
 # Gives a scratch folder $work removed at exit, the list $pids of background
-# processes killed at exit, a free loopback UDP port, and a process's CPU time.
+# processes killed at exit, a free loopback port, a process's CPU time, a
+# bounded wait, the simulated unit and the medians and trends the benchmarks
+# judge by.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -10,7 +12,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-free_port() { python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+# free_port [tcp]: a free loopback port, UDP unless asked for TCP.
+free_port() {
+    python3 -c 'import socket, sys
+s = socket.socket(socket.AF_INET, socket.SOCK_STREAM if sys.argv[1] == "tcp" else socket.SOCK_DGRAM)
+s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])' "${1:-udp}"
+}
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 clk_tck=$(getconf CLK_TCK)
 
@@ -26,6 +33,22 @@ first_cpus() {
         print out }' /proc/self/status
 }
 
+# wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; status 1 when it still fails after SECONDS.
+wait_for() {
+    local tenths=$(($1 * 10))
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# The test camera and microphone the benchmarks feed dravik with.
+test_camera='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
+test_microphone='audiotestsrc is-live=true'
+
 # A private system bus on $work/run/bus, exported as DBUS_SYSTEM_BUS_ADDRESS.
 start_system_bus() {
     mkdir -p "$work/run"
@@ -35,6 +58,26 @@ start_system_bus() {
     DBUS_SYSTEM_BUS_ADDRESS=$(echo "$out" | sed -n 1p)
     export DBUS_SYSTEM_BUS_ADDRESS
     pids+=("$(echo "$out" | sed -n 2p)")
+}
+
+# The simulated unit laid out in $work with its private system bus, exported
+# for dravik, and its three video ports in $ui, $rec and $srv.
+sim_unit() {
+    cp -a "$top/platform/sim/root/." "$work/"
+    mkdir -p "$work/run"
+    start_system_bus
+    export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
+    ui=$(free_port) rec=$(free_port) srv=$(free_port)
+    export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
+}
+
+# The median of the numbers on standard input (one or more a line); "-" when
+# there is none or one is no number (not measured).
+median() {
+    tr -s ' \t' '\n\n' | awk 'NF == 0 { next } $1 !~ /^[-+]?[0-9.]+([eE][-+]?[0-9]+)?$/ { bad = 1 } { a[++n] = $1 }
+        END { if (!n || bad) { print "-"; exit }
+              for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+              print n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }'
 }
 
 # One judged figure, in the line every benchmark prints:

@@ -39,12 +39,7 @@ for f in "$dravik" "$pomelux" "$harness"; do [ -x "$f" ] || { echo "build first 
 
 . "$top/bench/bench-common.sh"
 
-cp -a "$top/platform/sim/root/." "$work/"
-mkdir -p "$work/run"
-start_system_bus
-export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
-ui=$(free_port); rec=$(free_port); srv=$(free_port)
-export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
+sim_unit
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run/xdg
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 if [ -z "${DISPLAY:-}" ]; then

@@ -15,6 +15,8 @@
 // before handing it on, so 2x is the floor of any client of the library),
 // the LED answered within GOAL_LED_MS (1000 ms) meanwhile; under load every
 // request answered or refused, none lost. Exits 1 when a goal is missed.
+// Beside dravik's growth: that of mosquitto_sub taking the same message,
+// the line a user would run to receive it (shown, the goal is dravik's).
 #include "../BenchGoal.h"
 #include "../ProcessCpu.h"
 #include "MqttTestClient.h"
@@ -25,7 +27,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -33,23 +34,9 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 const int WAIT_MSEC = 120000;
-
-qint64 statusKiB(qint64 pid, const char *field)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 // As MqttTestClient::waitFor, with room for a loaded machine.
 bool waitLong(MqttTestClient &client, const QString &topic, const QByteArray &payload = QByteArray())
@@ -61,6 +48,42 @@ bool waitLong(MqttTestClient &client, const QString &topic, const QByteArray &pa
         }
         return false;
     }, WAIT_MSEC);
+}
+
+// The line a user would run to take the same message: mosquitto_sub on a
+// broker of its own. Its peak memory growth for BYTES, against their size;
+// -1 when it was not measured.
+double plainReceiverGrowth(const QByteArray &bytes)
+{
+    TestBroker broker;
+    if (!broker.start())
+        return -1;
+    const QString topic = QStringLiteral("bench/upload");
+    QProcess sub;
+    // Line-buffered, so that its SUBACK shows before a message flushes it
+    // (stdbuf becomes mosquitto_sub: the same process).
+    sub.start(QStringLiteral("stdbuf"), { QStringLiteral("-oL"), QStringLiteral("mosquitto_sub"), QStringLiteral("-d"),
+                                          QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                                          QString::number(broker.port()), QStringLiteral("-t"), topic,
+                                          QStringLiteral("-F"), QStringLiteral("%l") });
+    QByteArray said;
+    auto says = [&](const QByteArray &text) {
+        return QTest::qWaitFor([&] {
+            said += sub.readAllStandardOutput();
+            return said.contains(text);
+        }, WAIT_MSEC);
+    };
+    if (!sub.waitForStarted() || !says("SUBACK"))
+        return -1;
+    const qint64 before = processStatusKiB(sub.processId(), "VmRSS:");
+    MqttTestClient sender(broker, TestBroker::CLIENT_USER, QStringLiteral("plain-sender"));
+    // -F %l: the payload's length on a line of its own once it came whole.
+    const bool came = sender.connect() && sender.publish(topic, bytes)
+            && says('\n' + QByteArray::number(bytes.size()) + '\n');
+    const qint64 peak = processStatusKiB(sub.processId(), "VmHWM:");
+    sub.terminate();
+    sub.waitForFinished(WAIT_MSEC);
+    return came && before > 0 && peak > 0 ? double(peak - before) / (bytes.size() / 1024.0) : -1;
 }
 
 class Unit
@@ -122,7 +145,7 @@ int upload(int mib)
     if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))
         return 1;
     QTest::qWait(2000);
-    const qint64 before = statusKiB(unit.pid(), "VmRSS:");
+    const qint64 before = processStatusKiB(unit.pid(), "VmRSS:");
     asker->clear();
 
     QElapsedTimer clock;
@@ -133,9 +156,10 @@ int upload(int mib)
     const qint64 ledMs = clock.elapsed();
     const bool stored = waitLong(*sender, QStringLiteral("device/update/status"), "update download success");
     const qint64 storedMs = clock.elapsed();
+    const qint64 peak = processStatusKiB(unit.pid(), "VmHWM:");
+    const double plainGrowth = plainReceiverGrowth(bytes);
     bytes.clear();
     bytes.squeeze();
-    const qint64 peak = statusKiB(unit.pid(), "VmHWM:");
     const double growth = double(peak - before) / (mib * 1024.0);
     const double growthGoal = benchGoal("GOAL_GROWTH", 2.1);
     const double ledGoalMs = benchGoal("GOAL_LED_MS", 1000);
@@ -143,8 +167,11 @@ int upload(int mib)
                                                     static_cast<long long>(storedMs)),
                          "stored", stored);
     met = printGoal("dravik's memory for the upload",
-                    benchText("peak %lld MiB from %lld MiB before, growth %.2fx the upload", peak / 1024, before / 1024,
-                              growth),
+                    benchText("peak %lld MiB from %lld MiB before, growth %.2fx the upload; mosquitto_sub taking the "
+                              "same message: %s",
+                              peak / 1024, before / 1024, growth,
+                              plainGrowth < 0 ? "not measured"
+                                              : benchText("growth %.2fx", plainGrowth).c_str()),
                     benchText("<= %gx the upload", growthGoal).c_str(), growth <= growthGoal)
             && met;
     met = printGoal("LED get meanwhile",

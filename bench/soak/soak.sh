@@ -47,8 +47,7 @@ export XDG_RUNTIME_DIR=$work/xdg
 if [ "$PART" = recording ] || [ "$PART" = both ]; then
     export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
     export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
-    export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
-    export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
+    export VALD_CAMERA_SOURCE=$test_camera VALD_AUDIO_SOURCE=$test_microphone
     echo "== dravik's pipeline: $ROUNDS recordings of ${SECONDS_EACH} s over the system bus"
     # Only the figures: the pipeline's own lines go.
     "$harness" soak "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>/dev/null | grep -E '^[0-9]|^recording' \
@@ -63,7 +62,7 @@ fi
 # Starts lumaris on free ports with a stream fed on loopback; $server is its pid.
 start_lumaris() {
     rtp=$(free_port)
-    rtsp=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+    rtsp=$(free_port tcp)
     gst-launch-1.0 -q videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 \
         ! jpegenc ! rtpjpegpay pt=26 ! udpsink host=127.0.0.1 "port=$rtp" >/dev/null 2>&1 &
     pids+=("$!")
@@ -73,11 +72,7 @@ start_lumaris() {
         VALD_LUMARIS_RTP_PORT=$rtp "$@" "$lumaris" >"$work/lumaris.log" 2>&1 &
     server=$!
     pids+=("$server")
-    for _ in $(seq 300); do
-        grep -q "stream ready" "$work/lumaris.log" && break
-        sleep 0.1
-    done
-    grep -q "stream ready" "$work/lumaris.log" ||
+    wait_for 30 grep -q "stream ready" "$work/lumaris.log" ||
         { echo "lumaris did not report \"stream ready\" within 30 s; its log:"; tail -n 20 "$work/lumaris.log"; exit 1; }
 }
 
@@ -116,6 +111,10 @@ if [ "$PART" = viewers ] || [ "$PART" = both ]; then
     report_growth session "$failed"
 fi
 
+# How many times the server has let all its viewers go; let_go N: more than N.
+let_go_count() { grep -c "All clients disconnected" "$work/lumaris.log" || true; }
+let_go() { [ "$(let_go_count)" -gt "$1" ]; }
+
 if [ "$PART" = silent ]; then
     # Viewers that go without a word (SIGSTOP: no TEARDOWN, no RTCP, the
     # connection left open) until their sessions expire and the server lets
@@ -129,7 +128,7 @@ if [ "$PART" = silent ]; then
     failed=0
     for round in $(seq "$ROUNDS"); do
         ok=1
-        gone=$(grep -c "All clients disconnected" "$work/lumaris.log" || true)
+        gone=$(let_go_count)
         viewers=()
         for v in 1 2; do
             gst-launch-1.0 -v rtspsrc "location=rtsp://127.0.0.1:$rtsp/vald" protocols=udp ! rtpjpegdepay \
@@ -137,18 +136,10 @@ if [ "$PART" = silent ]; then
             viewers+=("$!")
         done
         for v in 1 2; do
-            for _ in $(seq 300); do
-                grep -q "last-message = chain" "$work/viewer$v.log" && break
-                sleep 0.1
-            done
-            grep -q "last-message = chain" "$work/viewer$v.log" || { echo "round $round: viewer $v got no frame"; ok=0; }
+            wait_for 30 grep -q "last-message = chain" "$work/viewer$v.log" || { echo "round $round: viewer $v got no frame"; ok=0; }
         done
         kill -STOP "${viewers[@]}"
-        for _ in $(seq 600); do
-            [ "$(grep -c "All clients disconnected" "$work/lumaris.log")" -gt "$gone" ] && break
-            sleep 0.1
-        done
-        [ "$(grep -c "All clients disconnected" "$work/lumaris.log")" -gt "$gone" ] ||
+        wait_for 60 let_go "$gone" ||
             { echo "round $round: the silent viewers were not let go within 60 s"; ok=0; }
         [ "$ok" = 1 ] || failed=$((failed + 1))
         kill -KILL "${viewers[@]}"

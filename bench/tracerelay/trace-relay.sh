@@ -25,16 +25,18 @@ GOAL_RATIO=${GOAL_RATIO:-0.5}
 
 . "$top/bench/bench-common.sh"
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+port=$(free_port tcp)
 printf 'allow_anonymous true\nlistener %s 127.0.0.1\nmax_queued_messages 0\n' "$port" >"$work/mosquitto.conf"
 /usr/sbin/mosquitto -c "$work/mosquitto.conf" >"$work/mosquitto.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
+listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+wait_for 5 listening || true
 
 mkdir -p "$work/root/tmp"
 VALD_SIM_ROOT=$work/root VALD_LOCAL_MQTT_PORT=$port "$hesvik" >"$work/hesvik.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -p "$work/root/tmp/msgFifo" ] && break; sleep 0.1; done
+relay_pid=$!
+pids+=("$relay_pid")
+wait_for 5 test -p "$work/root/tmp/msgFifo" || true
 
 body=$(head -c "$SIZE" /dev/zero | tr '\0' 'x')
 now() { date +%s.%N; }
@@ -48,19 +50,16 @@ received_rate() {
     awk -v n="$PACKETS" 'NR == 1 { a = $1 } { b = $1 }
         END { if (NR < n || n < 2 || b <= a) print "-"; else printf "%.0f", (NR - 1) / (b - a) }' "$1"
 }
-# Waits until the broker has logged more than $1 client connections.
-await_client() {
-    for _ in $(seq 300); do
-        [ "$(grep -c "New client connected" "$work/mosquitto.log")" -gt "$1" ] && return
-        sleep 0.1
-    done
-}
 clients() { grep -c "New client connected" "$work/mosquitto.log" || true; }
+more_clients() { [ "$(clients)" -gt "$1" ]; }
+# Waits until the broker has logged more than $1 client connections.
+await_client() { wait_for 30 more_clients "$1" || true; }
 
 # Writes the packets into the pipe $1, one write each; prints the time of the
-# first write (the interpreter's start is not counted).
+# first write (the interpreter's start is not counted). Bounded: a pipe that
+# nobody reads would hold the writer for ever.
 write_packets() {
-    python3 - "$1" "$PACKETS" "$SIZE" <<'PY'
+    timeout 600 python3 - "$1" "$PACKETS" "$SIZE" <<'PY'
 import os, struct, sys, time
 path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 packet = struct.pack("<i", size) + b"x" * size
@@ -81,10 +80,10 @@ wait "$drain"
 writer_alone=$(rate "$start" "$(now)")
 
 # Through hesvik: the subscriber and the play request first, then the writer.
-relay_pid=${pids[-1]}
 seen=$(clients)
 receive eng/log/update/log "$work/hesvik.times" &
 sub=$!
+pids+=("$sub")
 await_client "$seen"
 mosquitto_pub -p "$port" -t eng/log/request/play -n
 sleep 0.5
@@ -100,6 +99,7 @@ relay_cpu=$(awk -v c=$((c1 - c0)) -v hz="$clk_tck" -v n="$PACKETS" 'BEGIN { prin
 seen=$(clients)
 receive bench/direct "$work/direct.times" &
 sub=$!
+pids+=("$sub")
 await_client "$seen"
 mkfifo "$work/lines"
 mosquitto_pub -p "$port" -t bench/direct -l <"$work/lines" &

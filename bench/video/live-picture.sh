@@ -26,17 +26,12 @@ CPU_GOAL=${CPU_GOAL:-1.1}
 
 . "$top/bench/bench-common.sh"
 
-camera='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
-ui=$(free_port); rec=$(free_port); srv=$(free_port)
+sim_unit
+camera=$test_camera
 clients="127.0.0.1:$ui,127.0.0.1:$rec,127.0.0.1:$srv"
 branches="t. ! queue leaky=1 ! fakesink name=rawfakesink enable-last-sample=true \
 t. ! queue leaky=2 ! rtpjpegpay ! udpsink clients=$clients buffer-size=2097152 sync=true"
 
-cp -a "$top/platform/sim/root/." "$work/"
-mkdir -p "$work/run"
-start_system_bus
-export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
-export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
 # The whole program sees the simulated camera connector, whatever the caller's
 # environment holds: each row plugs the camera module or not as its source says.
 export VALD_VIDEO_DEVICE_SOURCE=sim
@@ -45,19 +40,27 @@ camera_plug() { mkdir -p "$work/sim/video4linux"; : >"$work/sim/video4linux/vide
 camera_unplug() { rm -f "$work/sim/video4linux/video0"; }
 
 # Runs one sender ($@), counts FRAMES decoded frames on the UI port; prints
-# "fps cpu_ms_per_frame".
+# "fps cpu_ms_per_frame", or "- -" (not measured) when the sender ended or
+# the frames did not come within FRAMES + 60 seconds.
 measure() {
     "$@" >"$work/sender.log" 2>&1 &
     local pid=$!
     pids+=("$pid")
     sleep "$WARMUP"
-    local t0 c0 t1 c1
-    c0=$(cpu_ticks "$pid"); t0=$(date +%s.%N)
-    gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
-        caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
-        ! rtpjpegdepay ! jpegdec ! identity eos-after="$FRAMES" ! fakesink >/dev/null
-    t1=$(date +%s.%N); c1=$(cpu_ticks "$pid")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    local t0 c0 t1 c1 came=0
+    if c0=$(cpu_ticks "$pid" 2>/dev/null); then
+        t0=$(date +%s.%N)
+        timeout $((FRAMES + 60)) gst-launch-1.0 -q udpsrc address=127.0.0.1 port="$ui" \
+            caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26" \
+            ! rtpjpegdepay ! jpegdec ! identity eos-after="$FRAMES" ! fakesink >/dev/null &&
+            t1=$(date +%s.%N) && c1=$(cpu_ticks "$pid" 2>/dev/null) && came=1
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    if [ "$came" = 0 ]; then
+        echo "- -"
+        return
+    fi
     awk -v f="$FRAMES" -v t="$(echo "$t1 - $t0" | bc)" -v c=$((c1 - c0)) -v hz="$clk_tck" \
         'BEGIN { printf "%.1f %.2f\n", f / t, 1000 * c / hz / f }'
 }
@@ -68,11 +71,7 @@ camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videora
 ! image/jpeg,width=1280,height=720,framerate=15/1 ! tee name=t $branches"
 
 row() { printf "%-8s %-5s %-22s %8s %16s\n" "$@"; }
-quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-median() { tr ' ' '\n' | awk '$1 !~ /^[0-9.]+$/ { bad = 1 } { a[++n] = $1 }
-    END { if (!n || bad) { print "-"; exit }
-          for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-          print n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }'; }
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
 # ROUNDS pairs of dravik's pipeline and the chain; judged by the medians of
 # the pairs' ratios.
 pairs() {

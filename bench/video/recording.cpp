@@ -35,13 +35,10 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QFile>
-#include <QFileInfo>
-#include <QSet>
 #include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace LOOP_WAIT;
 
@@ -52,10 +49,10 @@ double seconds(const rusage &usage)
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double cpuSeconds(int who = RUSAGE_SELF)
+double cpuSeconds()
 {
     rusage usage {};
-    getrusage(who, &usage);
+    getrusage(RUSAGE_SELF, &usage);
     return seconds(usage);
 }
 
@@ -88,18 +85,6 @@ int longestGapMs(const QString &file)
 double duration(const QString &file)
 {
     return probe(file, { "-show_entries", "format=duration" }).toDouble();
-}
-
-double rssMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
 }
 
 class Caller : public QObject
@@ -450,7 +435,10 @@ tFigures launchRound(const QString &file, int length)
     if (playing)
         msAtPlaying = processCpuMs(launch.processId());
     runFor(length * 1000);
-    ::kill(pid_t(launch.processId()), SIGINT);
+    // A line that never started or already ended has no id (0): kill(0)
+    // would interrupt this whole process group, the script included.
+    if (launch.processId() > 0)
+        ::kill(pid_t(launch.processId()), SIGINT);
     if (!waitFor([&] {
             launch.readAllStandardOutput();
             return launch.state() == QProcess::NotRunning;
@@ -506,14 +494,15 @@ int main(int argc, char **argv)
     const double liveRate = (cpuSeconds() - cpu0) / seconds;
 
     if (soak)
-        printf("recording rss_mb\n0 %.1f\n", rssMegabytes());
+        printf("recording rss_mb\n0 %.1f\n", processRssMB(QCoreApplication::applicationPid()));
     else
         printf("round start_ms bare_start_ms stop_ms bare_stop_ms frames bare_frames frames_ratio cpu_ms_per_frame "
                "bare_cpu_ms_per_frame cpu_ratio seconds bare_seconds gap_ms bare_gap_ms launch_frames "
                "launch_frames_ratio launch_cpu_ms_per_frame launch_cpu_ratio\n");
     // The bare line's process, started once: warm from its second round on.
+    const QString root = qEnvironmentVariable("VALD_SIM_ROOT");
     QProcess floor;
-    floor.setStandardErrorFile(QStringLiteral("%1/bare.avi.log").arg(qEnvironmentVariable("VALD_SIM_ROOT")));
+    floor.setStandardErrorFile(root + QStringLiteral("/bare.avi.log"));
     if (!soak) {
         floor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("bare") });
         floor.waitForStarted();
@@ -562,25 +551,21 @@ int main(int argc, char **argv)
         if (soak) {
             // What the finished recording leaves behind, once its teardown ran.
             runFor(500);
-            printf("%d %.1f\n", round, rssMegabytes());
+            printf("%d %.1f\n", round, processRssMB(QCoreApplication::applicationPid()));
             fflush(stdout);
             continue;
         }
         // From the request to the finished file, as the bare line's whole run.
         const double recordingCpu = cpuSeconds() - cpu0 - liveRate * span.elapsed() / 1000.0;
-        const QString path = QStringLiteral("%1%2").arg(qEnvironmentVariable("VALD_SIM_ROOT"), file);
-        const int frames = frameCount(path);
-        const int gapMs = longestGapMs(path);
-        const double length = duration(path);
-        const double cpuMs = frames ? 1000 * recordingCpu / frames : 0.0;
-        const QString root = qEnvironmentVariable("VALD_SIM_ROOT");
+        const tFigures own = fileFigures(root + file, recordingCpu);
         const tFigures bare = bareRound(floor, root + QStringLiteral("/bare.avi"), seconds, line);
         const tFigures launch = launchRound(root + QStringLiteral("/launch.avi"), seconds);
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
         printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d %d %.2f %.1f %.2f\n", round, startMs,
-               bare.startMs, stopMs, bare.stopMs, frames, bare.frames, ratio(frames, bare.frames), cpuMs,
-               bare.cpuMsPerFrame, ratio(cpuMs, bare.cpuMsPerFrame), length, bare.seconds, gapMs, bare.gapMs,
-               launch.frames, ratio(frames, launch.frames), launch.cpuMsPerFrame, ratio(cpuMs, launch.cpuMsPerFrame));
+               bare.startMs, stopMs, bare.stopMs, own.frames, bare.frames, ratio(own.frames, bare.frames),
+               own.cpuMsPerFrame, bare.cpuMsPerFrame, ratio(own.cpuMsPerFrame, bare.cpuMsPerFrame), own.seconds,
+               bare.seconds, own.gapMs, bare.gapMs, launch.frames, ratio(own.frames, launch.frames),
+               launch.cpuMsPerFrame, ratio(own.cpuMsPerFrame, launch.cpuMsPerFrame));
         fflush(stdout);
     }
     floor.closeWriteChannel();

@@ -41,14 +41,10 @@ LOAD=${LOAD:-0}
 
 . "$top/bench/bench-common.sh"
 
-cp -a "$top/platform/sim/root/." "$work/"
-mkdir -p "$work/run" "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
+sim_unit
+mkdir -p "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
 chmod 700 "$work/xdg"
-start_system_bus
-export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
-export VALD_UI_VIDEO_PORT=$(free_port) VALD_RECORDER_VIDEO_PORT=$(free_port) VALD_STREAM_VIDEO_PORT=$(free_port)
-export VALD_CAMERA_SOURCE='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
-export VALD_AUDIO_SOURCE='audiotestsrc is-live=true'
+export VALD_CAMERA_SOURCE=$test_camera VALD_AUDIO_SOURCE=$test_microphone
 export XDG_RUNTIME_DIR=$work/xdg
 
 frames_goal=0.95
@@ -72,20 +68,16 @@ grep -m 1 '^the bare line:' "$work/harness.log" || true
 # Per column: the median of the rounds, "-" when a round has no figure there
 # (a floor that failed is a goal not measured); "list" gives the rounds' own.
 column() {
-    awk -v c="$1" -v what="${2:-median}" '
-        function median(a, n,    i, j, t) {
-            for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-        }
+    local what=${2:-median}
+    awk -v c="$1" -v what="$what" '
         /^[0-9]/ { n++; v = c == "gapdiff" ? $14 - $15 : $c; if (c == "gapdiff" && ($14 <= 0 || $15 <= 0)) bad = 1
-                   if (v + 0 <= 0 && c != "gapdiff") bad = 1; a[n] = v; list = list (n > 1 ? " " : "") v
+                   if (v + 0 <= 0 && c != "gapdiff") bad = 1; list = list (n > 1 ? " " : "") v
                    if (v + 0 > most) most = v + 0 }
         END {
             if (what == "list") { print list; exit }
             if (!n || bad) { print "-"; exit }
-            if (what == "max") { print most; exit }
-            print median(a, n)
-        }' "$work/rounds"
+            print what == "max" ? most : list
+        }' "$work/rounds" | if [ "$what" = median ]; then median; else cat; fi
 }
 start=$(column 2); start_max=$(column 2 max); bare_start=$(column 3); stop=$(column 4); bare_stop=$(column 5)
 echo "medians of $ROUNDS rounds; each ratio judged is the median of the rounds' ratios (listed in brackets)"

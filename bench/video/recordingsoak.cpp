@@ -12,26 +12,9 @@
 #include "ValdGst.h"
 #include "ValdPipeline.h"
 #include "LoopWait.h"
-
-#include <QFile>
+#include "../ProcessCpu.h"
 
 using namespace LOOP_WAIT;
-
-namespace {
-
-// Resident memory of this process in MB.
-double residentMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
-    return -1;
-}
-
-}
 
 int main(int argc, char **argv)
 {
@@ -69,7 +52,7 @@ int main(int argc, char **argv)
             if (!waitFor([&] { return created == round; }))
                 status = 1;
             runFor(200);
-            printf("recording %d %.1f\n", round, residentMB());
+            printf("recording %d %.1f\n", round, processRssMB(QCoreApplication::applicationPid()));
             fflush(stdout);
         }
 
@@ -88,7 +71,7 @@ int main(int argc, char **argv)
             pipeline.processDbusRequest(3, QString());
             if (!waitFor([&] { return !branchThere() && !pipeline.encoderTee(); }))
                 status = 1;
-            printf("rtsp %d %.1f\n", round, residentMB());
+            printf("rtsp %d %.1f\n", round, processRssMB(QCoreApplication::applicationPid()));
             fflush(stdout);
         }
         pipeline.processShutItDownRightNow();

@@ -5,6 +5,20 @@
 # judge by.
 work=$(mktemp -d)
 pids=()
+# end_processes PID...: SIGTERM and SIGCONT (one stopped goes on to its
+# end), up to five seconds to go, then SIGKILL; each is waited for.
+end_processes() {
+    local p left
+    [ "$#" -gt 0 ] || return 0
+    for p; do kill -TERM "$p" 2>/dev/null || true; kill -CONT "$p" 2>/dev/null || true; done
+    for _ in $(seq 50); do
+        left=0
+        for p; do case $(ps -o stat= -p "$p" 2>/dev/null) in '' | Z*) ;; *) left=1 ;; esac; done
+        [ "$left" = 1 ] || break
+        sleep 0.1
+    done
+    for p; do kill -KILL "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+}
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true

@@ -126,10 +126,12 @@ if [ "$PART" = silent ]; then
     echo "0 $(rss_mb "$server")"
     : >"$work/lumaris.rss"
     failed=0
+    # The round's viewers, stopped or not, end at exit before the rest.
+    viewers=()
+    trap 'end_processes "${viewers[@]}"; cleanup' EXIT
     for round in $(seq "$ROUNDS"); do
         ok=1
         gone=$(let_go_count)
-        viewers=()
         for v in 1 2; do
             gst-launch-1.0 -v rtspsrc "location=rtsp://127.0.0.1:$rtsp/vald" protocols=udp ! rtpjpegdepay \
                 ! jpegdec ! fakesink silent=false >"$work/viewer$v.log" 2>&1 &
@@ -144,6 +146,7 @@ if [ "$PART" = silent ]; then
         [ "$ok" = 1 ] || failed=$((failed + 1))
         kill -KILL "${viewers[@]}"
         wait "${viewers[@]}" 2>/dev/null || true
+        viewers=()
         note_rss "$round"
     done
     report_growth round "$failed"

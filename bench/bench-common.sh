@@ -25,6 +25,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Ctrl-C ends the benchmark, and the exit trap all it started, whatever a
+# child in the foreground made of the signal (timeout or a client may end
+# with a status of its own, after which the shell would go on).
+trap 'exit 130' INT TERM
 
 # free_port [tcp]: a free loopback port, UDP unless asked for TCP.
 free_port() {

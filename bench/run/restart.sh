@@ -53,7 +53,6 @@ end_loop() {
     wait "$loop_pid" 2>/dev/null || true
     loop_pid=''
 }
-trap 'exit 130' INT TERM   # the exit trap then ends all, whatever a child made of the signal
 trap 'end_loop 2>/dev/null; kill -TERM $run_pid 2>/dev/null; kill -CONT $run_pid 2>/dev/null; wait $run_pid 2>/dev/null; [ -z "${KEEP:-}" ] || cp -a "$work/sim/log" "$work/run.out" "$KEEP/"; cleanup' EXIT
 for _ in $(seq 3000); do grep -q "The unit is running" "$run_out" && break; kill -0 $run_pid 2>/dev/null || break; sleep 0.1; done
 grep -q "The unit is running" "$run_out" || { cat "$run_out"; echo "scripts/run did not start"; exit 1; }

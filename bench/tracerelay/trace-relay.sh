@@ -43,7 +43,9 @@ now() { date +%s.%N; }
 rate() { awk -v n="$PACKETS" -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", n / (b - a) }'; }
 
 # Waits for PACKETS messages on the topic $1, the time each came into $2.
-receive() { mosquitto_sub -p "$port" -t "$1" -C "$PACKETS" -W 600 -F %U >"$2"; }
+# Started in the background only: exec makes its pid the subscriber's, which
+# the exit trap ends.
+receive() { exec mosquitto_sub -p "$port" -t "$1" -C "$PACKETS" -W 600 -F %U >"$2"; }
 # Messages per second from the first received to the last: "-" (not
 # measured) unless all came.
 received_rate() {

@@ -66,6 +66,23 @@ int TransferFile::createHeld(const QString &path, mode_t mode)
     return fd;
 }
 
+bool TransferFile::writeHeld(const QString &path, const QByteArray &content, bool sync,
+                             const std::function<bool(const QByteArray &)> &place, mode_t mode)
+{
+    const int fd = createHeld(path, mode);
+    if (fd < 0)
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    const bool placed = writeAll(fd, content.constData(), content.size()) && (!sync || ::fsync(fd) == 0)
+            && place(native);
+    const int error = errno;
+    if (!placed)
+        ::unlink(native.constData());
+    ::close(fd);
+    errno = error;
+    return placed;
+}
+
 // An open-file-description lock: held per open file, not per process, so it
 // also shows to a test from another descriptor of the same process, and
 // closing some other descriptor of the file does not drop it.

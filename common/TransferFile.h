@@ -1,8 +1,11 @@
 #ifndef TRANSFERFILE_H
 #define TRANSFERFILE_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include <sys/types.h>
 
@@ -23,6 +26,12 @@ public:
     // descriptor stays open; -1 when another writer holds the name or the
     // file cannot be made.
     static int createHeld(const QString &path, mode_t mode = 0644);
+    // A whole file written at a hidden name (createHeld; fsync'ed with
+    // sync) and, still held, handed to place(hidden name) to be renamed
+    // into place. The hidden file goes when a step fails; errno is the
+    // failed step's.
+    static bool writeHeld(const QString &path, const QByteArray &content, bool sync,
+                          const std::function<bool(const QByteArray &path)> &place, mode_t mode = 0644);
     // Marks an open hidden file as being written: a lock on it that lasts
     // while its descriptor, or a duplicate of it, stays open, and that the
     // kernel lets go however the writer ends. Any process can test it

@@ -133,17 +133,10 @@ int givenMark(const QString &folderPath)
 bool writeGivenMark(const QString &folderPath, int number)
 {
     const QByteArray mark = QFile::encodeName(givenMarkPath(folderPath));
-    const QString tempPath = TransferFile::ownTempPath(givenMarkPath(folderPath));
-    const QByteArray temp = QFile::encodeName(tempPath);
-    const int fd = TransferFile::createHeld(tempPath);
-    if (fd < 0)
-        return false;
-    const QByteArray text = QByteArray::number(number) + '\n';
-    const bool written = TransferFile::writeAll(fd, text.constData(), text.size()) && ::fsync(fd) == 0;
-    const bool renamed = written && ::rename(temp.constData(), mark.constData()) == 0;
-    if (!renamed)
-        ::unlink(temp.constData());
-    return ::close(fd) == 0 && renamed;
+    return TransferFile::writeHeld(TransferFile::ownTempPath(givenMarkPath(folderPath)),
+                                   QByteArray::number(number) + '\n', true, [&mark](const QByteArray &temp) {
+                                       return ::rename(temp.constData(), mark.constData()) == 0;
+                                   });
 }
 
 // Numbering of a storage, by any thread of either program, one at a time:

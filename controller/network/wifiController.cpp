@@ -5,8 +5,11 @@
 #include "WifiCredentialCheck.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace WIFI;
 
@@ -93,17 +96,20 @@ ValdProcess::tResult wifiController::runChild(const QString &command, const QStr
         return ValdProcess::tResult();
     ValdProcess proc;
     proc.mKeepDescriptors = keepDescriptors;
+    QElapsedTimer clock;
+    clock.start();
     proc.start(command, args, QIODevice::ReadWrite);
     // The start has no short limit of its own: a fork or exec that fails is
     // reported at once, while a loaded machine may run the new child only
-    // seconds later. The command's limit bounds the start as well.
+    // seconds later. The command's limit bounds start and run together.
     if (!proc.waitForStarted(timeoutMs > 0 ? timeoutMs : -1)) {
         qWarning() << "could not start" << command << proc.errorString();
         return ValdProcess::tResult();
     }
     proc.write(input);
     proc.closeWriteChannel();
-    const ValdProcess::tResult result = proc.finish(timeoutMs, &mStopping);
+    const int left = timeoutMs > 0 ? std::max(1, timeoutMs - int(clock.elapsed())) : timeoutMs;
+    const ValdProcess::tResult result = proc.finish(left, &mStopping);
     if (result.timedOut)
         qWarning() << command << "did not finish within" << timeoutMs << "ms; stopped";
     return result;

@@ -796,19 +796,15 @@ bool placeNewFile(const QByteArray &part, const QByteArray &file)
 // its name, so that no removal of leftovers takes it meanwhile.
 bool writeNewFile(const QString &partPath, const QByteArray &file, const guint8 *data, gsize size)
 {
-    const QByteArray part = QFile::encodeName(partPath);
-    const int fd = TransferFile::createHeld(partPath, 0666);
-    if (fd < 0) {
+    bool placing = false;
+    const QByteArray content = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const bool saved = TransferFile::writeHeld(partPath, content, false, [&](const QByteArray &part) {
+        placing = true;
+        return placeNewFile(part, file);
+    }, 0666);
+    // A failed placing has said why.
+    if (!saved && !placing)
         qWarning().noquote() << "Could not save frame:" << partPath << qt_error_string(errno);
-        return false;
-    }
-    const bool written = TransferFile::writeAll(fd, reinterpret_cast<const char *>(data), qint64(size));
-    if (!written) {
-        qWarning().noquote() << "Could not save frame:" << partPath << qt_error_string(errno);
-        ::unlink(part.constData());
-    }
-    const bool saved = written && placeNewFile(part, file);
-    ::close(fd);
     return saved;
 }
 

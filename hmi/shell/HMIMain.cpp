@@ -94,17 +94,11 @@ bool placeThumbnail(const QString &grab, const QString &destination)
     QFile picture(grab);
     if (!picture.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = picture.readAll();
-    const QString temp = TransferFile::tempPath(destination);
-    const int fd = TransferFile::createHeld(temp);
-    if (fd < 0)
-        return false;
-    const bool placed = TransferFile::writeAll(fd, bytes.constData(), bytes.size())
-            && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) == 0;
-    if (!placed)
-        QFile::remove(temp);
-    ::close(fd);
-    return placed;
+    const QByteArray target = QFile::encodeName(destination);
+    return TransferFile::writeHeld(TransferFile::tempPath(destination), picture.readAll(), false,
+                                   [&target](const QByteArray &temp) {
+                                       return ::rename(temp.constData(), target.constData()) == 0;
+                                   });
 }
 
 const char BACKLIGHT_FILE[] = "/sys/class/backlight/backlight/brightness";

@@ -1,14 +1,24 @@
-// Next-name and listing on a numbered folder of 10,000 media files, against a
-// bare read of the same folder. Goal: each within twice its bare read.
-//   bench_fyldex [rounds]
+// libfyldex on a card of numbered folders, beside the lines a user would write
+// for the same card:
+//   listing: every file of the numbered folders, each folder oldest first,
+//     against `find DCIM -printf '%T@ %p\n' | sort -rn` run as a process;
+//     goal: the median within 1.2x of the line's (FYLDEX_LISTING_GOAL sets
+//     the limit: a low one shows a miss);
+//   next file name: against `ls -f` of the last folder run as a process;
+//     goal: the median within 1x of the line's (FYLDEX_NAME_GOAL).
+// Rounds are paired and take turns in order, so a busy machine weighs on
+// both sides alike. Exit 1 on a missed goal.
+//   bench_fyldex [--files N]... [--rounds R]   (cards of 10,000 and 50,000 files)
 
 #include "BenchGoal.h"
+#include "hmi/BenchFigure.h"
 #include "Fyldex.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -18,28 +28,107 @@ using namespace VALD_FILE_HANDLER;
 
 namespace {
 
-// Best of the rounds, in microseconds: the least disturbed by the machine.
-qint64 bestOf(int rounds, const std::function<void()> &work)
+const int FILES_PER_FOLDER = 9990;
+const int WAIT_MS = 600000;
+
+// Numbered folders of at most FILES_PER_FOLDER files: a photo for every third
+// number, a recording with its thumbnail for the others.
+void makeCard(const QString &root, int files)
 {
-    qint64 best = -1;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const qint64 us = timer.nsecsElapsed() / 1000;
-        if (best < 0 || us < best)
-            best = us;
+    int made = 0;
+    for (int folder = 100; made < files; ++folder) {
+        const QString path = QStringLiteral("%1/%2ABC").arg(root).arg(folder);
+        QDir().mkpath(path);
+        for (int n = 1, inFolder = 0; made < files && inFolder < FILES_PER_FOLDER; ++n) {
+            const QStringList extensions = n % 3 == 0 ? QStringList { QStringLiteral("jpg") }
+                                                      : QStringList { QStringLiteral("avi"), QStringLiteral("thumb") };
+            for (const QString &extension : extensions) {
+                QFile f(QStringLiteral("%1/DCF_%2.%3").arg(path).arg(n, 4, 10, QLatin1Char('0')).arg(extension));
+                f.open(QIODevice::WriteOnly);
+                ++made;
+                ++inFolder;
+            }
+        }
     }
-    return best;
 }
 
-bool report(const char *what, qint64 us, const char *baseline, qint64 baseUs)
+qint64 timeIt(const std::function<void()> &work)
 {
-    const double ratio = baseUs > 0 ? double(us) / double(baseUs) : 0.0;
-    return printGoal(what,
-                     benchText("%lld us, %.2fx the %s (%lld us)", static_cast<long long>(us), ratio, baseline,
-                               static_cast<long long>(baseUs)),
-                     "<= 2x", ratio <= 2.0);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1000;
+}
+
+// The user's line, in a shell, timed from its start to its end.
+qint64 timeLine(const QString &folder, const QString &line, bool *ok)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.setStandardOutputFile(QProcess::nullDevice());
+    return timeIt([&] {
+        shell.start(QStringLiteral("sh"), { QStringLiteral("-c"), line });
+        *ok = shell.waitForFinished(WAIT_MS) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0
+                && *ok;
+    });
+}
+
+struct tPair
+{
+    tBenchFigure fyldex;
+    tBenchFigure line;
+};
+
+// Both sides once a round, the first side taking turns.
+tPair pairedRounds(int rounds, const std::function<qint64()> &fyldex, const std::function<qint64()> &line)
+{
+    tPair pair;
+    for (int i = 0; i < rounds; ++i) {
+        if (i % 2 == 0) {
+            pair.fyldex.add(fyldex());
+            pair.line.add(line());
+        } else {
+            pair.line.add(line());
+            pair.fyldex.add(fyldex());
+        }
+    }
+    return pair;
+}
+
+bool benchCard(int files, int rounds)
+{
+    QTemporaryDir card;
+    const QString root = card.filePath(QStringLiteral("DCIM"));
+    makeCard(root, files);
+    std::fflush(stderr);
+    Fyldex::init(QStringLiteral("ABC"), QString(), QString(), root + QLatin1Char('/'), QString(), QString(), QString());
+    const QFileInfoList folders = Fyldex::getDCIMFolders(SD_CARD);
+    std::printf("\ncard of %d files in %d numbered folders, %d paired rounds\n", files, folders.size(), rounds);
+
+    bool ok = true;
+    int listed = 0;
+    const tPair listing = pairedRounds(
+            rounds, [&] { return timeIt([&] { listed = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); }); },
+            [&] { return timeLine(card.path(), QStringLiteral("find DCIM -printf '%T@ %p\\n' | sort -rn"), &ok); });
+    QString name;
+    const QString last = folders.isEmpty() ? QString() : folders.last().absoluteFilePath();
+    const tPair naming = pairedRounds(
+            rounds, [&] { return timeIt([&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); }); },
+            [&] { return timeLine(last, QStringLiteral("ls -f"), &ok); });
+
+    std::printf("%d files listed, next name %s\n", listed, qPrintable(QDir(card.path()).relativeFilePath(name)));
+    printBenchLine("libfyldex listing", listing.fyldex);
+    printBenchLine("find DCIM -printf ... | sort -rn", listing.line);
+    printBenchLine("libfyldex next file name", naming.fyldex);
+    printBenchLine("ls -f of the last folder", naming.line);
+    if (!ok || listed != files)
+        std::printf("a line failed or the listing is short: a miss\n");
+    bool met = ok && listed == files;
+    met = printBenchGoal("listing / find | sort", listing.fyldex, listing.line, benchGoal("FYLDEX_LISTING_GOAL", 1.2))
+            && met;
+    met = printBenchGoal("next file name / ls -f", naming.fyldex, naming.line, benchGoal("FYLDEX_NAME_GOAL", 1.0))
+            && met;
+    return met;
 }
 
 }
@@ -47,36 +136,19 @@ bool report(const char *what, qint64 us, const char *baseline, qint64 baseUs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
-    QTemporaryDir card;
-    const QString folder = card.filePath(QStringLiteral("DCIM/100ABC"));
-    QDir().mkpath(folder);
-    // 5,000 recordings with their thumbnails.
-    for (int n = 1; n <= 5000; ++n) {
-        for (const char *ext : { "avi", "thumb" }) {
-            QFile f(QStringLiteral("%1/DCF_%2.%3").arg(folder).arg(n, 4, 10, QLatin1Char('0')).arg(QLatin1String(ext)));
-            f.open(QIODevice::WriteOnly);
-        }
+    QList<int> cards;
+    int rounds = 15;
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == QLatin1String("--files"))
+            cards << arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == QLatin1String("--rounds"))
+            rounds = arguments.at(i + 1).toInt();
     }
-    std::fflush(stderr);
-    Fyldex::init(QStringLiteral("ABC"), QString(), QString(), card.filePath(QStringLiteral("DCIM/")), QString(),
-                 QString(), QString());
-    std::printf("folder of %u files, best of %d rounds\n", QDir(folder).count() - 2, rounds);
-
-    const qint64 bareNames = bestOf(rounds, [&] {
-        QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-    });
-    const qint64 bareInfo = bestOf(rounds, [&] {
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted))
-            file.lastModified();
-    });
-    QString name;
-    const qint64 nextName = bestOf(rounds, [&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); });
-    int count = 0;
-    const qint64 listing = bestOf(rounds, [&] { count = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); });
-
-    std::printf("next name %s, %d files listed\n", qPrintable(QDir(card.path()).relativeFilePath(name)), count);
-    bool met = report("next file name", nextName, "bare read of the names", bareNames);
-    met = report("listing, oldest first", listing, "bare read with times", bareInfo) && met;
+    if (cards.isEmpty())
+        cards = { 10000, 50000 };
+    bool met = true;
+    for (const int files : qAsConst(cards))
+        met = benchCard(files, qMax(1, rounds)) && met;
     return met ? 0 : 1;
 }

@@ -10,15 +10,23 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QRegExp>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <system_error>
+#include <thread>
 #include <vector>
 #include <cmath>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,6 +52,9 @@ const int kFirstFolder = 100;
 const int kLastFolder = 999;
 const int kLastFile = 9999;
 const int kMaxCopyNumber = 999;
+// How long a name waits for another numbering of the storage: a capture asked
+// on the controller's main thread must leave it answering within a second.
+const int kNumberingLockMs = 500;
 
 const QDir::SortFlags kOldestFirst = QDir::Time | QDir::Reversed;
 
@@ -142,21 +153,68 @@ bool writeGivenMark(const QString &folderPath, int number)
 // Numbering of a storage, by any thread of either program, one at a time:
 // a lock on its root held while a name is worked out and the mark kept, so
 // no two callers give the same number and the mark never goes back. The
-// kernel lets it go however the holder ends. -1 when it cannot be had; the
-// numbering then goes on as it would without it.
-int lockNumbering(const QString &root)
+// kernel lets it go however the holder ends.
+const int kNoLock = -1;   // cannot be had here: the numbering goes on without it
+const int kLockBusy = -2; // held by another for longer than the caller waits
+
+// A wait for the lock on a thread of its own, so that the caller's wait has a
+// bound while the kernel still hands the lock on as it is let go. A lock that
+// comes after the caller gave up is let go at once.
+struct tLockWait {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool locked = false;
+    bool failed = false;
+    bool abandoned = false;
+};
+
+void waitForLock(const std::shared_ptr<tLockWait> &wait, int fd)
 {
-    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
     int locked;
     while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
-    if (locked != 0) {
+    std::lock_guard<std::mutex> hold(wait->mutex);
+    if (wait->abandoned) {
         ::close(fd);
-        return -1;
+        return;
     }
-    return fd;
+    wait->locked = locked == 0;
+    wait->failed = locked != 0;
+    wait->changed.notify_all();
+}
+
+// The lock's descriptor, kNoLock or kLockBusy.
+int lockNumbering(const QString &root, int waitMs)
+{
+    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return kNoLock;
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0)
+        return fd;
+    if (errno != EWOULDBLOCK) {
+        ::close(fd);
+        return kNoLock;
+    }
+    const auto wait = std::make_shared<tLockWait>();
+    try {
+        std::thread(waitForLock, wait, fd).detach();
+    } catch (const std::system_error &) {
+        ::close(fd);
+        return kLockBusy;
+    }
+    std::unique_lock<std::mutex> hold(wait->mutex);
+    wait->changed.wait_for(hold, std::chrono::milliseconds(waitMs), [&wait] { return wait->locked || wait->failed; });
+    if (wait->locked)
+        return fd;
+    if (wait->failed) {
+        ::close(fd);
+        return kNoLock;
+    }
+    wait->abandoned = true;
+    return kLockBusy;
 }
 
 QString textOf(const QByteArray &bytes)
@@ -184,43 +242,60 @@ QString withoutSuffix(QString name, const QString &suffix)
     return suffix.isEmpty() ? name : name.remove(suffix);
 }
 
-// A file's modification time in milliseconds since the epoch, read relative
-// to its open folder. QFileInfo::lastModified() hands out local time, and
-// turning that back into a number reads the time zone file up to four times
-// a file: most of a large card's listing went there.
-qint64 modifiedMs(int folderFd, const QString &fileName)
+// A folder's files as QDir lists them with QDir::Files | QDir::NoSymLinks and
+// the name filters (case-blind wildcards), each with its modification time in
+// milliseconds since the epoch: one read of the names and one fstatat a file
+// on the open folder. QDir's own listing stats each file again for its time,
+// and QFileInfo::lastModified() hands out local time, whose round trip to a
+// number reads the time zone file up to four times a file.
+struct tTimedName {
+    qint64 time;
+    QString name;
+};
+
+std::vector<tTimedName> timedFiles(const QString &folderPath, const QStringList &nameFilters)
 {
-    struct stat status;
-    if (folderFd < 0 || ::fstatat(folderFd, QFile::encodeName(fileName).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
-    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    std::vector<tTimedName> files;
+    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
+    if (!folder)
+        return files;
+    QVector<QRegExp> filters;
+    for (const QString &filter : nameFilters)
+        filters << QRegExp(filter, Qt::CaseInsensitive, QRegExp::Wildcard);
+    const int folderFd = ::dirfd(folder);
+    while (const dirent *entry = ::readdir(folder)) {
+        // Hidden names: QDir::Hidden is not asked for.
+        if (entry->d_name[0] == '.')
+            continue;
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
+            continue;
+        struct stat status;
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        QString name = QFile::decodeName(entry->d_name);
+        if (!filters.isEmpty()
+            && std::none_of(filters.begin(), filters.end(), [&name](QRegExp &filter) { return filter.exactMatch(name); }))
+            continue;
+        files.push_back({ qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000, std::move(name) });
+    }
+    ::closedir(folder);
+    return files;
 }
 
-// QDir's time order (newest first, ties by name; reversed as a whole), with
-// each file's time read once rather than in every comparison.
-QFileInfoList sortedByTime(const QString &folderPath, const QFileInfoList &files, bool reversed)
+// QDir's time order (newest first, ties by name; reversed as a whole).
+QFileInfoList sortedByTime(const QString &folderPath, const QStringList &nameFilters, bool reversed)
 {
-    struct tKey {
-        qint64 time;
-        int index;
+    std::vector<tTimedName> files = timedFiles(folderPath, nameFilters);
+    const auto before = [](const tTimedName &a, const tTimedName &b) {
+        return a.time != b.time ? a.time > b.time : a.name < b.name;
     };
-    const int folderFd = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::vector<tKey> keys;
-    keys.reserve(files.size());
-    for (int i = 0; i < files.size(); ++i)
-        keys.push_back({ modifiedMs(folderFd, files.at(i).fileName()), i });
-    if (folderFd >= 0)
-        ::close(folderFd);
-    auto before = [&files](const tKey &a, const tKey &b) {
-        if (a.time != b.time)
-            return a.time > b.time;
-        return files.at(a.index).fileName() < files.at(b.index).fileName();
-    };
-    std::sort(keys.begin(), keys.end(), [&](const tKey &a, const tKey &b) { return reversed ? before(b, a) : before(a, b); });
+    std::sort(files.begin(), files.end(),
+              [&](const tTimedName &a, const tTimedName &b) { return reversed ? before(b, a) : before(a, b); });
+    const QString prefix = folderPath + QLatin1Char('/');
     QFileInfoList sorted;
-    sorted.reserve(files.size());
-    for (const tKey &key : keys)
-        sorted.append(files.at(key.index));
+    sorted.reserve(int(files.size()));
+    for (const tTimedName &file : files)
+        sorted.append(QFileInfo(prefix + file.name));
     return sorted;
 }
 
@@ -325,8 +400,7 @@ QFileInfoList Fyldex::getDirectoryContents(QDir folder, const QStringList &nameF
         folder.setSorting(sort);
         return folder.entryInfoList();
     }
-    folder.setSorting(QDir::Unsorted);
-    return sortedByTime(folder.absolutePath(), folder.entryInfoList(), sort.testFlag(QDir::Reversed));
+    return sortedByTime(folder.absolutePath(), nameFilters, sort.testFlag(QDir::Reversed));
 }
 
 QFileInfoList Fyldex::getDirectoryContents(const QString &path, const QStringList &nameFilters,
@@ -430,7 +504,7 @@ QFileInfoList Fyldex::getDCIMFolders(eStorageType storage)
                         QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     QFileInfoList folders = numbered.entryInfoList();
     if (folders.isEmpty()) {
-        createDCIMFolder(storage, kFirstFolder);
+        cardFolder(storage, numberedName(kFirstFolder));
         folders = numbered.entryInfoList();
     }
     return folders;
@@ -511,7 +585,7 @@ int Fyldex::getNextFileNum(eStorageType storage)
         return last + 1;
     // A four-digit folder would sort before the others and count as an album.
     if (folder < kLastFolder)
-        createDCIMFolder(storage, folder + 1);
+        cardFolder(storage, numberedName(folder + 1));
     return 1;
 }
 
@@ -523,7 +597,13 @@ QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
     }
     const QDir root = getStorageDir(storage);
     makeRoot(root);
-    const int lock = lockNumbering(root.absolutePath());
+    const int waitMs = SysEnv::msec("NUMBERING_LOCK_MS", kNumberingLockMs);
+    const int lock = lockNumbering(root.absolutePath(), waitMs);
+    if (lock == kLockBusy) {
+        say("%s numbering refused: the lock on %s is held elsewhere, no file name %s\n",
+            QStringLiteral("%1 (waited %2 ms)").arg(root.absolutePath()).arg(waitMs));
+        return QString();
+    }
     const auto unlock = qScopeGuard([lock] {
         if (lock >= 0)
             ::close(lock);
@@ -531,19 +611,20 @@ QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
     const int number = getNextFileNum(storage);
     const int folder = getLastDirectoryNum(storage);
     const QString extension = getFileExtension(fileType);
-    QString name = getFilePath(storage, folder, number, extension);
+    QString name = cardFolder(storage, numberedName(folder)).isEmpty() ? QString()
+                                                                       : getFilePath(storage, folder, number, extension);
     // A full last folder that got no successor (999, or one that could not be
     // made) would start again at 1 in the same folder.
     const bool full = number == 1 && lastGivenNum(storage, folder) == kLastFile;
-    if (full || !isFreeFor(name, extension))
+    if (full || name.isEmpty() || !isFreeFor(name, extension))
         name = findFreeName(storage, folder, full ? kLastFile : number, extension);
     noteGiven(name);
     return name;
 }
 
 // The name the numbering gives is taken (an uncounted thumbnail, a foreign
-// file) or its folder is full: go on upwards in the last folder, then through
-// the numbered folders after it and round to the first.
+// file), its folder is full or is no real folder: go on upwards in the last
+// folder, then through the numbered folders after it and round to the first.
 QString Fyldex::findFreeName(eStorageType storage, int lastFolder, int lastNumber, const QString &extension)
 {
     QString name = freeName(storage, lastFolder, lastNumber + 1, extension);
@@ -557,26 +638,42 @@ QString Fyldex::findFreeName(eStorageType storage, int lastFolder, int lastNumbe
 }
 
 // The first free name in a numbered folder from firstNumber on, or (with -1)
-// after its last counted file; the folder is made when missing. A link at
-// the folder's name is no numbered folder (no listing shows what is behind
-// it): it gets no capture.
+// after its last counted file; empty when the folder is none.
 QString Fyldex::freeName(eStorageType storage, int folderNumber, int firstNumber, const QString &extension)
 {
-    if (firstNumber < 0) {
-        const QString path = getDirPath(storage, folderNumber);
-        if (!isTaken(path))
-            createDCIMFolder(path);
-        const QFileInfo folder(path);
-        if (!folder.isDir() || folder.isSymLink())
-            return QString();
+    if (cardFolder(storage, numberedName(folderNumber)).isEmpty())
+        return QString();
+    if (firstNumber < 0)
         firstNumber = lastGivenNum(storage, folderNumber) + 1;
-    }
     for (int number = qMax(1, firstNumber); number <= kLastFile; ++number) {
         const QString name = getFilePath(storage, folderNumber, number, extension);
         if (isFreeFor(name, extension))
             return name;
     }
     return QString();
+}
+
+QString Fyldex::numberedName(int folderNumber)
+{
+    return QString::number(folderNumber) + mFolderSuffix;
+}
+
+// Every file the library names or writes in a folder below the storage root
+// (a capture, its folder's mark, a copy) goes through here, so it lands where
+// the listings look: in a real folder directly below the root, made when
+// missing. A link at the name (to a folder elsewhere, or to another folder of
+// the card) or anything else that is no folder is none: empty.
+QString Fyldex::cardFolder(eStorageType storage, const QString &name)
+{
+    if (!hasLocation(storage) || name.isEmpty())
+        return QString();
+    const QString path = getDirPath(storage, name);
+    if (!isTaken(path))
+        createFolder(path);
+    const QFileInfo folder(path);
+    if (folder.isSymLink() || !folder.isDir())
+        return QString();
+    return path;
 }
 
 int Fyldex::getMediaFileCount(const QDir &folder)
@@ -812,8 +909,10 @@ QString Fyldex::targetFolder(eStorageType storage, const QString &folderName)
 {
     if (!hasLocation(storage) || !isPlainFolderName(folderName))
         return QString();
-    createFolder(getDirPath(storage, folderName));
-    return getDirPath(storage, folderName);
+    const QString path = cardFolder(storage, folderName);
+    if (path.isEmpty())
+        say("%s %s is no folder of the card, nothing copied %s\n", getDirPath(storage, folderName));
+    return path;
 }
 
 void Fyldex::copyToFolder(const QStringList &sources, eStorageType storage, const QString &folderName)
@@ -918,7 +1017,7 @@ QStringList Fyldex::oneByOneTargets(const QStringList &sources, const QString &f
 
 // A copy is written under a hidden name that no listing shows and takes its
 // own name only once it is whole, so a copy cut short (the program killed
-// meanwhile) is never listed: "<folder>/.<name>.part".
+// meanwhile) is never listed: "<folder>/.<name>.vald-part".
 QString Fyldex::partialPath(const QString &target)
 {
     return TransferFile::tempPath(target);

@@ -54,8 +54,10 @@ public:
     static int getLastFileNum(VALD_FILE_HANDLER::eStorageType storage, int folderNumber);
     static int getNextFileNum(VALD_FILE_HANDLER::eStorageType storage);
     // Never the name of an existing file (a thumbnail left behind by a recording
-    // that is not there excepted) nor a number the folder gave out before;
-    // empty when the storage has no free name.
+    // that is not there excepted) nor a number the folder gave out before, and
+    // always in a real numbered folder (never through a link); empty when the
+    // storage has no free name or another numbering holds it longer than
+    // VALD_NUMBERING_LOCK_MS (500).
     static QString getNextFileName(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eFileTypes fileType);
     // Something is in the way of a new file there: a file, a folder or even a
     // dangling link.
@@ -141,6 +143,8 @@ private:
     static QString partialPath(const QString &target);
     static bool isWholeCopy(const QString &source, const QString &target);
     static int copyOne(const QString &source, const QString &target);
+    static QString numberedName(int folderNumber);
+    static QString cardFolder(VALD_FILE_HANDLER::eStorageType storage, const QString &name);
     static QString freeName(VALD_FILE_HANDLER::eStorageType storage, int folderNumber, int firstNumber,
                             const QString &extension);
     static int lastGivenNum(VALD_FILE_HANDLER::eStorageType storage, int folderNumber);

@@ -24,6 +24,8 @@ private slots:
     void sameBaseSameExtensionNeverShareATarget_data();
     void sameBaseSameExtensionNeverShareATarget();
     void moveIntoAFolderThatCannotBeMadeKeepsSources();
+    void nothingIsCopiedThroughALinkedFolder_data();
+    void nothingIsCopiedThroughALinkedFolder();
     void moveOntoAFullCardKeepsSources();
     void moveCutShortLeavesNothingListed();
     void nameTakenDuringTheCopyIsKept();
@@ -169,7 +171,42 @@ void TestFyldexFileOps::moveIntoAFolderThatCannotBeMadeKeepsSources()
     StderrCapture err;
     Fyldex::moveToFolder({ photo }, SD_CARD, "Album");
     QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/100ABC/DCF_0001.jpg"), QByteArray("photo"));
-    QVERIFY(err.text().contains("failed, the source is kept"));
+    QVERIFY(err.text().contains(card.path("Album") + " is no folder of the card, nothing copied"));
+}
+
+// A folder of the card whose name is a link (a numbered folder or an album)
+// is no folder the listings show: a copy or a move there writes nothing
+// through it and keeps its sources.
+void TestFyldexFileOps::nothingIsCopiedThroughALinkedFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy into a numbered folder") << "100ABC" << false;
+    QTest::newRow("move into a numbered folder") << "100ABC" << true;
+    QTest::newRow("move into an album") << "Trip" << true;
+}
+
+void TestFyldexFileOps::nothingIsCopiedThroughALinkedFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, move);
+    MediaCard card;
+    const QString thumb = card.write("101ABC/DCF_0001.thumb", "thumb");
+    const QString video = card.write("101ABC/DCF_0001.avi", "video");
+    const QString elsewhere = card.sim.path("/mnt/appdata/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, card.path(folder)));
+    StderrCapture err;
+    if (move)
+        Fyldex::moveToFolder({ thumb, video }, SD_CARD, folder);
+    else
+        Fyldex::copyToFolder({ thumb, video }, SD_CARD, folder);
+    const QString said = err.text();
+    QVERIFY(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/101ABC/DCF_0001.thumb"), QByteArray("thumb"));
+    QCOMPARE(card.sim.readFile("/mnt/sdcard/DCIM/101ABC/DCF_0001.avi"), QByteArray("video"));
+    QVERIFY(QFileInfo(card.path(folder)).isSymLink());
+    QVERIFY2(said.contains(card.path(folder) + " is no folder of the card, nothing copied"), qPrintable(said));
 }
 
 // A file-size limit makes the copy stop part-way, as a card that fills up does.

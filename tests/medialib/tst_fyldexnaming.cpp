@@ -1,6 +1,7 @@
 #include "Fyldex.h"
 #include "MediaCard.h"
 #include "SysEnv.h"
+#include "TiedProcess.h"
 #include "TransferFile.h"
 
 #include <QtTest>
@@ -30,6 +31,12 @@ QByteArray contentOf(const QString &path)
 QString markOf(const MediaCard &card, const QString &folder)
 {
     return card.path(folder + QStringLiteral("/.dcf_given"));
+}
+
+// Everything in a folder, hidden entries too.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void writeCaptures(const MediaCard &card, int count)
@@ -72,7 +79,11 @@ private slots:
     void fullLastFolderWrapsRound();
     void nextFolderThatIsALinkGetsNoCapture_data();
     void nextFolderThatIsALinkGetsNoCapture();
+    void linkedNumberedFolderGetsNothing_data();
+    void linkedNumberedFolderGetsNothing();
     void programsNumberingOneFolderAtOnce();
+    void numberingHeldElsewhereIsWaitedForABoundedTime_data();
+    void numberingHeldElsewhereIsWaitedForABoundedTime();
     void mediaFileCount();
 };
 
@@ -548,6 +559,58 @@ void TestFyldexNaming::nextFolderThatIsALinkGetsNoCapture()
     QVERIFY(QFileInfo(card.path("101ABC")).isSymLink());
 }
 
+// The first numbered folder's name is a link (to a folder elsewhere holding
+// captures and a mark of its own, or dangling): no listing shows what is
+// behind it, so no name of any kind is given there and nothing, not even the
+// folder's mark, is written through it; the next real folder takes them.
+void TestFyldexNaming::linkedNumberedFolderGetsNothing_data()
+{
+    QTest::addColumn<eFileTypes>("type");
+    QTest::addColumn<bool>("targetExists");
+    const QList<QPair<const char *, eFileTypes>> types { { "photo", PHOTO },
+                                                         { "screenshot", PNG_IMAGE },
+                                                         { "thumbnail", THUMBNAIL },
+                                                         { "recording", RECORDING } };
+    for (const auto &type : types) {
+        QTest::addRow("%s, link to a folder elsewhere", type.first) << type.second << true;
+        QTest::addRow("%s, dangling link", type.first) << type.second << false;
+    }
+}
+
+void TestFyldexNaming::linkedNumberedFolderGetsNothing()
+{
+    QFETCH(eFileTypes, type);
+    QFETCH(bool, targetExists);
+    MediaCard card;
+    const QString elsewhere = card.sim.path(QStringLiteral("/mnt/appdata/elsewhere"));
+    if (targetExists) {
+        QVERIFY(card.sim.writeFile(QStringLiteral("/mnt/appdata/elsewhere/DCF_0003.jpg"), "x"));
+        QVERIFY(card.sim.writeFile(QStringLiteral("/mnt/appdata/elsewhere/.dcf_given"), "3\n"));
+    }
+    QVERIFY(QDir().mkpath(card.root()));
+    QVERIFY(QFile::link(elsewhere, card.path("100ABC")));
+    const QStringList before = entriesOf(elsewhere);
+
+    const QString extension = Fyldex::getFileExtension(type);
+    const QString name = Fyldex::getNextFileName(SD_CARD, type);
+    QCOMPARE(name, card.path("101ABC/DCF_0001." + extension));
+    QVERIFY(QFile(name).open(QIODevice::NewOnly));
+    // The recording after its thumbnail keeps the number; a capture after it follows.
+    if (type == THUMBNAIL)
+        QCOMPARE(Fyldex::getNextFileName(SD_CARD, RECORDING), card.path("101ABC/DCF_0001.avi"));
+    else
+        QCOMPARE(Fyldex::getNextFileName(SD_CARD, type), card.path("101ABC/DCF_0002." + extension));
+
+    QCOMPARE(entriesOf(elsewhere), before);
+    if (targetExists)
+        QCOMPARE(contentOf(elsewhere + QStringLiteral("/.dcf_given")), QByteArray("3\n"));
+    else
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(QFileInfo(card.path("100ABC")).isSymLink());
+    QVERIFY(QFileInfo(markOf(card, "101ABC")).isFile());
+    QCOMPARE(Fyldex::getDCIMFolders(SD_CARD).size(), 1);
+}
+
 // Two programs (and a thread beside them) taking names in one folder at once:
 // every name given once, the folder's mark never going back, nothing said
 // about a mark that could not be kept.
@@ -612,6 +675,69 @@ void TestFyldexNaming::programsNumberingOneFolderAtOnce()
         QVERIFY2(marks.at(i) >= marks.at(i - 1), qPrintable(QStringLiteral("%1 after %2").arg(marks.at(i)).arg(marks.at(i - 1))));
     QCOMPARE(contentOf(markOf(card, "100ABC")), QByteArray::number(total + 1) + '\n');
     QCOMPARE(Fyldex::getLastFileNum(SD_CARD, 100), total + 1);
+}
+
+// Another numbering of the storage (the other program, or anything else
+// holding the lock on its root) is waited for a bounded time only: a name
+// asked meanwhile is refused with a line on standard error, and once the lock
+// is let go names come again. A lock let go within the bound is taken.
+void TestFyldexNaming::numberingHeldElsewhereIsWaitedForABoundedTime_data()
+{
+    QTest::addColumn<QByteArray>("bound");
+    QTest::addColumn<double>("holdSeconds");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("held past the default bound") << QByteArray() << 600.0 << false;
+    QTest::newRow("held past a set bound") << QByteArray("200") << 600.0 << false;
+    QTest::newRow("let go within the bound") << QByteArray("60000") << 0.3 << true;
+}
+
+void TestFyldexNaming::numberingHeldElsewhereIsWaitedForABoundedTime()
+{
+    QFETCH(QByteArray, bound);
+    QFETCH(double, holdSeconds);
+    QFETCH(bool, given);
+    MediaCard card;
+    writeCaptures(card, 2);
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+    if (!bound.isEmpty())
+        qputenv("VALD_NUMBERING_LOCK_MS", bound);
+    const int boundMs = bound.isEmpty() ? 500 : bound.toInt();
+
+    TiedProcess holder;
+    // One process holds it, so that its end lets it go.
+    holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
+                                         QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep \"$2\""),
+                                         QStringLiteral("sh"), card.root(), QString::number(holdSeconds) });
+    QVERIFY(holder.waitForStarted(30000));
+    QVERIFY(holder.waitForReadyRead(60000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+
+    QElapsedTimer waited;
+    waited.start();
+    QString name;
+    {
+        StderrCapture err;
+        name = Fyldex::getNextFileName(SD_CARD, PHOTO);
+        const QString said = err.text();
+        if (!given)
+            QVERIFY2(said.contains("numbering refused: the lock on " + card.root()), qPrintable(said));
+    }
+    const qint64 elapsed = waited.elapsed();
+    if (given) {
+        QCOMPARE(name, card.path("100ABC/DCF_0003.jpg"));
+        QVERIFY(holder.waitForFinished(60000));
+        return;
+    }
+    QCOMPARE(name, QString());
+    QVERIFY2(elapsed >= boundMs, qPrintable(QString::number(elapsed)));
+    // Far below the holder's time, however busy the machine.
+    QVERIFY2(elapsed < boundMs + 60000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!QFileInfo::exists(markOf(card, "100ABC")));
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished(60000));
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0003.jpg"));
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
 }
 
 void TestFyldexNaming::mediaFileCount()

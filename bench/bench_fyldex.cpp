@@ -4,8 +4,8 @@
 //     against `find DCIM -printf '%T@ %p\n' | sort -rn` run as a process;
 //     goal: the median within 1.2x of the line's (FYLDEX_LISTING_GOAL sets
 //     the limit: a low one shows a miss);
-//   next file name: against `ls -f` of the last folder run as a process;
-//     goal: the median within 1x of the line's (FYLDEX_NAME_GOAL).
+//   next file name: shown, not judged (it writes and syncs its folder's
+//     mark, so its time is the card's, not the listing's).
 // Rounds are paired and take turns in order, so a busy machine weighs on
 // both sides alike. Exit 1 on a missed goal.
 //   bench_fyldex [--files N]... [--rounds R]   (cards of 10,000 and 50,000 files)
@@ -111,24 +111,20 @@ bool benchCard(int files, int rounds)
             rounds, [&] { return timeIt([&] { listed = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); }); },
             [&] { return timeLine(card.path(), QStringLiteral("find DCIM -printf '%T@ %p\\n' | sort -rn"), &ok); });
     QString name;
-    const QString last = folders.isEmpty() ? QString() : folders.last().absoluteFilePath();
-    const tPair naming = pairedRounds(
-            rounds, [&] { return timeIt([&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); }); },
-            [&] { return timeLine(last, QStringLiteral("ls -f"), &ok); });
+    tBenchFigure naming;
+    for (int i = 0; i < rounds; ++i)
+        naming.add(timeIt([&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); }));
 
     std::printf("%d files listed, next name %s\n", listed, qPrintable(QDir(card.path()).relativeFilePath(name)));
     printBenchLine("libfyldex listing", listing.fyldex);
     printBenchLine("find DCIM -printf ... | sort -rn", listing.line);
-    printBenchLine("libfyldex next file name", naming.fyldex);
-    printBenchLine("ls -f of the last folder", naming.line);
+    printBenchLine("libfyldex next file name", naming);
     if (!ok || listed != files)
         std::printf("a line failed or the listing is short: a miss\n");
-    bool met = ok && listed == files;
-    met = printBenchGoal("listing / find | sort", listing.fyldex, listing.line, benchGoal("FYLDEX_LISTING_GOAL", 1.2))
+    const bool met = ok && listed == files;
+    return printBenchGoal("listing / find | sort", listing.fyldex, listing.line,
+                          benchGoal("FYLDEX_LISTING_GOAL", 1.2))
             && met;
-    met = printBenchGoal("next file name / ls -f", naming.fyldex, naming.line, benchGoal("FYLDEX_NAME_GOAL", 1.0))
-            && met;
-    return met;
 }
 
 }

@@ -618,6 +618,10 @@ void TestFyldexNaming::programsNumberingOneFolderAtOnce()
 {
     MediaCard card;
     card.write("100ABC/DCF_0001.jpg");
+    // Every name is waited for here, however busy the machine: what a name
+    // asked meanwhile may wait is the test below.
+    qputenv("VALD_NUMBERING_LOCK_MS", "600000");
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
     const int perProgram = 300;
     const int inThread = 200;
     QVector<QProcess *> programs;

@@ -2,8 +2,9 @@
 // for the same card:
 //   listing: every file of the numbered folders, each folder oldest first,
 //     against `find DCIM -printf '%T@ %p\n' | sort -rn` run as a process;
-//     goal: the median within 1.2x of the line's (FYLDEX_LISTING_GOAL sets
-//     the limit: a low one shows a miss);
+//     goal: the medians of its wall time and of its CPU time each within
+//     1.2x of the line's (FYLDEX_LISTING_GOAL sets the limit: a low one
+//     shows a miss);
 //   next file name: shown, not judged (it writes and syncs its folder's
 //     mark, so its time is the card's, not the listing's).
 // Rounds are paired and take turns in order, so a busy machine weighs on
@@ -22,7 +23,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace VALD_FILE_HANDLER;
 
@@ -52,35 +55,75 @@ void makeCard(const QString &root, int files)
     }
 }
 
-qint64 timeIt(const std::function<void()> &work)
+// One side's round: its wall time and the CPU time it took (this thread's,
+// or the line's processes'), in microseconds. CPU time is what a shared
+// machine disturbs least: its other programs stretch the wall time of the
+// line's three process starts more than a listing's.
+struct tRound
 {
+    qint64 wallUs;
+    qint64 cpuUs;
+};
+
+qint64 threadCpuUs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// CPU time of the ended child processes waited for, theirs included.
+qint64 childrenCpuUs()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+            + usage.ru_stime.tv_usec;
+}
+
+tRound timeIt(const std::function<void()> &work, qint64 (*cpuClock)())
+{
+    const qint64 cpu = cpuClock();
     QElapsedTimer timer;
     timer.start();
     work();
-    return timer.nsecsElapsed() / 1000;
+    return { timer.nsecsElapsed() / 1000, cpuClock() - cpu };
 }
 
-// The user's line, in a shell, timed from its start to its end.
-qint64 timeLine(const QString &folder, const QString &line, bool *ok)
+// The user's line, in a shell, from its start to its end.
+tRound timeLine(const QString &folder, const QString &line, bool *ok)
 {
     QProcess shell;
     shell.setWorkingDirectory(folder);
     shell.setStandardOutputFile(QProcess::nullDevice());
-    return timeIt([&] {
-        shell.start(QStringLiteral("sh"), { QStringLiteral("-c"), line });
-        *ok = shell.waitForFinished(WAIT_MS) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0
-                && *ok;
-    });
+    return timeIt(
+            [&] {
+                shell.start(QStringLiteral("sh"), { QStringLiteral("-c"), line });
+                *ok = shell.waitForFinished(WAIT_MS) && shell.exitStatus() == QProcess::NormalExit
+                        && shell.exitCode() == 0 && *ok;
+            },
+            childrenCpuUs);
 }
+
+struct tSide
+{
+    tBenchFigure wall;
+    tBenchFigure cpu;
+    void add(const tRound &round)
+    {
+        wall.add(round.wallUs);
+        cpu.add(round.cpuUs);
+    }
+};
 
 struct tPair
 {
-    tBenchFigure fyldex;
-    tBenchFigure line;
+    tSide fyldex;
+    tSide line;
 };
 
 // Both sides once a round, the first side taking turns.
-tPair pairedRounds(int rounds, const std::function<qint64()> &fyldex, const std::function<qint64()> &line)
+tPair pairedRounds(int rounds, const std::function<tRound()> &fyldex, const std::function<tRound()> &line)
 {
     tPair pair;
     for (int i = 0; i < rounds; ++i) {
@@ -108,23 +151,29 @@ bool benchCard(int files, int rounds)
     bool ok = true;
     int listed = 0;
     const tPair listing = pairedRounds(
-            rounds, [&] { return timeIt([&] { listed = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); }); },
+            rounds,
+            [&] {
+                return timeIt([&] { listed = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); },
+                              threadCpuUs);
+            },
             [&] { return timeLine(card.path(), QStringLiteral("find DCIM -printf '%T@ %p\\n' | sort -rn"), &ok); });
     QString name;
     tBenchFigure naming;
     for (int i = 0; i < rounds; ++i)
-        naming.add(timeIt([&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); }));
+        naming.add(timeIt([&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); }, threadCpuUs).wallUs);
 
     std::printf("%d files listed, next name %s\n", listed, qPrintable(QDir(card.path()).relativeFilePath(name)));
-    printBenchLine("libfyldex listing", listing.fyldex);
-    printBenchLine("find DCIM -printf ... | sort -rn", listing.line);
-    printBenchLine("libfyldex next file name", naming);
+    printBenchLine("libfyldex listing, wall", listing.fyldex.wall);
+    printBenchLine("find ... | sort -rn, wall", listing.line.wall);
+    printBenchLine("libfyldex listing, CPU", listing.fyldex.cpu);
+    printBenchLine("find ... | sort -rn, CPU", listing.line.cpu);
+    printBenchLine("libfyldex next file name, wall", naming);
     if (!ok || listed != files)
         std::printf("a line failed or the listing is short: a miss\n");
-    const bool met = ok && listed == files;
-    return printBenchGoal("listing / find | sort", listing.fyldex, listing.line,
-                          benchGoal("FYLDEX_LISTING_GOAL", 1.2))
-            && met;
+    const double goal = benchGoal("FYLDEX_LISTING_GOAL", 1.2);
+    bool met = ok && listed == files;
+    met = printBenchGoal("listing / find | sort, wall", listing.fyldex.wall, listing.line.wall, goal) && met;
+    return printBenchGoal("listing / find | sort, CPU", listing.fyldex.cpu, listing.line.cpu, goal) && met;
 }
 
 }

@@ -134,9 +134,17 @@ void TestFirmwareOffers::offeredUntilTaken()
     const int before = reported.count();
     unit.connect();
     QTRY_VERIFY_WITH_TIMEOUT(reported.count() > before, kWait);
-    const int deltas = deltasUntilMarker(thing);
-    QVERIFY(deltas >= 0);
-    QCOMPARE(deltas > 0, offeredAgain);
+    const QString delta = QStringLiteral("$aws/things/%1/shadow/update/delta").arg(thing);
+    if (offeredAgain) {
+        QTRY_VERIFY_WITH_TIMEOUT(mSeen.contains(delta), kWait);
+    } else {
+        // Two rounds of the cloud's marker: whatever the report started has been sent.
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(deltasUntilMarker(thing) >= 0);
+            mSeen.removeAll(QStringLiteral("test/marker"));
+        }
+        QVERIFY2(!mSeen.contains(delta), "offered again");
+    }
 
     // What was taken stays taken when the cloud starts again.
     FirmwareOffers restarted(*mService, mCloud, folder.path());

@@ -1349,7 +1349,13 @@ void HMIMain::closePopup()
 
 void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }
 void HMIMain::showReelPowerDownBatteryPopup() { createPopup(POPUP::REEL_POWER_DOWN); }
-void HMIMain::showSWUpdatePopup() { createPopup(POPUP::UPDATE_SW); }
+// The offer comes queued from the watcher's thread: one withdrawn meanwhile
+// (an update started) is not shown.
+void HMIMain::showSWUpdatePopup()
+{
+    if (mpSWUpdateWatcher->isOfferOpen())
+        createPopup(POPUP::UPDATE_SW);
+}
 void HMIMain::showFWInfoPopup() { createPopup(POPUP::UPDATE_FW_INFO); }
 
 // Only the offer itself goes; whatever has replaced it stays.
@@ -1396,8 +1402,14 @@ void HMIMain::updateAppStatus(MORV_TYPES::eAPP_STATUS status)
     case MORV_TYPES::eAPP_SHUTDOWN_AUTO_OFF:
         performShutdownTasks();
         break;
+    // No other update is offered while one runs, nor after its success
+    // (the restart follows).
     case MORV_TYPES::eAPP_UPDATE_IN_PROGRESS:
+        mpSWUpdateWatcher->stop();
         showFWInfoPopup();
+        break;
+    case MORV_TYPES::eAPP_UPDATE_SUCCESS:
+        mpSWUpdateWatcher->stop();
         break;
     case MORV_TYPES::eAPP_UPDATE_FAILURE:
         showMorvFwUpdateFailPopup();

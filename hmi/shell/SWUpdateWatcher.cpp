@@ -145,12 +145,25 @@ void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
 void SWUpdateWatcher::backToCheckFile()
 {
     QMutexLocker lock(&mLock);
-    if (mState == eSTATE_ASK_UPDATE && mbOfferOpen) {
-        qWarning().noquote() << "card gone, offer withdrawn:" << mUpdateUnitPath;
-        mbOfferOpen = false;
-        emit withdrawSWUpdatePopup();
-    }
+    withdrawOpenOffer("card gone");
     mState = eSTATE_CHECK_FILE;
+}
+
+// Called with the lock held. The search starts again from the card.
+void SWUpdateWatcher::withdrawOpenOffer(const char *why)
+{
+    if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen)
+        return;
+    qWarning().noquote() << why << "- offer withdrawn:" << mUpdateUnitPath;
+    mbOfferOpen = false;
+    mState = eSTATE_CHECK_FILE;
+    emit withdrawSWUpdatePopup();
+}
+
+bool SWUpdateWatcher::isOfferOpen() const
+{
+    QMutexLocker lock(&mLock);
+    return mState == eSTATE_ASK_UPDATE && mbOfferOpen;
 }
 
 bool SWUpdateWatcher::isOfferedFileBeingReplaced() const
@@ -163,9 +176,13 @@ void SWUpdateWatcher::start()
     mRunning = true;
 }
 
+// Under the lock: a scan that found an archive either raised its offer
+// before (withdrawn here) or sees the search held (no offer).
 void SWUpdateWatcher::stop()
 {
+    QMutexLocker lock(&mLock);
     mRunning = false;
+    withdrawOpenOffer("update running");
 }
 
 void SWUpdateWatcher::acceptSWUpdate(bool update)
@@ -206,6 +223,9 @@ void SWUpdateWatcher::updateParser(eEVENT event)
     case eSTATE_BATT_CHECK_ACCEPTANCE:
         if (event == eEVENT_BATT_FAIL) {
             emit requestSWBattFailPopup();
+        } else if (event == eEVENT_BATT_SUCCESS && !mRunning) {
+            qWarning().noquote() << "update running, not offered:" << mUpdateUnitPath;
+            mState = eSTATE_CHECK_FILE;
         } else if (event == eEVENT_BATT_SUCCESS) {
             mState = eSTATE_ASK_UPDATE;
             mbOfferOpen = true;

@@ -52,6 +52,8 @@ public:
 
     int state() const;
     QStringList ignoreList() const;
+    // The offer is asked and not answered, nor withdrawn.
+    bool isOfferOpen() const;
     // Ends the scanning loop for good (the program is going down).
     void finish();
 
@@ -68,6 +70,8 @@ public slots:
     // The scanning loop; returns only after finish().
     void init();
     void start();
+    // Holds the search while an update runs; an offer not yet answered is
+    // withdrawn: no update is offered while another one runs.
     void stop();
     void acceptSWUpdate(bool update);
 
@@ -77,6 +81,7 @@ private slots:
 private:
     void scanOnce();
     void backToCheckFile();
+    void withdrawOpenOffer(const char *why);
     bool isOfferedFileBeingReplaced() const;
     void handleFoundFile(const QFileInfo &file);
     void retryBatteryLater();

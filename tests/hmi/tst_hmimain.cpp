@@ -114,6 +114,8 @@ private slots:
     void lowBatteryOncePerCard();
     void linksAndSubFoldersAreNotTaken();
     void batteryCheckPausesScanning();
+    void noOfferWhileAnUpdateRuns_data();
+    void noOfferWhileAnUpdateRuns();
     void hostileDeviceNameRunsNothing();
     void factoryResetFromAPoolThread();
     void thumbnailsKeepTheirDestinations();
@@ -684,6 +686,43 @@ void TestHmiMain::batteryCheckPausesScanning()
     QVERIFY(unit.report("appStatus", appStatus(11)));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
     QCOMPARE(unit.popupsOpened(), (QVector<int>{ 11 }));
+}
+
+void TestHmiMain::noOfferWhileAnUpdateRuns_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("popupAfter");
+    QTest::newRow("update in progress") << 3 << int(POPUP::UPDATE_FW_INFO);
+    QTest::newRow("update succeeded, restart due") << 4 << -1;
+}
+
+// An update asked for by another road (the package on the card's root, the
+// request over D-Bus): the card's offer for it goes, and none is raised
+// while it runs.
+void TestHmiMain::noOfferWhileAnUpdateRuns()
+{
+    QFETCH(int, status);
+    QFETCH(int, popupAfter);
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(unit.report("appStatus", appStatus(status)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), popupAfter, 10000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+    // Three storage reports (two df runs each) take at least three watcher passes.
+    const int offers = unit.logCount(QStringLiteral("update file should be"));
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), offers);
+    QCOMPARE(unit.popupType(), popupAfter);
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
+
+    // It failed: the card's archive is offered again.
+    QVERIFY(unit.report("appStatus", appStatus(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 15000);
 }
 
 // Only the address of a paired device reaches bluetoothctl, as an argument of

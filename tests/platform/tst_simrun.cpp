@@ -124,12 +124,14 @@ private slots:
     void cleanupTestCase();
     void pomeluxDrawsTheCameraPicture();
     void recordingOverDBusPlaysForItsLength();
+    void simBoardTurnsTheCameraHead();
     void endedProgramIsStartedAgain();
     void killedControllerComesBackWhole();
     void rebootStartsTheUnitAgain();
     void interruptStopsEverything();
 
 public slots:
+    void onPitch(int angle) { mPitches << angle; }
     void onGstStatus(int status)
     {
         mStatuses << status;
@@ -148,6 +150,7 @@ private:
     QByteArray mOutput;
     QString mDisplay;
     QVector<int> mStatuses;
+    QVector<int> mPitches;
     QVector<qint64> mStatusTimes;
     QElapsedTimer mClock;
 };
@@ -189,6 +192,8 @@ void TestSimRun::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::systemBus().interface()->isServiceRegistered(SERVICE).value(), 60000);
     QVERIFY(QDBusConnection::systemBus().connect(SERVICE, QStringLiteral("/"), SERVICE, QStringLiteral("gstStatus"),
                                                  this, SLOT(onGstStatus(int))));
+    QVERIFY(QDBusConnection::systemBus().connect(SERVICE, QStringLiteral("/"), SERVICE, QStringLiteral("rotationPitch"),
+                                                 this, SLOT(onPitch(int))));
 }
 
 void TestSimRun::cleanupTestCase()
@@ -293,6 +298,22 @@ void TestSimRun::recordingOverDBusPlaysForItsLength()
     QVERIFY2(out.contains(QLatin1String("video")), qPrintable(out));
 }
 
+// The camera head's tilt sensor, turned as README says: the controller
+// reads the registers and reports the pitch.
+void TestSimRun::simBoardTurnsTheCameraHead()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SIM_ROOT"), mRoot.path());
+    for (const char *pitch : { "-30", "20" }) {
+        QProcess board;
+        board.setProcessEnvironment(env);
+        board.start(QStringLiteral(VALD_SOURCE_DIR "/scripts/sim-board"), { "tilt", "0", pitch });
+        QVERIFY(board.waitForFinished(60000));
+        QCOMPARE(board.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!mPitches.isEmpty() && mPitches.last() == QByteArray(pitch).toInt(), 60000);
+    }
+}
+
 void TestSimRun::endedProgramIsStartedAgain()
 {
     // The test cloud killed outright: its broker goes with it, and it comes back.
@@ -384,6 +405,13 @@ void TestSimRun::rebootStartsTheUnitAgain()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    // The display is the board's: it outlives the reboot unchanged. Were it
+    // reset when the last program left it, this mark would go with it.
+    const QStringList mark { "-display", mDisplay, "-root", "VALD_DISPLAY_MARK" };
+    QCOMPARE(QProcess::execute(QStringLiteral("xprop"), { "-display", mDisplay, "-root", "-f", "VALD_DISPLAY_MARK",
+                                                          "8s", "-set", "VALD_DISPLAY_MARK", "kept" }),
+             0);
+    QVERIFY(run(QStringLiteral("xprop"), mark).contains("\"kept\""));
     QDBusInterface dravik(SERVICE, QStringLiteral("/"), SERVICE, QDBusConnection::systemBus());
     dravik.call(QDBus::NoBlock, QStringLiteral("requestSystemReboot"));
     const auto allNew = [&] {
@@ -397,6 +425,7 @@ void TestSimRun::rebootStartsTheUnitAgain()
     // Nothing of the programs before the reboot is left.
     for (const QString &name : unit)
         QTRY_VERIFY_WITH_TIMEOUT(!livingSessions().contains(before.value(name)), 30000);
+    QVERIFY2(run(QStringLiteral("xprop"), mark).contains("\"kept\""), "the display was reset at the reboot");
     QCOMPARE(pidOf(QStringLiteral("testcloud")), cloud);
     QVERIFY(::kill(pid_t(cloud), 0) == 0);
     QVERIFY(QFile::exists(card));

@@ -127,7 +127,7 @@ void TestCloudService::clearOffers()
 
 void TestCloudService::offerFirmwareToAll(const QString &version, const QByteArray &package)
 {
-    const QList<QString> things = mReported.uniqueKeys();
+    const QStringList things = reportingThings();
     for (const QString &thing : things)
         offerFirmware(thing, version, package);
 }

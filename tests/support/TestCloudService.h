@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TestCloud;
 class ValdMqttClient;
@@ -38,6 +39,10 @@ public:
     // Offers it to every unit seen so far.
     void offerFirmwareToAll(const QString &version, const QByteArray &package);
     QString firmwarePath(const QString &version) const;
+    // The unit's shadow back to wanting nothing: no more deltas for it.
+    void withdrawOffer(const QString &thing) { mDesired.remove(thing); }
+    // Every unit that has reported its firmware so far.
+    QStringList reportingThings() const { return mReported.uniqueKeys(); }
     // Every unit's shadow back to wanting nothing, the offered packages gone
     // and the requests seen forgotten: a fresh cloud for the next case.
     void clearOffers();

@@ -44,6 +44,7 @@ private slots:
     void firstNodeDecides();
     void cameraWithoutTiltSensor();
     void rollOnlyWithUpIsUp();
+    void simulatedHeadReportsItsPitchAtOnce();
     void manualExposure_data();
     void manualExposure();
     void manualExposureStatus_data();
@@ -161,6 +162,21 @@ void TestImagerHandler::rollOnlyWithUpIsUp()
     mHandler->enableUIU(true);
     QCOMPARE(roll.last().at(0).toInt(), 45);
     QCOMPARE(status.last().at(0).toBool(), true);
+}
+
+// The simulated board's tilt sensor, as laid out, reads as a sensor at rest
+// does (its offset, not exact zeros): its pitch is reported without a turn,
+// so the stream's overlay has its number from the start.
+void TestImagerHandler::simulatedHeadReportsItsPitchAtOnce()
+{
+    QSignalSpy pitch(mHandler.get(), &ImagerHandlerBase::requestRotatePitch);
+    QSignalSpy roll(mHandler.get(), &ImagerHandlerBase::requestRotateRoll);
+    plug();
+    QTRY_COMPARE_WITH_TIMEOUT(mHandler->state(), PROC_UIU, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pitch.isEmpty(), 30000);
+    QCOMPARE(pitch.last().at(0).toInt(), -1);
+    // Held upright: no turn of the picture.
+    QVERIFY(roll.isEmpty());
 }
 
 void TestImagerHandler::manualExposure_data()

@@ -3,8 +3,10 @@
 // loopback, a TLS broker requiring client certificates, and the cloud's MQTT
 // side. It writes where it listens as shell assignments (--env), its test
 // authority's certificate (--ca-out), every uploaded file into --store, and
-// offers each <version>.tar dropped into --offers as firmware to the units.
+// offers the newest <version>.tar dropped into --offers as firmware to each
+// unit until it has taken it (FirmwareOffers).
 
+#include "FirmwareOffers.h"
 #include "TestCloud.h"
 #include "TestCloudService.h"
 
@@ -12,14 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 #include <QTimer>
 
 #include <glib-unix.h>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -55,26 +56,6 @@ bool keepUpload(const QString &store, const QByteArray &path, const QByteArray &
     return true;
 }
 
-struct tOffer {
-    QString version;
-    QByteArray package;
-    QSet<QString> things;
-};
-
-// The newest <version>.tar of the folder, offered to every unit that reports.
-void offerNewest(TestCloudService &service, const QString &offers, tOffer &offer)
-{
-    const QFileInfoList files = QDir(offers).entryInfoList({ QStringLiteral("*.tar") }, QDir::Files, QDir::Time);
-    if (files.isEmpty() || files.first().completeBaseName() == offer.version)
-        return;
-    QFile f(files.first().absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    offer = { files.first().completeBaseName(), f.readAll(), {} };
-    qInfo().noquote() << "offering firmware" << offer.version;
-    service.offerFirmwareToAll(offer.version, offer.package);
-}
-
 }
 
 int main(int argc, char *argv[])
@@ -89,8 +70,8 @@ int main(int argc, char *argv[])
                                    QStringLiteral("file"));
     const QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Folder of the uploaded files."),
                                    QStringLiteral("folder"));
-    const QCommandLineOption offers(QStringLiteral("offers"), QStringLiteral("Folder of firmware to offer."),
-                                    QStringLiteral("folder"));
+    const QCommandLineOption offersFolder(QStringLiteral("offers"), QStringLiteral("Folder of firmware to offer."),
+                                          QStringLiteral("folder"));
     const QCommandLineOption endpoint(QStringLiteral("data-endpoint"), QStringLiteral("Broker host handed out."),
                                       QStringLiteral("host"), QStringLiteral("localhost"));
     const QCommandLineOption pki(QStringLiteral("pki"), QStringLiteral("Folder that keeps its authority and keys."),
@@ -99,7 +80,7 @@ int main(int argc, char *argv[])
                                        QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption brokerPort(QStringLiteral("broker-port"), QStringLiteral("Port of its TLS broker."),
                                         QStringLiteral("port"), QStringLiteral("0"));
-    parser.addOptions({ env, caOut, store, offers, endpoint, pki, httpsPort, brokerPort });
+    parser.addOptions({ env, caOut, store, offersFolder, endpoint, pki, httpsPort, brokerPort });
     parser.process(app);
 
     TestCloud cloud;
@@ -125,22 +106,12 @@ int main(int argc, char *argv[])
             return keepUpload(folder, path, body);
         });
     }
-    tOffer offer;
+    std::unique_ptr<FirmwareOffers> offers;
     QTimer offerPoll;
-    if (parser.isSet(offers)) {
-        const QString folder = parser.value(offers);
-        QDir().mkpath(folder);
-        QObject::connect(&offerPoll, &QTimer::timeout, &service, [&service, &offer, folder] {
-            offerNewest(service, folder, offer);
-        });
+    if (parser.isSet(offersFolder)) {
+        offers.reset(new FirmwareOffers(service, cloud, parser.value(offersFolder)));
+        QObject::connect(&offerPoll, &QTimer::timeout, offers.get(), [&offers] { offers->poll(); });
         offerPoll.start(1000);
-        QObject::connect(&service, &TestCloudService::versionReported, &service,
-                         [&service, &offer](const QString &thing, const QString &) {
-                             if (!offer.version.isEmpty() && !offer.things.contains(thing)) {
-                                 offer.things.insert(thing);
-                                 service.offerFirmware(thing, offer.version, offer.package);
-                             }
-                         });
     }
     const QByteArray assignments = "VALD_CLOUD_AUTH_HOST=127.0.0.1\nVALD_CLOUD_AUTH_PORT="
             + QByteArray::number(cloud.httpsPort()) + "\nVALD_CLOUD_MQTT_PORT="

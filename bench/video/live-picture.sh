@@ -12,7 +12,7 @@
 # 1.3x of the chain. Exits 1 when a goal is missed.
 #
 #   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
-#   WARMUP  seconds before counting (default 2)
+#   WARMUP  seconds before counting (default 5: dravik's start-up checks done)
 #   ROUNDS  pairs per source (default 3)
 #   CPU_GOAL  the CPU goal (default 1.3; CPU_GOAL=0.5 shows a miss)
 set -euo pipefail
@@ -21,7 +21,7 @@ build=${VALD_BUILD_DIR:-$top/build}
 dravik=$build/controller/dravik
 harness=$build/bench/vald_livepicture_bench
 FRAMES=${FRAMES:-150}
-WARMUP=${WARMUP:-2}
+WARMUP=${WARMUP:-5}
 ROUNDS=${ROUNDS:-3}
 CPU_GOAL=${CPU_GOAL:-1.3}
 [ -x "$dravik" ] && [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Recording benchmark: time from gstRequest(0) to gstStatus(6) (the recording
-# pipeline playing) and from gstRequest(1) to the finished file, the frames in
+# Recording benchmark of the line, in a harness (bench/video/recording.sh
+# judges the running unit): time from gstRequest(0) to gstStatus(6) (the
+# recording pipeline playing) and from gstRequest(1) to the finished file, the frames in
 # the file, the longest gap between two consecutive frames' timestamps
 # (pictures lost) and the recording's CPU time per frame inside dravik (its
 # own threads beyond the live picture; its poller processes are not counted),

@@ -54,13 +54,20 @@ export WARMUP_ROUNDS=${WARMUP_ROUNDS:-30} MIN_ROUNDS=${MIN_ROUNDS:-30}
 goal=${GOAL_MB_PER_ROUND:-0.05}
 
 echo "== dravik's pipeline: $ROUNDS recordings of ${RECORD_SECONDS:-3} s$turned"
-"$harness" "$ROUNDS" "${RECORD_SECONDS:-3}" /mnt/sdcard/DCIM/100VALDC "$turns" 2>"$work/stderr.log" >"$work/rss" || {
-    cat "$work/rss"; tail -20 "$work/stderr.log"; exit 1; }
+# A round that failed is a miss; the rounds made before it are judged all the same.
+made=1
+"$harness" "$ROUNDS" "${RECORD_SECONDS:-3}" /mnt/sdcard/DCIM/100VALDC "$turns" 2>"$work/stderr.log" >"$work/rss" || made=0
 awk '$1 == "recording" { print $2, $3 }' "$work/rss" >"$work/recording.rss"
 awk '$1 == "rtsp" { print $2, $3 }' "$work/rss" >"$work/rtsp.rss"
 awk '($1 == "recording" || $1 == "rtsp") && ($2 == 1 || $2 % 10 == 0)' "$work/rss"
 slope "RSS over $ROUNDS recordings$turned" "$work/recording.rss" "$goal"
 slope "RSS over $ROUNDS RTSP branch starts and stops" "$work/rtsp.rss" "$goal"
+if [ "$made" = 0 ]; then
+    grep -v -E '^(recording|rtsp) [0-9]+ [0-9.]+$' "$work/rss" || true
+    tail -20 "$work/stderr.log"
+    judge "rounds made" "$(wc -l <"$work/recording.rss") recordings, $(wc -l <"$work/rtsp.rss") RTSP branch starts" \
+        "all $ROUNDS of each" - "<=" 0
+fi
 if [ "${LEAKS:-0}" = 1 ]; then
     echo "== objects alive at the end"
     grep -E 'object-alive|leaks' "$work/stderr.log" | head -50 || true

@@ -79,7 +79,8 @@ start_system_bus() {
 }
 
 # The simulated unit laid out in $work with its private system bus, exported
-# for dravik, and its three video ports in $ui, $rec and $srv.
+# for dravik, its three video ports in $ui, $rec and $srv, and a broker port
+# of its own (nothing listens: another run's broker is none of its business).
 sim_unit() {
     cp -a "$top/platform/sim/root/." "$work/"
     mkdir -p "$work/run"
@@ -87,6 +88,8 @@ sim_unit() {
     export VALD_SIM_ROOT=$work VALD_SIM_BIN=$top/platform/sim/bin VALD_STANDIN_LOG=$work/standin.log
     ui=$(free_port) rec=$(free_port) srv=$(free_port)
     export VALD_UI_VIDEO_PORT=$ui VALD_RECORDER_VIDEO_PORT=$rec VALD_STREAM_VIDEO_PORT=$srv
+    VALD_LOCAL_MQTT_PORT=$(free_port tcp)
+    export VALD_LOCAL_MQTT_PORT
 }
 
 # The median of the numbers on standard input (one or more a line); "-" when
@@ -157,22 +160,6 @@ trend_figures() {
             printf "%.1f %.1f %.1f %.4f %d-%d %d-%d %d\n", last - first, first, last, slope, x[w + 1], x[w + third],
                 x[n - third + 1], x[n], m
         }' "$1"
-}
-
-# trend WHAT FILE LIMIT_MB: the growth (last third's median less the first
-# third's) judged against a fixed LIMIT_MB, the slope printed beside.
-trend() {
-    local what=$1 file=$2 limit=$3 out
-    out=$(trend_figures "$file")
-    if [ "$out" = - ]; then
-        judge "$what" "too few rounds" "growth within $limit MB" - "<=" "$limit"
-        return
-    fi
-    local growth first last slope early late rounds
-    read -r growth first last slope early late rounds <<<"$out"
-    judge "$what" "$(printf "%+.1f MB (median of rounds %s %.1f MB against rounds %s %.1f MB; trend %+.2f MB per 10 rounds)" \
-        "$growth" "$late" "$last" "$early" "$first" "$(awk -v s="$slope" 'BEGIN { print 10 * s }')")" \
-        "growth within $limit MB" "$growth" "<=" "$limit"
 }
 
 # slope WHAT FILE LIMIT_MB_PER_ROUND: the least-squares slope of memory over

@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
 # Live picture benchmark: frames per second arriving on the user interface's
-# port and CPU time per frame of dravik, on the still picture and on the test
-# camera source (the simulated camera module unplugged, then plugged), side by
-# side with the stock elements doing the same job run by gst-launch-1.0.
-# ROUNDS pairs per source, dravik's pipeline and the gst-launch-1.0 chain one
-# right after the other; the ratios judged are the medians of the pairs' own
-# ratios, printed with each pair's. The whole program (dravik) is shown once.
-# Goal: the same frame rate (0.95x at least), CPU within 1.1x of the chain.
-# Exits 1 when a goal is missed.
+# port and CPU time per frame of dravik's process (the whole program, as the
+# unit runs it), on the still picture and on the test camera source (the
+# simulated camera module unplugged, then plugged), side by side with the
+# stock elements doing the same job run by gst-launch-1.0. ROUNDS pairs per
+# source, dravik and the gst-launch-1.0 chain one right after the other; the
+# ratios judged are the medians of the pairs' own ratios, printed with each
+# pair's. dravik's live pipeline alone in a process of its own (the harness)
+# is shown once per source, not judged: the difference is what the rest of
+# the program adds. Goal: the same frame rate (0.95x at least), CPU within
+# 1.3x of the chain. Exits 1 when a goal is missed.
 #
 #   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
-#   WARMUP  seconds before counting (default 2)
+#   WARMUP  seconds before counting (default 5: dravik's start-up checks done)
 #   ROUNDS  pairs per source (default 3)
-#   CPU_GOAL  the CPU goal (default 1.1; CPU_GOAL=0.5 shows a miss)
+#   CPU_GOAL  the CPU goal (default 1.3; CPU_GOAL=0.5 shows a miss)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
 dravik=$build/controller/dravik
 harness=$build/bench/vald_livepicture_bench
 FRAMES=${FRAMES:-150}
-WARMUP=${WARMUP:-2}
+WARMUP=${WARMUP:-5}
 ROUNDS=${ROUNDS:-3}
-CPU_GOAL=${CPU_GOAL:-1.1}
+CPU_GOAL=${CPU_GOAL:-1.3}
 [ -x "$dravik" ] && [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -72,12 +74,12 @@ camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videora
 
 row() { printf "%-8s %-5s %-22s %8s %16s\n" "$@"; }
 quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
-# ROUNDS pairs of dravik's pipeline and the chain; judged by the medians of
+# ROUNDS pairs of dravik and the chain; judged by the medians of
 # the pairs' ratios.
 pairs() {
     local source=$1 chain=$2 fps_r=() cpu_r=() i fps_p cpu_p fps_b cpu_b
     for i in $(seq 1 "$ROUNDS"); do
-        read -r fps_p cpu_p < <(measure "$harness" "$source"); row "$source" "$i" "dravik pipeline" "$fps_p" "$cpu_p"
+        read -r fps_p cpu_p < <(measure "$dravik"); row "$source" "$i" "dravik (whole program)" "$fps_p" "$cpu_p"
         read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $chain); row "$source" "$i" "gst-launch-1.0 chain" "$fps_b" "$cpu_b"
         fps_r+=("$(quotient "$fps_p" "$fps_b")"); cpu_r+=("$(quotient "$cpu_p" "$cpu_b")")
     done
@@ -89,10 +91,10 @@ pairs() {
 }
 row source pair runner fps "CPU ms/frame"
 camera_unplug
-read -r fps cpu < <(measure "$dravik"); row still - "dravik (whole program)" "$fps" "$cpu"
+read -r fps cpu < <(measure "$harness" still); row still - "its pipeline alone" "$fps" "$cpu"
 pairs still "$still_bare"
 export VALD_CAMERA_SOURCE=$camera
 camera_plug
-read -r fps cpu < <(measure "$dravik"); row camera - "dravik (whole program)" "$fps" "$cpu"
+read -r fps cpu < <(measure "$harness" camera); row camera - "its pipeline alone" "$fps" "$cpu"
 pairs camera "$camera_bare"
 judged

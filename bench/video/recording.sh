@@ -1,98 +1,215 @@
 #!/usr/bin/env bash
-# Recording benchmark: time from gstRequest(0) to gstStatus(6) (the recording
-# pipeline playing) and from gstRequest(1) to the finished file, the frames in
-# the file, the longest gap between two consecutive frames' timestamps
-# (pictures lost) and the recording's CPU time per frame inside dravik (its
-# own threads beyond the live picture; its poller processes are not counted),
-# each round beside two floors that record the same stream for as long, one
-# after the other (recording.cpp):
-# - the user's line: gst-launch-1.0 decoding, overlaying a clock and encoding
-#   again, CPU time from its pipeline playing to its end;
-# - the bare line: dravik's own line written back from its running pipeline
-#   (the same elements, queues, jitter buffer, overlays and GL stage, the
-#   stage built and set playing even while the pictures go round it, as in
-#   dravik, and the pictures taking the same way), in one process for all
-#   rounds, warm as dravik is, over the same spans. dravik's figure is its
-#   process's CPU time over the span less its live picture's, measured before
-#   the first recording; the harness in its process waits without spinning.
-# Every ratio judged is the median of the rounds' own ratios (dravik against
-# the floor of the same round), printed with each round's; the medians of the
-# milliseconds beside are shown only. Goals: against the user's line frames
-# at least 0.9x and CPU per frame at most 1.5x; against the bare line frames
-# at least 0.95x (0.9 with LOAD=1), CPU per frame at most 1.1x, the longest
-# gap within one frame interval (15 fps) of the bare line's; request to
-# recording under 0.5 s (median and slowest round printed, the median judged).
-# Exits 1 when a goal is missed. Run under a display (Xvfb).
+# Recording benchmark of the running unit: scripts/run starts the simulated
+# unit (on a scratch root, free ports, no build), the recording is asked for
+# over the system bus as a user's program asks (gstRequest 0 FILE, then
+# gstRequest 1), and dravik's process is measured: its CPU time from the
+# start request to gstStatus 1 (the file complete), less its rate while not
+# recording (the live picture, the simulated camera's test picture and the
+# rest of the unit; the mean of IDLE_SECONDS before and after each
+# recording), per frame in its file. Beside each recording, on
+# the same stream (the copy of the live picture dravik sends to its
+# recorder's port all along) for as long, the line a user would write for the
+# same file: gst-launch-1.0 decoding, with a clock overlay and a text overlay
+# as the unit's (its time format, font, places), encoding again and muxing
+# with the test microphone through vorbisenc into the same matroskamux; its
+# CPU time from its pipeline going to playing (the start of any new process,
+# the plugin registry read, is no recording's work) to its end, per frame in
+# its file. The ratios judged are the medians of the rounds' own ratios.
+# Goals: request to recording (gstStatus 6, on the bus's clock) under 0.5 s,
+# frames a second in the file at least 0.9x the user's line's, CPU per
+# frame within CPU_GOAL (1.2x).
+# Exits 1 when a goal is missed.
 #
-#   ROUNDS          recordings timed (default 3)
-#   RECORD_SECONDS  length of each recording (default 5)
-#   LOAD            1: a busy loop on every processor this script may use
-#                   (taskset) but the first
-#   ZOOM, ANGLE     turn or zoom the picture first (the goals hold for zoom 1
-#                   and angle 0: ANGLE=90 shows a miss)
+#   ROUNDS          recordings (default 3)
+#   RECORD_SECONDS  length of each (default 10)
+#   IDLE_SECONDS    dravik's rate while not recording, before and after each (default 5)
+#   CPU_GOAL        the CPU goal (default 1.2; CPU_GOAL=0.5 shows a miss)
+#   LOAD=1          a busy loop on every processor this script may use but the
+#                   first (taskset -c 4,5 with LOAD=1: one of two busy)
+#   CAMERA=inside   scripts/run's camera stand-in inside dravik (default: the
+#                   same test picture sent from outside, as a camera delivers it)
+#   KEEP=DIR        keeps the unit's logs and the files there
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${VALD_BUILD_DIR:-$top/build}
-harness=$build/bench/vald_recording_bench
+build=$(cd "${VALD_BUILD_DIR:-$top/build}" && pwd)
 ROUNDS=${ROUNDS:-3}
-SECONDS_EACH=${RECORD_SECONDS:-5}
-LOAD=${LOAD:-0}
-[ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
+SECONDS_EACH=${RECORD_SECONDS:-10}
+IDLE=${IDLE_SECONDS:-5}
+CPU_GOAL=${CPU_GOAL:-1.2}
+[ -x "$build/controller/dravik" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
 
-sim_unit
-mkdir -p "$work/mnt/sdcard/DCIM/100VALDC" "$work/xdg"
-chmod 700 "$work/xdg"
-export VALD_CAMERA_SOURCE=$test_camera VALD_AUDIO_SOURCE=$test_microphone
-export XDG_RUNTIME_DIR=$work/xdg
-
-frames_goal=0.95
-if [ "$LOAD" = 1 ]; then
-    frames_goal=0.9
-    # The processors this script was given, not the machine's first ones.
+if [ "${LOAD:-0}" = 1 ]; then
     cpus=$(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0))[1:])')
     for cpu in $cpus; do
-        taskset -c "$cpu" yes >/dev/null &
+        taskset -c "$cpu" sh -c 'while :; do :; done' &
         pids+=("$!")
     done
     echo "== busy loops on processors" $cpus
 fi
 
-echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH} s recordings in turn"
-"$harness" record "$ROUNDS" "$SECONDS_EACH" /mnt/sdcard/DCIM/100VALDC 2>"$work/harness.log" | tee "$work/rounds" \
-    || { echo "the harness failed:"; tail -20 "$work/harness.log"; }
-[ ! -s "$work/bare.avi.log" ] || { echo "the bare line said:"; tail -5 "$work/bare.avi.log"; }
-grep -m 1 '^the bare line:' "$work/harness.log" || true
-[ ! -s "$work/launch.avi.log" ] || { echo "the user's line said:"; tail -5 "$work/launch.avi.log"; }
-# Per column: the median of the rounds, "-" when a round has no figure there
-# (a floor that failed is a goal not measured); "list" gives the rounds' own.
-column() {
-    local what=${2:-median}
-    awk -v c="$1" -v what="$what" '
-        /^[0-9]/ { n++; v = c == "gapdiff" ? $14 - $15 : $c; if (c == "gapdiff" && ($14 <= 0 || $15 <= 0)) bad = 1
-                   if (v + 0 <= 0 && c != "gapdiff") bad = 1; list = list (n > 1 ? " " : "") v
-                   if (v + 0 > most) most = v + 0 }
-        END {
-            if (what == "list") { print list; exit }
-            if (!n || bad) { print "-"; exit }
-            print what == "max" ? most : list
-        }' "$work/rounds" | if [ "$what" = median ]; then median; else cat; fi
+# The unit as scripts/run starts it, every port of its own.
+ports=()
+for _ in 1 2 3 4 5 6 7 8; do ports+=("$(free_port)"); done
+# The camera module: the unit's delivers motion JPEG for next to nothing;
+# scripts/run's stand-in draws and encodes its test picture inside dravik,
+# about twice the recording's CPU time, and that grows while a recording
+# shares the processors with it, which the rate while not recording does not
+# take off: counted as the recording's. Here the same test picture comes from a
+# sender of its own as RTP/JPEG; CAMERA=inside keeps scripts/run's stand-in.
+if [ "${CAMERA:-outside}" = outside ]; then
+    gst-launch-1.0 -q videotestsrc is-live=true pattern=ball \
+        ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc ! rtpjpegpay \
+        ! udpsink host=127.0.0.1 port="${ports[7]}" >"$work/camera.log" 2>&1 &
+    pids+=("$!")
+    export VALD_CAMERA_SOURCE="udpsrc address=127.0.0.1 port=${ports[7]} caps=\"application/x-rtp,media=video,\
+clock-rate=90000,encoding-name=JPEG,payload=26,a-framerate=(string)30\" ! rtpjpegdepay"
+fi
+mqtt=$(free_port tcp)
+rec=${ports[4]}
+run_out=$work/run.out
+env -u DISPLAY SIM_ROOT="$work/sim" VALD_RUN_NO_BUILD=1 VALD_BUILD_DIR="$build" \
+    MQTT_PORT="$mqtt" VALD_RTSP_PORT="${ports[1]}" VALD_UI_VIDEO_PORT="${ports[2]}" \
+    VALD_STREAM_VIDEO_PORT="${ports[3]}" VALD_LUMARIS_RTP_PORT="${ports[3]}" VALD_RECORDER_VIDEO_PORT="$rec" \
+    VALD_RTSP_UDP_PORT="${ports[5]}" VALD_REEL_VIDEO_PORT="${ports[6]}" \
+    "$top/scripts/run" >"$run_out" 2>&1 &
+run_pid=$!
+trap 'end_processes $run_pid; [ -z "${KEEP:-}" ] || cp -a "$work/sim/log" "$work/sim/mnt/sdcard/DCIM/100VALDC" "$run_out" "$KEEP/"; cleanup' EXIT
+wait_for 300 grep -q "The unit is running" "$run_out" || { cat "$run_out"; echo "scripts/run did not start"; exit 1; }
+. "$work/sim/sim.env"
+dravik=$(grep -oE 'started dravik \(pid [0-9]+' "$run_out" | grep -oE '[0-9]+$' | tail -n 1)
+on_bus() {
+    busctl --address="$DBUS_SYSTEM_BUS_ADDRESS" call org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus GetConnectionUnixProcessID s com.valdrix.Dravik 2>/dev/null | grep -qw "$dravik"
 }
-start=$(column 2); start_max=$(column 2 max); bare_start=$(column 3); stop=$(column 4); bare_stop=$(column 5)
-echo "medians of $ROUNDS rounds; each ratio judged is the median of the rounds' ratios (listed in brackets)"
-judge "request to recording" "median $start ms, slowest $start_max ms (bare line, built to playing: $bare_start ms)" \
-    "under 500 ms" "$start" "<" 500
-echo "stop request to finished file: $stop ms (bare line, end of stream to closed file: $bare_stop ms), shown only"
-echo "-- against the user's line (gst-launch-1.0: decode, clock overlay, encode)"
-judge "frames" "$(column 17)x the user's line's [$(column 17 list)]" ">= 0.9x" "$(column 17)" ">=" 0.9
-judge "CPU per frame" "$(column 19)x the user's line's [$(column 19 list)]; medians $(column 9) against $(column 18) ms" \
-    "<= 1.5x" "$(column 19)" "<=" 1.5
-echo "-- against the bare line (dravik's own line in a process of its own)"
-judge "frames" "$(column 8)x the bare line's [$(column 8 list)]" ">= ${frames_goal}x" "$(column 8)" ">=" "$frames_goal"
-judge "CPU per frame" "$(column 11)x the bare line's [$(column 11 list)]; medians $(column 9) against $(column 10) ms" \
-    "<= 1.1x" "$(column 11)" "<=" 1.1
-interval=$((1000 / 15))
-judge "longest gap between frames" "$(column gapdiff) ms over the bare line's [$(column gapdiff list)]; medians $(column 14) against $(column 15) ms" \
-    "within $interval ms of the bare line's" "$(column gapdiff)" "<=" "$interval"
+wait_for 120 on_bus || { echo "dravik (pid $dravik) is not on the bus"; exit 1; }
+folder=/mnt/sdcard/DCIM/100VALDC
+mkdir -p "$work/sim$folder"
+# The requests and statuses as the bus saw them, with its times: a client's
+# own start (gdbus) is no time of dravik's.
+stdbuf -oL dbus-monitor --address "$DBUS_SYSTEM_BUS_ADDRESS" "type='signal',member='gstStatus'" \
+    "type='method_call',member='gstRequest'" >"$work/bus" 2>/dev/null &
+pids+=("$!")
+sleep 5   # settled: the live picture and the unit's start-up checks done
+# "request CODE TIME" and "status CODE TIME", one a line, in their order.
+bus_events() {
+    awk '/^(signal|method call) / { for (i = 1; i <= NF; i++) if ($i ~ /^time=/) t = substr($i, 6)
+                                    kind = /member=gstStatus/ ? "status" : /member=gstRequest/ ? "request" : ""; next }
+         kind != "" && $1 == "int32" { print kind, $2, t; kind = "" }' "$work/bus"
+}
+statuses() { bus_events | grep -c "^status $1 " || true; }
+request() {
+    gdbus call --system --dest com.valdrix.Dravik --object-path / --method com.valdrix.Dravik.gstRequest "$@" \
+        >/dev/null 2>&1
+}
+now() { date +%s.%N; }
+span() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+frames() {
+    ffprobe -v error -select_streams v:0 -count_frames -show_entries stream=nb_read_frames -of csv=p=0 "$1" 2>/dev/null |
+        grep -E '^[0-9]+$' || echo 0
+}
+# Frames a second of a file: pictures lost on the way show as fewer.
+frame_rate() {
+    local n d
+    n=$(frames "$1")
+    d=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$1" 2>/dev/null || true)
+    awk -v n="$n" -v d="$d" 'BEGIN { if (n > 0 && d > 0) printf "%.1f", n / d; else print "-" }'
+}
+
+# dravik's CPU time a second while not recording, over IDLE seconds.
+idle_rate() {
+    local c0 t0
+    c0=$(cpu_ticks "$dravik"); t0=$(now)
+    sleep "$IDLE"
+    awk -v c=$(($(cpu_ticks "$dravik") - c0)) -v hz="$clk_tck" -v t="$(span "$t0" "$(now)")" 'BEGIN { print c / hz / t }'
+}
+# One recording of dravik's: prints "ms_to_recording frames fps
+# cpu_ms_per_frame", "-" for what was not measured.
+dravik_round() {
+    local file=$folder/bench$1.avi c0 t0 c1 t1 one n before after to6
+    before=$(idle_rate)
+    one=$(statuses 1)
+    : >"$work/bus.mark"; bus_events >"$work/bus.mark"
+    c0=$(cpu_ticks "$dravik"); t0=$(now)
+    request 0 "$file"
+    wait_for 60 test "$(statuses 6)" -gt "$(grep -c '^status 6 ' "$work/bus.mark")" || true
+    sleep "$SECONDS_EACH"
+    request 1 ''
+    wait_for 60 test "$(statuses 1)" -gt "$one" || { echo "- - - -"; return; }
+    c1=$(cpu_ticks "$dravik"); t1=$(now)
+    after=$(idle_rate)
+    # From this round's start request to its first status 6, on the bus's clock.
+    to6=$(bus_events | tail -n +$(($(wc -l <"$work/bus.mark") + 1)) |
+        awk '$1 == "request" && $2 == 0 && !r { r = $3 } $1 == "status" && $2 == 6 && r { printf "%d", 1000 * ($3 - r); exit }')
+    n=$(frames "$work/sim$file")
+    awk -v to6="${to6:--}" -v n="$n" -v fps="$(frame_rate "$work/sim$file")" -v c=$((c1 - c0)) -v hz="$clk_tck" \
+        -v t="$(span "$t0" "$t1")" -v idle="$(awk -v a="$before" -v b="$after" 'BEGIN { print (a + b) / 2 }')" \
+        'BEGIN { if (n > 0) printf "%s %d %s %.2f\n", to6, n, fps, 1000 * (c / hz - idle * t) / n; else print to6, "- - -" }'
+}
+
+# The user's line, the unit's overlays and sound branch.
+time_format=$(printf '%%d/%%m/%%y %%H:%%M')
+user_line=(udpsrc address=127.0.0.1 port="$rec" do-timestamp=true
+    caps="application/x-rtp,media=video,clock-rate=90000,encoding-name=JPEG,payload=26"
+    ! rtpjitterbuffer latency=50 ! rtpjpegdepay ! jpegdec
+    ! clockoverlay time-format="$time_format" shaded-background=true font-desc="Vera, 12" valignment=top halignment=left
+    ypad=50 xpad=125
+    ! textoverlay text="&#8737;: 0&#0176;" shaded-background=true font-desc="Vera, 12" valignment=top halignment=left ypad=39
+    xpad=1100
+    ! jpegenc ! matroskamux name=mux ! filesink location="$work/user.avi"
+    audiotestsrc is-live=true ! audio/x-raw,rate=44100 ! queue ! audioconvert ! audioresample ! vorbisenc ! queue
+    ! mux.)
+# Prints "frames fps cpu_ms_per_frame" of one run of the user's line, or "- - -".
+user_round() {
+    rm -f "$work/user.avi"
+    local cpu n
+    cpu=$(python3 - "$SECONDS_EACH" "$work/user.log" gst-launch-1.0 -e "${user_line[@]}" <<'EOF'
+import os, signal, subprocess, sys, threading, time
+seconds, log, cmd = float(sys.argv[1]), sys.argv[2], sys.argv[3:]
+p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=open(log, "w"), text=True)
+hz = os.sysconf("SC_CLK_TCK")
+at_playing = None
+deadline = time.time() + 60
+for line in p.stdout:
+    if "Setting pipeline to PLAYING" in line:
+        with open(f"/proc/{p.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        at_playing = (int(fields[11]) + int(fields[12])) / hz
+        break
+    if time.time() > deadline:
+        break
+threading.Thread(target=lambda: [None for _ in p.stdout], daemon=True).start()
+if at_playing is not None:
+    time.sleep(seconds)
+p.send_signal(signal.SIGINT)
+try:
+    _, status, usage = os.wait4(p.pid, 0)
+except ChildProcessError:
+    status, usage = 1, None
+print("-" if at_playing is None or usage is None else usage.ru_utime + usage.ru_stime - at_playing)
+EOF
+    )
+    n=$(frames "$work/user.avi")
+    awk -v c="$cpu" -v n="$n" -v fps="$(frame_rate "$work/user.avi")" \
+        'BEGIN { if (c ~ /^[0-9.]+$/ && n > 0) printf "%d %s %.2f\n", n, fps, 1000 * c / n; else print "- - -" }'
+}
+
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
+echo "== the unit under scripts/run (dravik pid $dravik), ${SECONDS_EACH} s recordings, each beside the user's line"
+row() { printf "%-5s %11s %13s %10s %17s %11s %8s %15s %9s\n" "$@"; }
+row round "to status 6" "dravik frames" "dravik fps" "dravik CPU ms/fr" "user frames" "user fps" "user CPU ms/fr" \
+    "CPU ratio"
+to6s=() fps_r=() cpu_r=()
+for round in $(seq "$ROUNDS"); do
+    read -r to6 dframes dfps dcpu < <(dravik_round "$round")
+    read -r uframes ufps ucpu < <(user_round)
+    to6s+=("$to6") fps_r+=("$(quotient "$dfps" "$ufps")") cpu_r+=("$(quotient "$dcpu" "$ucpu")")
+    row "$round" "$to6 ms" "$dframes" "$dfps" "$dcpu" "$uframes" "$ufps" "$ucpu" "${cpu_r[-1]}"
+done
+[ ! -s "$work/user.log" ] || { echo "the user's line said:"; tail -3 "$work/user.log"; }
+to6_m=$(echo "${to6s[*]}" | median) fps_m=$(echo "${fps_r[*]}" | median) cpu_m=$(echo "${cpu_r[*]}" | median)
+judge "request to recording" "median $to6_m ms [${to6s[*]}]" "under 500 ms" "$to6_m" "<" 500
+judge "frames a second in the file" "${fps_m}x the user's line's [${fps_r[*]}]" ">= 0.9x" "$fps_m" ">=" 0.9
+judge "CPU per frame" "${cpu_m}x the user's line's [${cpu_r[*]}]" "<= ${CPU_GOAL}x" "$cpu_m" "<=" "$CPU_GOAL"
 judged

@@ -173,26 +173,48 @@ qint64 FIFOHandler::readAvailable()
     if (mFifoFd < 0)
         return 0;
     qint64 total = 0;
-    char chunk[kChunk];
     while (total < kStepReadLimit && mPacketBudget != 0) {
-        const ssize_t n = ::read(mFifoFd, chunk, sizeof chunk);
+        const ssize_t n = ::read(mFifoFd, roomForRead(), kChunk);
         if (n <= 0)
             break;
         total += n;
-        // Bytes of a body being skipped never reach the buffer.
-        const qint64 skipped = qMin<qint64>(mSkipLeft, n);
-        mSkipLeft -= skipped;
-        mPending.append(chunk + skipped, static_cast<int>(n - skipped));
+        mEnd += static_cast<int>(n);
         takePackets();
+        // A pipe gives all it holds up to the size asked for: a shorter read
+        // emptied it, and one more read would only find that out.
+        if (n < kChunk)
+            break;
     }
     return total;
 }
 
+// Room for one chunk after what is pending; what is pending moves to the
+// front first, once per read rather than once per packet.
+char *FIFOHandler::roomForRead()
+{
+    const int pending = pendingSize();
+    if (mBegin > 0) {
+        if (pending > 0)
+            std::memmove(mBuffer.data(), mBuffer.data() + mBegin, static_cast<size_t>(pending));
+        mBegin = 0;
+        mEnd = pending;
+    }
+    const size_t needed = static_cast<size_t>(mEnd + kChunk);
+    if (mBuffer.size() < needed)
+        mBuffer.resize(needed);
+    return mBuffer.data() + mEnd;
+}
+
 void FIFOHandler::takePackets()
 {
-    while (mPacketBudget != 0 && mSkipLeft == 0 && mPending.size() >= static_cast<int>(sizeof(qint32))) {
+    // Bytes of a body being skipped go as they come.
+    const qint64 skipped = qMin<qint64>(mSkipLeft, pendingSize());
+    mSkipLeft -= skipped;
+    mBegin += static_cast<int>(skipped);
+    while (mPacketBudget != 0 && mSkipLeft == 0 && pendingSize() >= static_cast<int>(sizeof(qint32))) {
+        const char *at = mBuffer.data() + mBegin;
         qint32 length = 0;
-        std::memcpy(&length, mPending.constData(), sizeof length);
+        std::memcpy(&length, at, sizeof length);
         if (length < 0 || length > kSkipLimit) {
             qDebug() << "incorrect pkt length. discard" << length << "of data";
             dropPending();
@@ -200,27 +222,28 @@ void FIFOHandler::takePackets()
         }
         if (length > mMaxLength) {
             qDebug() << "incorrect pkt length. discard" << length << "of data";
-            mPending.remove(0, sizeof length);
-            const qint64 skipped = qMin<qint64>(length, mPending.size());
-            mPending.remove(0, static_cast<int>(skipped));
-            mSkipLeft = length - skipped;
+            mBegin += static_cast<int>(sizeof length);
+            const int now = static_cast<int>(qMin<qint64>(length, pendingSize()));
+            mBegin += now;
+            mSkipLeft = length - now;
             continue;
         }
-        if (mPending.size() < static_cast<int>(sizeof length) + length)
+        if (pendingSize() < static_cast<int>(sizeof length) + length)
             return;
-        const QByteArray body = mPending.mid(sizeof length, length);
-        mPending.remove(0, static_cast<int>(sizeof length) + length);
+        mBegin += static_cast<int>(sizeof length) + length;
         if (mPacketBudget > 0)
             --mPacketBudget;
-        emit packetData(body);
+        emit packetData(QByteArray(at + sizeof length, length));
     }
+    if (mBegin == mEnd)
+        mBegin = mEnd = 0;
 }
 
 // Whatever follows a bad length cannot be told apart from it: all of it
 // goes, what is buffered and what the pipe holds now.
 void FIFOHandler::dropPending()
 {
-    mPending.clear();
+    mBegin = mEnd = 0;
     mSkipLeft = 0;
     if (mFifoFd < 0)
         return;
@@ -238,12 +261,12 @@ void FIFOHandler::dropStalledPartial()
 {
     if (mSkipLeft > 0) {
         qDebug() << "incorrect pkt length. discard" << mSkipLeft << "of data";
-    } else if (mPending.size() < static_cast<int>(sizeof(qint32))) {
-        qDebug() << "incorrect pkt length num bytes. discard" << mPending.size() << "of data";
+    } else if (pendingSize() < static_cast<int>(sizeof(qint32))) {
+        qDebug() << "incorrect pkt length num bytes. discard" << pendingSize() << "of data";
     } else {
-        qDebug() << "incorrect pkt length. discard" << mPending.size() - static_cast<int>(sizeof(qint32))
+        qDebug() << "incorrect pkt length. discard" << pendingSize() - static_cast<int>(sizeof(qint32))
                  << "of data";
     }
-    mPending.clear();
+    mBegin = mEnd = 0;
     mSkipLeft = 0;
 }

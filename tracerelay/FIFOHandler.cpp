@@ -19,6 +19,9 @@ const char *const FIFO_PATH = "/tmp/msgFifo";
 const int kBusyStepMSec = 25;
 // Steps on a timer alone (no notifier): after a step that found nothing.
 const int kIdleStepMSec = 2000;
+// The next read after one that got packets: a pipe of 64 KiB takes
+// hundreds of packets meanwhile, so no writer waits on it.
+const int kStreamStepMSec = 1;
 // A packet begun and not finished within this time is given up.
 const int kPartialHoldMSec = 1000;
 // A length above the packet bound but below this is a real packet too long
@@ -153,17 +156,21 @@ void FIFOHandler::readFifo()
 
 // Data wakes the reader at once, so a writer never waits on a full pipe for
 // a timer; only the rest of an unfinished packet is waited for on one (it may
-// never come). Without our own write end, a timer step takes the notifier's
-// place.
+// never come). While packets keep coming, the next read is a short while
+// later rather than at each write, so that one wake-up takes many of them.
+// Without our own write end, a timer step takes the notifier's place.
 void FIFOHandler::updateWakeUps(bool gotData)
 {
     const bool notified = mbPopFifo && mReadNotifier && mKeepOpenFd >= 0;
+    const bool streaming = notified && gotData && !isHoldingPartial();
     if (mReadNotifier)
-        mReadNotifier->setEnabled(notified);
+        mReadNotifier->setEnabled(notified && !streaming);
     if (!mbPopFifo || mStepTimer.isActive())
         return;
     if (isHoldingPartial())
         mStepTimer.start(kBusyStepMSec);
+    else if (streaming)
+        mStepTimer.start(kStreamStepMSec);
     else if (!notified)
         mStepTimer.start(gotData ? kBusyStepMSec : kIdleStepMSec);
 }

@@ -5,7 +5,8 @@
 //   - a recording given to the viewer and played until its first frame is
 //     drawn, against a bare Video playing the same recording; each round and
 //     side opens a copy it has not had before.
-// Goal: each within 1.5x of the bare element (medians; the best rounds beside);
+// Goal: each within 1.5x of the bare element (medians after untimed warm-up
+// rounds; the best rounds beside);
 // --goal-scale F makes it 1.5F (0.5 forces a miss, exit 1).
 // Run it on a display (xvfb-run -a vald_viewer_bench):
 //   vald_viewer_bench [--rounds R] [--card DCIM] [--goal-scale F]
@@ -267,6 +268,15 @@ int main(int argc, char *argv[])
     bool ok = true;
     tBenchFigure viewerPhoto;
     tBenchFigure barePhoto;
+    // One untimed round a side first: what a process pays once (the image
+    // reader, the scene's first showing) is no round's.
+    {
+        tBenchFigure viewerWarm;
+        tBenchFigure bareWarm;
+        const QStringList viewerFirst = copiesOf(photo, copies.path(), QStringLiteral("viewer-warm"), 2);
+        const QStringList bareFirst = copiesOf(photo, copies.path(), QStringLiteral("bare-warm"), 2);
+        photoRounds(viewer, scene, bare, viewerFirst, bareFirst, viewerWarm, bareWarm, &ok);
+    }
     photoRounds(viewer, scene, bare, viewerPhotos, barePhotos, viewerPhoto, barePhoto, &ok);
     scene.setVisibility(false);
     viewer.root()->setVisible(true);

@@ -19,6 +19,9 @@ const char *const FIFO_PATH = "/tmp/msgFifo";
 const int kBusyStepMSec = 25;
 // Steps on a timer alone (no notifier): after a step that found nothing.
 const int kIdleStepMSec = 2000;
+// The next read after one that got packets: a pipe of 64 KiB takes
+// hundreds of packets meanwhile, so no writer waits on it.
+const int kStreamStepMSec = 1;
 // A packet begun and not finished within this time is given up.
 const int kPartialHoldMSec = 1000;
 // A length above the packet bound but below this is a real packet too long
@@ -153,17 +156,21 @@ void FIFOHandler::readFifo()
 
 // Data wakes the reader at once, so a writer never waits on a full pipe for
 // a timer; only the rest of an unfinished packet is waited for on one (it may
-// never come). Without our own write end, a timer step takes the notifier's
-// place.
+// never come). While packets keep coming, the next read is a short while
+// later rather than at each write, so that one wake-up takes many of them.
+// Without our own write end, a timer step takes the notifier's place.
 void FIFOHandler::updateWakeUps(bool gotData)
 {
     const bool notified = mbPopFifo && mReadNotifier && mKeepOpenFd >= 0;
+    const bool streaming = notified && gotData && !isHoldingPartial();
     if (mReadNotifier)
-        mReadNotifier->setEnabled(notified);
+        mReadNotifier->setEnabled(notified && !streaming);
     if (!mbPopFifo || mStepTimer.isActive())
         return;
     if (isHoldingPartial())
         mStepTimer.start(kBusyStepMSec);
+    else if (streaming)
+        mStepTimer.start(kStreamStepMSec);
     else if (!notified)
         mStepTimer.start(gotData ? kBusyStepMSec : kIdleStepMSec);
 }
@@ -173,26 +180,48 @@ qint64 FIFOHandler::readAvailable()
     if (mFifoFd < 0)
         return 0;
     qint64 total = 0;
-    char chunk[kChunk];
     while (total < kStepReadLimit && mPacketBudget != 0) {
-        const ssize_t n = ::read(mFifoFd, chunk, sizeof chunk);
+        const ssize_t n = ::read(mFifoFd, roomForRead(), kChunk);
         if (n <= 0)
             break;
         total += n;
-        // Bytes of a body being skipped never reach the buffer.
-        const qint64 skipped = qMin<qint64>(mSkipLeft, n);
-        mSkipLeft -= skipped;
-        mPending.append(chunk + skipped, static_cast<int>(n - skipped));
+        mEnd += static_cast<int>(n);
         takePackets();
+        // A pipe gives all it holds up to the size asked for: a shorter read
+        // emptied it, and one more read would only find that out.
+        if (n < kChunk)
+            break;
     }
     return total;
 }
 
+// Room for one chunk after what is pending; what is pending moves to the
+// front first, once per read rather than once per packet.
+char *FIFOHandler::roomForRead()
+{
+    const int pending = pendingSize();
+    if (mBegin > 0) {
+        if (pending > 0)
+            std::memmove(mBuffer.data(), mBuffer.data() + mBegin, static_cast<size_t>(pending));
+        mBegin = 0;
+        mEnd = pending;
+    }
+    const size_t needed = static_cast<size_t>(mEnd + kChunk);
+    if (mBuffer.size() < needed)
+        mBuffer.resize(needed);
+    return mBuffer.data() + mEnd;
+}
+
 void FIFOHandler::takePackets()
 {
-    while (mPacketBudget != 0 && mSkipLeft == 0 && mPending.size() >= static_cast<int>(sizeof(qint32))) {
+    // Bytes of a body being skipped go as they come.
+    const qint64 skipped = qMin<qint64>(mSkipLeft, pendingSize());
+    mSkipLeft -= skipped;
+    mBegin += static_cast<int>(skipped);
+    while (mPacketBudget != 0 && mSkipLeft == 0 && pendingSize() >= static_cast<int>(sizeof(qint32))) {
+        const char *at = mBuffer.data() + mBegin;
         qint32 length = 0;
-        std::memcpy(&length, mPending.constData(), sizeof length);
+        std::memcpy(&length, at, sizeof length);
         if (length < 0 || length > kSkipLimit) {
             qDebug() << "incorrect pkt length. discard" << length << "of data";
             dropPending();
@@ -200,27 +229,28 @@ void FIFOHandler::takePackets()
         }
         if (length > mMaxLength) {
             qDebug() << "incorrect pkt length. discard" << length << "of data";
-            mPending.remove(0, sizeof length);
-            const qint64 skipped = qMin<qint64>(length, mPending.size());
-            mPending.remove(0, static_cast<int>(skipped));
-            mSkipLeft = length - skipped;
+            mBegin += static_cast<int>(sizeof length);
+            const int now = static_cast<int>(qMin<qint64>(length, pendingSize()));
+            mBegin += now;
+            mSkipLeft = length - now;
             continue;
         }
-        if (mPending.size() < static_cast<int>(sizeof length) + length)
+        if (pendingSize() < static_cast<int>(sizeof length) + length)
             return;
-        const QByteArray body = mPending.mid(sizeof length, length);
-        mPending.remove(0, static_cast<int>(sizeof length) + length);
+        mBegin += static_cast<int>(sizeof length) + length;
         if (mPacketBudget > 0)
             --mPacketBudget;
-        emit packetData(body);
+        emit packetData(QByteArray(at + sizeof length, length));
     }
+    if (mBegin == mEnd)
+        mBegin = mEnd = 0;
 }
 
 // Whatever follows a bad length cannot be told apart from it: all of it
 // goes, what is buffered and what the pipe holds now.
 void FIFOHandler::dropPending()
 {
-    mPending.clear();
+    mBegin = mEnd = 0;
     mSkipLeft = 0;
     if (mFifoFd < 0)
         return;
@@ -238,12 +268,12 @@ void FIFOHandler::dropStalledPartial()
 {
     if (mSkipLeft > 0) {
         qDebug() << "incorrect pkt length. discard" << mSkipLeft << "of data";
-    } else if (mPending.size() < static_cast<int>(sizeof(qint32))) {
-        qDebug() << "incorrect pkt length num bytes. discard" << mPending.size() << "of data";
+    } else if (pendingSize() < static_cast<int>(sizeof(qint32))) {
+        qDebug() << "incorrect pkt length num bytes. discard" << pendingSize() << "of data";
     } else {
-        qDebug() << "incorrect pkt length. discard" << mPending.size() - static_cast<int>(sizeof(qint32))
+        qDebug() << "incorrect pkt length. discard" << pendingSize() - static_cast<int>(sizeof(qint32))
                  << "of data";
     }
-    mPending.clear();
+    mBegin = mEnd = 0;
     mSkipLeft = 0;
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 // Reads length-prefixed log packets from the named pipe /tmp/msgFifo while
 // reading is switched on. Packets: a signed 32-bit length in native byte
@@ -34,7 +35,7 @@ public:
     bool isStepPending() const { return mStepTimer.isActive() || (mReadNotifier && mReadNotifier->isEnabled()); }
     int maxPacketLength() const { return mMaxLength; }
     // Part of a packet came and the rest is awaited (or a long body skipped).
-    bool isHoldingPartial() const { return !mPending.isEmpty() || mSkipLeft > 0; }
+    bool isHoldingPartial() const { return pendingSize() > 0 || mSkipLeft > 0; }
 
 public slots:
     void doPopFifo(bool isConn);
@@ -49,6 +50,8 @@ private:
     // Reads what the pipe holds now; the number of bytes that came.
     qint64 readAvailable();
     void takePackets();
+    int pendingSize() const { return mEnd - mBegin; }
+    char *roomForRead();
     void dropPending();
     void dropStalledPartial();
     void updateWakeUps(bool gotData);
@@ -61,7 +64,12 @@ private:
     bool mbPopFifo = false;
     int mMaxLength = 0;
     QTimer mStepTimer;
-    QByteArray mPending;
+    // Bytes read and not yet taken: mBuffer[mBegin, mEnd). Reads go straight
+    // into it and packets are taken where they lie, so a packet costs no
+    // move of what follows it.
+    std::vector<char> mBuffer;
+    int mBegin = 0;
+    int mEnd = 0;
     qint64 mSkipLeft = 0;
     // Packets the running step may still forward; -1 for no limit.
     int mPacketBudget = -1;

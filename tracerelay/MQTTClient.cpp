@@ -3,6 +3,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 namespace {
 
 const char *const MQTT_BROKER_IP = "127.0.0.1";
@@ -10,6 +12,12 @@ const int MQTT_BROKER_PORT = 1883;
 const char *const CLIENT_ID = "Hesvik";
 const char *const USER_NAME = "hesvik";
 const char *const DEFAULT_PASSWORD = "Pumq4wyd7k";
+// The colour marks 0x01, 0x02 and 0x03 of a packet and what they become:
+// green, cyan and red, and the reset after each message.
+const int COLOUR_LENGTH = 5;
+const char COLOURS[3][COLOUR_LENGTH + 1] = { "\x1b[32m", "\x1b[36m", "\x1b[31m" };
+const char COLOUR_RESET[] = "\x1b[0m";
+const int RESET_LENGTH = sizeof COLOUR_RESET - 1;
 // As the controller's clients: first wait after a loss, doubled up to the longest.
 const int RECONNECT_FIRST_MSEC = 1000;
 const int RECONNECT_MAX_MSEC = 30000;
@@ -92,13 +100,46 @@ void MQTTClient::packetData(const QByteArray &data)
         mNotConnectedLog.occurred();
         return;
     }
-    QByteArray message = QStringLiteral("%1").arg(mPktCount, 5, 10, QLatin1Char('0')).toUtf8();
-    message += " - ";
-    message += data;
-    message.replace('\x01', "\x1b[32m").replace('\x02', "\x1b[36m").replace('\x03', "\x1b[31m");
-    message += "\x1b[0m";
-    publishTopic(TOPIC_ENG_LOG_UPD_LOG, message, false);
+    publishTopic(TOPIC_ENG_LOG_UPD_LOG, logMessage(mPktCount, data), false);
     ++mPktCount;
+}
+
+// The sequence number, at least five digits with leading zeros, " - ", the
+// body with each colour mark as its terminal colour, and the colour reset;
+// built in one piece, as every packet passes here.
+QByteArray MQTTClient::logMessage(quint32 count, const QByteArray &body)
+{
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + count % 10);
+        count /= 10;
+    } while (count > 0);
+    const int width = qMax(n, 5);
+    const char *const begin = body.constData();
+    const char *const end = begin + body.size();
+    int marks = 0;
+    for (const char *c = begin; c != end; ++c)
+        marks += *c >= '\x01' && *c <= '\x03';
+    QByteArray message(width + 3 + body.size() + marks * (COLOUR_LENGTH - 1) + RESET_LENGTH,
+                       Qt::Uninitialized);
+    char *out = message.data();
+    for (int i = width; i > n; --i)
+        *out++ = '0';
+    while (n > 0)
+        *out++ = digits[--n];
+    std::memcpy(out, " - ", 3);
+    out += 3;
+    for (const char *c = begin; c != end; ++c) {
+        if (*c >= '\x01' && *c <= '\x03') {
+            std::memcpy(out, COLOURS[*c - 1], COLOUR_LENGTH);
+            out += COLOUR_LENGTH;
+        } else {
+            *out++ = *c;
+        }
+    }
+    std::memcpy(out, COLOUR_RESET, RESET_LENGTH);
+    return message;
 }
 
 void MQTTClient::dmesgData(const QString &line)

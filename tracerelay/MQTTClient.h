@@ -29,6 +29,9 @@ public:
     void publishTopic(const QString &topic, bool value, bool retain);
     void publishTopic(const QString &topic, double value, bool retain);
 
+    // What eng/log/update/log carries for the packet numbered count.
+    static QByteArray logMessage(quint32 count, const QByteArray &body);
+
     // The broker client (none before connect()); it outlives a lost link.
     const ValdMqttClient *brokerClient() const { return mpClient; }
 

@@ -38,6 +38,15 @@ inline double benchRatio(qint64 us, qint64 baseUs)
     return baseUs > 0 ? double(us) / double(baseUs) : 0.0;
 }
 
+// Rounds taken in turns, side by side: each round's ratio.
+inline void printBenchRounds(const char *what, const tBenchFigure &figure, const tBenchFigure &base)
+{
+    std::printf("%s:", what);
+    for (size_t i = 0; i < figure.all.size() && i < base.all.size(); ++i)
+        std::printf(" %.2f", benchRatio(figure.all.at(i), base.all.at(i)));
+    std::printf("\n");
+}
+
 // A goal on the ratio to a floor, judged by the medians (a best round says
 // little of what a user meets); the best rounds' ratio is printed beside.
 inline bool printBenchGoal(const char *what, const tBenchFigure &figure, const tBenchFigure &base, double limit)

@@ -1,16 +1,22 @@
 // The media viewer's document in a real window, beside the bare Qt Quick
 // elements loading the same files in the same run:
-//   - a photo given to the viewer until it is drawn, against a bare Image;
+//   - a photo shown by the viewer (its scene handed the tile and shown, as
+//     the gallery's tap does) until it is drawn, against a bare Image;
 //   - a recording given to the viewer and played until its first frame is
 //     drawn, against a bare Video playing the same recording; each round and
 //     side opens a copy it has not had before.
-// Goal: each within 1.5x of the bare element (medians; the best rounds beside).
+// Goal: each within 1.5x of the bare element (medians after untimed warm-up
+// rounds; the best rounds beside);
+// --goal-scale F makes it 1.5F (0.5 forces a miss, exit 1).
 // Run it on a display (xvfb-run -a vald_viewer_bench):
-//   vald_viewer_bench [--rounds R] [--card DCIM]
-// Without --card it lays out the fixture card with scripts/make-sdcard.
+//   vald_viewer_bench [--rounds R] [--card DCIM] [--goal-scale F]
+// Without --card it lays out the fixture card with scripts/make-sdcard (its
+// recording is played; the photos are the unit's size, made here).
 
 #include "BenchFigure.h"
 #include "FrameWaiter.h"
+#include "MediaThumbnail.h"
+#include "MediaViewerScene.h"
 #include "MorvTranslator.h"
 
 #include <QDir>
@@ -18,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -105,26 +112,65 @@ QString fileUrl(const QString &path)
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
-// Photo: the other photo first, so each round loads one anew.
-tBenchFigure photoRounds(View &view, const QString &photo, const QString &other, int rounds, bool viewer, bool *ok)
+// Shows one photo until it is drawn, from a hidden screen (as from the
+// gallery): the viewer as the gallery's tap does (the scene is handed the
+// tile and shown), the bare Image by its source.
+qint64 showPhoto(View &view, MediaViewerScene *scene, const QString &path, bool *ok)
 {
-    tBenchFigure figure;
     QObject *image = view.child("photo");
-    auto show = [&](const QString &path) {
-        if (viewer) {
-            view.root()->setProperty("mediaMode", 0);
-            view.root()->setProperty("imgPath", QString::fromLatin1(QUrl::toPercentEncoding(path)));
+    if (scene)
+        scene->setVisibility(false);
+    else
+        view.root()->setVisible(false);
+    view.waitDrawn([] { return true; });
+    MediaThumbnail tile(static_cast<QObject *>(nullptr));
+    tile.setData(0, MEDIA_THUMB::IMAGE, path, QString());
+    auto ready = [image] { return image->property("status").toInt() == 1; }; // Image.Ready
+    return view.timeDrawn([&] {
+        if (scene) {
+            scene->setExtraData(&tile);
+            scene->setVisibility(true);
         } else {
             image->setProperty("source", fileUrl(path));
+            view.root()->setVisible(true);
         }
-    };
-    auto ready = [image] { return image->property("status").toInt() == 1; }; // Image.Ready
-    for (int i = 0; i < rounds; ++i) {
-        show(other);
-        view.waitDrawn(ready);
-        figure.add(view.timeDrawn([&] { show(photo); }, ready, ok));
+    }, ready, ok);
+}
+
+// Photo: each round and side a copy that side has not shown before (a
+// photo shown once is kept in Qt Quick's pixmap cache, and a user opens
+// photos from the gallery's thumbnails, not from that cache); the two sides
+// in turns, the one to go first alternating, so that a machine busy for a
+// while weighs on both alike.
+void photoRounds(View &viewer, MediaViewerScene &scene, View &bare, const QStringList &viewerFiles,
+                 const QStringList &bareFiles, tBenchFigure &viewerFigure, tBenchFigure &bareFigure, bool *ok)
+{
+    for (int i = 0; i < viewerFiles.size(); ++i) {
+        if (i % 2 == 0) {
+            viewerFigure.add(showPhoto(viewer, &scene, viewerFiles.at(i), ok));
+            bareFigure.add(showPhoto(bare, nullptr, bareFiles.at(i), ok));
+        } else {
+            bareFigure.add(showPhoto(bare, nullptr, bareFiles.at(i), ok));
+            viewerFigure.add(showPhoto(viewer, &scene, viewerFiles.at(i), ok));
+        }
     }
-    return figure;
+}
+
+// A photo as the unit takes it: a 1920 x 1080 JPEG of a busy picture (a
+// plain one would decode faster than any photo).
+bool makePhoto(const QString &path)
+{
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const int grain = static_cast<int>((noise >> 16) & 0x3f);
+            line[x] = qRgb((x / 8 + grain) & 0xff, (y / 4 + grain) & 0xff, ((x + y) / 16 + grain) & 0xff);
+        }
+    }
+    return picture.save(path, "JPEG", 90);
 }
 
 // Recording: stopped and emptied first, then a copy of the recording that
@@ -157,13 +203,13 @@ tBenchFigure videoRounds(View &view, const QStringList &recordings, bool viewer,
     return figure;
 }
 
-// One copy of the recording per round and side, all made before any round.
-QStringList copiesOf(const QString &recording, const QString &folder, const QString &side, int rounds)
+// One copy of a medium per round and side, all made before any round.
+QStringList copiesOf(const QString &medium, const QString &folder, const QString &side, int rounds)
 {
     QStringList copies;
     for (int i = 0; i < rounds; ++i) {
-        const QString copy = QStringLiteral("%1/%2-%3.avi").arg(folder, side).arg(i);
-        if (!QFile::copy(recording, copy))
+        const QString copy = QStringLiteral("%1/%2-%3.%4").arg(folder, side).arg(i).arg(QFileInfo(medium).suffix());
+        if (!QFile::copy(medium, copy))
             return QStringList();
         copies << copy;
     }
@@ -176,7 +222,8 @@ QStringList copiesOf(const QString &recording, const QString &folder, const QStr
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    int rounds = 7;
+    int rounds = 9;
+    double goalScale = 1.0;
     QString dcim;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -184,6 +231,8 @@ int main(int argc, char *argv[])
             rounds = std::max(1, args.at(i + 1).toInt());
         else if (args.at(i) == QLatin1String("--card"))
             dcim = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--goal-scale"))
+            goalScale = args.at(i + 1).toDouble();
     }
     QTemporaryDir scratch;
     if (dcim.isEmpty()) {
@@ -193,14 +242,19 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    const QString photo = dcim + QStringLiteral("/100MORV/DCF_0001.jpg");
-    const QString other = dcim + QStringLiteral("/100MORV/DCF_0002.jpg");
     const QString recording = dcim + QStringLiteral("/100MORV/DCF_0003.avi");
-    for (const QString &file : { photo, other, recording }) {
-        if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "the card has no %s\n", qPrintable(file));
-            return 2;
-        }
+    if (!QFileInfo::exists(recording)) {
+        std::fprintf(stderr, "the card has no %s\n", qPrintable(recording));
+        return 2;
+    }
+    QTemporaryDir copies;
+    const QString photo = copies.filePath(QStringLiteral("DCF_0001.jpg"));
+    const QStringList viewerPhotos = makePhoto(photo) ? copiesOf(photo, copies.path(), QStringLiteral("viewer"), rounds)
+                                                      : QStringList();
+    const QStringList barePhotos = copiesOf(photo, copies.path(), QStringLiteral("bare"), rounds);
+    if (viewerPhotos.isEmpty() || barePhotos.isEmpty()) {
+        std::fprintf(stderr, "could not make the photos in %s\n", qPrintable(copies.path()));
+        return 2;
     }
     View viewer;
     View bare;
@@ -208,10 +262,24 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "a document did not load\n");
         return 2;
     }
+    // The program's scene on the document, as the shell binds it.
+    viewer.root()->setObjectName(QStringLiteral("mediaViewerScene"));
+    MediaViewerScene scene(QStringLiteral("mediaViewerScene"), viewer.root()->parent(), nullptr);
     bool ok = true;
-    const tBenchFigure viewerPhoto = photoRounds(viewer, photo, other, rounds, true, &ok);
-    const tBenchFigure barePhoto = photoRounds(bare, photo, other, rounds, false, &ok);
-    QTemporaryDir copies;
+    tBenchFigure viewerPhoto;
+    tBenchFigure barePhoto;
+    // One untimed round a side first: what a process pays once (the image
+    // reader, the scene's first showing) is no round's.
+    {
+        tBenchFigure viewerWarm;
+        tBenchFigure bareWarm;
+        const QStringList viewerFirst = copiesOf(photo, copies.path(), QStringLiteral("viewer-warm"), 2);
+        const QStringList bareFirst = copiesOf(photo, copies.path(), QStringLiteral("bare-warm"), 2);
+        photoRounds(viewer, scene, bare, viewerFirst, bareFirst, viewerWarm, bareWarm, &ok);
+    }
+    photoRounds(viewer, scene, bare, viewerPhotos, barePhotos, viewerPhoto, barePhoto, &ok);
+    scene.setVisibility(false);
+    viewer.root()->setVisible(true);
     const QStringList viewerFiles = copiesOf(recording, copies.path(), QStringLiteral("viewer"), rounds);
     const QStringList bareFiles = copiesOf(recording, copies.path(), QStringLiteral("bare"), rounds);
     if (viewerFiles.isEmpty() || bareFiles.isEmpty()) {
@@ -232,14 +300,15 @@ int main(int argc, char *argv[])
     const tBenchFigure viewerVideo = videoRounds(viewer, viewerFiles, true, &ok);
     const tBenchFigure bareVideo = videoRounds(bare, bareFiles, false, &ok);
 
-    std::printf("%d rounds, photo %s, recording %s\n", rounds, qPrintable(QFileInfo(photo).fileName()),
-                qPrintable(QFileInfo(recording).fileName()));
+    std::printf("%d rounds, photo 1920 x 1080 JPEG (%lld bytes), recording %s\n", rounds,
+                static_cast<long long>(QFileInfo(photo).size()), qPrintable(QFileInfo(recording).fileName()));
     printBenchLine("viewer: photo drawn", viewerPhoto);
     printBenchLine("bare Image: photo drawn", barePhoto);
+    printBenchRounds("photo, viewer / bare Image by round", viewerPhoto, barePhoto);
     printBenchLine("viewer: first video frame drawn", viewerVideo);
     printBenchLine("bare Video: first video frame drawn", bareVideo);
-    bool met = printBenchGoal("photo, viewer / bare Image", viewerPhoto, barePhoto, 1.5);
-    met = printBenchGoal("first frame, viewer / bare Video", viewerVideo, bareVideo, 1.5) && met;
+    bool met = printBenchGoal("photo, viewer / bare Image", viewerPhoto, barePhoto, 1.5 * goalScale);
+    met = printBenchGoal("first frame, viewer / bare Video", viewerVideo, bareVideo, 1.5 * goalScale) && met;
     if (!ok)
         std::printf("some medium was not drawn within %d ms\n", WAIT_MS);
     return ok && met ? 0 : 1;

@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
-# Trace relay throughput: PACKETS log packets written into hesvik's pipe, and
+# Trace relay throughput and CPU: log packets written into hesvik's pipe and
 # received by a subscriber of eng/log/update/log, against the line a user
-# would write: one mosquitto_pub -l, started and connected beforehand, fed
-# the same packets as lines through a pipe (one message a line) to the same
-# broker. Both rows are timed alike, from the first message the subscriber
-# receives to the last, so neither counts a client's start or connection.
-# The writer writes each packet in a write of its own, as the unit's
-# programs do; its rate into a pipe that is only drained (cat) is the
-# ceiling of the first row. hesvik's CPU time per packet is shown too.
-# Goal: through hesvik at least GOAL_RATIO (default 0.5) of mosquitto_pub's
-# rate (the broker and the subscriber are the same; hesvik reads the pipe
-# and frames the packets besides). Ends with status 1 on a miss.
+# would write: one long-lived mosquitto_pub -l, started and connected
+# beforehand, carrying the same messages (the very payloads hesvik publishes,
+# as lines) to the same broker. One writer feeds both, each message in a
+# write of its own, as the unit's programs write the pipe: the only
+# difference between the two rows is hesvik against mosquitto_pub.
 #
-#   PACKETS  packets per run (default 20000)
+# ROUNDS rounds of PACKETS messages, hesvik and mosquitto_pub in turns (the
+# one to go first alternates), both processes alive for the whole run. Each
+# round is timed at the subscriber, from the first message received to the
+# last; CPU is the process's own (all its threads, from the scheduler's
+# nanosecond counts) from before the first write to after the last message
+# came. Goals, by the median of the rounds' ratios (rounds next to each
+# other meet the same machine): hesvik's rate at least GOAL_RATE (0.9) of
+# mosquitto_pub's, its CPU per message at most GOAL_CPU (1.3) times
+# mosquitto_pub's; every round's figures are printed. Ends with status 1 on
+# a miss (GOAL_RATE=2 forces one).
+#
+#   ROUNDS   rounds (default 5)
+#   PACKETS  messages per round and side (default 20000)
 #   SIZE     bytes of each packet's body (default 100)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
 hesvik=$build/tracerelay/hesvik
+ROUNDS=${ROUNDS:-5}
 PACKETS=${PACKETS:-20000}
 SIZE=${SIZE:-100}
-GOAL_RATIO=${GOAL_RATIO:-0.5}
+GOAL_RATE=${GOAL_RATE:-0.9}
+GOAL_CPU=${GOAL_CPU:-1.3}
 [ -x "$hesvik" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -32,15 +41,58 @@ pids+=($!)
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 wait_for 5 listening || true
 
-mkdir -p "$work/root/tmp"
-VALD_SIM_ROOT=$work/root VALD_LOCAL_MQTT_PORT=$port "$hesvik" >"$work/hesvik.log" 2>&1 &
-relay_pid=$!
-pids+=("$relay_pid")
-wait_for 5 test -p "$work/root/tmp/msgFifo" || true
+clients() { grep -c "New client connected" "$work/mosquitto.log" || true; }
+more_clients() { [ "$(clients)" -gt "$1" ]; }
+# Waits until the broker has logged more than $1 client connections.
+await_client() { wait_for 30 more_clients "$1" || true; }
 
-body=$(head -c "$SIZE" /dev/zero | tr '\0' 'x')
-now() { date +%s.%N; }
-rate() { awk -v n="$PACKETS" -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", n / (b - a) }'; }
+mkdir -p "$work/root/tmp"
+seen=$(clients)
+VALD_SIM_ROOT=$work/root VALD_LOCAL_MQTT_PORT=$port "$hesvik" >"$work/hesvik.log" 2>&1 &
+relay=$!
+pids+=("$relay")
+wait_for 5 test -p "$work/root/tmp/msgFifo" || true
+await_client "$seen"
+
+# mosquitto_pub reads its lines from a pipe that this shell holds open (fd 4)
+# for the whole run; each round's writer writes into the same descriptor.
+mkfifo "$work/lines"
+seen=$(clients)
+mosquitto_pub -p "$port" -t bench/direct -l <"$work/lines" &
+direct=$!
+pids+=("$direct")
+exec 4>"$work/lines"
+await_client "$seen"
+mosquitto_pub -p "$port" -t eng/log/request/play -n
+wait_for 5 grep -q "start the FIFO" "$work/hesvik.log" || true
+
+# CPU time of all of a process's threads, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+
+# write_messages KIND TARGET FIRST: PACKETS messages, each in one write:
+# KIND "packets", framed for the pipe (length, body) into the path TARGET;
+# KIND "lines", what hesvik publishes for them (number from FIRST, " - ",
+# the body, the colour reset) as lines into the descriptor TARGET. Prints
+# the time of the first write (the interpreter's start is not counted).
+# Bounded: a pipe nobody reads would hold the writer for ever.
+write_messages() {
+    timeout 600 python3 - "$1" "$2" "$3" "$PACKETS" "$SIZE" <<'PY'
+import os, struct, sys, time
+kind, target, first, count, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+body = b"x" * size
+if kind == "packets":
+    messages = [struct.pack("<i", size) + body] * count
+    fd = os.open(target, os.O_WRONLY)
+else:
+    messages = [b"%05d - %s\x1b[0m\n" % (first + i, body) for i in range(count)]
+    fd = int(target)
+print("%.6f" % time.time(), flush=True)
+for m in messages:
+    os.write(fd, m)
+if kind == "packets":
+    os.close(fd)
+PY
+}
 
 # Waits for PACKETS messages on the topic $1, the time each came into $2.
 # Started in the background only: exec makes its pid the subscriber's, which
@@ -52,74 +104,55 @@ received_rate() {
     awk -v n="$PACKETS" 'NR == 1 { a = $1 } { b = $1 }
         END { if (NR < n || n < 2 || b <= a) print "-"; else printf "%.0f", (NR - 1) / (b - a) }' "$1"
 }
-clients() { grep -c "New client connected" "$work/mosquitto.log" || true; }
-more_clients() { [ "$(clients)" -gt "$1" ]; }
-# Waits until the broker has logged more than $1 client connections.
-await_client() { wait_for 30 more_clients "$1" || true; }
 
-# Writes the packets into the pipe $1, one write each; prints the time of the
-# first write (the interpreter's start is not counted). Bounded: a pipe that
-# nobody reads would hold the writer for ever.
-write_packets() {
-    timeout 600 python3 - "$1" "$PACKETS" "$SIZE" <<'PY'
-import os, struct, sys, time
-path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-packet = struct.pack("<i", size) + b"x" * size
-fd = os.open(path, os.O_WRONLY)
-print("%.6f" % time.time(), flush=True)
-for _ in range(count):
-    os.write(fd, packet)
-os.close(fd)
-PY
+# round SIDE N: one round through hesvik or mosquitto_pub; appends
+# "rate cpu_us_per_message" to $work/SIDE.figures.
+round() {
+    local side=$1 n=$2 topic pid c0 c1 rate seen sub
+    if [ "$side" = hesvik ]; then topic=eng/log/update/log pid=$relay; else topic=bench/direct pid=$direct; fi
+    seen=$(clients)
+    receive "$topic" "$work/$side.$n.times" &
+    sub=$!
+    pids+=("$sub")
+    await_client "$seen"
+    c0=$(cpu_ns "$pid")
+    if [ "$side" = hesvik ]; then
+        write_messages packets "$work/root/tmp/msgFifo" "$(((n - 1) * PACKETS))" >/dev/null
+    else
+        write_messages lines 4 "$(((n - 1) * PACKETS))" >/dev/null
+    fi
+    wait "$sub" || echo "$side: $(wc -l <"$work/$side.$n.times") of $PACKETS messages came within 600 s"
+    c1=$(cpu_ns "$pid")
+    rate=$(received_rate "$work/$side.$n.times")
+    echo "$rate $(awk -v c=$((c1 - c0)) -v n="$PACKETS" 'BEGIN { printf "%.2f", c / 1000 / n }')" >>"$work/$side.figures"
 }
 
-# The writer alone, into a pipe that cat drains.
+for n in $(seq "$ROUNDS"); do
+    if [ $((n % 2)) = 1 ]; then round hesvik "$n"; round direct "$n"; else round direct "$n"; round hesvik "$n"; fi
+done
+exec 4>&-
+
+# The writer alone, into a pipe that cat drains: the ceiling of both rows.
 mkfifo "$work/drain"
 cat "$work/drain" >/dev/null &
 drain=$!
-start=$(write_packets "$work/drain")
+start=$(write_messages packets "$work/drain" 0)
 wait "$drain"
-writer_alone=$(rate "$start" "$(now)")
+writer_alone=$(awk -v n="$PACKETS" -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", n / (b - a) }')
 
-# Through hesvik: the subscriber and the play request first, then the writer.
-seen=$(clients)
-receive eng/log/update/log "$work/hesvik.times" &
-sub=$!
-pids+=("$sub")
-await_client "$seen"
-mosquitto_pub -p "$port" -t eng/log/request/play -n
-sleep 0.5
-c0=$(cpu_ticks "$relay_pid")
-write_packets "$work/root/tmp/msgFifo" >/dev/null
-wait "$sub" || echo "hesvik: $(wc -l <"$work/hesvik.times") of $PACKETS packets came within 600 s"
-c1=$(cpu_ticks "$relay_pid")
-through_hesvik=$(received_rate "$work/hesvik.times")
-relay_cpu=$(awk -v c=$((c1 - c0)) -v hz="$clk_tck" -v n="$PACKETS" 'BEGIN { printf "%.1f", 1e6 * c / hz / n }')
-
-# mosquitto_pub: the same count of messages of the same size, from one
-# client that reads them as lines from a pipe, connected before the first.
-seen=$(clients)
-receive bench/direct "$work/direct.times" &
-sub=$!
-pids+=("$sub")
-await_client "$seen"
-mkfifo "$work/lines"
-mosquitto_pub -p "$port" -t bench/direct -l <"$work/lines" &
-pids+=($!)
-exec 4>"$work/lines"
-await_client "$((seen + 1))"
-awk -v n="$PACKETS" -v b="$body" 'BEGIN { for (i = 0; i < n; i++) print b }' >&4
-exec 4>&-
-wait "$sub" || echo "mosquitto_pub: $(wc -l <"$work/direct.times") of $PACKETS messages came within 600 s"
-direct=$(received_rate "$work/direct.times")
-
-printf "%d packets of %d bytes\n" "$PACKETS" "$SIZE"
-printf "%-32s %14s\n" "path" "packets / s"
-printf "%-32s %14s\n" "pipe -> cat (the writer alone)" "$writer_alone"
-printf "%-32s %14s\n" "pipe -> hesvik -> subscriber" "$through_hesvik"
-printf "%-32s %14s\n" "mosquitto_pub -> subscriber" "$direct"
-printf "hesvik CPU per packet: %s us\n" "$relay_cpu"
-ratio=$(awk -v a="$through_hesvik" -v b="$direct" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "-" }')
-judge "packets through hesvik" "$through_hesvik per s against mosquitto_pub's $direct, ${ratio}x" \
-    ">= ${GOAL_RATIO}x mosquitto_pub's" "$ratio" ">=" "$GOAL_RATIO"
+printf "%d rounds of %d messages, bodies of %d bytes, on processors %s\n" "$ROUNDS" "$PACKETS" "$SIZE" \
+    "$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
+printf "%-6s %20s %20s %14s %20s %20s %10s\n" round "hesvik msg/s" "mosquitto_pub msg/s" "rate ratio" \
+    "hesvik CPU us/msg" "mosquitto_pub us/msg" "CPU ratio"
+paste -d ' ' "$work/hesvik.figures" "$work/direct.figures" | awk '{
+    rr = ($1 + 0 > 0 && $3 + 0 > 0) ? sprintf("%.2f", $1 / $3) : "-"
+    cr = ($4 + 0 > 0) ? sprintf("%.2f", $2 / $4) : "-"
+    printf "%-6d %20s %20s %14s %20s %20s %10s\n", NR, $1, $3, rr, $2, $4, cr }' | tee "$work/table"
+printf "writer alone into a drained pipe: %s messages / s\n" "$writer_alone"
+rate_ratio=$(awk '{ print $4 }' "$work/table" | median)
+cpu_ratio=$(awk '{ print $7 }' "$work/table" | median)
+judge "rate through hesvik" "median ratio ${rate_ratio}x (medians $(cut -d' ' -f1 "$work/hesvik.figures" | median) against $(cut -d' ' -f1 "$work/direct.figures" | median) messages / s)" \
+    ">= ${GOAL_RATE}x mosquitto_pub's" "$rate_ratio" ">=" "$GOAL_RATE"
+judge "hesvik CPU per message" "median ratio ${cpu_ratio}x (medians $(cut -d' ' -f2 "$work/hesvik.figures" | median) against $(cut -d' ' -f2 "$work/direct.figures" | median) us)" \
+    "<= ${GOAL_CPU}x mosquitto_pub's" "$cpu_ratio" "<=" "$GOAL_CPU"
 judged

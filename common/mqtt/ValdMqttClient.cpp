@@ -229,7 +229,10 @@ void ValdMqttClient::startConnect(const QString &address)
     mosquitto_subscribe_callback_set(mMosq, &ValdMqttClient::onSubscribe);
     mosquitto_unsubscribe_callback_set(mMosq, &ValdMqttClient::onUnsubscribe);
     mosquitto_message_callback_set(mMosq, &ValdMqttClient::onMessage);
-    mosquitto_log_callback_set(mMosq, &ValdMqttClient::onLog);
+    // Only a TLS link has anything to tell there; with a log callback set,
+    // libmosquitto formats a line for every packet it sends.
+    if (mSslCtx)
+        mosquitto_log_callback_set(mMosq, &ValdMqttClient::onLog);
     mosquitto_int_option(mMosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
     if (!mUsername.isEmpty() || !mPassword.isEmpty()) {
         const QByteArray user = mUsername.toUtf8();

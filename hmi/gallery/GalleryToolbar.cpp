@@ -140,10 +140,28 @@ void GalleryToolbar::setDarkButtonTheme(eACTION_BUTTONS id)
         button->setDarkTheme();
 }
 
+// The same set again (the viewer's next photo) keeps its items, in their
+// normal look, rather than building them anew each time.
 void GalleryToolbar::setButtons(const QVector<eACTION_BUTTONS> &ids)
 {
+    if (hasButtons(ids)) {
+        for (GalleryToolbarButton *button : qAsConst(mButtons))
+            button->setDarkTheme();
+        return;
+    }
     removeToolbarButtons();
     addToolbarButtons(ids);
+}
+
+bool GalleryToolbar::hasButtons(const QVector<eACTION_BUTTONS> &ids) const
+{
+    if (ids.size() != mButtons.size())
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (mButtons.at(i)->id() != ids.at(i))
+            return false;
+    }
+    return true;
 }
 
 void GalleryToolbar::setToolbarNone() { setButtons({}); }

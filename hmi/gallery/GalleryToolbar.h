@@ -54,6 +54,7 @@ public slots:
 
 private:
     void setButtons(const QVector<GALLERY_TOOLBAR::eACTION_BUTTONS> &ids);
+    bool hasButtons(const QVector<GALLERY_TOOLBAR::eACTION_BUTTONS> &ids) const;
 
     bool mbInitialised = false;
     QmlGenericObject *mpBackExit = nullptr;

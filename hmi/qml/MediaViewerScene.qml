@@ -245,6 +245,10 @@ Rectangle {
         x: (viewer.width - width) / 2
         fillMode: Image.Stretch
         asynchronous: true
+        // Decoded at the size it is shown (a 1920 x 1080 photo at about half
+        // its size), not whole: a quarter of the decoding and of the texture.
+        // The editor loads the photo whole for itself.
+        sourceSize: Qt.size(width, height)
         source: viewer.imgPath === "" ? "" : "file:/" + viewer.imgPath
         onStatusChanged: {
             if (status === Image.Error && viewer.mediaMode === viewer.eMEDIA_MODE_IMAGE)

@@ -787,6 +787,15 @@ void TestGalleryGrid::toolbarThemesTabsAndPresses()
              QStringLiteral("qrc:///images/Velquin_t5100_Icons_96px_Info_light.svg"));
     QCOMPARE(info->getProperty("bgColor").value<QColor>(), QColor(Qt::white));
     QCOMPARE(bar.getButton(GALLERY_TOOLBAR::BTN_EDIT)->getProperty("bgColor").value<QColor>().alpha(), 0);
+    // The same set again (the viewer's next photo): the same items, back in their normal look.
+    QObject *infoItem = info->qmlObject();
+    bar.setToolbarEditInfo();
+    QCOMPARE(bar.getButton(GALLERY_TOOLBAR::BTN_INFO), info);
+    QCOMPARE(info->qmlObject(), infoItem);
+    QCOMPARE(info->getProperty("iconSrc").toString(), QStringLiteral("qrc:///images/Velquin_t5100_Icons_96px_Info.svg"));
+    QCOMPARE(info->getProperty("bgColor").value<QColor>().alpha(), 0);
+    bar.setToolbarEditInfoDelete();
+    QCOMPARE(bar.buttons().size(), 3);
     bar.setToolbarNone();
     bar.setDarkButtonTheme(GALLERY_TOOLBAR::BTN_EDIT);
     QVERIFY(!bar.getButton(GALLERY_TOOLBAR::BTN_EDIT));

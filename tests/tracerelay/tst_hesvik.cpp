@@ -105,6 +105,8 @@ private slots:
     void initTestCase();
     void relaysPipePackets_data();
     void relaysPipePackets();
+    void framesLogMessages_data();
+    void framesLogMessages();
     void requestTopics_data();
     void requestTopics();
     void pauseLeavesThePipeAlone();
@@ -233,6 +235,30 @@ void TestHesvik::relaysPipePackets()
     QVERIFY(all);
     QCOMPARE(sub.payloads(), expected);
     QCOMPARE(int(::discardLines), discardLines);
+}
+
+// Numbers past five digits and every colour mark, which the pipe tests
+// cannot reach in reasonable time.
+void TestHesvik::framesLogMessages_data()
+{
+    QTest::addColumn<quint32>("count");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("first, empty") << 0u << QByteArray() << logMessage("00000", "");
+    QTest::newRow("five digits") << 99999u << QByteArray("x") << logMessage("99999", "x");
+    QTest::newRow("six digits") << 100000u << QByteArray("x") << logMessage("100000", "x");
+    QTest::newRow("largest") << 4294967295u << QByteArray("x") << logMessage("4294967295", "x");
+    QTest::newRow("every mark")
+            << 42u << QByteArray("\x01" "a\x02" "b\x03" "c\x03\x03\x04\x00\x1b", 11)
+            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));
+}
+
+void TestHesvik::framesLogMessages()
+{
+    QFETCH(quint32, count);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(MQTTClient::logMessage(count, body), expected);
 }
 
 void TestHesvik::requestTopics_data()

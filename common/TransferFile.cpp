@@ -33,6 +33,11 @@ QString TransferFile::tempPath(const QString &target)
     return info.path() + QStringLiteral("/.") + info.fileName() + kPartEnding;
 }
 
+bool TransferFile::isTempName(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kPartEnding);
+}
+
 // No two live threads share a process and thread id.
 QString TransferFile::ownTempPath(const QString &target)
 {
@@ -149,11 +154,11 @@ bool TransferFile::readAll(int fd, char *data, qint64 size)
 QStringList TransferFile::removeLeftovers(const QString &folder)
 {
     QStringList removed;
-    const QDir dir(folder, QStringLiteral(".*") + kPartEnding, QDir::Unsorted,
+    const QDir dir(folder, QStringLiteral("*") + kPartEnding, QDir::Unsorted,
                    QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     for (const QFileInfo &leftover : dir.entryInfoList()) {
         const QString path = leftover.absoluteFilePath();
-        if (!isHeld(path) && QFile::remove(path))
+        if (isTempName(leftover.fileName()) && !isHeld(path) && QFile::remove(path))
             removed << path;
     }
     return removed;

@@ -18,6 +18,9 @@ class TransferFile
 {
 public:
     static QString tempPath(const QString &target);
+    // A file name of the unit's own hidden form (".<name>.vald-part"): no
+    // one else's file may bear it, or it would be taken for a leftover.
+    static bool isTempName(const QString &fileName);
     // A hidden name of the same form that only the calling thread of this
     // process writes, for a target several writers may renew at once.
     static QString ownTempPath(const QString &target);

@@ -10,7 +10,8 @@
 #              read of the package's bytes (`cat`, its floor);
 #   memory     peak within GOAL_MB (default 200);
 #   left       nothing extracted, nothing left beside the output folder or
-#              in the reader's temporary folder.
+#              in the reader's temporary folder or its payload folder
+#              (VALD_UPDATE_PAYLOAD_DIR, pointed into the scratch folder).
 # The signed package as made must be read (the control). Ends with status
 # 1 when a goal is missed. Given a sanitizer build folder, it reads the
 # packages with that build's reader.
@@ -95,7 +96,9 @@ for name, head in (('4000MiB-zeros-fake-signature',
     write(name, head)
     os.truncate(os.path.join(pkg, name), len(head) + size + 1024)
 
-# The signed package, changed after signing: a member's mode, an added folder.
+# The signed package, changed after signing: a member's mode (the payload
+# of the signed size, refused by its digest), an added folder (a payload of
+# another size, refused by it).
 signed = open(os.path.join(work, 'stage', 'signed.tar'), 'rb').read()
 head_size = int(signed[124:135], 8)
 head = signed[512:512 + head_size]
@@ -119,8 +122,12 @@ def reheader(h, mode):
 
 app = base64.b64encode(b'app')
 changed = b''.join(reheader(m, b'0004777') + m[512:] if m[:len(app) + 1] == app + b'\0' else m
-                   for m in members_of(payload)) + b'\0' * 1024
-write('signed-mode-changed-to-04777', container(head, changed))
+                   for m in members_of(payload))
+# Filled to the signed size with tar's own end blocks: only the digest
+# can tell it from the signed payload.
+changed += b'\0' * (len(payload) - len(changed))
+assert len(changed) == len(payload) and changed != payload
+write('signed-mode-changed-to-04777-same-size', container(head, changed))
 added = b''.join(members_of(payload)) + header(b'open/', 0, b'5', b'0000777') + b'\0' * 1024
 write('signed-0777-folder-added', container(head, added))
 PY
@@ -137,7 +144,8 @@ crash='Sanitizer|runtime error:|terminated by signal|Aborted|Segmentation fault'
 mkdir "$work/m" "$work/tmp"
 measure() {
     status=0
-    /usr/bin/time -f '%e %M' -o "$work/m/time" timeout -s KILL 60 taskset -c "$cpus" "$@" \
+    VALD_UPDATE_PAYLOAD_DIR=$work/tmp \
+        /usr/bin/time -f '%e %M' -o "$work/m/time" timeout -s KILL 60 taskset -c "$cpus" "$@" \
         >/dev/null 2>"$work/m/err" || status=$?
 }
 

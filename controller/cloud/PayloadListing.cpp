@@ -1,5 +1,6 @@
 #include "PayloadListing.h"
 #include "BoundedTar.h"
+#include "ValdUpdateCreator.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -77,6 +78,14 @@ bool PayloadListing::isSafeMemberName(const QString &name)
     return true;
 }
 
+// A member the reader may take for the command file: a file at the top
+// whose name decodes to the command file's.
+bool PayloadListing::isCommandFile(const QString &name)
+{
+    return !name.contains(QLatin1Char('/'))
+            && ValdUpdateCreator::decodeName(name) == QLatin1String(ValdUpdateCreator::COMMAND_FILE);
+}
+
 // One line of "tar -tv --numeric-owner --quoting-style=c": mode, uid/gid,
 // size, date, time, the quoted name. Judged as tar writes it: only a digest
 // of the name is kept.
@@ -118,6 +127,12 @@ bool PayloadListing::takeListed(const QByteArray &line, const UpdateSignature::t
         return false;
     }
     listing.bytes += sized && size > 0 ? size : 0;
+    // The command file is read and decoded whole: judged here, before
+    // anything is written.
+    if (type == '-' && isCommandFile(name) && size > limits.maxCommandBytes) {
+        error = QStringLiteral("the command file holds %1 bytes, more than %2").arg(size).arg(limits.maxCommandBytes);
+        return false;
+    }
     if (name.endsWith(QLatin1Char('/')))
         name.chop(1);
     const QByteArray key = nameKey(name);

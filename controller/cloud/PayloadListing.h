@@ -11,7 +11,7 @@
 // The listing of a payload archive before it is extracted. The payload is
 // signed by then; the listing still refuses what the unit never installs
 // (links, special files, names that leave the work folder or appear twice)
-// and what goes beyond the limits, line by line as tar writes it, so that
+// and what goes beyond the limits (the command file's among them), line by line as tar writes it, so that
 // a mistake in a signed package cannot take the unit's memory or time.
 class PayloadListing
 {
@@ -36,6 +36,7 @@ private:
     };
 
     static bool isSafeMemberName(const QString &name);
+    static bool isCommandFile(const QString &name);
     static bool takeListed(const QByteArray &line, const UpdateSignature::tLimits &limits, tListing &listing,
                            QString &error);
 };

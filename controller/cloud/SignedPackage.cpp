@@ -140,15 +140,7 @@ bool SignedPackage::open(const QString &packagePath, QString &error)
         return false;
     }
     mFileSize = st.st_size;
-    mFileId = { quint64(st.st_dev), quint64(st.st_ino) };
     return true;
-}
-
-bool SignedPackage::names(const QString &path, const tFileId &id)
-{
-    struct stat st {};
-    return id.isValid() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && quint64(st.st_dev) == id.device
-            && quint64(st.st_ino) == id.inode;
 }
 
 bool SignedPackage::readExactly(char *data, qint64 size)

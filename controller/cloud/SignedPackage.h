@@ -1,6 +1,7 @@
 #ifndef SIGNEDPACKAGE_H
 #define SIGNEDPACKAGE_H
 
+#include "HeldPackage.h"
 #include "UpdateSignature.h"
 
 #include <QByteArray>
@@ -25,13 +26,6 @@ public:
     // Zero blocks taken after the payload: what any tar record size leaves.
     static const int MAX_TRAILER_BYTES = 1 << 20;
 
-    // Which file was opened: a path names it still only while both match.
-    struct tFileId {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool isValid() const { return inode != 0; }
-    };
-
     SignedPackage() = default;
     ~SignedPackage();
     SignedPackage(const SignedPackage &) = delete;
@@ -44,9 +38,8 @@ public:
     // a device, a folder or a missing file; missing() tells the last.
     bool open(const QString &packagePath, QString &error);
     bool missing() const { return mbMissing; }
-    tFileId fileId() const { return mFileId; }
-    // True when the path (a link not followed) names that very file now.
-    static bool names(const QString &path, const tFileId &id);
+    // The opened file, held on after this object is gone.
+    HeldPackage hold() const { return HeldPackage::duplicate(mFd); }
     // The container's first member and its signature, and the payload's
     // member header; nothing of the payload is read.
     bool verifyHeader(const QString &publicKeyPath, const UpdateSignature::tLimits &limits, QString &error);
@@ -65,7 +58,6 @@ private:
     int mFd = -1;
     bool mbMissing = false;
     qint64 mFileSize = 0;
-    tFileId mFileId;
     qint64 mOffset = 0;
     UpdateSignature::tHeader mHeader;
     QByteArray mPayloadStart;

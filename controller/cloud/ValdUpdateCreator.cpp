@@ -22,7 +22,7 @@ QDir ValdUpdateCreator::mUpdateDir(QStringLiteral("/"));
 QFileInfoList ValdUpdateCreator::mUpdateFiles;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mTarFile;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
-SignedPackage::tFileId ValdUpdateCreator::mOpenedPackage;
+HeldPackage ValdUpdateCreator::mOpenedPackage;
 UpdateSignature::tLimits ValdUpdateCreator::mLimits;
 
 namespace {
@@ -87,10 +87,16 @@ QStringList ValdUpdateCreator::removePayloadLeftovers()
 }
 
 bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir,
-                                     const UpdateSignature::tLimits &limits)
+                                     const UpdateSignature::tLimits &limits, HeldPackage *held)
 {
     mLimits = limits;
-    mOpenedPackage = SignedPackage::tFileId();
+    mOpenedPackage = HeldPackage();
+    const auto handOver = qScopeGuard([held] {
+        if (held)
+            *held = std::move(mOpenedPackage);
+        else
+            mOpenedPackage = HeldPackage();
+    });
     const int slash = packagePath.lastIndexOf(QLatin1Char('/'));
     mTarFile.filePath = packagePath;
     mTarFile.dirPath = packagePath.left(slash);
@@ -226,19 +232,15 @@ bool ValdUpdateCreator::encdecUpdateFileNames(bool encode)
 bool ValdUpdateCreator::encDecUpdateFile(bool encode)
 {
     for (const QFileInfo &file : qAsConst(mUpdateFiles)) {
+        // Every other file is payload: nothing to warn about.
         if (file.fileName() != QLatin1String(COMMAND_FILE)) {
-            qWarning() << "unrecognized file: " << file.fileName();
+            if (!encode)
+                qDebug() << "payload file:" << file.fileName();
             continue;
         }
         QFile f(file.absoluteFilePath());
         if (!f.open(QIODevice::ReadWrite)) {
             qWarning("couldn't open the vald_update file");
-            return false;
-        }
-        // A package's command file is read and decoded whole: only within its limit.
-        if (!encode && f.size() > mLimits.maxCommandBytes) {
-            qWarning() << "update refused: the command file holds" << f.size() << "bytes, more than"
-                       << mLimits.maxCommandBytes;
             return false;
         }
         const QByteArray data = f.readAll();
@@ -286,7 +288,7 @@ bool ValdUpdateCreator::extractTarFile()
             qWarning() << "update refused:" << error << mTarFile.filePath;
         return false;
     }
-    mOpenedPackage = package.fileId();
+    mOpenedPackage = package.hold();
     if (!package.verifyHeader(UpdateSignature::publicKeyPath(), mLimits, error)) {
         qWarning() << "update refused:" << error;
         return false;
@@ -334,7 +336,7 @@ bool ValdUpdateCreator::extractTarFile()
 bool ValdUpdateCreator::unpack(const QString &payload, const QStringList &options)
 {
     if (options.isEmpty())
-        qWarning("It must be an uncompressed regular tar. Extract it normally");
+        qDebug("the payload is an uncompressed tar");
     // Modes as the umask leaves them, never set-id; FileModes takes the
     // rest away afterwards.
     const QStringList args = QStringList { QStringLiteral("-x") } + options

@@ -36,9 +36,11 @@ public:
     // Unpacks a package into an empty output folder, after its signature
     // and its payload's digest were checked, and decodes names and command
     // file; within the limits. No file comes out set-id or writable by
-    // group or others.
+    // group or others. With held, the package file once opened, whether or
+    // not the read succeeds, is handed over still open.
     static bool decodeUpdate(const QString &packagePath, const QString &outputDir,
-                             const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
+                             const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings(),
+                             HeldPackage *held = nullptr);
     static bool decodeUpdate(const QString &packageDir, const QString &packageName, const QString &outputSubDir);
     // Packs every entry of rootDir into rootDir/packageName; signs it with
     // the private key (PEM) when one is given (unsigned packages are only
@@ -73,9 +75,9 @@ public:
     static QFileInfoList mUpdateFiles;
     static tFilePath mTarFile;
     static tFilePath mOutTarFile;
-    // The file the last read opened as its package (none when it failed
-    // before that).
-    static SignedPackage::tFileId mOpenedPackage;
+    // The file the running read opened as its package (none when it failed
+    // before that); decodeUpdate hands it over or lets it go.
+    static HeldPackage mOpenedPackage;
 
 private:
     static bool unpack(const QString &payload, const QStringList &options);

@@ -43,9 +43,9 @@ QString linuxUpdater::workDir()
 
 int linuxUpdater::upgradeLinux(DravikMain &main, const QString &packagePath)
 {
-    if (!unpackPackage(packagePath))
-        return UPDATE_FAILED;
-    return applyPackage(main, packagePath);
+    const int result = unpackPackage(packagePath) ? applyPackage(main) : int(UPDATE_FAILED);
+    endPackage(packagePath, result == UPDATE_DONE);
+    return result;
 }
 
 bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignature::tLimits &limits)
@@ -55,15 +55,14 @@ bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignatu
         qCritical() << "update refused: the work folder cannot be made fresh:" << workDir();
         return false;
     }
-    if (!ValdUpdateCreator::decodeUpdate(SysEnv::path(packagePath), workDir(), limits)) {
+    if (!ValdUpdateCreator::decodeUpdate(SysEnv::path(packagePath), workDir(), limits, &mPackage)) {
         qCritical("!!!!! problem decoding the update file !!!!!");
         return false;
     }
-    mPackage = ValdUpdateCreator::mOpenedPackage;
     return true;
 }
 
-int linuxUpdater::applyPackage(DravikMain &main, const QString &packagePath)
+int linuxUpdater::applyPackage(DravikMain &main)
 {
     QVector<tCommand> commands;
     if (!readCommands(QStringLiteral("%1/%2").arg(workDir(), QLatin1String(ValdUpdateCreator::COMMAND_FILE)),
@@ -83,26 +82,14 @@ int linuxUpdater::applyPackage(DravikMain &main, const QString &packagePath)
         }
     }
     cleanup();
-    removePackage(packagePath);
     return UPDATE_DONE;
 }
 
 // What the path names by now may be another file: a client's upload or a
 // user's copy put there while the update ran. That one stays.
-void linuxUpdater::removePackage(const QString &packagePath) const
+void linuxUpdater::endPackage(const QString &packagePath, bool remove)
 {
-    const QString path = SysEnv::path(packagePath);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        qWarning() << "error removing :" << packagePath << "errno =" << ENOENT;
-        return;
-    }
-    if (!SignedPackage::names(path, mPackage)) {
-        qWarning() << "package left in place: its path names another file by now:" << packagePath;
-        return;
-    }
-    if (!QFile::remove(path))
-        qWarning() << "error removing :" << packagePath << "errno =" << errno;
+    mPackage.end(SysEnv::path(packagePath), remove);
 }
 
 void linuxUpdater::cleanup()

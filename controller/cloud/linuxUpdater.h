@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "SignedPackage.h"
+#include "HeldPackage.h"
 #include "UpdateSignature.h"
 
 class DravikMain;
@@ -30,9 +30,11 @@ public:
     // the package and the work folder, so they may run on a worker thread.
     bool unpackPackage(const QString &packagePath,
                        const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
-    // After a complete run the package goes, if its path still names the
-    // file unpackPackage opened.
-    int applyPackage(DravikMain &main, const QString &packagePath);
+    // Runs the commands of the unpacked package.
+    int applyPackage(DravikMain &main);
+    // Keeps or removes the package that unpackPackage opened (see
+    // HeldPackage::end); after a complete run the caller removes it.
+    void endPackage(const QString &packagePath, bool remove);
     // Removes the work folder with everything in it.
     static void cleanup();
     // Runs a program (an empty argument list: program is a whole command
@@ -45,7 +47,6 @@ private:
     };
 
     static bool makeWorkDir();
-    void removePackage(const QString &packagePath) const;
     bool readCommands(const QString &path, QVector<tCommand> &commands);
     bool isAllowed(const tCommand &cmd) const;
     bool run(DravikMain &main, const tCommand &cmd);
@@ -64,7 +65,7 @@ private:
     static QString workDir();
 
     int mLastExitCode = -1;
-    SignedPackage::tFileId mPackage;
+    HeldPackage mPackage;
 };
 
 #endif // LINUXUPDATER_H

@@ -396,10 +396,20 @@ void DravikMain::initUpdates()
         qWarning().noquote() << "removed a payload copy left behind:" << left;
 }
 
+void DravikMain::updateLinuxFW(const QString &path)
+{
+    startUpdate(path, false);
+}
+
+void DravikMain::updateUploadedFW(const QString &path)
+{
+    startUpdate(path, true);
+}
+
 // Every road (D-Bus, MQTT, cloud) ends here, so one flag keeps updates from
 // overlapping. The package is checked and unpacked on the worker
 // "updateUnpack"; only its commands then run in the main thread.
-void DravikMain::updateLinuxFW(const QString &path)
+void DravikMain::startUpdate(const QString &path, bool removeFailedPackage)
 {
     if (mUpdateRunning) {
         // No status and no result: both belong to the running update, and
@@ -408,6 +418,7 @@ void DravikMain::updateLinuxFW(const QString &path)
         return;
     }
     mUpdateRunning = true;
+    mbRemoveFailedPackage = removeFailedPackage;
     if (isInfrastructureMode())
         emit pauseIpBroadcast();
     startUpdateUnpack(path);
@@ -439,8 +450,10 @@ void DravikMain::startUpdateUnpack(const QString &path)
 
 void DravikMain::applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked)
 {
-    const int result = unpacked ? updater.applyPackage(*this, path) : int(linuxUpdater::UPDATE_FAILED);
+    const int result = unpacked ? updater.applyPackage(*this) : int(linuxUpdater::UPDATE_FAILED);
     updater.cleanup();
+    // Before anything else may write to the card: the update still runs.
+    updater.endPackage(path, result == linuxUpdater::UPDATE_DONE || mbRemoveFailedPackage);
     if (result == linuxUpdater::UPDATE_DONE) {
         updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS);
         emit sendFWUpdateStatus(true);
@@ -1069,7 +1082,7 @@ void DravikMain::initMqtt()
     connect(m, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
     connect(m, SIGNAL(UIUAction(int,bool)), this, SLOT(handleUIUAction(int,bool)));
     connect(m, SIGNAL(hdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
-    connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateLinuxFW(QString)));
+    connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateUploadedFW(QString)));
     connect(m, &MQTTHandler::deleteFile, this, &DravikMain::handleDeleteFile);
     connectMqttRequests();
 

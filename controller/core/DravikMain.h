@@ -109,6 +109,9 @@ public slots:
     void updateZoomLevel(double lvl);
     double getZoomScaleFactor();
     void updateLinuxFW(const QString &path);
+    // The same for a package the unit's own transfer brought: it goes
+    // whether the update succeeds or fails.
+    void updateUploadedFW(const QString &path);
     void updateAtmelFW(const QString &path);
     void isRTSPClientConnected(bool connected);
     void handleSystemReboot();
@@ -243,6 +246,7 @@ private:
     void publishAppStatus(DK_TYPES::eAppStatus status);
     void failUpdate();
     void finishFailedUpdate();
+    void startUpdate(const QString &path, bool removeFailedPackage);
     void startUpdateUnpack(const QString &path);
     void applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked);
     bool isInfrastructureMode();
@@ -293,6 +297,8 @@ private:
     // From the start of a system update until its failure is reported; a
     // successful one ends in the reboot.
     bool mUpdateRunning = false;
+    // The running update's package goes after a failure too.
+    bool mbRemoveFailedPackage = false;
     QThread *mUpdateWorker = nullptr;
     std::atomic<bool> mUpdateStop { false };
     std::function<void()> mUpdateHold;

@@ -29,7 +29,6 @@ MQTTHandler::MQTTHandler(DravikMain &main, QObject *parent)
     : MQTTData(parent)
     , mMain(main)
 {
-    connect(&mMain, &DravikMain::sendFWUpdateStatus, this, &MQTTHandler::installEnded);
 }
 
 MQTTHandler::~MQTTHandler()
@@ -446,6 +445,10 @@ bool MQTTHandler::isPlainFileName(const QString &name)
         return false;
     if (QFile::encodeName(name).size() > NAME_MAX)
         return false;
+    // The unit writes its uploads under such names and removes the ones
+    // it finds unheld: a client's file of that form would go as a leftover.
+    if (TransferFile::isTempName(name))
+        return false;
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
             return false;
@@ -703,8 +706,7 @@ void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
         return;
     }
     // From here the package is the install's: a later transfer's failure
-    // leaves it, the install's own failure removes it.
-    mInstallFile = mCreateFile.fileName();
+    // leaves it, the install removes it whatever its outcome.
     mbCreateFileWritten = false;
     emit updateLinuxFW(verified);
 }
@@ -716,21 +718,6 @@ void MQTTHandler::refuseUpdate()
     update_device_error(DEVICE_ERROR_INVALID_HANDLE);
     deleteCreateFile();
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
-}
-
-// Every road's update ends here; only the end of the update this handler
-// started concerns its package.
-void MQTTHandler::installEnded(bool ok)
-{
-    const QString package = mInstallFile;
-    mInstallFile.clear();
-    if (ok || package.isEmpty())
-        return;
-    // An upload of a later transfer that took the name meanwhile is not the failed package.
-    if (mbCreateFileWritten && mCreateFile.fileName() == package)
-        return;
-    if (QFileInfo::exists(package) && !QFile::remove(package))
-        qWarning() << "error removing :" << package << "errno =" << errno;
 }
 
 void MQTTHandler::endTransfer()

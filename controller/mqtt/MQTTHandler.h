@@ -30,7 +30,9 @@ public:
     // Asked after an update request of a verified upload: true when the
     // update machine lets it be installed. Without a gate nothing is installed.
     void setInstallGate(std::function<bool()> gate) { mInstallGate = std::move(gate); }
-    // A file name from a payload: a plain name, never a path.
+    // A file name from a payload: a plain name, never a path, never one of
+    // the unit's own hidden transfer files. Every request naming a file
+    // passes here.
     static bool isPlainFileName(const QString &name);
     int battLevel() const { return mBattLevel; }
     // An upload is written to the card and checked on a thread of its own;
@@ -63,8 +65,6 @@ public slots:
     void updateBtnBrdVers(int version);
     void updateRqHostCapture(int action);
     void updateMediaStatus(int status);
-    // The end of a system update, whichever road started it.
-    void installEnded(bool ok);
 
     void connectedToBroker(bool connected) override;
     void topicSubscribed(QString topic, bool subscribed, uchar qos) override;
@@ -127,8 +127,6 @@ private:
     // of this exchange was verified against mUpgradeChecksum.
     QString mCreatePath;
     QString mVerifiedPath;
-    // The package this handler handed to the update that runs (host path).
-    QString mInstallFile;
     std::function<bool()> mInstallGate;
     QThread *mUploadWriter = nullptr;
     std::function<void()> mWriterHold;

@@ -43,6 +43,7 @@ private slots:
     void workFolderIsMadeFresh();
     void runsCommandLines();
     void installsNothingWritableByOthers();
+    void packageReplacedMeanwhileStays_data();
     void packageReplacedMeanwhileStays();
     void commandFileIsBounded_data();
     void commandFileIsBounded();
@@ -279,9 +280,20 @@ void TestLinuxUpdater::installsNothingWritableByOthers()
 
 // Another file put at the package's path while the update runs (a user's
 // copy, a client's upload) is not the package: it stays.
+void TestLinuxUpdater::packageReplacedMeanwhileStays_data()
+{
+    QTest::addColumn<QByteArray>("replace");
+    QTest::newRow("moved over it") << QByteArray("printf other >.n && mv .n update.tar");
+    // On ext4 the new file takes the deleted one's inode number unless the
+    // package is still held open.
+    QTest::newRow("deleted and made again") << QByteArray("rm update.tar && printf other >update.tar");
+    QTest::newRow("renamed away, then made") << QByteArray("mv update.tar moved.tar && printf other >update.tar");
+}
+
 void TestLinuxUpdater::packageReplacedMeanwhileStays()
 {
-    QVERIFY(putPackage({ { "app", "a" } }, "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/appdata\" && printf other >.n && mv .n update.tar\n"));
+    QFETCH(QByteArray, replace);
+    QVERIFY(putPackage({ { "app", "a" } }, "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/appdata\" && " + replace + "\n"));
     linuxUpdater updater;
     QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), 9);
     QCOMPARE(mSim->readFile(PACKAGE), QByteArray("other"));

@@ -29,6 +29,8 @@ private slots:
     void failureReturnsToReady();
     void oneUpdateAtATime();
     void failedRestartEndsTheUpdate();
+    void packageEndsAsItsRoadSays_data();
+    void packageEndsAsItsRoadSays();
 
 private:
     bool putPackage(const QString &unitPath, bool sign, const QByteArray &commands = "MKDIR,,/mnt/appdata/done\n");
@@ -187,6 +189,61 @@ void TestUpdateEntry::failedRestartEndsTheUpdate()
     QVERIFY(QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/second"))));
     QCOMPARE(int(mMain->appStatus()), 4);
     QVERIFY(mMain->isUpdateRunning());
+}
+
+void TestUpdateEntry::packageEndsAsItsRoadSays_data()
+{
+    QTest::addColumn<bool>("uploaded");     // the unit's own transfer brought it (MQTT), or another road
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QByteArray>("meanwhile"); // shell run by the package in the package's folder, or nothing
+    QTest::addColumn<bool>("packageGoes");
+    const QByteArray moved = "mv update.tar moved.tar && printf other >update.tar";
+    // On ext4 the new file takes the inode number the deleted one freed,
+    // unless the package is still held open.
+    const QByteArray remade = "rm update.tar && printf other >update.tar";
+    for (const bool uploaded : { false, true }) {
+        const char *road = uploaded ? "uploaded" : "D-Bus, card, cloud";
+        for (const bool succeeds : { true, false }) {
+            const char *outcome = succeeds ? "succeeds" : "fails";
+            QTest::addRow("%s, %s", road, outcome) << uploaded << succeeds << QByteArray() << (succeeds || uploaded);
+            QTest::addRow("%s, %s, renamed meanwhile", road, outcome) << uploaded << succeeds << moved << false;
+            QTest::addRow("%s, %s, deleted and made again", road, outcome) << uploaded << succeeds << remade << false;
+        }
+    }
+}
+
+// One end for every road and outcome: the package goes after a success, and
+// after a failure when the unit's own transfer brought it; never a file that
+// took its path while the update ran.
+void TestUpdateEntry::packageEndsAsItsRoadSays()
+{
+    QFETCH(bool, uploaded);
+    QFETCH(bool, succeeds);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(bool, packageGoes);
+    QByteArray commands = "MKDIR,,/mnt/appdata/done\n";
+    if (!meanwhile.isEmpty())
+        commands += "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/appdata\" && " + meanwhile + "\n";
+    if (!succeeds)
+        commands += "SCRIPT,,false\n";
+    QVERIFY(putPackage(PACKAGE, true, commands));
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    if (!succeeds)
+        QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+
+    if (uploaded)
+        mMain->updateUploadedFW(PACKAGE);
+    else
+        mMain->updateLinuxFW(PACKAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), succeeds);
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
+    if (meanwhile.isEmpty()) {
+        QCOMPARE(QFile::exists(mSim->path(PACKAGE)), !packageGoes);
+    } else {
+        QCOMPARE(mSim->readFile(PACKAGE), QByteArray("other"));
+        QCOMPARE(QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/moved.tar"))), meanwhile.startsWith("mv"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpdateEntry)

@@ -56,6 +56,8 @@ private slots:
     void refusesHostilePackagesAtOnce_data();
     void refusesHostilePackagesAtOnce();
     void unpacksNothingSetIdOrWritableByOthers();
+    void judgesTheCommandFileBeforeWriting_data();
+    void judgesTheCommandFileBeforeWriting();
 
 private:
     // A package whose payload tar wrote with these final member names,
@@ -140,8 +142,6 @@ void TestUpdatePackage::readsEveryCompression()
         qputenv("VALD_UPDATE_PUBLIC_KEY", mRsaKeys.publicKey.toLocal8Bit());
     const QString package = makePackage(stage(), mFiles, COMMANDS, rsa ? mRsaKeys.privateKey : mKeys.privateKey, compressor);
     QVERIFY(!package.isEmpty());
-    if (compressor.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, "It must be an uncompressed regular tar. Extract it normally");
 
     QVERIFY(ValdUpdateCreator::decodeUpdate(package, out() + QLatin1Char('/')));
     QCOMPARE(QDir(out()).entryList(QDir::Files),
@@ -250,8 +250,7 @@ void TestUpdatePackage::decodesNamesLeniently()
 void TestUpdatePackage::walksFilesByName()
 {
     const QString package = makePackage(stage(), { { "aaa", "a" }, { "zzz", "z" } }, COMMANDS, mKeys.privateKey);
-    QTest::ignoreMessage(QtWarningMsg, "It must be an uncompressed regular tar. Extract it normally");
-    QTest::ignoreMessage(QtWarningMsg, "unrecognized file:  \"aaa\"");
+    QTest::ignoreMessage(QtDebugMsg, "payload file: \"aaa\"");
     QVERIFY(ValdUpdateCreator::decodeUpdate(package, out()));
     QCOMPARE(ValdUpdateCreator::mUpdateFiles.size(), 3);
 }
@@ -766,6 +765,41 @@ void TestUpdatePackage::unpacksNothingSetIdOrWritableByOthers()
     QCOMPARE(modeOf(out() + QStringLiteral("/app")), 0755);
     QCOMPARE(modeOf(out() + QStringLiteral("/open")), 0755);
     QCOMPARE(modeOf(out() + QStringLiteral("/open/inner")), 0644);
+}
+
+void TestUpdatePackage::judgesTheCommandFileBeforeWriting_data()
+{
+    QTest::addColumn<QString>("member");      // the command file's member name
+    QTest::addColumn<int>("storedBytes");      // its size in the package (Base64)
+    QTest::addColumn<bool>("read");
+    const QString named = memberOf("vald_LinuxUpdate.txt");
+    QTest::newRow("at the limit") << named << 4096 << true;
+    QTest::newRow("a byte over") << named << 4097 << false;
+    QTest::newRow("far over") << named << 64 * 1024 * 1024 << false;
+    // The reader's decoding skips what is not Base64: the same command file.
+    QTest::newRow("far over, named leniently") << QString(named).insert(4, QLatin1Char('_')) << 64 * 1024 * 1024 << false;
+}
+
+// The command file is read and decoded whole: one beyond its limit is
+// refused from the payload's listing, with nothing written, however large.
+void TestUpdatePackage::judgesTheCommandFileBeforeWriting()
+{
+    QFETCH(QString, member);
+    QFETCH(int, storedBytes);
+    QFETCH(bool, read);
+    QByteArray stored = QByteArray("MKDIR,,/mnt/appdata/done\n").toBase64();
+    stored += QByteArray(storedBytes - stored.size(), '\n');
+    const QString package = mDir.filePath(QStringLiteral("p.tar"));
+    QVERIFY(signedArchive(package, { { memberOf("app"), "a" }, { member, stored } }));
+    UpdateSignature::tLimits limits;
+    limits.maxCommandBytes = 4096;
+    QCOMPARE(ValdUpdateCreator::decodeUpdate(package, out(), limits), read);
+    if (read) {
+        QCOMPARE(QDir(out()).entryList(QDir::Files), (QStringList { "app", "vald_LinuxUpdate.txt" }));
+        QCOMPARE(readFile(out() + QStringLiteral("/vald_LinuxUpdate.txt")), QByteArray("MKDIR,,/mnt/appdata/done\n"));
+    } else {
+        QCOMPARE(QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpdatePackage)

@@ -64,6 +64,7 @@ private slots:
     void uploadWrittenIntoAnUpdateIsRefused();
     void otherRoadsFailureLeavesTheTransfer_data();
     void otherRoadsFailureLeavesTheTransfer();
+    void ownFailedUpdateRemovesItsPackage_data();
     void ownFailedUpdateRemovesItsPackage();
 
 private:
@@ -149,7 +150,7 @@ std::shared_ptr<QSemaphore> TestMqttFiles::holdWriter()
 OtaUpdateHandler *TestMqttFiles::wireUpdateRoad()
 {
     OtaUpdateHandler *ota = mFx.wireUpdateMachine();
-    QObject::connect(&mFx.api(), &MQTTHandler::updateLinuxFW, &mFx.main(), &DravikMain::updateLinuxFW);
+    QObject::connect(&mFx.api(), &MQTTHandler::updateLinuxFW, &mFx.main(), &DravikMain::updateUploadedFW);
     return ota;
 }
 
@@ -448,6 +449,8 @@ void TestMqttFiles::namesThatAreNotPlainAreRefused_data()
     QTest::newRow("control character") << QByteArray("out\x01side.tar");
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("empty before NUL") << QByteArray("\0name", 5);
+    // The unit's own hidden form: it would go as a leftover at the next start.
+    QTest::newRow("the unit's transfer form") << QByteArray(".notes.vald-part");
 }
 
 void TestMqttFiles::namesThatAreNotPlainAreRefused()
@@ -459,7 +462,10 @@ void TestMqttFiles::namesThatAreNotPlainAreRefused()
     QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
     // The transfer was forgotten: an upload under its handle goes nowhere.
     QCOMPARE(mFx.request("files/files/sd/request/upload/h4", bytes), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.request("files/files/sd/request/update/h4", name), QStringList { "error:invalid handle" });
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(5)" });
     QCOMPARE(mFx.request("files/files/sd/request/delete/h4", name), QStringList { "error:invalid payload" });
+    QCOMPARE(mFx.request("files/files/sd/request/get/h4", name), QStringList { "error:invalid payload" });
     QVERIFY(mFx.signalsSeen.isEmpty());
 
     QVERIFY(cardEntries().isEmpty());
@@ -646,10 +652,11 @@ void TestMqttFiles::secondUpdateRequestLeavesTheRunningUpdate()
 
 void TestMqttFiles::transferDuringAnUpdateIsRefused_data()
 {
-    QTest::addColumn<bool>("replaced");
-    QTest::newRow("the package stays where it is") << false;
+    QTest::addColumn<QByteArray>("replace");
+    QTest::newRow("the package stays where it is") << QByteArray();
     // What a user's copy onto the card does while the update runs.
-    QTest::newRow("another file takes the package's name") << true;
+    QTest::newRow("another file takes the package's name") << QByteArray("printf other >.n && mv .n update.tar");
+    QTest::newRow("the package deleted and made again") << QByteArray("rm update.tar && printf other >update.tar");
 }
 
 // While an update runs (its package still being read), another client's
@@ -659,11 +666,12 @@ void TestMqttFiles::transferDuringAnUpdateIsRefused_data()
 // that was read.
 void TestMqttFiles::transferDuringAnUpdateIsRefused()
 {
-    QFETCH(bool, replaced);
+    QFETCH(QByteArray, replace);
+    const bool replaced = !replace.isEmpty();
     setGoodBattery();
     OtaUpdateHandler *ota = wireUpdateRoad();
-    const QByteArray commands = replaced ? "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/sdcard\" && printf other >.n && mv .n update.tar\n"
-                                         : "MKDIR,,/mnt/appdata/done\n";
+    const QByteArray commands = replaced ? "SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/sdcard\" && " + replace + "\n"
+                                         : QByteArray("MKDIR,,/mnt/appdata/done\n");
     const QByteArray bytes = package(commands);
     QVERIFY(!bytes.isEmpty());
     const std::shared_ptr<QSemaphore> release = holdUpdate();
@@ -792,19 +800,37 @@ void TestMqttFiles::otherRoadsFailureLeavesTheTransfer()
     QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(3)", "updateLinuxFW(/mnt/sdcard/a.tar)" }));
 }
 
-// The transfer's own update fails: its package goes.
+void TestMqttFiles::ownFailedUpdateRemovesItsPackage_data()
+{
+    QTest::addColumn<QByteArray>("meanwhile"); // shell run by the package on the card, then it fails
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("refused unread") << QByteArray() << QStringList();
+    QTest::newRow("renamed during the install") << QByteArray("mv update.tar moved.tar && printf other >update.tar")
+                                                << QStringList({ "moved.tar", "update.tar" });
+    QTest::newRow("deleted and made again") << QByteArray("rm update.tar && printf other >update.tar")
+                                            << QStringList { "update.tar" };
+}
+
+// The transfer's own update fails: its package goes, but never a file that
+// took its name meanwhile (a user's copy onto the card).
 void TestMqttFiles::ownFailedUpdateRemovesItsPackage()
 {
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QStringList, left);
     setGoodBattery();
     wireUpdateRoad();
-    const QByteArray bytes = package("MKDIR,,/mnt/appdata/done\n", false);
+    const QByteArray bytes = meanwhile.isEmpty()
+            ? package("MKDIR,,/mnt/appdata/done\n", false)
+            : package("SCRIPT,,cd \"$VALD_SIM_ROOT/mnt/sdcard\" && " + meanwhile + " && false\n");
     QVERIFY(!bytes.isEmpty());
     QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
     transfer("update.tar", bytes, sha256(bytes));
     QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList());
     QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
     QCOMPARE(result.at(0).at(0).toBool(), false);
-    QCOMPARE(cardEntries(), QStringList());
+    QCOMPARE(cardEntries(), left);
+    if (left.contains(QStringLiteral("update.tar")))
+        QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), QByteArray("other"));
     QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
 }
 

@@ -61,6 +61,7 @@ void DeviceHandler::handleReelDin9ConnectionStatus(bool isConnected)
 
 void DeviceHandler::devHdlrParser(DEVICE_HDLR::eEVENTS event)
 {
+    noteAttachment(event);
     switch (deviceCode()) {
     case DEVICE_NONE: stateNone(event); break;
     case DEVICE_QUELL: stateQuell(event); break;
@@ -68,6 +69,36 @@ void DeviceHandler::devHdlrParser(DEVICE_HDLR::eEVENTS event)
     case DEVICE_REEL_DIN9: stateReelDin9(event); break;
     default: break;
     }
+    takeStillAttached();
+}
+
+// The sources report independently (the camera's node at once, the reel's
+// link at its next poll), so a new accessory may be reported before the one
+// it replaced is reported gone. Each source's last report is kept for that.
+void DeviceHandler::noteAttachment(DEVICE_HDLR::eEVENTS event)
+{
+    const eDEVICE device = event <= USB_DEVICE_DISCONNECTED ? DEVICE_QUELL
+            : event <= SONAK_ABSENT ? DEVICE_SONAK : DEVICE_REEL_DIN9;
+    const bool attached = event == USB_DEVICE_CONNECTED || event == SONAK_PRESENT || event == REEL_DIN9_CONNECTED;
+    // A repeated report (the device monitor sends its whole list each time)
+    // keeps the accessory's place.
+    if (attached && mAttached.contains(device))
+        return;
+    mAttached.removeAll(device);
+    if (attached)
+        mAttached.append(device);
+}
+
+// Back at none while a source still reports an accessory: the one plugged
+// last is the one at the connector, whatever order the reports came in.
+void DeviceHandler::takeStillAttached()
+{
+    if (deviceCode() != DEVICE_NONE || mAttached.isEmpty())
+        return;
+    const eDEVICE device = mAttached.last();
+    qDebug() << "accessory" << int(device) << "still attached after a removal, taking it";
+    stateNone(device == DEVICE_QUELL ? USB_DEVICE_CONNECTED
+              : device == DEVICE_SONAK ? SONAK_PRESENT : REEL_DIN9_CONNECTED);
 }
 
 void DeviceHandler::stateNone(DEVICE_HDLR::eEVENTS event)

@@ -4,6 +4,7 @@
 #include "DkTypes.h"
 #include "VideoNodeList.h"
 
+#include <QList>
 #include <QObject>
 
 #include <atomic>
@@ -74,6 +75,8 @@ private:
     void stateQuell(DEVICE_HDLR::eEVENTS event);
     void stateSonak(DEVICE_HDLR::eEVENTS event);
     void stateReelDin9(DEVICE_HDLR::eEVENTS event);
+    void noteAttachment(DEVICE_HDLR::eEVENTS event);
+    void takeStillAttached();
     void setDeviceCode(int code) { mDeviceCode.store(code); }
     // In the main thread: Up-Is-Up as stored, or off.
     void enableStoredUIU();
@@ -83,6 +86,8 @@ private:
 
     DravikMain &mMain;
     std::atomic<int> mDeviceCode { DEVICE_HDLR::DEVICE_NONE };
+    // What the sources last reported attached, the newest plug last.
+    QList<DEVICE_HDLR::eDEVICE> mAttached;
     QTimer *mImagerUpdateTimer;
     std::unique_ptr<ValdGPIO> mSel0;
     std::unique_ptr<ValdGPIO> mSel1;

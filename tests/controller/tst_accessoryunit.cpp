@@ -136,6 +136,7 @@ private slots:
     void cameraModuleSwitchesThePicture();
     void locatorAttachesAndDetaches();
     void connectorTakesOneAccessory();
+    void cameraPluggedRightAfterTheReelIsTheAccessory();
     void cameraModuleTakesManualExposure();
     void hardwareRevisionOfTheSimulatedBoard();
     void engineeringRecordShowsTheBattery();
@@ -156,6 +157,8 @@ private:
     QByteArray mFakeOutput;
     TiedProcess mDravik;
     int mUiPort = 0;
+    int mReelMqttPort = 0;
+    int mReelVideoPort = 0;
 };
 
 void TestAccessoryUnit::initTestCase()
@@ -173,11 +176,14 @@ void TestAccessoryUnit::initTestCase()
     QVERIFY(mFakes.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(mFakeOutput.count("serving ") == 2, 30000);
     mUiPort = TestBroker::freeUdpPort();
+    mReelMqttPort = TestBroker::freePort();
+    mReelVideoPort = TestBroker::freeUdpPort();
     startDravik();
 }
 
 void TestAccessoryUnit::cleanupTestCase()
 {
+    simBoard({ "reel", "off" });
     stopDravik();
     mFakes.terminate();
     mFakes.waitForFinished(5000);
@@ -211,6 +217,9 @@ bool TestAccessoryUnit::simBoard(const QStringList &args, QByteArray *errors, in
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SIM_ROOT"), mSim->root());
+    // The simulated reel's own broker and video port.
+    env.insert(QStringLiteral("VALD_REEL_MQTT_PORT"), QString::number(mReelMqttPort));
+    env.insert(QStringLiteral("VALD_REEL_VIDEO_PORT"), QString::number(mReelVideoPort));
     p.setProcessEnvironment(env);
     p.start(SIM_BOARD, args);
     const bool ended = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit;
@@ -304,6 +313,48 @@ void TestAccessoryUnit::connectorTakesOneAccessory()
     QVERIFY2(errors.contains("refused: the locator is at the accessory connector"), errors.constData());
     QVERIFY(!QFile::exists(mSim->path(QStringLiteral("/sim/video4linux/video0"))));
     QVERIFY(simBoard({ "locator", "off" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
+}
+
+// The reel's wired link is seen at a look at the kernel log, the camera's
+// node at once: plugged right after the reel went, the camera may be
+// reported before the reel's removal, and is the accessory all the same.
+void TestAccessoryUnit::cameraPluggedRightAfterTheReelIsTheAccessory()
+{
+    Listener bus;
+    Picture picture(mUiPort);
+    QVERIFY(simBoard({ "reel", "wired" }));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 8, 30000);
+    // The kernel log is read late, as on a busy unit: a reading hangs (until
+    // its time limit), seen when no further reading comes.
+    const QString hang = QStringLiteral("/sim/hang/dmesg");
+    QVERIFY(mSim->writeFile(hang, QByteArray()));
+    const auto removeHang = qScopeGuard([this, hang] { QFile::remove(mSim->path(hang)); });
+    int reads = -1;
+    QElapsedTimer unchanged;
+    const auto readingHangs = [&] {
+        const int n = mSim->callsOf(QStringLiteral("dmesg")).size();
+        if (n != reads) {
+            reads = n;
+            unchanged.start();
+        }
+        return unchanged.elapsed() > 2000;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readingHangs(), 60000);
+    QVERIFY(simBoard({ "reel", "off" }));
+    QVERIFY(simBoard({ "camera", "plug" }));
+    // The picture follows the camera's node at once.
+    QTRY_VERIFY_WITH_TIMEOUT(picture.isGreen(), 60000);
+    QFile::remove(mSim->path(hang));
+    QTRY_VERIFY_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("dmesg")).size() > reads, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == 6, 30000);
+    // It stays: the later records show it too.
+    bus.messages.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.of(QStringLiteral("imagerStatus")).size() >= 4, 30000);
+    for (const QDBusMessage &m : bus.of(QStringLiteral("imagerStatus")))
+        QCOMPARE(m.arguments().at(5).toInt(), 6);
+    QVERIFY(picture.isGreen());
+    QVERIFY(simBoard({ "camera", "unplug" }));
     QTRY_VERIFY_WITH_TIMEOUT(bus.lastCamera() == -1, 30000);
 }
 

@@ -138,6 +138,22 @@ void TestDeviceHandler::accessoryEvents_data()
     QTest::newRow("wired reel gone") << V { REEL_UP, REEL_DOWN } << 1 << -1 << V { 0 } << V { 1, 0 } << 0 << 1 << 0;
     QTest::newRow("removal without accessory") << V { CAMERA_OUT, LOCATOR_OFF, REEL_DOWN } << 1 << -1 << V {}
                                                << V {} << 0 << 0 << 0;
+    // The sources report on their own: an accessory reported while another
+    // still holds the connector is taken once that one is reported gone,
+    // the one plugged last when several are.
+    QTest::newRow("camera reported before the wired reel's removal") << V { REEL_UP, CAMERA_IN, REEL_DOWN } << 1 << 6
+                                                                    << V { 0, 1 } << V { 1, 0 } << 0 << 1 << 0;
+    QTest::newRow("locator reported before the wired reel's removal") << V { REEL_UP, LOCATOR_ON, REEL_DOWN } << 1
+                                                                     << 7 << V { 0, 0 } << V { 1, 0 } << 0 << 1 << 0;
+    QTest::newRow("camera reported before the locator's removal") << V { LOCATOR_ON, CAMERA_IN, LOCATOR_OFF } << 0
+                                                                 << 6 << V { 0, 0 } << V {} << 1 << 0 << 0;
+    QTest::newRow("wired reel reported before the camera's removal") << V { CAMERA_IN, REEL_UP, CAMERA_OUT } << 1 << 8
+                                                                    << V { 1, 0 } << V { 1 } << 0 << 1 << 0;
+    QTest::newRow("the newest plug, a repeated node list not counted")
+            << V { REEL_UP, CAMERA_IN, LOCATOR_ON, CAMERA_IN, REEL_DOWN } << 1 << 7 << V { 0, 0 } << V { 1, 0 } << 0
+            << 1 << 0;
+    QTest::newRow("camera came and went while the locator held") << V { LOCATOR_ON, CAMERA_IN, CAMERA_OUT, LOCATOR_OFF }
+                                                                 << 1 << -1 << V { 0 } << V {} << 1 << 0 << 0;
     // Removal leaves Up-Is-Up alone while the reel's Wi-Fi link serves it:
     // after the camera module only when MQTT is connected (4), after the
     // wired reel also when the link is merely up (3).

@@ -181,15 +181,23 @@ void TestMainRelays::runTimeAccumulates()
     dt.dateTime = QDateTime::currentDateTime();
     QSignalSpy mqtt(mMain.get(), &DravikMain::mqttUpdateDateTime);
     QSignalSpy reel(mMain->projectMain(), &ProjectMainMorvBase::requestSetReelDateTime);
+    // The controller reads its own clock somewhere inside each call: the
+    // readings around the calls bound the time it can have counted.
+    QElapsedTimer watch;
+    watch.start();
     mMain->updateDateTime(dt);
+    const qint64 firstEnded = watch.elapsed();
     const int before = mMain->persistence()->getTotalRuntime();
-    QElapsedTimer wait;
-    wait.start();
-    // The next tick 2.x seconds later adds two whole seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(wait.elapsed() >= 2100, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.elapsed() - firstEnded >= 2100, 30000);
+    const qint64 secondBegan = watch.elapsed();
     mMain->updateDateTime(dt);
-    const qint64 elapsed = wait.elapsed();
-    QCOMPARE(mMain->persistence()->getTotalRuntime(), before + int(elapsed / 1000));
+    const qint64 secondEnded = watch.elapsed();
+    // Whole seconds of the time between the ticks: at least two.
+    const int added = mMain->persistence()->getTotalRuntime() - before;
+    const int least = int((secondBegan - firstEnded) / 1000);
+    const int most = int(secondEnded / 1000);
+    QVERIFY2(added >= least && added <= most,
+             qPrintable(QStringLiteral("added %1 s, between %2 and %3 expected").arg(added).arg(least).arg(most)));
     QCOMPARE(mqtt.count(), 2);
     QCOMPARE(reel.count(), 2);
     connect(clock, SIGNAL(updateDateTime(CLOCK::tDateTime)), mMain.get(), SLOT(updateDateTime(CLOCK::tDateTime)));

@@ -916,14 +916,17 @@ void TestHmiMain::realControllerTakesTheCardRequest()
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
     QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);
+    // The controller refuses the unsigned package with a failed-update
+    // status, which the user interface shows; its log says why when not.
     QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(dravik.readAll()), unit.popupType() == POPUP::UPDATE_FW_FAIL
-                              || log.contains(QLatin1String("update refused: not in a storage or update folder"))),
-                             30000);
+    const auto failureShown = [&] {
+        log += QString::fromLocal8Bit(dravik.readAll());
+        return unit.popupType() == POPUP::UPDATE_FW_FAIL;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(failureShown(), qPrintable(QStringLiteral("popup %1; dravik's log:\n%2")
+                                                             .arg(unit.popupType()).arg(log.right(4000))),
+                              60000);
     HmiTest::stopProcess(dravik);
-    if (unit.popupType() != POPUP::UPDATE_FW_FAIL)
-        QSKIP("dravik on this branch drops update paths in the card root without a status; admitting *.tar "
-              "there and answering a refusal with status 5 comes with the controller's update path");
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
 }
 

@@ -4,6 +4,14 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace WIFI;
 
 namespace {
@@ -72,6 +80,53 @@ const QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadUser | QFileDevice:
 
 }
 
+// Holds back the start of a stand-in: a write lease on its file makes the
+// kernel hold an exec of it until the lease is given up, which happens a
+// set time after the exec began to wait.
+class HeldStart
+{
+public:
+    HeldStart(const QString &file, int holdMSec)
+    {
+        // The stand-ins share one script: this one gets a copy of its own.
+        const QString script = QFileInfo(file).canonicalFilePath();
+        if (!QFile::remove(file) || !QFile::copy(script, file))
+            return;
+        // The kernel tells the lease holder of the waiting exec by SIGIO.
+        std::signal(SIGIO, SIG_IGN);
+        mFd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        if (mFd < 0 || ::fcntl(mFd, F_SETLEASE, F_WRLCK) != 0)
+            return;
+        mHolding = true;
+        mThread = std::thread([this, holdMSec] {
+            while (!mStop && ::fcntl(mFd, F_GETLEASE) == F_WRLCK)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            mExecWaited = !mStop;
+            if (mExecWaited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(holdMSec));
+            ::fcntl(mFd, F_SETLEASE, F_UNLCK);
+        });
+    }
+    ~HeldStart()
+    {
+        mStop = true;
+        if (mThread.joinable())
+            mThread.join();
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    bool isHolding() const { return mHolding; }
+    // An exec of the file had to wait for the lease.
+    bool execWaited() const { return mExecWaited; }
+
+private:
+    int mFd = -1;
+    bool mHolding = false;
+    std::atomic<bool> mStop { false };
+    std::atomic<bool> mExecWaited { false };
+    std::thread mThread;
+};
+
 // As the main object hands the controller over: hostapd file checked, start
 // values set.
 void prepare(wifiController &wifi, DK_TYPES::eWIFIMode mode, const QString &lastSsid)
@@ -108,6 +163,8 @@ private slots:
     void addressAtSecondDhcpRun();
     void startWlanThenHotspotKillsDaemon();
     void hungChildIsCut();
+    void oneLimitForStartAndRun_data();
+    void oneLimitForStartAndRun();
     void startUpByMode();
     void readSsid_data();
     void readSsid();
@@ -544,6 +601,42 @@ void TestWifiController::hungChildIsCut()
     wifi.setChildTimeLimits(120000, 30000);
     QVERIFY(wifi.disableHotspot());
     QCOMPARE(sim.callsOf(QStringLiteral("stophostapd.sh")).size(), 1);
+}
+
+void TestWifiController::oneLimitForStartAndRun_data()
+{
+    QTest::addColumn<int>("startMSec");
+    QTest::newRow("slow run") << 0;
+    QTest::newRow("slow start, slow run") << 4000;
+}
+
+// A command's limit bounds its start and its run together: what a slow
+// start took is not given to the run again.
+void TestWifiController::oneLimitForStartAndRun()
+{
+    QFETCH(int, startMSec);
+    const int limit = 6000;
+    WifiTestSim sim;
+    sim.setStandInHook(QStringLiteral("startinfra.sh"), "exec sleep 60\n");
+    std::unique_ptr<HeldStart> held;
+    if (startMSec > 0) {
+        held.reset(new HeldStart(sim.binDir() + QStringLiteral("/startinfra.sh"), startMSec));
+        QVERIFY(held->isHolding());
+    }
+    wifiController wifi;
+    wifi.setChildTimeLimits(limit, 30000);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("startinfra.sh.* did not finish within %1 ms").arg(limit)));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    wifi.startWLAN();
+    const qint64 took = elapsed.elapsed();
+    if (held)
+        QVERIFY(held->execWaited());
+    QCOMPARE(sim.callsOf(QStringLiteral("startinfra.sh")).size(), 1);
+    // Cut at the limit: a second limit for the run would end past
+    // limit + start; the margin is what a busy machine takes to end it.
+    QVERIFY2(took >= limit - 100 && took < limit + 2000, qPrintable(QString::number(took)));
 }
 
 void TestWifiController::startUpByMode()

@@ -755,6 +755,19 @@ void ValdPipeline::sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer dat
     gst_object_unref(selector);
 }
 
+// Pictures that waited before a GL stage too slow for them come out in one
+// run when the next goes round it again (up to "uiu_q"'s second of them).
+// Bounded by bytes, as a queue is by default, this queue held seven 720p
+// pictures and dropped the rest of the run: the recording stood still for
+// up to a second at each switch back. Bounded by time, twice "uiu_q"'s, it
+// takes the run whole with the pictures that come while the encoder works
+// it off (at one second it still dropped two of a run).
+QString ValdPipeline::encoderQueue()
+{
+    return QStringLiteral("queue leaky=2 max-size-buffers=0 max-size-bytes=0 max-size-time=2000000000 "
+                          "name=encoder_q ! ");
+}
+
 QString ValdPipeline::clockStage(int ypad, int xpad)
 {
     return QStringLiteral("clockoverlay name=clockTS time-format=\"") + getTimeStampFormat()
@@ -767,8 +780,8 @@ QString ValdPipeline::clockStage(int ypad, int xpad)
 void ValdPipeline::linkJPEGVideoPipelineWUpIsUp()
 {
     launchRecording(cameraLineHead() + rotationStage() + clockStage(50, 125)
-                            + QStringLiteral("textoverlay name=pitch ! queue leaky=2 name=encoder_q "
-                                             "! jpegenc name=video_enc ! matroskamux name=videomux "
+                            + QStringLiteral("textoverlay name=pitch ! ") + encoderQueue()
+                            + QStringLiteral("jpegenc name=video_enc ! matroskamux name=videomux "
                                              "! filesink name=videosink"),
                     true, true);
 }
@@ -809,7 +822,7 @@ QString h264EncoderDescription()
 void ValdPipeline::linkH264VideoPipelineWUpIsUp()
 {
     launchRecording(cameraLineHead() + rotationStage() + clockStage(50, 125)
-                            + QStringLiteral("textoverlay name=pitch ! queue leaky=2 name=encoder_q ! ")
+                            + QStringLiteral("textoverlay name=pitch ! ") + encoderQueue()
                             + h264EncoderDescription()
                             + QStringLiteral(" ! h264parse ! matroskamux name=videomux ! filesink name=videosink"),
                     true, true);

@@ -119,6 +119,7 @@ private:
     QString reelLineHead() const;
     QString rotationStage() const;
     QString clockStage(int ypad, int xpad);
+    static QString encoderQueue();
     void finishRecording();
     void endRecordingInBackground();
     void abortUnlessPlayingIn(int msec);

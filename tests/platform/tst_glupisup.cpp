@@ -3,6 +3,7 @@
 
 #include "ValdGst.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -251,7 +252,15 @@ void TestGlUpiSup::switchesWhileRunning()
     QVERIFY(pipeline);
     GstElement *uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
     GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    const auto release = qScopeGuard([&] {
+        gst_object_unref(sink);
+        gst_object_unref(uiu);
+        gst_object_unref(pipeline);
+    });
     StageWatch watch(pipeline);
+    // However the test ends: stopped before the watch's probes go, so no
+    // streaming or GL thread outlives the test into the process's exit.
+    const auto stop = qScopeGuard([&] { gst_element_set_state(pipeline, GST_STATE_NULL); });
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
 
     struct tStep {
@@ -281,10 +290,6 @@ void TestGlUpiSup::switchesWhileRunning()
         QVERIFY2(seen, qPrintable(what));
         QCOMPARE(watch.format(), step.untouched ? QStringLiteral("I420") : QStringLiteral("RGBA"));
     }
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(sink);
-    gst_object_unref(uiu);
-    gst_object_unref(pipeline);
 }
 
 QTEST_GUILESS_MAIN(TestGlUpiSup)

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace VIDEO_TEST;
@@ -159,6 +160,63 @@ GstPad *pictureInputPeer(GstElement *recording)
     return peer;
 }
 
+// The timestamps of the pictures passing a pad. The probe's data outlives
+// the trace while a picture is in the probe: a failed check can end the
+// test with the line still running.
+class PadTrace
+{
+public:
+    PadTrace(GstElement *element, const char *pad) : PadTrace(gst_element_get_static_pad(element, pad)) {}
+    explicit PadTrace(GstPad *pad) : mPad(pad)
+    {
+        mProbe = gst_pad_add_probe(mPad, GST_PAD_PROBE_TYPE_BUFFER, onBuffer, new std::shared_ptr<tSeen>(mSeen),
+                                   [](gpointer seen) { delete static_cast<std::shared_ptr<tSeen> *>(seen); });
+    }
+    ~PadTrace()
+    {
+        gst_pad_remove_probe(mPad, mProbe);
+        gst_object_unref(mPad);
+    }
+    QVector<GstClockTime> stamps() const
+    {
+        QMutexLocker lock(&mSeen->mutex);
+        return mSeen->stamps;
+    }
+    int count() const { return stamps().size(); }
+    GstClockTime last() const
+    {
+        const QVector<GstClockTime> all = stamps();
+        return all.isEmpty() ? 0 : all.last();
+    }
+
+private:
+    struct tSeen {
+        QMutex mutex;
+        QVector<GstClockTime> stamps;
+    };
+    static GstPadProbeReturn onBuffer(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        tSeen &seen = **static_cast<std::shared_ptr<tSeen> *>(data);
+        QMutexLocker lock(&seen.mutex);
+        seen.stamps << GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info));
+        return GST_PAD_PROBE_OK;
+    }
+    GstPad *mPad = nullptr;
+    gulong mProbe = 0;
+    std::shared_ptr<tSeen> mSeen = std::make_shared<tSeen>();
+};
+
+// The longest step in seconds between consecutive stamps, of the steps
+// that end from FROM on.
+double longestStep(const QVector<GstClockTime> &stamps, GstClockTime from)
+{
+    GstClockTimeDiff longest = 0;
+    for (int i = 1; i < stamps.size(); ++i)
+        if (stamps.at(i) >= from)
+            longest = qMax(longest, GST_CLOCK_DIFF(stamps.at(i - 1), stamps.at(i)));
+    return double(longest) / GST_SECOND;
+}
+
 // The media type of the fake sink's last buffer; empty without one.
 QString lastSampleType(const Pipeline &pipeline)
 {
@@ -209,6 +267,7 @@ private slots:
     void rtspServerRequests();
     void overlaysFollowTheRequests();
     void unturnedPictureGoesRoundTheGLStage();
+    void straighteningLosesNoPictures();
     void branchStaysStoppedUntilRemoved();
     void frameCapture_data();
     void frameCapture();
@@ -228,6 +287,8 @@ private:
     bool startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file);
     // The same from the wired reel, on a pipeline not yet started.
     bool startReelRecording(Pipeline &pipeline, const QString &file);
+    // The same from the camera module, turned so that its pictures take the GL stage.
+    bool startTurnedRecording(Pipeline &pipeline, const QString &file);
 
     TestSim mSim;
     DravikMain *mMain = nullptr;
@@ -266,6 +327,14 @@ bool TestRecording::startReelRecording(Pipeline &pipeline, const QString &file)
 {
     pipeline.init();
     pipeline.enableReelDin9Video(true);
+    return startRecording(pipeline, pipeline.reports, file);
+}
+
+bool TestRecording::startTurnedRecording(Pipeline &pipeline, const QString &file)
+{
+    pipeline.init();
+    pipeline.useCamera();
+    pipeline.processUpdateRollAngle(90);
     return startRecording(pipeline, pipeline.reports, file);
 }
 
@@ -464,33 +533,27 @@ void TestRecording::recordingsDrawThroughOneGLContext()
 }
 
 // The GL thread of a recording spends its first second on the stages'
-// shaders, and more on a busy unit; what arrives meanwhile waits before the
-// GL stage instead of being lost. Held here for a known time, not left to
-// the load of the machine, once the line keeps up with the camera.
+// shaders, and more on a busy unit; what arrives meanwhile waits in the
+// queue before the GL stage instead of being lost before it. Held here for a
+// known time. Judged where the pictures enter that queue: a machine too slow
+// to draw every turned picture loses the queue's oldest by design, which
+// says nothing of the pictures that came while the GL thread was busy.
 void TestRecording::busyGLThreadLosesNoPictures()
 {
     if (!needGl())
         QSKIP("no GL here for the camera line");
     Pipeline pipeline(*mMain);
-    pipeline.init();
-    pipeline.useCamera();
-    // Turned, so that its pictures take the GL stage.
-    pipeline.processUpdateRollAngle(90);
     const QString file = STORAGE + "100VALDC/busygl.avi";
-    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    QVERIFY(startTurnedRecording(pipeline, file));
     GstElement *line = pipeline.recordPipeline();
     QVERIFY(line);
-    // A machine too busy to draw the camera's pictures as they come leaves
-    // nothing to judge: the queue is full before the hold.
-    if (!QTest::qWaitFor([&] { return pipeline.recordProperty<guint64>("uiu_q", "current-level-time") < 300 * GST_MSECOND; },
-                         30000)) {
-        QVERIFY(pipeline.stopRecording());
-        QFile::remove(hostPath(file));
-        QSKIP("the GL stage does not keep up with the camera here");
-    }
-    const GstClockTime keptUp = gst_element_get_current_running_time(line);
+    GstElement *queue = gst_bin_get_by_name(GST_BIN(line), "uiu_q");
+    QVERIFY(queue);
+    PadTrace queued(queue, "sink");
+    gst_object_unref(queue);
     GstGLContext *context = pipeline.recordGlContext();
     QVERIFY(context);
+    const GstClockTime heldFrom = gst_element_get_current_running_time(line);
     std::atomic<bool> released { false };
     std::thread holder([&] {
         gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(600000); }, nullptr);
@@ -499,15 +562,18 @@ void TestRecording::busyGLThreadLosesNoPictures()
     QTRY_VERIFY_WITH_TIMEOUT(released, 20000);
     holder.join();
     gst_object_unref(context);
-    // Pictures from after the hold in the file.
+    const GstClockTime heldTo = gst_element_get_current_running_time(line);
+    // Pictures from well after the hold queued, and drawn into the file.
+    QTRY_VERIFY_WITH_TIMEOUT(queued.last() > heldTo + GST_SECOND, 20000);
     const qint64 size = QFileInfo(hostPath(file)).size();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(hostPath(file)).size() > size + 500000, 20000);
     QVERIFY(pipeline.stopRecording());
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
 
-    // Lost pictures leave a step of the hold's length; a frame interval is
-    // 67 ms, and a busy machine makes a few of them.
-    const double gap = MediaCheck::longestFrameGap(hostPath(file), double(keptUp) / GST_SECOND);
-    QVERIFY2(gap > 0 && gap < 0.4, qPrintable(QStringLiteral("longest gap between frames %1 s").arg(gap)));
+    // Pictures lost before the queue leave a step of the hold's length; a
+    // frame interval is 67 ms, and a busy machine makes a few of them.
+    const double gap = longestStep(queued.stamps(), heldFrom);
+    QVERIFY2(gap > 0 && gap < 0.4, qPrintable(QStringLiteral("longest step between queued pictures %1 s").arg(gap)));
     QFile::remove(hostPath(file));
 }
 
@@ -1117,6 +1183,61 @@ void TestRecording::unturnedPictureGoesRoundTheGLStage()
     QVERIFY(pipeline.stopRecording());
     const MediaCheck media = MediaCheck::of(hostPath(file));
     QVERIFY(media.decodesToEnd);
+    QFile::remove(hostPath(file));
+}
+
+
+// Pictures that waited before a busy GL stage come out in one run when the
+// next goes round it again: none of them may be lost after the stage, or the
+// recording stands still there. The GL thread is held so that a second of
+// them waits, whatever the machine; what the queue before the stage drops
+// (its oldest, by design) is not judged.
+void TestRecording::straighteningLosesNoPictures()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    const QString file = STORAGE + "100VALDC/straight.avi";
+    QVERIFY(startTurnedRecording(pipeline, file));
+    GstElement *line = pipeline.recordPipeline();
+    QVERIFY(line);
+    GstElement *join = gst_bin_get_by_name(GST_BIN(line), "uiu_join");
+    QVERIFY(join);
+    PadTrace joined(join, "src");
+    gst_object_unref(join);
+    GstPad *muxIn = pictureInputPeer(line);
+    QVERIFY(muxIn);
+    PadTrace recorded(muxIn);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.count() > 10, 30000);
+
+    GstGLContext *context = pipeline.recordGlContext();
+    QVERIFY(context);
+    std::atomic<bool> released { false };
+    std::thread holder([&] {
+        gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(1500000); }, nullptr);
+        released = true;
+    });
+    // Straightened while pictures wait for the held GL thread.
+    const bool waiting = QTest::qWaitFor(
+            [&] { return pipeline.recordProperty<guint64>("uiu_q", "current-level-time") >= 500 * GST_MSECOND; },
+            20000);
+    const GstClockTime straightened = gst_element_get_current_running_time(line);
+    pipeline.processUpdateRollAngle(0);
+    QTRY_VERIFY_WITH_TIMEOUT(released, 20000);
+    holder.join();
+    gst_object_unref(context);
+    QVERIFY(waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.last() > straightened + 2 * GST_SECOND, 30000);
+    QVERIFY(pipeline.stopRecording());
+
+    const QVector<GstClockTime> encoded = recorded.stamps();
+    int lost = 0;
+    for (GstClockTime stamp : joined.stamps())
+        lost += stamp > encoded.first() && stamp < encoded.last() && !encoded.contains(stamp);
+    // A frame or two may go to a machine too busy to encode in time; the
+    // run of pictures that waited is several times that.
+    QVERIFY2(lost <= 2, qPrintable(QStringLiteral("%1 pictures of the stage lost before the encoder").arg(lost)));
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
     QFile::remove(hostPath(file));
 }
 

@@ -7,6 +7,7 @@
 #include "ValdProcess.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -16,11 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <numeric>
-#include <system_error>
 #include <thread>
 #include <vector>
 #include <cmath>
@@ -157,64 +154,31 @@ bool writeGivenMark(const QString &folderPath, int number)
 const int kNoLock = -1;   // cannot be had here: the numbering goes on without it
 const int kLockBusy = -2; // held by another for longer than the caller waits
 
-// A wait for the lock on a thread of its own, so that the caller's wait has a
-// bound while the kernel still hands the lock on as it is let go. A lock that
-// comes after the caller gave up is let go at once.
-struct tLockWait {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool locked = false;
-    bool failed = false;
-    bool abandoned = false;
-};
-
-void waitForLock(const std::shared_ptr<tLockWait> &wait, int fd)
-{
-    int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    std::lock_guard<std::mutex> hold(wait->mutex);
-    if (wait->abandoned) {
-        ::close(fd);
-        return;
-    }
-    wait->locked = locked == 0;
-    wait->failed = locked != 0;
-    wait->changed.notify_all();
-}
-
-// The lock's descriptor, kNoLock or kLockBusy.
+// The lock's descriptor, kNoLock or kLockBusy. Asked without blocking, again
+// every few milliseconds up to the caller's bound: a capture asked on the
+// controller's main thread must never wait on another program's numbering.
 int lockNumbering(const QString &root, int waitMs)
 {
     const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return kNoLock;
-    int locked;
-    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return fd;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            ::close(fd);
+            return kNoLock;
+        }
+        if (waited.elapsed() >= waitMs) {
+            ::close(fd);
+            return kLockBusy;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (locked == 0)
-        return fd;
-    if (errno != EWOULDBLOCK) {
-        ::close(fd);
-        return kNoLock;
-    }
-    const auto wait = std::make_shared<tLockWait>();
-    try {
-        std::thread(waitForLock, wait, fd).detach();
-    } catch (const std::system_error &) {
-        ::close(fd);
-        return kLockBusy;
-    }
-    std::unique_lock<std::mutex> hold(wait->mutex);
-    wait->changed.wait_for(hold, std::chrono::milliseconds(waitMs), [&wait] { return wait->locked || wait->failed; });
-    if (wait->locked)
-        return fd;
-    if (wait->failed) {
-        ::close(fd);
-        return kNoLock;
-    }
-    wait->abandoned = true;
-    return kLockBusy;
 }
 
 QString textOf(const QByteArray &bytes)

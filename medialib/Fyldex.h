@@ -13,10 +13,9 @@
 #include <QVector>
 
 // Names, lists, copies, measures and describes the media files on the unit's
-// three storages. Static state only; a name is worked out under a lock on the
-// storage's root, waited for a bounded time (on a short-lived thread of its
-// own while another holds it). Problems are reported as coloured lines on
-// standard error and as empty or zero results.
+// three storages. Static state only, no threads; a name is worked out under a
+// lock on the storage's root, waited for a bounded time. Problems are reported
+// as coloured lines on standard error and as empty or zero results.
 //
 // The storage locations given to init() are paths of the unit ("/mnt/sdcard/DCIM/")
 // and are resolved through SysEnv::path, so a simulation root applies. Every path

@@ -675,8 +675,15 @@ void ValdPipelineBase::processTakePicture(QString location)
         return;
     }
     if (location.isEmpty()) {
+        // The numbering may give none (its lock held elsewhere, no folder to
+        // number in): refused like a taken name, nothing blocked or lit.
+        const QString name = getCustomPicFilePath();
+        if (name.isEmpty()) {
+            qWarning() << "picture refused: no file name to write it to";
+            return;
+        }
         sendLightStateEvent(DK_TYPES::LED_PICTURE_TAKEN);
-        mPictureFile = getCustomPicFilePath();
+        mPictureFile = name;
     } else if (Fyldex::isTaken(SysEnv::path(location))) {
         qWarning().noquote() << "picture refused: a file is there already: " + location;
         return;
@@ -701,6 +708,13 @@ void ValdPipelineBase::processVideoCapture(QString location)
         return;
     }
     mVideoFile = location.isEmpty() ? getCustomVidFilePath() : location;
+    if (mVideoFile.isEmpty()) {
+        // The numbering gave no name: no line is built for a file sink
+        // without one, and the recording's own failure report answers.
+        qWarning() << "recording refused: no file name to record to";
+        mFsm->parser(GST_EVENT_ABORT_VIDEO);
+        return;
+    }
     qDebug().noquote() << QStringLiteral("setting filename to: ") + mVideoFile;
     mFsm->parser(GST_EVENT_START_VIDEO_REQUEST);
     sendLightStateEvent(DK_TYPES::LED_RECORDING_STARTED);

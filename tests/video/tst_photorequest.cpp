@@ -4,6 +4,7 @@
 #include "Fyldex.h"
 #include "GstFSM.h"
 #include "TestSim.h"
+#include "TiedProcess.h"
 #include "ValdGst.h"
 #include "VideoTestSupport.h"
 
@@ -24,6 +25,8 @@ public:
         setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QStringLiteral("/mnt/mmc/DCIM/") });
     }
     QSignalSpy pictures { this, &ValdPipelineBase::pictureCreated };
+    QSignalSpy reports { this, &ValdPipelineBase::updateGstStatus };
+    QVector<int> lights;
 
     // gstRequest 6 as the bus hands it on; the announced unit path, or
     // empty when none came.
@@ -35,6 +38,9 @@ public:
             return QString();
         return pictures.last().first().toString();
     }
+
+protected:
+    void sendLightStateEvent(DK_TYPES::eLEDStates state) override { lights << state; }
 };
 
 }
@@ -52,6 +58,8 @@ private slots:
     void generatedNamesNeverComeBack();
     void takenNameIsRefused_data();
     void takenNameIsRefused();
+    void noGeneratedNameIsRefused_data();
+    void noGeneratedNameIsRefused();
 
 private:
     QString hostPath(const QString &unitPath) const { return mSim.path(unitPath); }
@@ -137,6 +145,71 @@ void TestPhotoRequest::takenNameIsRefused()
         QCOMPARE(mSim.readFile(taken), QByteArray("the first one"));
     // No piece of a photo is left beside it.
     QCOMPARE(QDir(hostPath(FOLDER)).entryList(QDir::Files | QDir::Hidden).size(), folder ? 1 : 2);
+}
+
+// The numbering gives no name (its lock held elsewhere past its bound, no
+// internal storage): a photo or recording asked for without a path is
+// refused at once, nothing is built, blocked or lit, and a recording reports
+// its failure as any recording that could not start.
+void TestPhotoRequest::noGeneratedNameIsRefused_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("cause");
+    for (const char *cause : { "lock held", "no storage" }) {
+        QTest::addRow("photo, %s", cause) << 6 << cause;
+        QTest::addRow("recording, %s", cause) << 0 << cause;
+    }
+}
+
+void TestPhotoRequest::noGeneratedNameIsRefused()
+{
+    QFETCH(int, request);
+    QFETCH(QString, cause);
+    const QString root = hostPath(QStringLiteral("/mnt/mmc/DCIM"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/100MORV")));
+    TiedProcess holder;
+    qputenv("VALD_NUMBERING_LOCK_MS", "200");
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+    if (cause == QLatin1String("lock held")) {
+        holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
+                                             QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep 600"),
+                                             QStringLiteral("sh"), root });
+        QVERIFY(holder.waitForReadyRead(60000));
+        QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    } else {
+        Fyldex::init(QStringLiteral("MORV"), QString(), QString(), QStringLiteral("/mnt/sdcard/DCIM/"),
+                     QStringLiteral("mmcblk0p1"), QStringLiteral("/mnt/usb/DCIM/"), QStringLiteral("sda1"));
+    }
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 20000);
+
+    QTest::ignoreMessage(QtWarningMsg, request == 6 ? "picture refused: no file name to write it to"
+                                                    : "recording refused: no file name to record to");
+    pipeline.processDbusRequest(request, QString());
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+    QVERIFY(!pipeline.fsm()->isVideoStarting());
+    QCOMPARE(pipeline.recordPipeline(), nullptr);
+    QCOMPARE(pipeline.lights, QVector<int>());
+    if (request == 0) {
+        QCOMPARE(pipeline.reports.count(), 1);
+        QCOMPARE(pipeline.reports.first().first().toInt(), int(GstFSMTypes::GST_STATE_IDLE_ABORTED));
+    } else {
+        QCOMPARE(pipeline.reports.count(), 0);
+    }
+    // Nothing of it comes later, and nothing was written.
+    QVERIFY(!QTest::qWaitFor([&] { return pipeline.reports.count() > (request == 0 ? 1 : 0); }, 1000));
+    QCOMPARE(pipeline.pictures.count(), 0);
+    QCOMPARE(QDir(root + QStringLiteral("/100MORV")).entryList(QDir::Files).size(), 0);
+
+    // Once a name is given again, the next request is taken as usual.
+    if (holder.state() != QProcess::NotRunning) {
+        holder.kill();
+        QVERIFY(holder.waitForFinished(20000));
+    }
+    init();
+    if (request == 6)
+        QCOMPARE(pipeline.takePhoto(), FOLDER + QStringLiteral("DCF_0001.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestPhotoRequest)

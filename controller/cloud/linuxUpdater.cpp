@@ -43,8 +43,13 @@ QString linuxUpdater::workDir()
 
 int linuxUpdater::upgradeLinux(DravikMain &main, const QString &packagePath)
 {
-    const int result = unpackPackage(packagePath) ? applyPackage(main) : int(UPDATE_FAILED);
-    endPackage(packagePath, result == UPDATE_DONE);
+    return finishPackage(main, packagePath, unpackPackage(packagePath), false);
+}
+
+int linuxUpdater::finishPackage(DravikMain &main, const QString &packagePath, bool unpacked, bool removeFailedPackage)
+{
+    const int result = unpacked ? applyPackage(main) : int(UPDATE_FAILED);
+    mPackage.end(SysEnv::path(packagePath), result == UPDATE_DONE || removeFailedPackage);
     return result;
 }
 
@@ -87,10 +92,6 @@ int linuxUpdater::applyPackage(DravikMain &main)
 
 // What the path names by now may be another file: a client's upload or a
 // user's copy put there while the update ran. That one stays.
-void linuxUpdater::endPackage(const QString &packagePath, bool remove)
-{
-    mPackage.end(SysEnv::path(packagePath), remove);
-}
 
 void linuxUpdater::cleanup()
 {

@@ -30,11 +30,11 @@ public:
     // the package and the work folder, so they may run on a worker thread.
     bool unpackPackage(const QString &packagePath,
                        const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
-    // Runs the commands of the unpacked package.
-    int applyPackage(DravikMain &main);
-    // Keeps or removes the package that unpackPackage opened (see
-    // HeldPackage::end); after a complete run the caller removes it.
-    void endPackage(const QString &packagePath, bool remove);
+    // The second half, in the main thread: runs the commands when the
+    // package was unpacked, then keeps or removes the package unpackPackage
+    // opened (HeldPackage::end): removed after a complete run, and after a
+    // failure too with removeFailedPackage. The one end of every road.
+    int finishPackage(DravikMain &main, const QString &packagePath, bool unpacked, bool removeFailedPackage);
     // Removes the work folder with everything in it.
     static void cleanup();
     // Runs a program (an empty argument list: program is a whole command
@@ -42,6 +42,7 @@ public:
     QByteArray execCmdLine(const QString &program, const QStringList &arguments, QByteArray &errors);
 
 private:
+    int applyPackage(DravikMain &main);
     struct tCommand {
         QString verb, a, b;
     };

@@ -450,10 +450,10 @@ void DravikMain::startUpdateUnpack(const QString &path)
 
 void DravikMain::applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked)
 {
-    const int result = unpacked ? updater.applyPackage(*this) : int(linuxUpdater::UPDATE_FAILED);
+    // The package ends before anything else may write to the card: the
+    // update still runs.
+    const int result = updater.finishPackage(*this, path, unpacked, mbRemoveFailedPackage);
     updater.cleanup();
-    // Before anything else may write to the card: the update still runs.
-    updater.endPackage(path, result == linuxUpdater::UPDATE_DONE || mbRemoveFailedPackage);
     if (result == linuxUpdater::UPDATE_DONE) {
         updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS);
         emit sendFWUpdateStatus(true);

@@ -13,8 +13,8 @@
 
 int main(int argc, char **argv)
 {
-    // Without it about 0.5 MB more with every recording.
-    FRAME_MEMORY::keepFramesMapped();
+    // Frames reuse the heap; a recording returns what it freed at its end.
+    FRAME_MEMORY::keepFramesInHeap();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     ValdCore::setFormattedDebugOutput(QStringLiteral("dravik"));

@@ -4,6 +4,7 @@
 
 #include "RTSPServer.h"
 
+#include "FrameMemory.h"
 #include "RtspTypes.h"
 #include "ServerConfig.h"
 #include "SysEnv.h"
@@ -334,6 +335,7 @@ void RTSPServer::constructMediaFactory(GstRTSPUrl *url)
 void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void *data)
 {
     auto *self = static_cast<RTSPServer *>(data);
+    g_signal_connect(media, "unprepared", G_CALLBACK(mediaUnprepared), nullptr);
     GstElement *top = gst_rtsp_media_get_element(media);
     self->shareGlDisplay(top);
     GstElement *uiu = gst_bin_get_by_name(GST_BIN(top), "uiu");
@@ -364,6 +366,13 @@ void RTSPServer::mediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, void
     self->updateAngle(angle);
     self->updateTextOverlay(text);
     self->updateTimeStampEnabled(timeStamp);
+}
+
+// The frames of a media that has gone stay in the heap until returned:
+// about 30 MB more over ten viewer sessions otherwise.
+void RTSPServer::mediaUnprepared(GstRTSPMedia *, void *)
+{
+    FRAME_MEMORY::returnFreed();
 }
 
 // Every media draws through one GL display and context, made with the first

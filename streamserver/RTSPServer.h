@@ -86,6 +86,7 @@ protected:
 
 private:
     static void mediaConfigure(GstRTSPMediaFactory *factory, GstRTSPMedia *media, void *data);
+    static void mediaUnprepared(GstRTSPMedia *media, void *data);
     static void clientConnectedSignalHandler(GstRTSPServer *server, GstRTSPClient *client, void *data);
     static void onNewSession(GstRTSPClient *client, GstRTSPSession *session, void *data);
     static void onTeardown(GstRTSPClient *client, GstRTSPContext *context, void *data);

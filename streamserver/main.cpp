@@ -7,8 +7,8 @@
 
 int main(int argc, char **argv)
 {
-    // Without it about 30 MB more over ten viewer sessions.
-    FRAME_MEMORY::keepFramesMapped();
+    // Frames reuse the heap; a viewer's media returns what it freed at its end.
+    FRAME_MEMORY::keepFramesInHeap();
     ValdCore::setFormattedDebugOutput(QStringLiteral("lumaris"));
     QCoreApplication app(argc, argv);
     // Made first, so that it watches until everything else has gone.

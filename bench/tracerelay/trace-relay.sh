@@ -5,7 +5,14 @@
 # beforehand, carrying the same messages (the very payloads hesvik publishes,
 # as lines) to the same broker. One writer feeds both, each message in a
 # write of its own, as the unit's programs write the pipe: the only
-# difference between the two rows is hesvik against mosquitto_pub.
+# difference between the two rows is hesvik against mosquitto_pub. Both
+# publish to the same topic (the broker's cost grows with a topic's depth),
+# in turns, so each round's subscriber hears one side only.
+#
+# The broker, not either publisher, sets the pace (some 25 us of its CPU a
+# message against 5-8 us of the publisher's), and its pace wanders from
+# round to round; rounds of 50,000 messages and a median of nine hold the
+# figure to the publishers' difference.
 #
 # ROUNDS rounds of PACKETS messages, hesvik and mosquitto_pub in turns (the
 # one to go first alternates), both processes alive for the whole run. Each
@@ -18,15 +25,15 @@
 # mosquitto_pub's; every round's figures are printed. Ends with status 1 on
 # a miss (GOAL_RATE=2 forces one).
 #
-#   ROUNDS   rounds (default 5)
-#   PACKETS  messages per round and side (default 20000)
+#   ROUNDS   rounds (default 9)
+#   PACKETS  messages per round and side (default 50000)
 #   SIZE     bytes of each packet's body (default 100)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
 hesvik=$build/tracerelay/hesvik
-ROUNDS=${ROUNDS:-5}
-PACKETS=${PACKETS:-20000}
+ROUNDS=${ROUNDS:-9}
+PACKETS=${PACKETS:-50000}
 SIZE=${SIZE:-100}
 GOAL_RATE=${GOAL_RATE:-0.9}
 GOAL_CPU=${GOAL_CPU:-1.3}
@@ -58,7 +65,7 @@ await_client "$seen"
 # for the whole run; each round's writer writes into the same descriptor.
 mkfifo "$work/lines"
 seen=$(clients)
-mosquitto_pub -p "$port" -t bench/direct -l <"$work/lines" &
+mosquitto_pub -p "$port" -t eng/log/update/log -l <"$work/lines" &
 direct=$!
 pids+=("$direct")
 exec 4>"$work/lines"
@@ -109,7 +116,8 @@ received_rate() {
 # "rate cpu_us_per_message" to $work/SIDE.figures.
 round() {
     local side=$1 n=$2 topic pid c0 c1 rate seen sub
-    if [ "$side" = hesvik ]; then topic=eng/log/update/log pid=$relay; else topic=bench/direct pid=$direct; fi
+    topic=eng/log/update/log
+    if [ "$side" = hesvik ]; then pid=$relay; else pid=$direct; fi
     seen=$(clients)
     receive "$topic" "$work/$side.$n.times" &
     sub=$!

@@ -460,7 +460,7 @@ tFigures launchRound(const QString &file, int length)
 int main(int argc, char **argv)
 {
     // As dravik does, so that the soak measures what the unit keeps.
-    FRAME_MEMORY::keepFramesMapped();
+    FRAME_MEMORY::keepFramesInHeap();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     QCoreApplication app(argc, argv);

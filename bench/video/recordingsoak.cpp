@@ -70,7 +70,7 @@ bool turnDuringRecording(ValdPipeline &pipeline, int turns, int seconds)
 int main(int argc, char **argv)
 {
     // As dravik does, so that the soak measures what the unit keeps.
-    FRAME_MEMORY::keepFramesMapped();
+    FRAME_MEMORY::keepFramesInHeap();
     gst_init(&argc, &argv);
     ValdGst::registerElements();
     int status = 0;

@@ -1,29 +1,56 @@
 #include "HardwareThread.h"
 
 #include <QDeadlineTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
 
 namespace {
-constexpr int SLICE_MSEC = 20;
+
+// One wake-up for every hardware loop: a stop is rare, and each sleeper
+// checks its own thread's request.
+QMutex &sleepLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QWaitCondition &sleepers()
+{
+    static QWaitCondition condition;
+    return condition;
+}
+
 }
 
 bool HARDWARE_THREAD::sleepUnlessInterrupted(int msec)
 {
     QThread *self = QThread::currentThread();
-    QDeadlineTimer deadline(msec);
+    QDeadlineTimer deadline(qMax(msec, 0));
+    QMutexLocker lock(&sleepLock());
     while (!self->isInterruptionRequested()) {
-        const qint64 left = deadline.remainingTime();
-        if (left <= 0)
+        if (deadline.hasExpired())
             return true;
-        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, SLICE_MSEC)));
+        sleepers().wait(&sleepLock(), deadline);
     }
     return false;
+}
+
+void HARDWARE_THREAD::interrupt(QThread *thread)
+{
+    if (!thread)
+        return;
+    // Under the lock: a loop between its check and its wait cannot miss it.
+    QMutexLocker lock(&sleepLock());
+    thread->requestInterruption();
+    sleepers().wakeAll();
 }
 
 void HARDWARE_THREAD::stopAndWait(QThread *thread)
 {
     if (!thread)
         return;
-    thread->requestInterruption();
+    interrupt(thread);
     thread->quit();
     thread->wait();
 }

@@ -7,9 +7,13 @@
 // endless loops on threads of their own.
 namespace HARDWARE_THREAD {
 
-// Sleeps for msec in short slices so that an interruption request on the
-// current thread ends the wait early. False when the thread is asked to stop.
+// Sleeps for msec unless the current thread is interrupted (through
+// interrupt() or stopAndWait(), which wake it at once). False when the
+// thread is asked to stop.
 bool sleepUnlessInterrupted(int msec);
+
+// Asks a worker thread's loop to end, waking it from its sleep.
+void interrupt(QThread *thread);
 
 // Asks a worker thread to end its loop and event loop, and waits for it.
 void stopAndWait(QThread *thread);

@@ -1,6 +1,5 @@
 #include "BluetoothWatchdog.h"
 #include "BluetoothHandler.h"
-#include "LoopSleep.h"
 
 #include <QDebug>
 
@@ -18,7 +17,7 @@ void BluetoothWatchdog::start()
 {
     while (mbRunning) {
         QMetaObject::invokeMethod(mHandler, "checkConnectedDevices", Qt::QueuedConnection);
-        LOOP_SLEEP::sleepWhileRunning(mPeriodMSec, mbRunning);
+        mbRunning.sleepWhileRunning(mPeriodMSec);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "StopFlag.h"
+
 #include <atomic>
 
 class BluetoothHandler;
@@ -32,7 +34,7 @@ public slots:
 
 private:
     BluetoothHandler *mHandler;
-    std::atomic<bool> mbRunning { true };
+    StopFlag mbRunning;
     std::atomic<int> mPeriodMSec { PERIOD_MSEC };
 };
 

@@ -1,5 +1,4 @@
 #include "ConnectionMonitor.h"
-#include "LoopSleep.h"
 #include "ValdProcess.h"
 
 #include <QDebug>
@@ -31,7 +30,7 @@ void ConnectionMonitor::buildArguments()
 void ConnectionMonitor::runConnectionThread()
 {
     buildArguments();
-    while (LOOP_SLEEP::sleepWhileRunning(mPeriodMSec, mbRunning)) {
+    while (mbRunning.sleepWhileRunning(mPeriodMSec)) {
         if (!mbEnabled)
             continue;
         if (mProcess->state() == QProcess::NotRunning && !mAddress.isEmpty()) {

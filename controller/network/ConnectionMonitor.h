@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "StopFlag.h"
+
 #include <atomic>
 
 class ValdProcess;
@@ -55,7 +57,7 @@ private:
     std::atomic<int> mDropCount { 0 };
     std::atomic<int> mPeriodMSec { PERIOD_MSEC };
     std::atomic<bool> mbEnabled { false };
-    std::atomic<bool> mbRunning { true };
+    StopFlag mbRunning;
 };
 
 #endif // CONNECTIONMONITOR_H

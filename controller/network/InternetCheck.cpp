@@ -1,5 +1,4 @@
 #include "InternetCheck.h"
-#include "LoopSleep.h"
 #include "SysEnv.h"
 #include "ValdProcess.h"
 
@@ -19,7 +18,7 @@ void InternetCheck::start()
 
 void InternetCheck::checkThrd()
 {
-    while (LOOP_SLEEP::sleepWhileRunning(PERIOD_MSEC, mbRunning)) {
+    while (mbRunning.sleepWhileRunning(PERIOD_MSEC)) {
         // ping's own deadline bounds the probe; a stop ends it at once.
         const ValdProcess::tResult result =
                 ValdProcess::run(QStringLiteral("ping"),

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "StopFlag.h"
+
 #include <atomic>
 
 // Pings a public probe address (setting INTERNET_PROBE_ADDRESS) every 500 ms
@@ -41,7 +43,7 @@ private:
 
     bool mLastStatus = false;
     QString mProbe;
-    std::atomic<bool> mbRunning { true };
+    StopFlag mbRunning;
     std::atomic<bool> mbStopRequested { false };
 };
 

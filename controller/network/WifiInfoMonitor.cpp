@@ -1,5 +1,4 @@
 #include "WifiInfoMonitor.h"
-#include "LoopSleep.h"
 #include "SysEnv.h"
 
 #include <QDebug>
@@ -89,7 +88,7 @@ void WifiInfoMonitor::init()
 
 void WifiInfoMonitor::checkWifi()
 {
-    while (LOOP_SLEEP::sleepWhileRunning(mPeriodMSec, mbRunning))
+    while (mbRunning.sleepWhileRunning(mPeriodMSec))
         checkOnce();
 }
 

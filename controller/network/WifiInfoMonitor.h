@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 
-#include <atomic>
+#include "StopFlag.h"
 #include <functional>
 
 class QThread;
@@ -59,7 +59,7 @@ private:
 
     static WifiInfoMonitor *mpInstance;
     DK_TYPES::tInfraWifiInfo mInfo;
-    std::atomic<bool> mbRunning { true };
+    StopFlag mbRunning;
     QThread *mThread;
     EssidQuery mEssidQuery;
     int mPeriodMSec = PERIOD_MSEC;

@@ -4,12 +4,10 @@
 #include "ValdProcess.h"
 
 #include <QDebug>
-#include <QThread>
 
 namespace {
 
 const int POLL_MSEC = 500;
-const int STOP_CHECK_MSEC = 50;
 const char REGISTER_TEXT[] = "register 'rndis_host'";
 const char UNREGISTER_TEXT[] = "unregister 'rndis_host'";
 const char USB_NETMASK[] = "255.255.255.0";
@@ -33,12 +31,8 @@ void RNDISMonitor::stop()
 
 void RNDISMonitor::start()
 {
-    while (mbRunning) {
-        for (int slept = 0; slept < POLL_MSEC && mbRunning; slept += STOP_CHECK_MSEC)
-            QThread::msleep(STOP_CHECK_MSEC);
-        if (mbRunning)
-            poll();
-    }
+    while (mbRunning.sleepWhileRunning(POLL_MSEC))
+        poll();
 }
 
 void RNDISMonitor::poll()

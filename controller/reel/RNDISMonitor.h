@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include "StopFlag.h"
 
 // Watches the kernel log for the reel on the wired (DIN9) connector, which
 // the RNDIS host driver registers as usb0: gives usb0 the unit's address on
@@ -46,7 +46,7 @@ private:
     QList<QByteArray> unreadLines(const QByteArray &log);
     bool bringUpLink();
 
-    std::atomic<bool> mbRunning { true };
+    StopFlag mbRunning;
     bool mbLinkUp = false;
     bool mbRegistered = false;  // the driver holds the reel; usb0 not configured yet
     int mLinesRead = 0;

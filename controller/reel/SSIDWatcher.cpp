@@ -1,12 +1,10 @@
 #include "SSIDWatcher.h"
 #include "InfrastructureNetworkManager.h"
 
-#include <QThread>
 
 namespace {
 
 const int POLL_MSEC = 500;
-const int STOP_CHECK_MSEC = 50;
 
 }
 
@@ -23,11 +21,7 @@ SSIDWatcher::~SSIDWatcher()
 
 void SSIDWatcher::start()
 {
-    while (mbRunning) {
-        for (int slept = 0; slept < POLL_MSEC && mbRunning; slept += STOP_CHECK_MSEC)
-            QThread::msleep(STOP_CHECK_MSEC);
-        if (!mbRunning)
-            break;
+    while (mbRunning.sleepWhileRunning(POLL_MSEC)) {
         const QString ssid = getSSID();
         if (mSsid.isNull() || ssid != mSsid) {
             mSsid = ssid;

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
+#include "StopFlag.h"
 
 // Polls the association of a Wi-Fi interface ("iw <interface> link") every
 // 500 ms in a thread of its own and reports the SSID whenever it changes; the
@@ -28,7 +28,7 @@ signals:
     void ssidChanged(QString ssid);
 
 private:
-    std::atomic<bool> mbRunning { true };
+    StopFlag mbRunning;
     QString mSsid;
     QString mInterface;
     QString mCommand;

@@ -116,7 +116,7 @@ void ImagerHandlerBase::enableTempSensor(bool isEnabled)
         return;
     }
     mTempThread->quit();
-    mTempThread->requestInterruption();
+    HARDWARE_THREAD::interrupt(mTempThread);
 }
 
 void ImagerHandlerBase::enableUIU(bool en)

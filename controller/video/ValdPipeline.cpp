@@ -2,6 +2,7 @@
 #include "DeviceHandler.h"
 #include "DkTypes.h"
 #include "DravikMain.h"
+#include "FrameMemory.h"
 #include "Fyldex.h"
 #include "GstFSM.h"
 #include "MorvReel.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <functional>
 
-#include <malloc.h>
 
 using namespace GstFSMTypes;
 
@@ -977,9 +977,9 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     mRecordPipeline = nullptr;
     mbRecordingEnding = false;
     // The line's streaming and GL threads each filled a malloc arena of their
-    // own; what they freed stays with the process until trimmed (about 30 MB
+    // own; what they freed stays with the process until returned (about 30 MB
     // per recording on the desktop's llvmpipe).
-    malloc_trim(0);
+    FRAME_MEMORY::returnFreed();
 }
 
 // A source switch, or a file that can take no more, ends the recording

@@ -99,6 +99,9 @@ bus_events() {
          kind != "" && $1 == "int32" { print kind, $2, t; kind = "" }' "$work/bus"
 }
 statuses() { bus_events | grep -c "^status $1 " || true; }
+# more_statuses CODE COUNT: the bus has seen more than COUNT statuses CODE
+# (counted anew at each try of wait_for).
+more_statuses() { [ "$(statuses "$1")" -gt "$2" ]; }
 request() {
     gdbus call --system --dest com.valdrix.Dravik --object-path / --method com.valdrix.Dravik.gstRequest "$@" \
         >/dev/null 2>&1
@@ -133,10 +136,10 @@ dravik_round() {
     : >"$work/bus.mark"; bus_events >"$work/bus.mark"
     c0=$(cpu_ticks "$dravik"); t0=$(now)
     request 0 "$file"
-    wait_for 60 test "$(statuses 6)" -gt "$(grep -c '^status 6 ' "$work/bus.mark")" || true
+    wait_for 60 more_statuses 6 "$(grep -c '^status 6 ' "$work/bus.mark")" || true
     sleep "$SECONDS_EACH"
     request 1 ''
-    wait_for 60 test "$(statuses 1)" -gt "$one" || { echo "- - - -"; return; }
+    wait_for 60 more_statuses 1 "$one" || { echo "- - - -"; return; }
     c1=$(cpu_ticks "$dravik"); t1=$(now)
     after=$(idle_rate)
     # From this round's start request to its first status 6, on the bus's clock.

@@ -760,10 +760,13 @@ void DravikMain::handleSetDataLogging(bool isEnabled)
     mProjectMain->updateDataLoggingEnabled(isEnabled);
 }
 
+// The same road as every other way back to the hotspot (setHotspot): it
+// leaves a joined network first, so the address announcement of that network
+// stops with it.
 void DravikMain::handleSwitchToHotspot()
 {
     emit stopWifi();
-    emit enableHotspot();
+    emit setHotspot();
 }
 
 void DravikMain::handleSwitchHotspotOff()
@@ -972,7 +975,6 @@ void DravikMain::initWifi()
     connect(this, &DravikMain::startWLAN, wifi, &wifiController::startWLAN, queued);
     connect(this, &DravikMain::connect2WLAN, wifi, &wifiController::connect2WLAN, queued);
     connect(this, &DravikMain::stopWifi, wifi, &wifiBaseClass::stopWifi, queued);
-    connect(this, &DravikMain::enableHotspot, wifi, &wifiController::enableHotspot, queued);
     connect(this, &DravikMain::disconnectFromInfra, wifi, &wifiController::disconnectFromInfra, queued);
     connect(this, &DravikMain::setNetworkSSID, wifi, &wifiController::setNetworkSSID, queued);
     connect(this, &DravikMain::updateWPASupp, wifi, &wifiController::updateWPASupp, queued);

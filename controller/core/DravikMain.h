@@ -171,7 +171,6 @@ signals:
     void startWLAN();
     void connect2WLAN(const QString &ssid, const QString &pw);
     void stopWifi();
-    void enableHotspot();
     void disconnectFromInfra();
     void setNetworkSSID(const QString &ssid);
     void updateWPASupp(const QString &ssid, const QString &passphrase);

@@ -5,6 +5,7 @@
 #include "ProjectMain.h"
 #include "ReelHandler.h"
 #include "TestBus.h"
+#include "UdpBroadcaster.h"
 #include "WifiTestSim.h"
 #include "wifiController.h"
 
@@ -140,6 +141,22 @@ void TestWifiMain::joinRequests()
                              WAIT);
     QTRY_COMPARE_WITH_TIMEOUT(wifi->ssid(), QStringLiteral("Office"), WAIT);
     QVERIFY(sim.callsOf(QStringLiteral("startinfra.sh")).isEmpty());
+
+    // Back to the hotspot over the bus, as the settings do: the joined
+    // network is left and its address no longer announced.
+    QVERIFY(main.udpBroadcaster()->isAnnouncing());
+    sim.clearCalls();
+    QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("caller"));
+    const QDBusMessage request = QDBusMessage::createMethodCall(
+            QStringLiteral("com.valdrix.Dravik"), QStringLiteral("/"), QStringLiteral("com.valdrix.Dravik"),
+            QStringLiteral("requestEnableHotspot"));
+    QCOMPARE(caller.call(request, QDBus::BlockWithGui, WAIT).type(), QDBusMessage::ReplyMessage);
+    QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
+    QTRY_COMPARE_WITH_TIMEOUT(int(wifi->state()), 0, WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(!main.udpBroadcaster()->isAnnouncing(), WAIT);
+    QVERIFY(sim.callsOf(QStringLiteral("killall")).contains(QStringList { "killall", "wpa_supplicant" }));
+    QVERIFY(firstCall(sim, "killall") < firstCall(sim, "starthostapd.sh"));
+    QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 1, WAIT);
 }
 
 void TestWifiMain::hotspotRequests()

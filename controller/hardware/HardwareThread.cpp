@@ -8,17 +8,18 @@
 namespace {
 
 // One wake-up for every hardware loop: a stop is rare, and each sleeper
-// checks its own thread's request.
+// checks its own thread's request. Never destroyed: a loop still asleep
+// while the program exits must not wait on a destroyed condition.
 QMutex &sleepLock()
 {
-    static QMutex lock;
-    return lock;
+    static auto *lock = new QMutex;
+    return *lock;
 }
 
 QWaitCondition &sleepers()
 {
-    static QWaitCondition condition;
-    return condition;
+    static auto *condition = new QWaitCondition;
+    return *condition;
 }
 
 }

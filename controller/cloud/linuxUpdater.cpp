@@ -90,9 +90,6 @@ int linuxUpdater::applyPackage(DravikMain &main)
     return UPDATE_DONE;
 }
 
-// What the path names by now may be another file: a client's upload or a
-// user's copy put there while the update ran. That one stays.
-
 void linuxUpdater::cleanup()
 {
     const QString dir = workDir();

@@ -160,13 +160,23 @@ GstPad *pictureInputPeer(GstElement *recording)
     return peer;
 }
 
+// A pad of the line's element of that name (a reference), or none.
+GstPad *namedPad(GstElement *line, const char *element, const char *pad)
+{
+    GstElement *found = gst_bin_get_by_name(GST_BIN(line), element);
+    if (!found)
+        return nullptr;
+    GstPad *result = gst_element_get_static_pad(found, pad);
+    gst_object_unref(found);
+    return result;
+}
+
 // The timestamps of the pictures passing a pad. The probe's data outlives
 // the trace while a picture is in the probe: a failed check can end the
 // test with the line still running.
 class PadTrace
 {
 public:
-    PadTrace(GstElement *element, const char *pad) : PadTrace(gst_element_get_static_pad(element, pad)) {}
     explicit PadTrace(GstPad *pad) : mPad(pad)
     {
         mProbe = gst_pad_add_probe(mPad, GST_PAD_PROBE_TYPE_BUFFER, onBuffer, new std::shared_ptr<tSeen>(mSeen),
@@ -547,10 +557,9 @@ void TestRecording::busyGLThreadLosesNoPictures()
     QVERIFY(startTurnedRecording(pipeline, file));
     GstElement *line = pipeline.recordPipeline();
     QVERIFY(line);
-    GstElement *queue = gst_bin_get_by_name(GST_BIN(line), "uiu_q");
-    QVERIFY(queue);
-    PadTrace queued(queue, "sink");
-    gst_object_unref(queue);
+    GstPad *queueIn = namedPad(line, "uiu_q", "sink");
+    QVERIFY(queueIn);
+    PadTrace queued(queueIn);
     GstGLContext *context = pipeline.recordGlContext();
     QVERIFY(context);
     const GstClockTime heldFrom = gst_element_get_current_running_time(line);
@@ -1201,10 +1210,9 @@ void TestRecording::straighteningLosesNoPictures()
     QVERIFY(startTurnedRecording(pipeline, file));
     GstElement *line = pipeline.recordPipeline();
     QVERIFY(line);
-    GstElement *join = gst_bin_get_by_name(GST_BIN(line), "uiu_join");
-    QVERIFY(join);
-    PadTrace joined(join, "src");
-    gst_object_unref(join);
+    GstPad *joinOut = namedPad(line, "uiu_join", "src");
+    QVERIFY(joinOut);
+    PadTrace joined(joinOut);
     GstPad *muxIn = pictureInputPeer(line);
     QVERIFY(muxIn);
     PadTrace recorded(muxIn);

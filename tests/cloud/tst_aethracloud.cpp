@@ -379,8 +379,12 @@ void TestAethraCloud::lateUploadReplyChangesNothing()
 void TestAethraCloud::brokerRestart()
 {
     goOnline();
+    QSignalSpy lost(mCloudPart->mqttClient(), &AethraMQTTClient::connectionLost);
     QVERIFY(mCloud.restartBroker());
     QTRY_VERIFY_WITH_TIMEOUT(mService->isReady(), kWait);
+    // The old link counts as up until the unit notices it gone: a capture
+    // before that asks over a dead link and waits for its reply's time-out.
+    QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), 3 * kWait);
     // Back by itself while the internet is there: attempts come every 10 s
     // and each TLS handshake can take long on a loaded machine.
     QTRY_VERIFY_WITH_TIMEOUT(mCloudPart->mqttClient()->isConnectedToBroker(), 3 * kWait);

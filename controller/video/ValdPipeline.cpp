@@ -12,6 +12,8 @@
 #include "SysEnv.h"
 #include "ValdGstTypes.h"
 
+#include <gst/video/video.h>
+
 #include <QDebug>
 #include <QTimer>
 
@@ -45,6 +47,9 @@ constexpr int FIRST_DATA_WAIT_MSEC = 3000;
 // How long a recording may take to come to play (setting
 // VALD_RECORDING_START_TIMEOUT_MS); a busy GL line takes many seconds.
 constexpr int RECORDING_START_WAIT_MSEC = 30000;
+// How much of the camera's pictures the queue before the recording's
+// encoder holds, by their times and by their bytes.
+constexpr guint64 ENCODER_QUEUE_SECONDS = 2;
 
 void dropUnused(GstElement *&element)
 {
@@ -762,10 +767,80 @@ void ValdPipeline::sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer dat
 // up to a second at each switch back. Bounded by time, twice "uiu_q"'s, it
 // takes the run whole with the pictures that come while the encoder works
 // it off (at one second it still dropped two of a run).
+// Its bytes are bounded as soon as the pictures' size is known
+// (boundEncoderQueueBytes): by time alone, a lagging encoder let it hold
+// some 80 MB of 720p pictures with their times close together.
 QString ValdPipeline::encoderQueue()
 {
-    return QStringLiteral("queue leaky=2 max-size-buffers=0 max-size-bytes=0 max-size-time=2000000000 "
-                          "name=encoder_q ! ");
+    return QStringLiteral("queue leaky=2 max-size-buffers=0 max-size-bytes=0 max-size-time=%1 name=%2 ! ")
+            .arg(ENCODER_QUEUE_SECONDS * GST_SECOND)
+            .arg(QLatin1String(ValdGstTypes::RECORD_ENCODER_QUEUE_NAME));
+}
+
+namespace {
+
+struct tFrameRate {
+    gint num;
+    gint den;
+};
+
+}
+
+// The rate at which the camera chain hands its pictures to the branches, as
+// negotiated; false while nothing is negotiated.
+bool ValdPipeline::cameraFrameRate(gint *num, gint *den) const
+{
+    GstPad *input = mRawTee ? gst_element_get_static_pad(mRawTee, ValdGstTypes::SINK_PAD) : nullptr;
+    GstCaps *caps = input ? gst_pad_get_current_caps(input) : nullptr;
+    const bool known = caps && gst_structure_get_fraction(gst_caps_get_structure(caps, 0), "framerate", num, den)
+            && *num > 0 && *den > 0;
+    if (caps)
+        gst_caps_unref(caps);
+    if (input)
+        gst_object_unref(input);
+    return known;
+}
+
+// The encoder's queue holds as many bytes as its seconds of pictures take
+// at the camera's rate, in the size the line negotiates.
+void ValdPipeline::boundEncoderQueueBytes()
+{
+    GstElement *queue = findElement(mRecordPipeline, ValdGstTypes::RECORD_ENCODER_QUEUE_NAME);
+    if (!queue)
+        return;
+    auto *rate = g_new0(tFrameRate, 1);
+    if (!cameraFrameRate(&rate->num, &rate->den))
+        qWarning() << "no camera frame rate yet: the encoder queue takes the rate of its pictures";
+    GstPad *input = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, sEncoderQueueCaps, rate, g_free);
+    gst_object_unref(input);
+    gst_object_unref(queue);
+}
+
+GstPadProbeReturn ValdPipeline::sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+{
+    GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS)
+        return GST_PAD_PROBE_OK;
+    GstCaps *caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    GstVideoInfo picture;
+    if (!gst_video_info_from_caps(&picture, caps))
+        return GST_PAD_PROBE_OK;
+    tFrameRate rate = *static_cast<tFrameRate *>(data);
+    if (rate.num <= 0) {
+        rate = { GST_VIDEO_INFO_FPS_N(&picture), GST_VIDEO_INFO_FPS_D(&picture) };
+        if (rate.num <= 0 || rate.den <= 0) {
+            qWarning() << "encoder queue: no frame rate known, bounded by time only";
+            return GST_PAD_PROBE_OK;
+        }
+    }
+    const guint64 bytes = gst_util_uint64_scale(guint64(GST_VIDEO_INFO_SIZE(&picture)) * ENCODER_QUEUE_SECONDS,
+                                                guint64(rate.num), guint64(rate.den));
+    GstObject *queue = gst_pad_get_parent(pad);
+    g_object_set(queue, "max-size-bytes", guint(qMin<guint64>(bytes, G_MAXUINT)), nullptr);
+    gst_object_unref(queue);
+    return GST_PAD_PROBE_OK;
 }
 
 QString ValdPipeline::clockStage(int ypad, int xpad)
@@ -878,6 +953,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
 
     mMux = findElement(mRecordPipeline, ValdGstTypes::MATROSKAMUX_NAME);
     watchFirstPicture();
+    boundEncoderQueueBytes();
     if (withRotation) {
         keepDecoderOffGL();
         mGlDisplay.shareWith(mRecordPipeline);

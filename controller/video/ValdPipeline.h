@@ -120,6 +120,9 @@ private:
     QString rotationStage() const;
     QString clockStage(int ypad, int xpad);
     static QString encoderQueue();
+    void boundEncoderQueueBytes();
+    bool cameraFrameRate(gint *num, gint *den) const;
+    static GstPadProbeReturn sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer rate);
     void finishRecording();
     void endRecordingInBackground();
     void abortUnlessPlayingIn(int msec);

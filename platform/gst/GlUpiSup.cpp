@@ -159,6 +159,27 @@ void catchUpTransform(GstPad *sinkPad, GstEvent *caps)
     gst_object_unref(inner);
 }
 
+// The transform tells its output caps only when they differ from what it
+// last told: back from a time around it with the same caps as before, it
+// tells nothing, and the stage's neighbour would take its RGBA frames for
+// the stream's own format that went around meanwhile.
+void announceTransformOutput(ValdGlUpiSup *self)
+{
+    GstPad *out = transformPad(self, "src");
+    GstCaps *made = gst_pad_get_current_caps(out);
+    gst_object_unref(out);
+    if (!made)
+        return;
+    GstCaps *told = gst_pad_get_current_caps(self->srcPad);
+    if (!told || !gst_caps_is_equal(made, told)) {
+        GST_DEBUG_OBJECT(self, "telling the transform's caps again: %" GST_PTR_FORMAT, made);
+        gst_pad_push_event(self->srcPad, gst_event_new_caps(made));
+    }
+    if (told)
+        gst_caps_unref(told);
+    gst_caps_unref(made);
+}
+
 gboolean routeCaps(ValdGlUpiSup *self, GstPad *pad, GstObject *parent, GstEvent *event)
 {
     GstCaps *caps = nullptr;
@@ -172,11 +193,14 @@ gboolean routeCaps(ValdGlUpiSup *self, GstPad *pad, GstObject *parent, GstEvent 
         return gst_pad_push_event(self->srcPad, event);
     }
     GST_DEBUG_OBJECT(self, "frames go through the transform: %" GST_PTR_FORMAT, caps);
-    if (isBypassing(self)) {
-        catchUpTransform(pad, event);
-        g_atomic_int_set(&self->bypassing, 0);
-    }
-    return self->throughEvent(pad, parent, event);
+    if (!isBypassing(self))
+        return self->throughEvent(pad, parent, event);
+    catchUpTransform(pad, event);
+    g_atomic_int_set(&self->bypassing, 0);
+    const gboolean taken = self->throughEvent(pad, parent, event);
+    if (taken)
+        announceTransformOutput(self);
+    return taken;
 }
 
 gboolean sinkEvent(GstPad *pad, GstObject *parent, GstEvent *event)

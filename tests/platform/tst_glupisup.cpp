@@ -1,6 +1,7 @@
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 
+#include "GLibCriticals.h"
 #include "ValdGst.h"
 
 #include <QScopeGuard>
@@ -22,6 +23,7 @@ private slots:
     void noZoomPassesThrough_data();
     void noZoomPassesThrough();
     void switchesWhileRunning();
+    void turnsAgainAndAgain();
 
 private:
     struct tRgb {
@@ -37,6 +39,8 @@ private:
     };
     tFrame grab(double zoom, int zrot, bool *passedThrough = nullptr, QString *format = nullptr);
     static tFrame frameOf(GstSample *sample);
+    // Where the picture's colour bars are not as zoom and turn put them.
+    QString misplacedBar(const tFrame &frame, double zoom, int zrot) const;
     tFrame mReference;
 };
 
@@ -96,6 +100,35 @@ private:
     gulong mInProbe = 0;
     gulong mOutProbe = 0;
     std::atomic<GstBuffer *> mLastIn { nullptr };
+};
+
+// A live test picture through the stage, the last frame kept at its sink;
+// stopped and released as it goes.
+struct RunningStage
+{
+    RunningStage()
+    {
+        pipeline = gst_parse_launch(
+            "videotestsrc is-live=true ! video/x-raw,format=I420,width=320,height=240,framerate=30/1 ! glupload "
+            "! glcolorconvert ! glupisup name=uiu ! glcolorconvert ! gldownload ! video/x-raw,format=I420 "
+            "! videoconvert ! video/x-raw,format=RGBA ! appsink name=sink max-buffers=1 drop=true", nullptr);
+        if (!pipeline)
+            return;
+        uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
+        sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+    }
+    ~RunningStage()
+    {
+        if (!pipeline)
+            return;
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(sink);
+        gst_object_unref(uiu);
+        gst_object_unref(pipeline);
+    }
+    GstElement *pipeline = nullptr;
+    GstElement *uiu = nullptr;
+    GstElement *sink = nullptr;
 };
 
 }
@@ -187,12 +220,10 @@ void TestGlUpiSup::transformsThePicture_data()
 }
 
 // A point of the picture moves to centre + zoom * rotation * (point - centre).
-void TestGlUpiSup::transformsThePicture()
+QString TestGlUpiSup::misplacedBar(const tFrame &frame, double zoom, int zrot) const
 {
-    QFETCH(double, zoom);
-    QFETCH(int, zrot);
-    const tFrame frame = grab(zoom, zrot);
-    QCOMPARE(frame.width, mReference.width);
+    if (frame.width != mReference.width)
+        return QStringLiteral("width %1").arg(frame.width);
     const double sign = (zrot % 360 == 180) ? -1.0 : 1.0;
     // Middles of the upper colour bars, away from their edges.
     for (int bar = 2; bar <= 4; ++bar) {
@@ -202,10 +233,20 @@ void TestGlUpiSup::transformsThePicture()
         const double oy = 0.5 + zoom * sign * (sy - 0.5);
         const tRgb want = mReference.at(sx, sy);
         const tRgb got = frame.at(ox, oy);
-        QVERIFY2(want.distance(got) < 48, qPrintable(QStringLiteral("bar %1: want %2 got %3")
-                                                        .arg(bar).arg(want.name(), got.name())));
+        if (want.distance(got) >= 48)
+            return QStringLiteral("bar %1: want %2 got %3").arg(bar).arg(want.name(), got.name());
     }
-    if (zoom == 1.0 && sign < 0) {
+    return QString();
+}
+
+void TestGlUpiSup::transformsThePicture()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, zrot);
+    const tFrame frame = grab(zoom, zrot);
+    const QString misplaced = misplacedBar(frame, zoom, zrot);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    if (zoom == 1.0 && zrot % 360 == 180) {
         // Upside down really differs from the original where bars differ.
         QVERIFY(frame.at(0.2, 0.2).distance(mReference.at(0.2, 0.2)) > 48);
     }
@@ -245,18 +286,11 @@ void TestGlUpiSup::noZoomPassesThrough()
 // negotiate again each time, and the frames go through or around it.
 void TestGlUpiSup::switchesWhileRunning()
 {
-    GstElement *pipeline = gst_parse_launch(
-        "videotestsrc is-live=true ! video/x-raw,format=I420,width=320,height=240,framerate=30/1 ! glupload "
-        "! glcolorconvert ! glupisup name=uiu ! glcolorconvert ! gldownload ! video/x-raw,format=I420 ! videoconvert "
-        "! video/x-raw,format=RGBA ! appsink name=sink max-buffers=1 drop=true", nullptr);
-    QVERIFY(pipeline);
-    GstElement *uiu = gst_bin_get_by_name(GST_BIN(pipeline), "uiu");
-    GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
-    const auto release = qScopeGuard([&] {
-        gst_object_unref(sink);
-        gst_object_unref(uiu);
-        gst_object_unref(pipeline);
-    });
+    RunningStage running;
+    QVERIFY(running.pipeline);
+    GstElement *uiu = running.uiu;
+    GstElement *sink = running.sink;
+    GstElement *pipeline = running.pipeline;
     StageWatch watch(pipeline);
     // However the test ends: stopped before the watch's probes go, so no
     // streaming or GL thread outlives the test into the process's exit.
@@ -289,6 +323,47 @@ void TestGlUpiSup::switchesWhileRunning()
         }
         QVERIFY2(seen, qPrintable(what));
         QCOMPARE(watch.format(), step.untouched ? QStringLiteral("I420") : QStringLiteral("RGBA"));
+    }
+}
+
+// Turned and straightened again and again in one stream: each turn shows
+// the turned picture, each straightening the picture as it came, and no
+// frame leaves the stage in another format than its caps say.
+void TestGlUpiSup::turnsAgainAndAgain()
+{
+    GLibCriticals criticals;
+    RunningStage running;
+    QVERIFY(running.pipeline);
+    GstElement *uiu = running.uiu;
+    GstElement *sink = running.sink;
+    GstElement *pipeline = running.pipeline;
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    struct tStep {
+        double zoom;
+        int zrot;
+    };
+    const tStep steps[] = { { 1.0, 180 }, { 1.0, 0 }, { 1.0, 180 }, { 1.0, 0 }, { 2.0, 0 },
+                            { 1.0, 0 },   { 1.0, 180 }, { 1.0, 0 }, { 2.0, 180 }, { 1.0, 0 } };
+    for (const tStep &step : steps) {
+        g_object_set(uiu, "zoom", step.zoom, "zrot", step.zrot, nullptr);
+        const QString what = QStringLiteral("zoom %1 turned %2").arg(step.zoom).arg(step.zrot);
+        // Frames on their way when the setting changed may still show the old
+        // one; then every frame shows the new one.
+        QString misplaced = QStringLiteral("no frame");
+        int shown = 0;
+        for (int i = 0; i < 300 && shown < 10; ++i) {
+            GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND);
+            QVERIFY2(sample, qPrintable(what + QStringLiteral(": no frame")));
+            const tFrame frame = frameOf(sample);
+            gst_sample_unref(sample);
+            misplaced = misplacedBar(frame, step.zoom, step.zrot);
+            if (shown > 0 || misplaced.isEmpty())
+                QVERIFY2(misplaced.isEmpty(), qPrintable(what + QStringLiteral(": ") + misplaced));
+            shown += misplaced.isEmpty();
+        }
+        QVERIFY2(shown == 10, qPrintable(what + QStringLiteral(": ") + misplaced));
+        QCOMPARE(criticals.count(), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "LumarisUnderTest.h"
 #include "RawRtspClient.h"
 #include "RtspViewer.h"
+#include "GLibCriticals.h"
 #include "ValdGst.h"
 
 #include <QUdpSocket>
@@ -35,6 +36,7 @@ private slots:
     void streamModes_data();
     void streamModes();
     void viewersWatchThroughAModeChange();
+    void viewerSeesEveryTurn();
     void pauseHoldsTheViewersPicture();
     void longOverlayTextIsCut_data();
     void longOverlayTextIsCut();
@@ -381,6 +383,36 @@ void TestRtspServer::viewersWatchThroughAModeChange()
     QTRY_VERIFY_WITH_TIMEOUT(next.frames() > 5, 30000);
     QCOMPARE(streamProperty("uiu", "zoom").toDouble(), 1.50001);
     QVERIFY(allGoneAfter([&] { next.stop(); }));
+}
+
+// Turned and straightened again and again, and zoomed, while a viewer
+// watches: the picture goes on at each change, and no frame leaves the GL
+// stage in another format than its caps say.
+void TestRtspServer::viewerSeesEveryTurn()
+{
+    GLibCriticals criticals;
+    mUnit.proxy->requestUpdateZoom(1.0);
+    mUnit.proxy->requestUpdateUiuAngle(0);
+    RtspViewer viewer;
+    QVERIFY(viewer.start(url()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.frames() > 5, 30000);
+
+    const QList<QPair<double, int>> changes = { { 1.0, 90 }, { 1.0, 0 }, { 1.0, 90 }, { 1.0, 0 }, { 1.0, 10 },
+                                                { 1.0, 0 },  { 2.0, 0 }, { 1.0, 0 }, { 2.0, 90 }, { 1.0, 0 } };
+    for (const auto &change : changes) {
+        mUnit.proxy->requestUpdateZoom(change.first);
+        mUnit.proxy->requestUpdateUiuAngle(change.second);
+        clientStatusIsConnected();
+        const int before = viewer.frames();
+        QTRY_VERIFY2_WITH_TIMEOUT(viewer.frames() > before + 15,
+                                  qPrintable(QStringLiteral("zoom %1 turned %2: %3 frames")
+                                                     .arg(change.first).arg(change.second)
+                                                     .arg(viewer.frames() - before)),
+                                  20000);
+        QVERIFY(!viewer.ended());
+    }
+    QCOMPARE(criticals.count(), 0);
+    QVERIFY(allGoneAfter([&] { viewer.stop(); }));
 }
 
 bool TestRtspServer::settles(const RtspViewer &viewer)

@@ -1,7 +1,9 @@
 #include <gst/gl/gl.h>
 #include <gst/gst.h>
+#include <gst/video/video.h>
 
 #include "DravikMain.h"
+#include "GLibCriticals.h"
 #include "GstBranch.h"
 #include "GstFSM.h"
 #include "MediaCheck.h"
@@ -278,6 +280,8 @@ private slots:
     void overlaysFollowTheRequests();
     void unturnedPictureGoesRoundTheGLStage();
     void straighteningLosesNoPictures();
+    void everyTurnReachesTheFile();
+    void stalledEncoderHoldsBoundedBytes();
     void branchStaysStoppedUntilRemoved();
     void frameCapture_data();
     void frameCapture();
@@ -1245,6 +1249,115 @@ void TestRecording::straighteningLosesNoPictures()
     // A frame or two may go to a machine too busy to encode in time; the
     // run of pictures that waited is several times that.
     QVERIFY2(lost <= 2, qPrintable(QStringLiteral("%1 pictures of the stage lost before the encoder").arg(lost)));
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QFile::remove(hostPath(file));
+}
+
+// Turned and straightened again and again during one recording, the
+// straightening's notice coming late, as on a busy unit: pictures still
+// take the GL stage while it already passes them round its transform.
+// Each turn reaches the file, and no picture leaves the stage in another
+// format than its caps say.
+void TestRecording::everyTurnReachesTheFile()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    GLibCriticals criticals;
+    Pipeline pipeline(*mMain);
+    const QString file = STORAGE + "100VALDC/turns.avi";
+    QVERIFY(startTurnedRecording(pipeline, file));
+    GstElement *line = pipeline.recordPipeline();
+    QVERIFY(line);
+    GstElement *stage = gst_bin_get_by_name(GST_BIN(line), "uiu");
+    QVERIFY(stage);
+    const auto release = qScopeGuard([&] { gst_object_unref(stage); });
+    GstPad *stageOut = gst_element_get_static_pad(stage, "src");
+    PadTrace drawn(stageOut);
+    GstPad *wayIn = namedPad(line, "uiu_way", "sink");
+    QVERIFY(wayIn);
+    PadTrace came(wayIn);
+    GstPad *muxIn = pictureInputPeer(line);
+    QVERIFY(muxIn);
+    PadTrace recorded(muxIn);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.count() > 10, 30000);
+
+    const int switches = 8;
+    for (int change = 0; change < switches; ++change) {
+        const bool straighten = change % 2 == 0;
+        if (straighten) {
+            g_object_freeze_notify(G_OBJECT(stage));
+            pipeline.processUpdateRollAngle(0);
+            const int before = drawn.count();
+            QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= before + 3, 20000);
+            g_object_thaw_notify(G_OBJECT(stage));
+        } else {
+            pipeline.processUpdateRollAngle(90);
+        }
+        const int before = recorded.count();
+        QTRY_VERIFY2_WITH_TIMEOUT(recorded.count() >= before + 15,
+                                  qPrintable(QStringLiteral("change %1: %2 pictures recorded")
+                                                     .arg(change).arg(recorded.count() - before)),
+                                  30000);
+    }
+    QCOMPARE(criticals.count(), 0);
+    QVERIFY(pipeline.stopRecording());
+
+    const QVector<GstClockTime> encoded = recorded.stamps();
+    int lost = 0;
+    for (GstClockTime stamp : came.stamps())
+        lost += stamp > encoded.first() && stamp < encoded.last() && !encoded.contains(stamp);
+    QVERIFY2(lost <= 2 * switches, qPrintable(QStringLiteral("%1 pictures lost").arg(lost)));
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QFile::remove(hostPath(file));
+}
+
+// An encoder that stops taking pictures: the queue before it holds two
+// seconds of the camera's pictures, by their bytes too, and drops the
+// oldest beyond them.
+void TestRecording::stalledEncoderHoldsBoundedBytes()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    pipeline.useCamera();
+    const QString file = STORAGE + "100VALDC/stalled.avi";
+    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    GstElement *line = pipeline.recordPipeline();
+    QVERIFY(line);
+    GstPad *queueIn = namedPad(line, "encoder_q", "sink");
+    QVERIFY(queueIn);
+    GstCaps *caps = gst_pad_get_current_caps(queueIn);
+    gst_object_unref(queueIn);
+    QVERIFY(caps);
+    GstVideoInfo picture;
+    QVERIFY(gst_video_info_from_caps(&picture, caps));
+    gst_caps_unref(caps);
+    // The camera chain hands on 15 pictures a second.
+    const guint bound = guint(GST_VIDEO_INFO_SIZE(&picture) * 2 * 15);
+    QCOMPARE(pipeline.recordProperty<guint>("encoder_q", "max-size-bytes"), bound);
+    QCOMPARE(pipeline.recordProperty<guint64>("encoder_q", "max-size-time"), 2 * GST_SECOND);
+    QCOMPARE(pipeline.recordProperty<gint>("encoder_q", "leaky"), 2);
+
+    GstPad *encoderIn = namedPad(line, "video_enc", "sink");
+    QVERIFY(encoderIn);
+    const gulong stall = gst_pad_add_probe(encoderIn, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                                           [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; },
+                                           nullptr, nullptr);
+    // Until the queue has dropped pictures for a while: full, by bytes or time.
+    guint most = 0;
+    int fullSamples = 0;
+    QVERIFY(QTest::qWaitFor([&] {
+        const guint bytes = pipeline.recordProperty<guint>("encoder_q", "current-level-bytes");
+        most = qMax(most, bytes);
+        fullSamples += bytes + GST_VIDEO_INFO_SIZE(&picture) > bound
+                || pipeline.recordProperty<guint64>("encoder_q", "current-level-time") > GST_SECOND * 19 / 10;
+        return fullSamples > 20;
+    }, 60000));
+    gst_pad_remove_probe(encoderIn, stall);
+    gst_object_unref(encoderIn);
+    QVERIFY2(most <= bound, qPrintable(QStringLiteral("%1 bytes held, bound %2").arg(most).arg(bound)));
+    QVERIFY(pipeline.stopRecording());
     QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
     QFile::remove(hostPath(file));
 }

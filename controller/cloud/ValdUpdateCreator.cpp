@@ -116,10 +116,8 @@ bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &
         return false;
     }
     qDebug("success reading the files from the output path dir");
-    if (!encdecUpdateFileNames(false)) {
-        qWarning("update refused: a file name leaves the output folder");
+    if (!encdecUpdateFileNames(false))
         return false;
-    }
     qDebug("success decoding the update file names");
     getFiles();
     if (!encDecUpdateFile(false)) {
@@ -222,9 +220,16 @@ bool ValdUpdateCreator::encdecUpdateFileNames(bool encode)
             qWarning() << "file name cannot be carried:" << name;
             if (encode)
                 continue;
+            qWarning("update refused: a file name leaves the output folder");
             return false;
         }
-        renameFile(file.absolutePath(), file.fileName(), name);
+        // A member that keeps the command file's plain name, its own decoded
+        // name taken, would be read as the command file unchecked.
+        if (!renameFile(file.absolutePath(), file.fileName(), name) && !encode
+            && file.fileName() == QLatin1String(COMMAND_FILE)) {
+            qWarning() << "update refused: a member named" << file.fileName() << "cannot take its name" << name;
+            return false;
+        }
     }
     return true;
 }
@@ -232,35 +237,93 @@ bool ValdUpdateCreator::encdecUpdateFileNames(bool encode)
 bool ValdUpdateCreator::encDecUpdateFile(bool encode)
 {
     for (const QFileInfo &file : qAsConst(mUpdateFiles)) {
-        // Every other file is payload: nothing to warn about.
         if (file.fileName() != QLatin1String(COMMAND_FILE)) {
             if (!encode)
-                qDebug() << "payload file:" << file.fileName();
+                qWarning("unrecognized file: %s", qUtf8Printable(file.fileName()));
             continue;
         }
-        QFile f(file.absoluteFilePath());
-        if (!f.open(QIODevice::ReadWrite)) {
-            qWarning("couldn't open the vald_update file");
-            return false;
-        }
-        const QByteArray data = f.readAll();
-        const QByteArray converted = encode ? data.toBase64() : QByteArray::fromBase64(data);
-        if (!encode)
-            logCommands(converted);
-        const bool ok = f.seek(0) && f.write(converted) == converted.size() && f.resize(converted.size());
-        f.close();
-        return ok;
+        if (encode)
+            return encodeCommandFile(file.absoluteFilePath());
+        return decodeCommandFile(file.absoluteFilePath());
     }
     return false;
 }
 
-// Its start is enough to tell which command file it was.
-void ValdUpdateCreator::logCommands(const QByteArray &commands)
+bool ValdUpdateCreator::encodeCommandFile(const QString &path)
 {
-    if (commands.size() <= LOGGED_COMMAND_BYTES)
-        qDebug() << "convertedData:" << commands;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) {
+        qWarning("couldn't open the vald_update file");
+        return false;
+    }
+    const QByteArray converted = f.readAll().toBase64();
+    const bool ok = f.seek(0) && f.write(converted) == converted.size() && f.resize(converted.size());
+    f.close();
+    return ok;
+}
+
+// Decoded in place, a piece at a time: the decoded text never outgrows
+// what was read, so the writer stays behind the reader.
+bool ValdUpdateCreator::decodeCommandFile(const QString &path)
+{
+    QFile in(path);
+    QFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::ReadWrite)) {
+        qWarning("couldn't open the vald_update file");
+        return false;
+    }
+    QByteArray pending;
+    QByteArray logged;
+    qint64 written = 0;
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray piece = in.read(DECODE_PIECE_BYTES);
+        if (piece.isEmpty()) {
+            ok = false;
+            break;
+        }
+        pending += base64Characters(piece);
+        const int whole = pending.size() - pending.size() % 4;
+        ok = writeDecoded(out, pending.left(whole), written, logged);
+        pending.remove(0, whole);
+    }
+    ok = ok && writeDecoded(out, pending, written, logged) && out.resize(written);
+    logCommands(logged, written);
+    return ok;
+}
+
+// What lenient decoding reads: the Base64 alphabet, everything else skipped.
+QByteArray ValdUpdateCreator::base64Characters(const QByteArray &text)
+{
+    QByteArray kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
+            kept += c;
+    }
+    return kept;
+}
+
+bool ValdUpdateCreator::writeDecoded(QFile &out, const QByteArray &characters, qint64 &written, QByteArray &logged)
+{
+    const QByteArray decoded = QByteArray::fromBase64(characters);
+    if (logged.size() < LOGGED_COMMAND_BYTES)
+        logged += decoded.left(LOGGED_COMMAND_BYTES - logged.size());
+    if (decoded.isEmpty())
+        return true;
+    if (!out.seek(written) || out.write(decoded) != decoded.size())
+        return false;
+    written += decoded.size();
+    return true;
+}
+
+// Its start is enough to tell which command file it was.
+void ValdUpdateCreator::logCommands(const QByteArray &start, qint64 size)
+{
+    if (size <= LOGGED_COMMAND_BYTES)
+        qDebug() << "convertedData:" << start;
     else
-        qDebug() << "convertedData:" << commands.left(LOGGED_COMMAND_BYTES) << "... (" << commands.size() << "bytes)";
+        qDebug() << "convertedData:" << start << "... (" << size << "bytes)";
 }
 
 QStringList ValdUpdateCreator::compressionOptions(const QByteArray &head)
@@ -336,7 +399,7 @@ bool ValdUpdateCreator::extractTarFile()
 bool ValdUpdateCreator::unpack(const QString &payload, const QStringList &options)
 {
     if (options.isEmpty())
-        qDebug("the payload is an uncompressed tar");
+        qWarning("It must be an uncompressed regular tar. Extract it normally");
     // Modes as the umask leaves them, never set-id; FileModes takes the
     // rest away afterwards.
     const QStringList args = QStringList { QStringLiteral("-x") } + options

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfoList>
 #include <QString>
 #include <QStringList>
@@ -82,7 +83,13 @@ public:
 private:
     static bool unpack(const QString &payload, const QStringList &options);
     static QStringList packageEntries();
-    static void logCommands(const QByteArray &commands);
+    static bool encodeCommandFile(const QString &path);
+    static bool decodeCommandFile(const QString &path);
+    static QByteArray base64Characters(const QByteArray &text);
+    static bool writeDecoded(QFile &out, const QByteArray &characters, qint64 &written, QByteArray &logged);
+    static void logCommands(const QByteArray &start, qint64 size);
+    // Read of the stored command file at a time; a multiple of four.
+    static const int DECODE_PIECE_BYTES = 64 * 1024;
     // What of a decoded command file goes into the log.
     static const int LOGGED_COMMAND_BYTES = 2048;
 

@@ -130,9 +130,17 @@ bool linuxUpdater::readCommands(const QString &path, QVector<tCommand> &commands
         return false;
     }
     while (!f.atEnd()) {
-        QString line = QString::fromUtf8(f.readLine());
-        if (line.endsWith(QLatin1Char('\n')))
-            line.chop(1);
+        // One byte more than a command can take: a longer line is no command,
+        // and the file is never read whole.
+        QByteArray bytes = f.readLine(MAX_COMMAND_LINE_BYTES + 2);
+        const bool ended = bytes.endsWith('\n');
+        if (ended)
+            bytes.chop(1);
+        if ((!ended && !f.atEnd()) || bytes.size() > MAX_COMMAND_LINE_BYTES) {
+            qCritical() << "update refused: a line of the command file is longer than any command can be";
+            return false;
+        }
+        const QString line = QString::fromUtf8(bytes);
         const QStringList fields = line.split(QLatin1Char(','));
         if (fields.size() == 3)
             commands.append({ fields.at(0), fields.at(1), fields.at(2) });

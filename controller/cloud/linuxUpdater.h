@@ -21,6 +21,9 @@ public:
 
     static const char *const WORK_DIR;
     static const char *const REEL_PACKAGE;
+    // The longest command line: a verb, two paths and a script's command,
+    // which the kernel passes to sh as one argument of at most 128 KiB.
+    static const int MAX_COMMAND_LINE_BYTES = 256 + 2 * 4096 + 128 * 1024;
 
     linuxUpdater() = default;
 

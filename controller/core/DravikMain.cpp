@@ -198,8 +198,9 @@ int DravikMain::deviceStatusCode(int appStatus)
 void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
     // A transfer over MQTT that timed out or failed leaves no file behind.
-    // An update failure (5) comes from every road: the MQTT handler removes
-    // its own package when its own update fails or is refused.
+    // An update failure (5) comes from every road, so it discards nothing
+    // here: the update's own end removes a failed MQTT upload
+    // (updateUploadedFW), and a package of another road stays.
     if (status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
         emit mqttDeleteCreateFile();
     // While a power-off is due its reason stays the status everyone sees;
@@ -419,6 +420,10 @@ void DravikMain::startUpdate(const QString &path, bool removeFailedPackage)
     }
     mUpdateRunning = true;
     mbRemoveFailedPackage = removeFailedPackage;
+    // Shown as running on every road (the MQTT one has said so already), so
+    // the user interface offers no other update meanwhile.
+    if (mAppStatus != DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
+        updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
     if (isInfrastructureMode())
         emit pauseIpBroadcast();
     startUpdateUnpack(path);
@@ -975,6 +980,7 @@ void DravikMain::initWifi()
     connect(this, &DravikMain::startWLAN, wifi, &wifiController::startWLAN, queued);
     connect(this, &DravikMain::connect2WLAN, wifi, &wifiController::connect2WLAN, queued);
     connect(this, &DravikMain::stopWifi, wifi, &wifiBaseClass::stopWifi, queued);
+    connect(this, &DravikMain::enableHotspot, wifi, &wifiController::enableHotspot, queued);
     connect(this, &DravikMain::disconnectFromInfra, wifi, &wifiController::disconnectFromInfra, queued);
     connect(this, &DravikMain::setNetworkSSID, wifi, &wifiController::setNetworkSSID, queued);
     connect(this, &DravikMain::updateWPASupp, wifi, &wifiController::updateWPASupp, queued);

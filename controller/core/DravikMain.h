@@ -171,6 +171,7 @@ signals:
     void startWLAN();
     void connect2WLAN(const QString &ssid, const QString &pw);
     void stopWifi();
+    void enableHotspot();
     void disconnectFromInfra();
     void setNetworkSSID(const QString &ssid);
     void updateWPASupp(const QString &ssid, const QString &passphrase);

@@ -1281,10 +1281,14 @@ void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &name)
         mpMenuScene->clearConnectedBluetoothDevices();
 }
 
+// The failure status (5) lasts 200 ms, often between two of the controller's
+// status reports; its result always comes: the card is watched again.
 void HMIMain::updateFwStatus(bool isOk)
 {
-    if (!isOk)
-        showMorvFwUpdateFailPopup();
+    if (isOk)
+        return;
+    showMorvFwUpdateFailPopup();
+    mpSWUpdateWatcher->start();
 }
 
 // ---- capture ----

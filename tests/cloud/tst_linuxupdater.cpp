@@ -47,6 +47,8 @@ private slots:
     void packageReplacedMeanwhileStays();
     void commandFileIsBounded_data();
     void commandFileIsBounded();
+    void commandLinesAreBounded_data();
+    void commandLinesAreBounded();
 
 private:
     // A signed package of these files and commands, put at PACKAGE.
@@ -339,6 +341,36 @@ void TestLinuxUpdater::commandFileIsBounded()
     QCOMPARE(QFile::exists(mSim->path(PACKAGE)), result != 9);
     QVERIFY2(gLongestMessage < 16384, qPrintable(QString::number(gLongestMessage)));
     QVERIFY2(gLoggedBytes < 65536, qPrintable(QString::number(gLoggedBytes)));
+}
+
+void TestLinuxUpdater::commandLinesAreBounded_data()
+{
+    QTest::addColumn<int>("lineBytes");     // one line before the command, without its line end
+    QTest::addColumn<bool>("lastLine");     // it ends the file, without a line end
+    QTest::addColumn<int>("result");
+    const int longest = linuxUpdater::MAX_COMMAND_LINE_BYTES;
+    QTest::newRow("the longest a command can be") << longest << false << 9;
+    QTest::newRow("a byte longer") << longest + 1 << false << 10;
+    QTest::newRow("far longer") << 600000 << false << 10;
+    QTest::newRow("the longest, last, without a line end") << longest << true << 9;
+    QTest::newRow("a byte longer, last, without a line end") << longest + 1 << true << 10;
+}
+
+// A line longer than any command can be is no command: the update is
+// refused with nothing done, and the line is never read whole.
+void TestLinuxUpdater::commandLinesAreBounded()
+{
+    QFETCH(int, lineBytes);
+    QFETCH(bool, lastLine);
+    QFETCH(int, result);
+    const QByteArray line = "# " + QByteArray(lineBytes - 2, 'c');
+    const QByteArray commands = lastLine ? "MKDIR,,/mnt/appdata/done\n" + line : line + "\nMKDIR,,/mnt/appdata/done\n";
+    QVERIFY(putPackage({ { "app", "a" } }, commands));
+    linuxUpdater updater;
+    QCOMPARE(updater.upgradeLinux(*mMain, PACKAGE), result);
+    updater.cleanup();
+    QCOMPARE(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir(), result == 9);
+    QCOMPARE(QFile::exists(mSim->path(PACKAGE)), result != 9);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxUpdater)

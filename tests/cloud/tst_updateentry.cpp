@@ -214,7 +214,8 @@ void TestUpdateEntry::packageEndsAsItsRoadSays_data()
 
 // One end for every road and outcome: the package goes after a success, and
 // after a failure when the unit's own transfer brought it; never a file that
-// took its path while the update ran.
+// took its path while the update ran. Every road shows the update running
+// (status 3) from its start until its result.
 void TestUpdateEntry::packageEndsAsItsRoadSays()
 {
     QFETCH(bool, uploaded);
@@ -228,6 +229,7 @@ void TestUpdateEntry::packageEndsAsItsRoadSays()
         commands += "SCRIPT,,false\n";
     QVERIFY(putPackage(PACKAGE, true, commands));
     QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy statuses(mMain.get(), &DravikMain::mqttUpdateDeviceStatus);
     if (!succeeds)
         QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
 
@@ -235,8 +237,14 @@ void TestUpdateEntry::packageEndsAsItsRoadSays()
         mMain->updateUploadedFW(PACKAGE);
     else
         mMain->updateLinuxFW(PACKAGE);
+    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
     QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
     QCOMPARE(result.at(0).at(0).toBool(), succeeds);
+    const DK_TYPES::eAppStatus end =
+            succeeds ? DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS : DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE;
+    QVERIFY(statuses.size() >= 2);
+    QCOMPARE(statuses.at(0).at(0).toInt(), DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
+    QCOMPARE(statuses.at(1).at(0).toInt(), DravikMain::deviceStatusCode(end));
     QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
     if (meanwhile.isEmpty()) {
         QCOMPARE(QFile::exists(mSim->path(PACKAGE)), !packageGoes);

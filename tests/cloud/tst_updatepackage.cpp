@@ -4,6 +4,8 @@
 #include "UpdateTestSupport.h"
 #include "ValdUpdateCreator.h"
 
+#include "LogRecorder.h"
+
 #include <QCryptographicHash>
 #include <QtTest>
 
@@ -58,6 +60,9 @@ private slots:
     void unpacksNothingSetIdOrWritableByOthers();
     void judgesTheCommandFileBeforeWriting_data();
     void judgesTheCommandFileBeforeWriting();
+    void refusesAPlainCommandFileKeptByATakenName_data();
+    void refusesAPlainCommandFileKeptByATakenName();
+    void decodesTheCommandFileInPieces();
 
 private:
     // A package whose payload tar wrote with these final member names,
@@ -143,7 +148,13 @@ void TestUpdatePackage::readsEveryCompression()
     const QString package = makePackage(stage(), mFiles, COMMANDS, rsa ? mRsaKeys.privateKey : mKeys.privateKey, compressor);
     QVERIFY(!package.isEmpty());
 
+    LogRecorder log;
     QVERIFY(ValdUpdateCreator::decodeUpdate(package, out() + QLatin1Char('/')));
+    // Only a plain payload says so; only files before the command file are named.
+    QCOMPARE(log.count(QStringLiteral("It must be an uncompressed regular tar. Extract it normally")),
+             compressor.isEmpty() ? 1 : 0);
+    QCOMPARE(log.count(QStringLiteral("unrecognized file: app")), 1);
+    QCOMPARE(log.count(QStringLiteral("unrecognized file: zeta.img")), 0);
     QCOMPARE(QDir(out()).entryList(QDir::Files),
              (QStringList { "app", QLatin1String(ValdUpdateCreator::COMMAND_FILE), "zeta.img" }));
     QCOMPARE(readFile(out() + QStringLiteral("/app")), mFiles.value("app"));
@@ -250,7 +261,8 @@ void TestUpdatePackage::decodesNamesLeniently()
 void TestUpdatePackage::walksFilesByName()
 {
     const QString package = makePackage(stage(), { { "aaa", "a" }, { "zzz", "z" } }, COMMANDS, mKeys.privateKey);
-    QTest::ignoreMessage(QtDebugMsg, "payload file: \"aaa\"");
+    QTest::ignoreMessage(QtWarningMsg, "It must be an uncompressed regular tar. Extract it normally");
+    QTest::ignoreMessage(QtWarningMsg, "unrecognized file: aaa");
     QVERIFY(ValdUpdateCreator::decodeUpdate(package, out()));
     QCOMPARE(ValdUpdateCreator::mUpdateFiles.size(), 3);
 }
@@ -800,6 +812,57 @@ void TestUpdatePackage::judgesTheCommandFileBeforeWriting()
     } else {
         QCOMPARE(QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
     }
+}
+
+void TestUpdatePackage::refusesAPlainCommandFileKeptByATakenName_data()
+{
+    QTest::addColumn<bool>("folder");   // a folder takes the decoded name, or a file
+    QTest::addColumn<int>("storedBytes");
+    QTest::newRow("a folder takes it") << true << 100;
+    QTest::newRow("a file takes it") << false << 100;
+    // Beyond the command file's limit, which only a member whose name
+    // decodes to the command file's is judged by.
+    QTest::newRow("a folder takes it, 8 MiB") << true << 8 * 1024 * 1024;
+}
+
+// A member stored under the command file's plain name is renamed to what
+// that name decodes to; when that name is taken it would stay and be read
+// as the command file, unchecked: the package is refused.
+void TestUpdatePackage::refusesAPlainCommandFileKeptByATakenName()
+{
+    QFETCH(bool, folder);
+    QFETCH(int, storedBytes);
+    const QString command = QLatin1String(ValdUpdateCreator::COMMAND_FILE);
+    const QString taken = ValdUpdateCreator::decodeName(command);
+    QVERIFY(!taken.isEmpty() && !taken.contains(QLatin1Char('/')));
+    QByteArray stored = QByteArray("MKDIR,,/mnt/appdata/planted\n").toBase64();
+    stored += QByteArray(storedBytes - stored.size(), 'A');
+    const QString package = mDir.filePath(QStringLiteral("p.tar"));
+    QVERIFY(signedArchive(package, { { memberOf("app"), "a" }, { command, stored },
+                                     { folder ? taken + QStringLiteral("/inner") : taken, "x" } }));
+    QVERIFY(!ValdUpdateCreator::decodeUpdate(package, out()));
+    // Nothing was decoded from it.
+    QCOMPARE(QFileInfo(out() + QLatin1Char('/') + command).size(), qint64(storedBytes));
+}
+
+// The command file is decoded a piece at a time, as leniently as whole:
+// line breaks, padding and other bytes in it are skipped, also where they
+// fall across the pieces.
+void TestUpdatePackage::decodesTheCommandFileInPieces()
+{
+    QByteArray commands;
+    for (int i = 0; commands.size() < 200000; ++i)
+        commands += "SCRIPT,,echo line " + QByteArray::number(i) + "\n";
+    QByteArray stored;
+    const QByteArray encoded = commands.toBase64();
+    for (int i = 0; i < encoded.size(); i += 57)
+        stored += encoded.mid(i, 57) + (i % 2 ? "\r\n" : "=*\n");
+    const QString package = mDir.filePath(QStringLiteral("p.tar"));
+    QVERIFY(signedArchive(package, { { memberOf("app"), "a" }, { memberOf("vald_LinuxUpdate.txt"), stored } }));
+    QVERIFY(ValdUpdateCreator::decodeUpdate(package, out()));
+    const QByteArray decoded = readFile(out() + QStringLiteral("/vald_LinuxUpdate.txt"));
+    QCOMPARE(decoded, QByteArray::fromBase64(stored));
+    QCOMPARE(decoded, commands);
 }
 
 QTEST_GUILESS_MAIN(TestUpdatePackage)

@@ -116,6 +116,7 @@ private slots:
     void batteryCheckPausesScanning();
     void noOfferWhileAnUpdateRuns_data();
     void noOfferWhileAnUpdateRuns();
+    void failureResultResumesTheWatcher();
     void hostileDeviceNameRunsNothing();
     void factoryResetFromAPoolThread();
     void thumbnailsKeepTheirDestinations();
@@ -668,6 +669,26 @@ void TestHmiMain::linksAndSubFoldersAreNotTaken()
              unit.logCount(QStringLiteral("update file should be /mnt/sdcard/real.tar")));
 }
 
+// The controller's failure status lasts 200 ms and may fall between two of
+// its reports; the failed result then resumes the card's watcher.
+void TestHmiMain::failureResultResumesTheWatcher()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.report("appStatus", appStatus(3)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), 0);
+
+    QVERIFY(unit.report("fWStatus", { false }));
+    QVERIFY(unit.report("appStatus", appStatus(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1, 15000);
+    QVERIFY(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
+}
+
 // While the controller checks its battery the card is not scanned.
 void TestHmiMain::batteryCheckPausesScanning()
 {
@@ -686,43 +707,6 @@ void TestHmiMain::batteryCheckPausesScanning()
     QVERIFY(unit.report("appStatus", appStatus(11)));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
     QCOMPARE(unit.popupsOpened(), (QVector<int>{ 11 }));
-}
-
-void TestHmiMain::noOfferWhileAnUpdateRuns_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<int>("popupAfter");
-    QTest::newRow("update in progress") << 3 << int(POPUP::UPDATE_FW_INFO);
-    QTest::newRow("update succeeded, restart due") << 4 << -1;
-}
-
-// An update asked for by another road (the package on the card's root, the
-// request over D-Bus): the card's offer for it goes, and none is raised
-// while it runs.
-void TestHmiMain::noOfferWhileAnUpdateRuns()
-{
-    QFETCH(int, status);
-    QFETCH(int, popupAfter);
-    HmiUnit unit;
-    QVERIFY(unit.start());
-    QVERIFY(unit.report("battStatus", battery(80)));
-    QVERIFY(unit.settle());
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
-    QVERIFY(unit.report("appStatus", appStatus(status)));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), popupAfter, 10000);
-    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
-    // Three storage reports (two df runs each) take at least three watcher passes.
-    const int offers = unit.logCount(QStringLiteral("update file should be"));
-    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
-    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
-    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), offers);
-    QCOMPARE(unit.popupType(), popupAfter);
-    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
-
-    // It failed: the card's archive is offered again.
-    QVERIFY(unit.report("appStatus", appStatus(5)));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 15000);
 }
 
 // Only the address of a paired device reaches bluetoothctl, as an argument of
@@ -1098,6 +1082,37 @@ bool connectReports(QObject *receiver, const char *member, const char *slot)
                                                 QLatin1String(member), receiver, slot);
 }
 
+// A package of these commands signed with a key of its own, made in the stage
+// folder (<stage>/package/update.tar); the unit takes the key's public half.
+bool makeSignedPackage(const HmiUnit &unit, const QString &stage, const QByteArray &commandText)
+{
+    const QString key = stage + QStringLiteral("/key.pem");
+    const QString publicKey = stage + QStringLiteral("/key.pub.pem");
+    if (QProcess::execute(QStringLiteral("openssl"), { QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                       QStringLiteral("ed25519"), QStringLiteral("-out"), key })
+                != 0
+        || QProcess::execute(QStringLiteral("openssl"), { QStringLiteral("pkey"), QStringLiteral("-in"), key,
+                                                          QStringLiteral("-pubout"), QStringLiteral("-out"), publicKey })
+                != 0)
+        return false;
+    const QString folder = stage + QStringLiteral("/package");
+    QFile commands(folder + QStringLiteral("/vald_LinuxUpdate.txt"));
+    if (!QDir().mkpath(folder) || !commands.open(QIODevice::WriteOnly) || commands.write(commandText) < 0)
+        return false;
+    commands.close();
+    // Made on the build machine: the tool is not pointed at the simulated unit.
+    QProcess create;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VALD_SIM_ROOT"));
+    environment.remove(QStringLiteral("VALD_SIM_BIN"));
+    create.setProcessEnvironment(environment);
+    create.start(QStringLiteral(VALDUPDATE_BIN), { QStringLiteral("create"), folder, QStringLiteral("update.tar"), key });
+    if (!create.waitForFinished(60000) || create.exitCode() != 0)
+        return false;
+    QFile pub(publicKey);
+    return pub.open(QIODevice::ReadOnly) && unit.sim.writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), pub.readAll());
+}
+
 }
 
 // The real controller refuses a second update while the card's update
@@ -1108,31 +1123,8 @@ void TestHmiMain::realControllerKeepsTheRunningUpdateShown()
     HmiUnit unit;
     QTemporaryDir stage;
     QVERIFY(stage.isValid());
-    const QString key = stage.filePath(QStringLiteral("key.pem"));
-    const QString publicKey = stage.filePath(QStringLiteral("key.pub.pem"));
-    QCOMPARE(QProcess::execute(QStringLiteral("openssl"), { QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
-                                                            QStringLiteral("ed25519"), QStringLiteral("-out"), key }),
-             0);
-    QCOMPARE(QProcess::execute(QStringLiteral("openssl"), { QStringLiteral("pkey"), QStringLiteral("-in"), key,
-                                                            QStringLiteral("-pubout"), QStringLiteral("-out"), publicKey }),
-             0);
+    QVERIFY(makeSignedPackage(unit, stage.path(), "RESTART\n"));
     const QString folder = stage.filePath(QStringLiteral("package"));
-    QVERIFY(QDir().mkpath(folder));
-    QFile commands(folder + QStringLiteral("/vald_LinuxUpdate.txt"));
-    QVERIFY(commands.open(QIODevice::WriteOnly) && commands.write("RESTART\n") > 0);
-    commands.close();
-    // Made on the build machine: the tool is not pointed at the simulated unit.
-    QProcess create;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("VALD_SIM_ROOT"));
-    environment.remove(QStringLiteral("VALD_SIM_BIN"));
-    create.setProcessEnvironment(environment);
-    create.start(QStringLiteral(VALDUPDATE_BIN), { QStringLiteral("create"), folder, QStringLiteral("update.tar"), key });
-    QVERIFY(create.waitForFinished(60000));
-    QCOMPARE(create.exitCode(), 0);
-    QFile pub(publicKey);
-    QVERIFY(pub.open(QIODevice::ReadOnly));
-    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), pub.readAll()));
 
     TiedProcess dravik;
     QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().right(3000).constData());
@@ -1190,6 +1182,74 @@ void TestHmiMain::realControllerKeepsTheShutdownStatus()
     const QVector<int> after = status.statuses.mid(reports - 1);
     QCOMPARE(after, QVector<int>(after.size(), int(MORV_TYPES::eAPP_SHUTDOWN_LOW_INT_BATT)));
     QVERIFY(unit.window->property("showShutdownSplash").toBool());
+    HmiTest::stopProcess(dravik);
+}
+
+void TestHmiMain::noOfferWhileAnUpdateRuns_data()
+{
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("update running, then failed") << false;
+    QTest::newRow("update succeeded, restart due") << true;
+}
+
+// An update asked for over D-Bus while the card holds an archive: the real
+// controller shows it running (status 3) from its start, so the card's offer
+// goes and none is raised while it runs, nor after its success (status 4);
+// after a failure the card's archive is offered again.
+void TestHmiMain::noOfferWhileAnUpdateRuns()
+{
+    QFETCH(bool, succeeds);
+    HmiUnit unit;
+    QTemporaryDir stage;
+    QVERIFY(stage.isValid());
+    QVERIFY(makeSignedPackage(unit, stage.path(), "MKDIR,,/mnt/appdata/done\n"));
+    TiedProcess dravik;
+    QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().right(3000).constData());
+    BatteryReports battery;
+    StatusReports status;
+    FwReports results;
+    QVERIFY(connectReports(&battery, "battStatus", SLOT(battStatus(int,int,bool))));
+    QVERIFY(connectReports(&status, "appStatus", SLOT(appStatus(int,QString,QString))));
+    QVERIFY(connectReports(&results, "fWStatus", SLOT(fWStatus(bool))));
+    QVERIFY(unit.start(false));
+    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 90000);
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
+
+    // Held in its unpacking until released, then failing there.
+    const QString held = unit.sim.path(QStringLiteral("/tmp/tar-held"));
+    const QString release = unit.sim.path(QStringLiteral("/tmp/tar-release"));
+    if (!succeeds)
+        unit.sim.setStandInHook(QStringLiteral("tar"), QByteArray("touch '") + QFile::encodeName(held) + "'\n"
+                                        "while [ ! -e '" + QFile::encodeName(release) + "' ]; do sleep 0.1; done\n"
+                                        "exit 2\n");
+    QVERIFY(QFile::copy(stage.filePath(QStringLiteral("package/update.tar")),
+                        unit.sim.path(QStringLiteral("/mnt/userdata/update.tar"))));
+    QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/userdata/update.tar") }));
+    const int end = succeeds ? 4 : 3;
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.contains(end), 60000);
+    if (succeeds)
+        QVERIFY(QFileInfo(unit.sim.path(QStringLiteral("/mnt/appdata/done"))).isDir());
+    else
+        QVERIFY(QFile::exists(held));
+    QTRY_VERIFY_WITH_TIMEOUT(unit.popupType() != int(POPUP::UPDATE_SW), 10000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+    // Three storage reports (two df runs each) take at least three watcher passes.
+    const int offers = unit.logCount(QStringLiteral("update file should be"));
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), offers);
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
+    QCOMPARE(status.statuses.last(), end);
+    if (succeeds) {
+        HmiTest::stopProcess(dravik);
+        return;
+    }
+
+    // It failed: the card's archive is offered again.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/tmp/tar-release"), ""));
+    QTRY_COMPARE_WITH_TIMEOUT(results.results, QVector<bool>{ false }, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 30000);
     HmiTest::stopProcess(dravik);
 }
 

@@ -185,6 +185,13 @@ void TestWifiMain::hotspotRequests()
     QVERIFY(firstCall(sim, "stophostapd.sh") < firstCall(sim, "starthostapd.sh"));
     QTRY_COMPARE_WITH_TIMEOUT(main.persistence()->getWifiMode(), 1, WAIT);
 
+    // The main object's own hotspot signal starts the daemons in the Wi-Fi thread.
+    sim.clearCalls();
+    emit main.enableHotspot();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("starthostapd.sh")).size(), 1, WAIT);
+    QVERIFY(sim.callsOf(QStringLiteral("stophostapd.sh")).isEmpty());
+    QCOMPARE(wifi->getWifiMode(), 1);
+
     sim.clearCalls();
     sim.writeFile(QStringLiteral("/etc/wpa_supplicant.conf"), "ctrl_interface=/var/run/wpa_supplicant\n");
     main.handleDisconnectFromInfra();

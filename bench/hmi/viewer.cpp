@@ -1,7 +1,8 @@
 // The media viewer's document in a real window, beside the bare Qt Quick
 // elements loading the same files in the same run:
 //   - a photo shown by the viewer (its scene handed the tile and shown, as
-//     the gallery's tap does) until it is drawn, against a bare Image;
+//     the gallery's tap does) until it is drawn, against a bare Image of
+//     the same size decoding it at that size, as the viewer does;
 //   - a recording given to the viewer and played until its first frame is
 //     drawn, against a bare Video playing the same recording; each round and
 //     side opens a copy it has not had before.
@@ -96,7 +97,8 @@ private:
 
 const QByteArray BARE_QML = "import QtQuick 2.9\nimport QtMultimedia 5.9\n"
                             "Rectangle { width: 1024; height: 600; color: \"black\"\n"
-                            "  Image { objectName: \"photo\"; anchors.fill: parent; asynchronous: true }\n"
+                            "  Image { objectName: \"photo\"; anchors.centerIn: parent; width: parent.width;\n"
+                            "    height: parent.height; asynchronous: true; sourceSize: Qt.size(width, height) }\n"
                             "  Video { objectName: \"video\"; anchors.fill: parent; notifyInterval: 50 } }\n";
 
 bool makeCard(const QString &dcim)
@@ -262,6 +264,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "a document did not load\n");
         return 2;
     }
+    // The bare Image in the viewer's box, so that it decodes the photo at the
+    // same size as the viewer does (its sourceSize is its own size).
+    QObject *viewerImage = viewer.child("photo");
+    QObject *bareImage = bare.child("photo");
+    bareImage->setProperty("width", viewerImage->property("width"));
+    bareImage->setProperty("height", viewerImage->property("height"));
+    const QSize decoded = viewerImage->property("sourceSize").toSize();
+    if (decoded != bareImage->property("sourceSize").toSize() || decoded.isEmpty()) {
+        std::fprintf(stderr, "the bare Image does not decode at the viewer's size\n");
+        return 2;
+    }
     // The program's scene on the document, as the shell binds it.
     viewer.root()->setObjectName(QStringLiteral("mediaViewerScene"));
     MediaViewerScene scene(QStringLiteral("mediaViewerScene"), viewer.root()->parent(), nullptr);
@@ -300,8 +313,9 @@ int main(int argc, char *argv[])
     const tBenchFigure viewerVideo = videoRounds(viewer, viewerFiles, true, &ok);
     const tBenchFigure bareVideo = videoRounds(bare, bareFiles, false, &ok);
 
-    std::printf("%d rounds, photo 1920 x 1080 JPEG (%lld bytes), recording %s\n", rounds,
-                static_cast<long long>(QFileInfo(photo).size()), qPrintable(QFileInfo(recording).fileName()));
+    std::printf("%d rounds, photo 1920 x 1080 JPEG (%lld bytes) decoded at %d x %d on both sides, recording %s\n",
+                rounds, static_cast<long long>(QFileInfo(photo).size()), decoded.width(), decoded.height(),
+                qPrintable(QFileInfo(recording).fileName()));
     printBenchLine("viewer: photo drawn", viewerPhoto);
     printBenchLine("bare Image: photo drawn", barePhoto);
     printBenchRounds("photo, viewer / bare Image by round", viewerPhoto, barePhoto);

@@ -743,12 +743,18 @@ void DravikMain::shutdownTimerExp()
         if (fired == mShutdownTimer)
             mShutdownTimer = nullptr;
     }
-    qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
     powerOff();
 }
 
+// Every shutdown timer ends here. The power-off is asked once: a timer that
+// fires after it (one per request while a drained pack is polled) would
+// otherwise block the main loop in another sync and power-off each.
 void DravikMain::powerOff()
 {
+    if (mbPowerOffAsked)
+        return;
+    mbPowerOffAsked = true;
+    qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
     ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") },
                      -1);
 }

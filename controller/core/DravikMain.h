@@ -293,6 +293,9 @@ private:
     MQTTHandler *mMqttHandler = nullptr;
     AethraBase *mAethra = nullptr;
     QTimer *mShutdownTimer = nullptr;
+    // On the board the first power-off ends the unit: no later shutdown
+    // timer asks again.
+    bool mbPowerOffAsked = false;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a
     // successful one ends in the reboot.

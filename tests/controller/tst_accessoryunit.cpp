@@ -24,6 +24,8 @@ const QByteArray CAMERA = "videotestsrc is-live=true pattern=solid-color foregro
                           "! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 "
                           "! videobalance name=exposure ! jpegenc";
 const QString RECORDING = QStringLiteral("/mnt/sdcard/DCIM/100MEDIA/DCF_0001.avi");
+// A battery request powers off this long after it came.
+const int BATTERY_SHUTDOWN_DELAY_MSEC = 3000;
 
 // What dravik tells the bus, in the order it came.
 class Listener : public QObject
@@ -486,9 +488,18 @@ void TestAccessoryUnit::drainedPackDuringRecordingLeavesACompleteFile()
     decode.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", file, "-f", "null", "-" });
     QVERIFY(decode.waitForFinished(60000));
     QCOMPARE(decode.exitCode(), 0);
-    // The board asks again every cycle while the pack is empty; on the unit
-    // the first power-off ends it, the stand-in here returns.
-    QVERIFY(!mSim->callsOf(QStringLiteral("poweroff")).isEmpty());
+    // The board asks again every cycle while the pack is empty, each request
+    // with its own timer. On the unit the first power-off ends it; the
+    // stand-in here returns, and no later timer asks again.
+    const auto requests = [this] {
+        // Each request syncs once, each power-off twice.
+        return mSim->callsOf(QStringLiteral("sync")).size() - 2 * mSim->callsOf(QStringLiteral("poweroff")).size();
+    };
+    const int seen = requests();
+    QTRY_VERIFY_WITH_TIMEOUT(requests() >= seen + 2, 60000);
+    QVERIFY(!QTest::qWaitFor([this] { return mSim->callsOf(QStringLiteral("poweroff")).size() > 1; },
+                             2 * BATTERY_SHUTDOWN_DELAY_MSEC));
+    QCOMPARE(mSim->callsOf(QStringLiteral("poweroff")).size(), 1);
     QVERIFY(simBoard({ "pack", "920" }));
 }
 

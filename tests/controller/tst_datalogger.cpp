@@ -74,6 +74,8 @@ void TestDataLogger::recordText()
     QCOMPARE(DK_TYPES::engInfoText(record).size(), DataLogger::columnNames().size());
 }
 
+// Each row's time is the whole seconds since init when it was written: it
+// follows the clock however slow the machine, never a fixed value.
 void TestDataLogger::logsHeadingAndRows()
 {
     TestSim sim;
@@ -82,20 +84,52 @@ void TestDataLogger::logsHeadingAndRows()
     record.reelTemp = 38;
     DataLogger logger(sim.path(QString::fromLatin1(LOG)));
     logger.setInterval(1);
+    // The test's clock runs from before init; the logger's starts within
+    // initTook of it.
+    QElapsedTimer clock;
+    QVector<QPair<qint64, qint64>> writtenBetween;
     connect(&logger, &DataLogger::requestDataPacket, &logger, [&] {
         record.dataLogging = logger.isLogging();
+        const qint64 before = clock.elapsed();
         logger.logData(&record);
+        writtenBetween.append({ before, clock.elapsed() });
     });
+    clock.start();
     logger.init(&record, true);
+    const qint64 initTook = clock.elapsed();
     QVERIFY(logger.isLogging());
     QCOMPARE(lines(sim), QStringList{ HEADING });
 
     QTRY_VERIFY(lines(sim).size() >= 3);
     logger.stop();
+    // The time runs on from init across a stop: a second later, a new start
+    // writes a heading and rows of at least one second.
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= initTook + 1000, 10000);
+    const int firstRun = lines(sim).size();
+    logger.start();
+    QTRY_VERIFY(lines(sim).size() >= firstRun + 2);
+    logger.stop();
+
     const QStringList written = lines(sim);
     QCOMPARE(written.first(), QString::fromLatin1(HEADING));
-    for (const QString &row : written.mid(1))
-        QCOMPARE(row, QStringLiteral("0,N/A,N/A,38,Ready,0,0,N/A,N/A,N/A,???,0,0,1"));
+    QCOMPARE(written.at(firstRun), QString::fromLatin1(HEADING));
+    QStringList rows = written;
+    rows.removeAll(QString::fromLatin1(HEADING));
+    QCOMPARE(rows.size(), writtenBetween.size());
+    qint64 previous = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString row = rows.at(i);
+        const int comma = row.indexOf(QLatin1Char(','));
+        bool isNumber = false;
+        const qint64 seconds = row.left(comma).toLongLong(&isNumber);
+        QVERIFY2(isNumber, qPrintable(row));
+        QCOMPARE(row.mid(comma + 1), QStringLiteral("N/A,N/A,38,Ready,0,0,N/A,N/A,N/A,???,0,0,1"));
+        QVERIFY2(seconds >= (writtenBetween.at(i).first - initTook) / 1000, qPrintable(row));
+        QVERIFY2(seconds <= writtenBetween.at(i).second / 1000, qPrintable(row));
+        QVERIFY2(seconds >= previous, qPrintable(row));
+        previous = seconds;
+    }
+    QVERIFY(previous >= 1);
     // Nothing more once stopped, not even from a late request.
     logger.logData(&record);
     QCOMPARE(lines(sim), written);

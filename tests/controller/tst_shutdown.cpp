@@ -103,23 +103,37 @@ void TestShutdown::everyRequestRunsItsSequence()
     QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("poweroff")).size(), 1, 30000);
 }
 
-// A later request neither replaces nor restarts an earlier one's timer:
-// each powers off when its own time is up and is released once it fired.
+// A later request neither replaces nor restarts an earlier one's timer: the
+// first to expire powers off, and each is released once it fired. On the
+// board that power-off ends everything; here the stand-in returns, and a
+// timer firing after it must not ask again (a drained pack asks on every
+// poll, and each further sync and power-off would hold up the main loop).
 void TestShutdown::eachRequestHasATimerOfItsOwn()
 {
     TestSim sim;
     CmdOptions::reset();
     DravikMain main;
     const auto timers = [&main] { return main.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(); };
+    const auto powerOffs = [&sim] { return sim.callsOf(QStringLiteral("poweroff")).size(); };
     const int before = timers();
     main.startShutdownProcess(400, DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS);
     main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF);
     main.startShutdownProcess(60000, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT);
     QCOMPARE(timers(), before + 3);
 
-    QTRY_COMPARE_WITH_TIMEOUT(sim.callsOf(QStringLiteral("poweroff")).size(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(powerOffs(), 1, 30000);
+    // The 400 ms timer has fired once it is released.
     QTRY_COMPARE_WITH_TIMEOUT(timers(), before + 1, 30000);
-    QVERIFY(!QTest::qWaitFor([&] { return sim.callsOf(QStringLiteral("poweroff")).size() > 2; }, 1000));
+    QCOMPARE(powerOffs(), 1);
+    QCOMPARE(sim.callsOf(QStringLiteral("sh")).size(), 1);
+
+    // Requests after the power-off still run their sequence, but their
+    // timers do not ask for it again.
+    main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_EXT_BATT);
+    main.startShutdownProcess(-1, DK_TYPES::APP_STATUS_SHUTDOWN_BATT_TEMP);
+    QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_BATT_TEMP));
+    QTRY_COMPARE_WITH_TIMEOUT(timers(), before + 1, 30000);
+    QCOMPARE(powerOffs(), 1);
 }
 
 void TestShutdown::processorTemperatures_data()

@@ -237,9 +237,12 @@ void tst_ReelLink::reelLeaves()
     mBusOrder.clear();
     mUnit.associate(QString());
     QTRY_COMPARE_WITH_TIMEOUT(reel()->getReelWifiState(), MORV_REEL::WIFI_STATE_DISCONNECTED, WAIT_MS);
+    // The bus hears of the state and the picture and link follow it on their
+    // own queues: wait for them rather than read at once.
+    QTRY_VERIFY_WITH_TIMEOUT(!mBusOrder.filter(QStringLiteral("wifi ")).isEmpty(), WAIT_MS);
     QCOMPARE(mBusOrder.filter(QStringLiteral("wifi ")), QStringList({ "wifi 0" }));
-    QCOMPARE(int(mUnit.main->videoPipeline()->videoSource()), int(VIDEO_SRC_NONE));
-    QVERIFY(!mUnit.main->projectMain()->isReelLinkUp());
+    QTRY_COMPARE_WITH_TIMEOUT(int(mUnit.main->videoPipeline()->videoSource()), int(VIDEO_SRC_NONE), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!mUnit.main->projectMain()->isReelLinkUp(), WAIT_MS);
 }
 
 // Every battery report of the reel reaches the updater as its own event

@@ -51,6 +51,18 @@ first_cpus() {
         print out }' /proc/self/status
 }
 
+# busy_loops COUNT: COUNT busy loops (killed at exit), spread one by one over
+# the processors of the caller's affinity, each pinned to its own, so that
+# whatever the benchmark then starts shares those processors with them.
+busy_loops() {
+    local cpus i
+    read -ra cpus < <(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0)))')
+    for i in $(seq 0 $(($1 - 1))); do
+        taskset -c "${cpus[$((i % ${#cpus[@]}))]}" sh -c 'while :; do :; done' &
+        pids+=("$!")
+    done
+}
+
 # wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it
 # succeeds; status 1 when it still fails after SECONDS.
 wait_for() {

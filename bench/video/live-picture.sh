@@ -15,6 +15,9 @@
 #   WARMUP  seconds before counting (default 5: dravik's start-up checks done)
 #   ROUNDS  pairs per source (default 3)
 #   CPU_GOAL  the CPU goal (default 1.3; CPU_GOAL=0.5 shows a miss)
+#   LOAD=N    N busy loops beside both sides for the whole run, spread over
+#             the processors the script may use (taskset -c 2,3 with LOAD=8:
+#             four on each), so dravik and the chain meet the same load
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -28,6 +31,10 @@ CPU_GOAL=${CPU_GOAL:-1.3}
 
 . "$top/bench/bench-common.sh"
 
+if [ "${LOAD:-0}" -gt 0 ]; then
+    busy_loops "$LOAD"
+    echo "== $LOAD busy loops on processors $(first_cpus 64)"
+fi
 sim_unit
 camera=$test_camera
 clients="127.0.0.1:$ui,127.0.0.1:$rec,127.0.0.1:$srv"

@@ -34,6 +34,12 @@ QByteArray logMessage(const char *sequence, const QByteArray &coloured)
     return QByteArray(sequence) + " - " + coloured + "\x1b[0m";
 }
 
+// A body's colour marks replaced one after the other over the whole text.
+QByteArray coloured(QByteArray body)
+{
+    return body.replace('\x01', "\x1b[32m").replace('\x02', "\x1b[36m").replace('\x03', "\x1b[31m");
+}
+
 int bytesInPipe(int fd)
 {
     int n = -1;
@@ -250,7 +256,21 @@ void TestHesvik::framesLogMessages_data()
     QTest::newRow("largest") << 4294967295u << QByteArray("x") << logMessage("4294967295", "x");
     QTest::newRow("every mark")
             << 42u << QByteArray("\x01" "a\x02" "b\x03" "c\x03\x03\x04\x00\x1b", 11)
-            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));
+            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));;
+    // Long bodies are scanned a word at a time: marks at every place in a
+    // word and in the tail, beside bytes just above them, 0x00 and high bytes.
+    QByteArray longBody;
+    for (int i = 0; i < 1000; ++i)
+        longBody += static_cast<char>(i % 7 == 0 ? 1 + i % 3 : "\x00\x04\x7f\x80\xff ab"[i % 8]);
+    QTest::newRow("long, marks everywhere") << 7u << longBody << logMessage("00007", coloured(longBody));
+    QByteArray sparse(65532, 'x');
+    for (int at : { 0, 31, 32, 4095, 40000, 65528, 65531 })
+        sparse[at] = static_cast<char>(1 + at % 3);
+    QTest::newRow("largest body, few marks") << 8u << sparse << logMessage("00008", coloured(sparse));
+    QTest::newRow("largest body, no mark") << 9u << QByteArray(65532, '\x04')
+                                           << logMessage("00009", QByteArray(65532, '\x04'));
+    QTest::newRow("many marks") << 10u << QByteArray(5000, '\x02')
+                                << logMessage("00010", QByteArray("\x1b[36m").repeated(5000));
 }
 
 void TestHesvik::framesLogMessages()

@@ -24,6 +24,7 @@ const int kIdleStepMSec = 2000;
 // that time several times over (kBatchShare), so that no writer waits on it.
 const int kStreamStepMSec = 1;
 const qint64 kBatchShare = 4;
+const qint64 kBatchPacketBytes = 1024;
 // A packet begun and not finished within this time is given up.
 const int kPartialHoldMSec = 1000;
 // A length above the packet bound but below this is a real packet too long
@@ -33,6 +34,8 @@ const qint64 kSkipLimit = 16 * 1024 * 1024;
 // What one step reads at most, so a flood cannot hold up the event loop.
 const qint64 kStepReadLimit = 4 * 1024 * 1024;
 const qint64 kChunk = 65536;
+// What the pipe is given room for, as far as an unprivileged process may.
+const int kPipeRoom = 1024 * 1024;
 
 QByteArray fifoPath()
 {
@@ -103,10 +106,16 @@ bool FIFOHandler::openFifo()
     // Writers of other users need 0666, whatever the umask took away.
     if (created)
         ::fchmod(fd, 0666);
-    // A body is taken in one read, so it cannot be longer than the pipe holds.
+    // A body is taken in one read, so it cannot be longer than the pipe
+    // holds as the system made it.
     const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
     mPipeSize = capacity > 0 ? capacity : PIPE_BUF;
     mMaxLength = mPipeSize - static_cast<int>(sizeof(qint32));
+    // More room lets writers of large packets run ahead of the reader's
+    // wake-ups rather than wait for each; the packets taken stay the same.
+    const int grown = ::fcntl(fd, F_SETPIPE_SZ, kPipeRoom);
+    if (grown > mPipeSize)
+        mPipeSize = grown;
     mFifoFd = fd;
     // Through the open descriptor, not the path: the same pipe for certain.
     mKeepOpenFd = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
@@ -148,6 +157,7 @@ void FIFOHandler::readFifo()
 {
     // A step that was due when reading went off forwards one packet at most.
     mPacketBudget = mbPopFifo ? -1 : 1;
+    mStepPackets = 0;
     const qint64 sinceLastNs = mSinceRead.isValid() ? mSinceRead.nsecsElapsed() : -1;
     mSinceRead.start();
     const qint64 got = readAvailable();
@@ -159,13 +169,15 @@ void FIFOHandler::readFifo()
     updateWakeUps(got, sinceLastNs);
 }
 
-// Whether the next read may wait a while for more: packets came, none is
-// unfinished, and at the pace they came (got bytes since the read before,
-// sinceLastNs ago) the pipe holds what comes meanwhile several times over.
-// A fast writer (large packets, or many) is read as soon as data is there.
+// Whether the next read may wait a while for more: small packets came,
+// none is unfinished, and at the pace they came (got bytes since the read
+// before, sinceLastNs ago) the pipe holds what comes meanwhile several times
+// over. A fast writer is read as soon as data is there, and so are large
+// packets, whose wake-ups cost little beside their bytes.
 bool FIFOHandler::mayBatch(qint64 got, qint64 sinceLastNs) const
 {
-    if (got <= 0 || isHoldingPartial() || got * kBatchShare > mPipeSize)
+    if (got <= 0 || isHoldingPartial() || got * kBatchShare > mPipeSize
+            || got > mStepPackets * kBatchPacketBytes)
         return false;
     if (sinceLastNs < 0)
         return true;
@@ -262,6 +274,7 @@ void FIFOHandler::takePackets()
         mBegin += static_cast<int>(sizeof length) + length;
         if (mPacketBudget > 0)
             --mPacketBudget;
+        ++mStepPackets;
         emit packetData(QByteArray(at + sizeof length, length));
     }
     if (mBegin == mEnd)

@@ -75,6 +75,8 @@ private:
     qint64 mSkipLeft = 0;
     // Packets the running step may still forward; -1 for no limit.
     int mPacketBudget = -1;
+    // Packets the running step forwarded.
+    qint64 mStepPackets = 0;
     QElapsedTimer mSinceProgress;
     QElapsedTimer mSinceRead;
 };

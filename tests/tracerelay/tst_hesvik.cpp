@@ -7,12 +7,16 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -38,6 +42,18 @@ QByteArray logMessage(const char *sequence, const QByteArray &coloured)
 QByteArray coloured(QByteArray body)
 {
     return body.replace('\x01', "\x1b[32m").replace('\x02', "\x1b[36m").replace('\x03', "\x1b[31m");
+}
+
+// The longest body a pipe as the system makes it carries: its size less the length.
+int largestBody()
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    const int size = ::fcntl(ends[0], F_GETPIPE_SZ);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return size - static_cast<int>(sizeof(qint32));
 }
 
 int bytesInPipe(int fd)
@@ -111,6 +127,8 @@ private slots:
     void initTestCase();
     void relaysPipePackets_data();
     void relaysPipePackets();
+    void relaysStreamsWholeAndInOrder_data();
+    void relaysStreamsWholeAndInOrder();
     void framesLogMessages_data();
     void framesLogMessages();
     void requestTopics_data();
@@ -176,6 +194,12 @@ void TestHesvik::relaysPipePackets_data()
                                                 << 1;
     QTest::newRow("oversized packet, then packet")
             << QList<PipeWrite> { { header(70000) + QByteArray(70000, 'z'), false }, ok } << justOk << 1;
+    const QByteArray largest(largestBody(), 'L');
+    QTest::newRow("largest packet") << QList<PipeWrite> { { packet(largest) }, ok }
+                                    << QList<QByteArray> { logMessage("00000", largest), logMessage("00001", "ok") }
+                                    << 0;
+    QTest::newRow("one byte over the largest")
+            << QList<PipeWrite> { { packet(largest + 'L'), false }, ok } << justOk << 1;
     QTest::newRow("oversized length, no body") << QList<PipeWrite> { { header(1 << 20) }, ok } << justOk << 2;
     QTest::newRow("negative length") << QList<PipeWrite> { { header(-5) + packet("lost") }, ok } << justOk << 1;
     QTest::newRow("text line, then packet")
@@ -241,6 +265,79 @@ void TestHesvik::relaysPipePackets()
     QVERIFY(all);
     QCOMPARE(sub.payloads(), expected);
     QCOMPARE(int(::discardLines), discardLines);
+}
+
+void TestHesvik::relaysStreamsWholeAndInOrder_data()
+{
+    QTest::addColumn<QList<int>>("sizes");
+    const int largest = largestBody();
+    QTest::newRow("100 bytes") << QList<int> { 100 };
+    QTest::newRow("4 KB") << QList<int> { 4096 };
+    QTest::newRow("16 KB") << QList<int> { 16384 };
+    QTest::newRow("largest") << QList<int> { largest };
+    // Packets that end anywhere in a read, and long ones between short ones.
+    QTest::newRow("mixed") << QList<int> { 1, largest, 4095, 0, 4097, 30000, largest - 1, 7 };
+}
+
+// A writer that writes packet after packet as fast as the pipe takes them,
+// blocking when it is full, as the unit's programs do: every packet comes
+// out whole, numbered in the order written.
+void TestHesvik::relaysStreamsWholeAndInOrder()
+{
+    QFETCH(QList<int>, sizes);
+    const qint64 streamBytes = 24 * 1024 * 1024;
+    qint64 sizeSum = 0;
+    for (int size : sizes)
+        sizeSum += size + 1;
+    const int count = static_cast<int>(qBound<qint64>(40, streamBytes / sizeSum * sizes.size(), 2000));
+    QList<QByteArray> bodies;
+    for (int i = 0; i < count; ++i) {
+        // Each body differs from its neighbours all along its length.
+        const QByteArray tag = QByteArray::number(i) + ':';
+        bodies << tag.repeated(sizes.at(i % sizes.size()) / tag.size() + 1).left(sizes.at(i % sizes.size()));
+    }
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    Subscriber sub(mBroker);
+    QVERIFY(sub.start("eng/log/update/log"));
+    sub.request("play");
+    QTRY_VERIFY_WITH_TIMEOUT(relay.fifo().isStepPending(), kWait);
+
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> written { false };
+    std::atomic<bool> stop { false };
+    // Waits for room as a blocking writer would, but gives up when told.
+    std::thread writer([&] {
+        for (const QByteArray &body : qAsConst(bodies)) {
+            const QByteArray p = packet(body);
+            for (qint64 done = 0; done < p.size();) {
+                const ssize_t n = ::write(fd, p.constData() + done, static_cast<size_t>(p.size() - done));
+                if (n > 0) {
+                    done += n;
+                    continue;
+                }
+                pollfd room { fd, POLLOUT, 0 };
+                if (stop || (n < 0 && errno != EAGAIN) || ::poll(&room, 1, 100) < 0)
+                    return;
+            }
+        }
+        written = true;
+    });
+    const bool all = sub.waitFor(count);
+    stop = true;
+    writer.join();
+    ::close(fd);
+    QVERIFY(written);
+    QVERIFY2(all, qPrintable(QStringLiteral("%1 of %2").arg(sub.spy().count()).arg(count)));
+    const QList<QByteArray> got = sub.payloads();
+    QCOMPARE(got.size(), count);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i).rightJustified(5, '0');
+        if (got.at(i) != logMessage(number.constData(), bodies.at(i)))
+            QFAIL(qPrintable(QStringLiteral("message %1 of %2 bytes differs").arg(i).arg(got.at(i).size())));
+    }
 }
 
 // Numbers past five digits and every colour mark, which the pipe tests

@@ -118,6 +118,15 @@ bool startRelay(TraceRelay &relay)
     return relay.fifo().isOpen();
 }
 
+// The relay started, reading its pipe, and a subscriber of its log updates.
+bool startPlaying(TraceRelay &relay, Subscriber &sub)
+{
+    if (!startRelay(relay) || !sub.start("eng/log/update/log"))
+        return false;
+    sub.request("play");
+    return QTest::qWaitFor([&] { return relay.fifo().isStepPending(); }, kWait);
+}
+
 }
 
 class TestHesvik : public QObject
@@ -242,11 +251,8 @@ void TestHesvik::relaysPipePackets()
     QFETCH(int, discardLines);
     TestSim sim;
     TraceRelay relay;
-    QVERIFY(startRelay(relay));
     Subscriber sub(mBroker);
-    QVERIFY(sub.start("eng/log/update/log"));
-    sub.request("play");
-    QTRY_VERIFY_WITH_TIMEOUT(relay.fifo().isStepPending(), kWait);
+    QVERIFY(startPlaying(relay, sub));
 
     ::discardLines = 0;
     previousHandler = qInstallMessageHandler(countDiscards);
@@ -298,11 +304,8 @@ void TestHesvik::relaysStreamsWholeAndInOrder()
     }
     TestSim sim;
     TraceRelay relay;
-    QVERIFY(startRelay(relay));
     Subscriber sub(mBroker);
-    QVERIFY(sub.start("eng/log/update/log"));
-    sub.request("play");
-    QTRY_VERIFY_WITH_TIMEOUT(relay.fifo().isStepPending(), kWait);
+    QVERIFY(startPlaying(relay, sub));
 
     const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     QVERIFY(fd >= 0);

@@ -19,9 +19,12 @@ const char *const FIFO_PATH = "/tmp/msgFifo";
 const int kBusyStepMSec = 25;
 // Steps on a timer alone (no notifier): after a step that found nothing.
 const int kIdleStepMSec = 2000;
-// The next read after one that got packets: a pipe of 64 KiB takes
-// hundreds of packets meanwhile, so no writer waits on it.
+// The next read after one that got packets at a slow pace, so that one
+// wake-up takes many small packets; only while the pipe takes what comes in
+// that time several times over (kBatchShare), so that no writer waits on it.
 const int kStreamStepMSec = 1;
+const qint64 kBatchShare = 4;
+const qint64 kBatchPacketBytes = 1024;
 // A packet begun and not finished within this time is given up.
 const int kPartialHoldMSec = 1000;
 // A length above the packet bound but below this is a real packet too long
@@ -31,6 +34,8 @@ const qint64 kSkipLimit = 16 * 1024 * 1024;
 // What one step reads at most, so a flood cannot hold up the event loop.
 const qint64 kStepReadLimit = 4 * 1024 * 1024;
 const qint64 kChunk = 65536;
+// What the pipe is given room for, as far as an unprivileged process may.
+const int kPipeRoom = 1024 * 1024;
 
 QByteArray fifoPath()
 {
@@ -101,9 +106,16 @@ bool FIFOHandler::openFifo()
     // Writers of other users need 0666, whatever the umask took away.
     if (created)
         ::fchmod(fd, 0666);
-    // A body is taken in one read, so it cannot be longer than the pipe holds.
+    // A body is taken in one read, so it cannot be longer than the pipe
+    // holds as the system made it.
     const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
-    mMaxLength = (capacity > 0 ? capacity : PIPE_BUF) - static_cast<int>(sizeof(qint32));
+    mPipeSize = capacity > 0 ? capacity : PIPE_BUF;
+    mMaxLength = mPipeSize - static_cast<int>(sizeof(qint32));
+    // More room lets writers of large packets run ahead of the reader's
+    // wake-ups rather than wait for each; the packets taken stay the same.
+    const int grown = ::fcntl(fd, F_SETPIPE_SZ, kPipeRoom);
+    if (grown > mPipeSize)
+        mPipeSize = grown;
     mFifoFd = fd;
     // Through the open descriptor, not the path: the same pipe for certain.
     mKeepOpenFd = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
@@ -138,41 +150,63 @@ void FIFOHandler::doPopFifo(bool isConn)
     } else {
         qDebug() << "stop the FIFO";
     }
-    updateWakeUps(false);
+    updateWakeUps(0, -1);
 }
 
 void FIFOHandler::readFifo()
 {
     // A step that was due when reading went off forwards one packet at most.
     mPacketBudget = mbPopFifo ? -1 : 1;
+    mStepPackets = 0;
+    const qint64 sinceLastNs = mSinceRead.isValid() ? mSinceRead.nsecsElapsed() : -1;
+    mSinceRead.start();
     const qint64 got = readAvailable();
     if (got > 0)
         mSinceProgress.start();
     takePackets();
     if (got == 0 && isHoldingPartial() && mSinceProgress.hasExpired(kPartialHoldMSec))
         dropStalledPartial();
-    updateWakeUps(got > 0);
+    updateWakeUps(got, sinceLastNs);
+}
+
+// Whether the next read may wait a while for more: small packets came,
+// none is unfinished, and at the pace they came (got bytes since the read
+// before, sinceLastNs ago) the pipe holds what comes meanwhile several times
+// over. A fast writer is read as soon as data is there, and so are large
+// packets, whose wake-ups cost little beside their bytes.
+bool FIFOHandler::mayBatch(qint64 got, qint64 sinceLastNs) const
+{
+    if (got <= 0 || isHoldingPartial() || got * kBatchShare > mPipeSize
+            || got > mStepPackets * kBatchPacketBytes)
+        return false;
+    if (sinceLastNs < 0)
+        return true;
+    return got * kBatchShare * kStreamStepMSec * 1000000 <= mPipeSize * sinceLastNs;
 }
 
 // Data wakes the reader at once, so a writer never waits on a full pipe for
 // a timer; only the rest of an unfinished packet is waited for on one (it may
-// never come). While packets keep coming, the next read is a short while
-// later rather than at each write, so that one wake-up takes many of them.
-// Without our own write end, a timer step takes the notifier's place.
-void FIFOHandler::updateWakeUps(bool gotData)
+// never come). While small packets come slowly, the next read is a short
+// while later rather than at each write, so that one wake-up takes many of
+// them. Without our own write end, a timer step takes the notifier's place.
+void FIFOHandler::updateWakeUps(qint64 got, qint64 sinceLastNs)
 {
     const bool notified = mbPopFifo && mReadNotifier && mKeepOpenFd >= 0;
-    const bool streaming = notified && gotData && !isHoldingPartial();
+    const bool batch = notified && mayBatch(got, sinceLastNs);
     if (mReadNotifier)
-        mReadNotifier->setEnabled(notified && !streaming);
-    if (!mbPopFifo || mStepTimer.isActive())
+        mReadNotifier->setEnabled(notified && !batch);
+    if (!mbPopFifo)
         return;
-    if (isHoldingPartial())
-        mStepTimer.start(kBusyStepMSec);
-    else if (streaming)
+    // The wait for more replaces a check of an unfinished packet that no
+    // longer is one: that one would hold the next read back.
+    if (batch)
         mStepTimer.start(kStreamStepMSec);
+    else if (mStepTimer.isActive())
+        return;
+    else if (isHoldingPartial())
+        mStepTimer.start(kBusyStepMSec);
     else if (!notified)
-        mStepTimer.start(gotData ? kBusyStepMSec : kIdleStepMSec);
+        mStepTimer.start(got > 0 ? kBusyStepMSec : kIdleStepMSec);
 }
 
 qint64 FIFOHandler::readAvailable()
@@ -240,6 +274,7 @@ void FIFOHandler::takePackets()
         mBegin += static_cast<int>(sizeof length) + length;
         if (mPacketBudget > 0)
             --mPacketBudget;
+        ++mStepPackets;
         emit packetData(QByteArray(at + sizeof length, length));
     }
     if (mBegin == mEnd)

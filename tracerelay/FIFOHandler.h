@@ -54,7 +54,8 @@ private:
     char *roomForRead();
     void dropPending();
     void dropStalledPartial();
-    void updateWakeUps(bool gotData);
+    bool mayBatch(qint64 got, qint64 sinceLastNs) const;
+    void updateWakeUps(qint64 got, qint64 sinceLastNs);
 
     int mFifoFd = -1;
     // Our own write end: with it the pipe never reads as ended between
@@ -62,6 +63,7 @@ private:
     int mKeepOpenFd = -1;
     std::unique_ptr<QSocketNotifier> mReadNotifier;
     bool mbPopFifo = false;
+    int mPipeSize = 0;
     int mMaxLength = 0;
     QTimer mStepTimer;
     // Bytes read and not yet taken: mBuffer[mBegin, mEnd). Reads go straight
@@ -73,7 +75,10 @@ private:
     qint64 mSkipLeft = 0;
     // Packets the running step may still forward; -1 for no limit.
     int mPacketBudget = -1;
+    // Packets the running step forwarded.
+    qint64 mStepPackets = 0;
     QElapsedTimer mSinceProgress;
+    QElapsedTimer mSinceRead;
 };
 
 #endif // FIFOHANDLER_H

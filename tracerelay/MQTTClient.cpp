@@ -3,6 +3,7 @@
 
 #include <QDebug>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -27,6 +28,46 @@ const QString TOPIC_ENG_LOG_UPD_DMESG = QStringLiteral("eng/log/update/dmesg");
 const QString TOPIC_ENG_LOG_REQ_PLAY = QStringLiteral("eng/log/request/play");
 const QString TOPIC_ENG_LOG_REQ_PAUSE = QStringLiteral("eng/log/request/pause");
 const QString TOPIC_ENG_LOG_REQ_DMESG = QStringLiteral("eng/log/request/dmesg");
+
+bool isColourMark(char c)
+{
+    return c >= '\x01' && c <= '\x03';
+}
+
+// Whether any of the words at c holds a byte below 4 (a mark, or 0x00).
+bool hasByteBelowFour(const char *c, int words)
+{
+    const quint64 fours = 0x0404040404040404ULL;
+    const quint64 highBits = 0x8080808080808080ULL;
+    quint64 found = 0;
+    for (int i = 0; i < words; ++i) {
+        quint64 word;
+        std::memcpy(&word, c + i * sizeof word, sizeof word);
+        found |= (word - fours) & ~word & highBits;
+    }
+    return found != 0;
+}
+
+// The first colour mark in [c, end), or end. Blocks of words where no byte
+// is below 4 go at once: log text has few marks, and a large packet would
+// otherwise cost a test and a branch for every byte.
+const char *nextColourMark(const char *c, const char *end)
+{
+    const int blockWords = 4;
+    const int word = sizeof(quint64);
+    while (c != end) {
+        while (end - c >= blockWords * word && !hasByteBelowFour(c, blockWords))
+            c += blockWords * word;
+        while (end - c >= word && !hasByteBelowFour(c, 1))
+            c += word;
+        const char *const stop = c + qMin<std::ptrdiff_t>(word, end - c);
+        for (; c != stop; ++c) {
+            if (isColourMark(*c))
+                return c;
+        }
+    }
+    return end;
+}
 
 }
 
@@ -106,7 +147,7 @@ void MQTTClient::packetData(const QByteArray &data)
 
 // The sequence number, at least five digits with leading zeros, " - ", the
 // body with each colour mark as its terminal colour, and the colour reset;
-// built in one piece, as every packet passes here.
+// built in one pass over the body, as every packet passes here.
 QByteArray MQTTClient::logMessage(quint32 count, const QByteArray &body)
 {
     char digits[10];
@@ -116,29 +157,25 @@ QByteArray MQTTClient::logMessage(quint32 count, const QByteArray &body)
         count /= 10;
     } while (count > 0);
     const int width = qMax(n, 5);
-    const char *const begin = body.constData();
-    const char *const end = begin + body.size();
-    int marks = 0;
-    for (const char *c = begin; c != end; ++c)
-        marks += *c >= '\x01' && *c <= '\x03';
-    QByteArray message(width + 3 + body.size() + marks * (COLOUR_LENGTH - 1) + RESET_LENGTH,
-                       Qt::Uninitialized);
-    char *out = message.data();
+    // Room for a few marks; more make it grow.
+    QByteArray message;
+    message.reserve(width + 3 + body.size() + 8 * (COLOUR_LENGTH - 1) + RESET_LENGTH);
     for (int i = width; i > n; --i)
-        *out++ = '0';
+        message.append('0');
     while (n > 0)
-        *out++ = digits[--n];
-    std::memcpy(out, " - ", 3);
-    out += 3;
-    for (const char *c = begin; c != end; ++c) {
-        if (*c >= '\x01' && *c <= '\x03') {
-            std::memcpy(out, COLOURS[*c - 1], COLOUR_LENGTH);
-            out += COLOUR_LENGTH;
-        } else {
-            *out++ = *c;
-        }
+        message.append(digits[--n]);
+    message.append(" - ", 3);
+    // The text between marks goes in runs.
+    const char *const end = body.constData() + body.size();
+    for (const char *c = body.constData(); c != end;) {
+        const char *const mark = nextColourMark(c, end);
+        message.append(c, static_cast<int>(mark - c));
+        if (mark == end)
+            break;
+        message.append(COLOURS[*mark - 1], COLOUR_LENGTH);
+        c = mark + 1;
     }
-    std::memcpy(out, COLOUR_RESET, RESET_LENGTH);
+    message.append(COLOUR_RESET, RESET_LENGTH);
     return message;
 }
 

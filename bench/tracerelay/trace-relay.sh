@@ -11,30 +11,35 @@
 #
 # The broker, not either publisher, sets the pace (some 25 us of its CPU a
 # message against 5-8 us of the publisher's), and its pace wanders from
-# round to round; rounds of 50,000 messages and a median of nine hold the
-# figure to the publishers' difference.
+# round to round; long rounds and a median of nine hold the figure to the
+# publishers' difference.
 #
-# ROUNDS rounds of PACKETS messages, hesvik and mosquitto_pub in turns (the
-# one to go first alternates), both processes alive for the whole run. Each
-# round is timed at the subscriber, from the first message received to the
-# last; CPU is the process's own (all its threads, from the scheduler's
-# nanosecond counts) from before the first write to after the last message
-# came. Goals, by the median of the rounds' ratios (rounds next to each
-# other meet the same machine): hesvik's rate at least GOAL_RATE (0.9) of
-# mosquitto_pub's, its CPU per message at most GOAL_CPU (1.3) times
-# mosquitto_pub's; every round's figures are printed. Ends with status 1 on
-# a miss (GOAL_RATE=2 forces one).
+# Each body size of SIZES is judged on its own: ROUNDS rounds of PACKETS
+# messages, hesvik and mosquitto_pub in turns (the one to go first
+# alternates), both processes alive for the whole run. Each round is timed
+# at the subscriber, from the first message received to the last; CPU is
+# the process's own (all its threads, from the scheduler's nanosecond
+# counts) from before the first write to after the last message came. Goals,
+# by the median of the rounds' ratios (rounds next to each other meet the
+# same machine): hesvik's rate at least GOAL_RATE (0.9) of mosquitto_pub's,
+# its CPU per message at most GOAL_CPU (1.3) times mosquitto_pub's; every
+# round's figures are printed. Ends with status 1 on a miss at any size
+# (GOAL_RATE=2 forces one).
 #
-#   ROUNDS   rounds (default 9)
-#   PACKETS  messages per round and side (default 50000)
-#   SIZE     bytes of each packet's body (default 100)
+#   ROUNDS   rounds per size (default 9)
+#   SIZES    bytes of each packet's body, one run each (default
+#            "100 4096 16384 largest"; largest: the longest body the pipe
+#            carries, its size less the 4-byte length: 65532 with Linux's
+#            default pipe)
+#   PACKETS  messages per round and side (default 50000, fewer for large
+#            bodies: at most BYTES (400 MB) of bodies a round)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
 hesvik=$build/tracerelay/hesvik
 ROUNDS=${ROUNDS:-9}
-PACKETS=${PACKETS:-50000}
-SIZE=${SIZE:-100}
+SIZES=${SIZES:-100 4096 16384 largest}
+BYTES=${BYTES:-400000000}
 GOAL_RATE=${GOAL_RATE:-0.9}
 GOAL_CPU=${GOAL_CPU:-1.3}
 [ -x "$hesvik" ] || { echo "build first (scripts/build)"; exit 1; }
@@ -88,16 +93,20 @@ import os, struct, sys, time
 kind, target, first, count, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 body = b"x" * size
 if kind == "packets":
-    messages = [struct.pack("<i", size) + body] * count
+    packet = struct.pack("<i", size) + body
     fd = os.open(target, os.O_WRONLY)
 else:
-    messages = [b"%05d - %s\x1b[0m\n" % (first + i, body) for i in range(count)]
+    tail = body + b"\x1b[0m\n"
     fd = int(target)
 print("%.6f" % time.time(), flush=True)
-for m in messages:
-    os.write(fd, m)
 if kind == "packets":
+    for _ in range(count):
+        os.write(fd, packet)
     os.close(fd)
+else:
+    # One write a line, its number in front of the shared rest.
+    for i in range(first, first + count):
+        os.writev(fd, [b"%05d - " % i, tail])
 PY
 }
 
@@ -113,7 +122,9 @@ received_rate() {
 }
 
 # round SIDE N: one round through hesvik or mosquitto_pub; appends
-# "rate cpu_us_per_message" to $work/SIDE.figures.
+# "rate cpu_us_per_message" to $work/SIDE.figures. hesvik numbers its
+# packets from its start: $sent messages went before this round.
+sent=0
 round() {
     local side=$1 n=$2 topic pid c0 c1 rate seen sub
     topic=eng/log/update/log
@@ -125,9 +136,9 @@ round() {
     await_client "$seen"
     c0=$(cpu_ns "$pid")
     if [ "$side" = hesvik ]; then
-        write_messages packets "$work/root/tmp/msgFifo" "$(((n - 1) * PACKETS))" >/dev/null
+        write_messages packets "$work/root/tmp/msgFifo" "$sent" >/dev/null
     else
-        write_messages lines 4 "$(((n - 1) * PACKETS))" >/dev/null
+        write_messages lines 4 "$sent" >/dev/null
     fi
     wait "$sub" || echo "$side: $(wc -l <"$work/$side.$n.times") of $PACKETS messages came within 600 s"
     c1=$(cpu_ns "$pid")
@@ -135,32 +146,58 @@ round() {
     echo "$rate $(awk -v c=$((c1 - c0)) -v n="$PACKETS" 'BEGIN { printf "%.2f", c / 1000 / n }')" >>"$work/$side.figures"
 }
 
-for n in $(seq "$ROUNDS"); do
+# Both sides carry the same messages, numbered alike.
+both_rounds() {
+    local n=$1
     if [ $((n % 2)) = 1 ]; then round hesvik "$n"; round direct "$n"; else round direct "$n"; round hesvik "$n"; fi
+    sent=$((sent + PACKETS))
+}
+
+# The longest body a pipe of the system's default size carries whole.
+largest_body() {
+    python3 -c 'import fcntl, os; r, w = os.pipe(); print(fcntl.fcntl(r, 1032) - 4)'
+}
+
+# run_size SIZE: every round of one body size, its table and its judgement.
+run_size() {
+    SIZE=$1
+    PACKETS=${PACKETS_GIVEN:-$(awk -v b="$BYTES" -v s="$SIZE" 'BEGIN { n = s > 0 ? int(b / s) : 50000
+        print (n > 50000 ? 50000 : (n < 100 ? 100 : n)) }')}
+    rm -f "$work/hesvik.figures" "$work/direct.figures"
+    for n in $(seq "$ROUNDS"); do
+        both_rounds "$n"
+    done
+
+    # The writer alone, into a pipe that cat drains: the ceiling of both rows.
+    rm -f "$work/drain"
+    mkfifo "$work/drain"
+    cat "$work/drain" >/dev/null &
+    local drain=$! start writer_alone rate_ratio cpu_ratio
+    start=$(write_messages packets "$work/drain" 0)
+    wait "$drain"
+    writer_alone=$(awk -v n="$PACKETS" -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", n / (b - a) }')
+
+    printf "\n%d rounds of %d messages, bodies of %d bytes, on processors %s\n" "$ROUNDS" "$PACKETS" "$SIZE" \
+        "$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
+    printf "%-6s %20s %20s %14s %20s %20s %10s\n" round "hesvik msg/s" "mosquitto_pub msg/s" "rate ratio" \
+        "hesvik CPU us/msg" "mosquitto_pub us/msg" "CPU ratio"
+    paste -d ' ' "$work/hesvik.figures" "$work/direct.figures" | awk '{
+        rr = ($1 + 0 > 0 && $3 + 0 > 0) ? sprintf("%.2f", $1 / $3) : "-"
+        cr = ($4 + 0 > 0) ? sprintf("%.2f", $2 / $4) : "-"
+        printf "%-6d %20s %20s %14s %20s %20s %10s\n", NR, $1, $3, rr, $2, $4, cr }' | tee "$work/table"
+    printf "writer alone into a drained pipe: %s messages / s\n" "$writer_alone"
+    rate_ratio=$(awk '{ print $4 }' "$work/table" | median)
+    cpu_ratio=$(awk '{ print $7 }' "$work/table" | median)
+    judge "rate through hesvik, $SIZE-byte bodies" "median ratio ${rate_ratio}x (medians $(cut -d' ' -f1 "$work/hesvik.figures" | median) against $(cut -d' ' -f1 "$work/direct.figures" | median) messages / s)" \
+        ">= ${GOAL_RATE}x mosquitto_pub's" "$rate_ratio" ">=" "$GOAL_RATE"
+    judge "hesvik CPU per message, $SIZE-byte bodies" "median ratio ${cpu_ratio}x (medians $(cut -d' ' -f2 "$work/hesvik.figures" | median) against $(cut -d' ' -f2 "$work/direct.figures" | median) us)" \
+        "<= ${GOAL_CPU}x mosquitto_pub's" "$cpu_ratio" "<=" "$GOAL_CPU"
+}
+
+PACKETS_GIVEN=${PACKETS:-}
+for size in $SIZES; do
+    [ "$size" = largest ] && size=$(largest_body)
+    run_size "$size"
 done
 exec 4>&-
-
-# The writer alone, into a pipe that cat drains: the ceiling of both rows.
-mkfifo "$work/drain"
-cat "$work/drain" >/dev/null &
-drain=$!
-start=$(write_messages packets "$work/drain" 0)
-wait "$drain"
-writer_alone=$(awk -v n="$PACKETS" -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", n / (b - a) }')
-
-printf "%d rounds of %d messages, bodies of %d bytes, on processors %s\n" "$ROUNDS" "$PACKETS" "$SIZE" \
-    "$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
-printf "%-6s %20s %20s %14s %20s %20s %10s\n" round "hesvik msg/s" "mosquitto_pub msg/s" "rate ratio" \
-    "hesvik CPU us/msg" "mosquitto_pub us/msg" "CPU ratio"
-paste -d ' ' "$work/hesvik.figures" "$work/direct.figures" | awk '{
-    rr = ($1 + 0 > 0 && $3 + 0 > 0) ? sprintf("%.2f", $1 / $3) : "-"
-    cr = ($4 + 0 > 0) ? sprintf("%.2f", $2 / $4) : "-"
-    printf "%-6d %20s %20s %14s %20s %20s %10s\n", NR, $1, $3, rr, $2, $4, cr }' | tee "$work/table"
-printf "writer alone into a drained pipe: %s messages / s\n" "$writer_alone"
-rate_ratio=$(awk '{ print $4 }' "$work/table" | median)
-cpu_ratio=$(awk '{ print $7 }' "$work/table" | median)
-judge "rate through hesvik" "median ratio ${rate_ratio}x (medians $(cut -d' ' -f1 "$work/hesvik.figures" | median) against $(cut -d' ' -f1 "$work/direct.figures" | median) messages / s)" \
-    ">= ${GOAL_RATE}x mosquitto_pub's" "$rate_ratio" ">=" "$GOAL_RATE"
-judge "hesvik CPU per message" "median ratio ${cpu_ratio}x (medians $(cut -d' ' -f2 "$work/hesvik.figures" | median) against $(cut -d' ' -f2 "$work/direct.figures" | median) us)" \
-    "<= ${GOAL_CPU}x mosquitto_pub's" "$cpu_ratio" "<=" "$GOAL_CPU"
 judged

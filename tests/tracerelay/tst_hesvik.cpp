@@ -7,12 +7,16 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -32,6 +36,24 @@ QByteArray packet(const QByteArray &body)
 QByteArray logMessage(const char *sequence, const QByteArray &coloured)
 {
     return QByteArray(sequence) + " - " + coloured + "\x1b[0m";
+}
+
+// A body's colour marks replaced one after the other over the whole text.
+QByteArray coloured(QByteArray body)
+{
+    return body.replace('\x01', "\x1b[32m").replace('\x02', "\x1b[36m").replace('\x03', "\x1b[31m");
+}
+
+// The longest body a pipe as the system makes it carries: its size less the length.
+int largestBody()
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    const int size = ::fcntl(ends[0], F_GETPIPE_SZ);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return size - static_cast<int>(sizeof(qint32));
 }
 
 int bytesInPipe(int fd)
@@ -96,6 +118,15 @@ bool startRelay(TraceRelay &relay)
     return relay.fifo().isOpen();
 }
 
+// The relay started, reading its pipe, and a subscriber of its log updates.
+bool startPlaying(TraceRelay &relay, Subscriber &sub)
+{
+    if (!startRelay(relay) || !sub.start("eng/log/update/log"))
+        return false;
+    sub.request("play");
+    return QTest::qWaitFor([&] { return relay.fifo().isStepPending(); }, kWait);
+}
+
 }
 
 class TestHesvik : public QObject
@@ -105,6 +136,8 @@ private slots:
     void initTestCase();
     void relaysPipePackets_data();
     void relaysPipePackets();
+    void relaysStreamsWholeAndInOrder_data();
+    void relaysStreamsWholeAndInOrder();
     void framesLogMessages_data();
     void framesLogMessages();
     void requestTopics_data();
@@ -170,6 +203,12 @@ void TestHesvik::relaysPipePackets_data()
                                                 << 1;
     QTest::newRow("oversized packet, then packet")
             << QList<PipeWrite> { { header(70000) + QByteArray(70000, 'z'), false }, ok } << justOk << 1;
+    const QByteArray largest(largestBody(), 'L');
+    QTest::newRow("largest packet") << QList<PipeWrite> { { packet(largest) }, ok }
+                                    << QList<QByteArray> { logMessage("00000", largest), logMessage("00001", "ok") }
+                                    << 0;
+    QTest::newRow("one byte over the largest")
+            << QList<PipeWrite> { { packet(largest + 'L'), false }, ok } << justOk << 1;
     QTest::newRow("oversized length, no body") << QList<PipeWrite> { { header(1 << 20) }, ok } << justOk << 2;
     QTest::newRow("negative length") << QList<PipeWrite> { { header(-5) + packet("lost") }, ok } << justOk << 1;
     QTest::newRow("text line, then packet")
@@ -212,11 +251,8 @@ void TestHesvik::relaysPipePackets()
     QFETCH(int, discardLines);
     TestSim sim;
     TraceRelay relay;
-    QVERIFY(startRelay(relay));
     Subscriber sub(mBroker);
-    QVERIFY(sub.start("eng/log/update/log"));
-    sub.request("play");
-    QTRY_VERIFY_WITH_TIMEOUT(relay.fifo().isStepPending(), kWait);
+    QVERIFY(startPlaying(relay, sub));
 
     ::discardLines = 0;
     previousHandler = qInstallMessageHandler(countDiscards);
@@ -237,6 +273,76 @@ void TestHesvik::relaysPipePackets()
     QCOMPARE(int(::discardLines), discardLines);
 }
 
+void TestHesvik::relaysStreamsWholeAndInOrder_data()
+{
+    QTest::addColumn<QList<int>>("sizes");
+    const int largest = largestBody();
+    QTest::newRow("100 bytes") << QList<int> { 100 };
+    QTest::newRow("4 KB") << QList<int> { 4096 };
+    QTest::newRow("16 KB") << QList<int> { 16384 };
+    QTest::newRow("largest") << QList<int> { largest };
+    // Packets that end anywhere in a read, and long ones between short ones.
+    QTest::newRow("mixed") << QList<int> { 1, largest, 4095, 0, 4097, 30000, largest - 1, 7 };
+}
+
+// A writer that writes packet after packet as fast as the pipe takes them,
+// blocking when it is full, as the unit's programs do: every packet comes
+// out whole, numbered in the order written.
+void TestHesvik::relaysStreamsWholeAndInOrder()
+{
+    QFETCH(QList<int>, sizes);
+    const qint64 streamBytes = 24 * 1024 * 1024;
+    qint64 sizeSum = 0;
+    for (int size : sizes)
+        sizeSum += size + 1;
+    const int count = static_cast<int>(qBound<qint64>(40, streamBytes / sizeSum * sizes.size(), 2000));
+    QList<QByteArray> bodies;
+    for (int i = 0; i < count; ++i) {
+        // Each body differs from its neighbours all along its length.
+        const QByteArray tag = QByteArray::number(i) + ':';
+        bodies << tag.repeated(sizes.at(i % sizes.size()) / tag.size() + 1).left(sizes.at(i % sizes.size()));
+    }
+    TestSim sim;
+    TraceRelay relay;
+    Subscriber sub(mBroker);
+    QVERIFY(startPlaying(relay, sub));
+
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> written { false };
+    std::atomic<bool> stop { false };
+    // Waits for room as a blocking writer would, but gives up when told.
+    std::thread writer([&] {
+        for (const QByteArray &body : qAsConst(bodies)) {
+            const QByteArray p = packet(body);
+            for (qint64 done = 0; done < p.size();) {
+                const ssize_t n = ::write(fd, p.constData() + done, static_cast<size_t>(p.size() - done));
+                if (n > 0) {
+                    done += n;
+                    continue;
+                }
+                pollfd room { fd, POLLOUT, 0 };
+                if (stop || (n < 0 && errno != EAGAIN) || ::poll(&room, 1, 100) < 0)
+                    return;
+            }
+        }
+        written = true;
+    });
+    const bool all = sub.waitFor(count);
+    stop = true;
+    writer.join();
+    ::close(fd);
+    QVERIFY(written);
+    QVERIFY2(all, qPrintable(QStringLiteral("%1 of %2").arg(sub.spy().count()).arg(count)));
+    const QList<QByteArray> got = sub.payloads();
+    QCOMPARE(got.size(), count);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i).rightJustified(5, '0');
+        if (got.at(i) != logMessage(number.constData(), bodies.at(i)))
+            QFAIL(qPrintable(QStringLiteral("message %1 of %2 bytes differs").arg(i).arg(got.at(i).size())));
+    }
+}
+
 // Numbers past five digits and every colour mark, which the pipe tests
 // cannot reach in reasonable time.
 void TestHesvik::framesLogMessages_data()
@@ -250,7 +356,21 @@ void TestHesvik::framesLogMessages_data()
     QTest::newRow("largest") << 4294967295u << QByteArray("x") << logMessage("4294967295", "x");
     QTest::newRow("every mark")
             << 42u << QByteArray("\x01" "a\x02" "b\x03" "c\x03\x03\x04\x00\x1b", 11)
-            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));
+            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));;
+    // Long bodies are scanned a word at a time: marks at every place in a
+    // word and in the tail, beside bytes just above them, 0x00 and high bytes.
+    QByteArray longBody;
+    for (int i = 0; i < 1000; ++i)
+        longBody += static_cast<char>(i % 7 == 0 ? 1 + i % 3 : "\x00\x04\x7f\x80\xff ab"[i % 8]);
+    QTest::newRow("long, marks everywhere") << 7u << longBody << logMessage("00007", coloured(longBody));
+    QByteArray sparse(65532, 'x');
+    for (int at : { 0, 31, 32, 4095, 40000, 65528, 65531 })
+        sparse[at] = static_cast<char>(1 + at % 3);
+    QTest::newRow("largest body, few marks") << 8u << sparse << logMessage("00008", coloured(sparse));
+    QTest::newRow("largest body, no mark") << 9u << QByteArray(65532, '\x04')
+                                           << logMessage("00009", QByteArray(65532, '\x04'));
+    QTest::newRow("many marks") << 10u << QByteArray(5000, '\x02')
+                                << logMessage("00010", QByteArray("\x1b[36m").repeated(5000));
 }
 
 void TestHesvik::framesLogMessages()

@@ -85,16 +85,12 @@ tPeer plainPeer(const QString &file, qint64 bytes, const QString &out)
     QProcess sub;
     sub.setStandardOutputFile(out);
     sub.setProcessChannelMode(QProcess::SeparateChannels);
-    // -d tells the SUBACK on standard error; -N: the payload alone.
+    // -N: the payload alone. The file is published retained: mosquitto_sub
+    // takes it once, whether its subscription came before or after.
     sub.start(QStringLiteral("mosquitto_sub"),
               pubArgs(broker.port(), QString(), QByteArray())
-                      << QStringLiteral("-d") << QStringLiteral("-N") << QStringLiteral("-C") << QStringLiteral("1")
-                      << QStringLiteral("-t") << topic);
-    QByteArray said;
-    if (!sub.waitForStarted() || !QTest::qWaitFor([&] {
-            said += sub.readAllStandardError();
-            return said.contains("SUBACK");
-        }, WAIT_MSEC))
+                      << QStringLiteral("-N") << QStringLiteral("-C") << QStringLiteral("1") << QStringLiteral("-t") << topic);
+    if (!sub.waitForStarted())
         return peer;
     const qint64 before = processStatusKiB(sub.processId(), "VmRSS:");
     qint64 peak = 0;
@@ -102,7 +98,8 @@ tPeer plainPeer(const QString &file, qint64 bytes, const QString &out)
     clock.start();
     QProcess pub;
     pub.start(QStringLiteral("mosquitto_pub"), pubArgs(broker.port(), QString(), QByteArray())
-                                                       << QStringLiteral("-t") << topic << QStringLiteral("-f") << file);
+                                                       << QStringLiteral("-r") << QStringLiteral("-t") << topic
+                                                       << QStringLiteral("-f") << file);
     // The peak is read just before the end, while mosquitto_sub still runs.
     while (!sub.waitForFinished(5)) {
         peak = std::max(peak, processStatusKiB(sub.processId(), "VmHWM:"));
@@ -188,6 +185,17 @@ int upload(int mib)
     if (!sender || !asker || !sender->subscribe(QStringLiteral("device/update/status"))
         || !asker->subscribe(QStringLiteral("imager/LED/update/status")))
         return 1;
+    // dravik says "ready" before its request subscriptions are in place.
+    if (!sender->subscribe(QStringLiteral("files/filesystem/sd/update/status/probe")))
+        return 1;
+    QElapsedTimer ready;
+    ready.start();
+    while (sender->messagesOn(QStringLiteral("files/filesystem/sd/update/status/probe")).isEmpty()) {
+        if (ready.elapsed() > WAIT_MSEC)
+            return 1;
+        sender->publish(QStringLiteral("files/filesystem/sd/request/getStatus/probe"), QByteArray());
+        QTest::qWait(500);
+    }
     sender->publish(QStringLiteral("device/upgrade/request/start"), sum);
     sender->publish(QStringLiteral("files/files/sd/request/create/b1"), "bench.tar");
     if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))

@@ -97,6 +97,12 @@ bool TransferFile::markWriting(int fd)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+bool TransferFile::markWritten(int fd)
+{
+    struct flock lock = wholeFile(F_UNLCK);
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 bool TransferFile::isBeingWritten(const QString &target)
 {
     return isHeld(tempPath(target));

@@ -40,6 +40,9 @@ public:
     // kernel lets go however the writer ends. Any process can test it
     // without waiting.
     static bool markWriting(int fd);
+    // The file has its name: no longer being written, though it may stay
+    // open (held by its identity).
+    static bool markWritten(int fd);
     // An upload to this target is being written: its hidden file is there
     // and its writer holds it. A hidden file nobody holds is what a write
     // cut short left behind.

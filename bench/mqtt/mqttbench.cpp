@@ -1,22 +1,28 @@
 // The device MQTT interface of the real dravik on the simulated unit, under
 // large and many messages:
-//   upload MIB   one valid upload of MIB MiB: dravik's peak memory (VmHWM)
-//                against its size before, and how long an LED "get" sent
-//                right behind the upload waits for its answer;
+//   upload MIB   the user's path of an update package of MIB MiB, as the
+//                README shows it: start and create, then mosquitto_pub -f of
+//                the file; timed from mosquitto_pub's start to "update
+//                download success" (written to the card, fsync'ed, checked).
+//                Beside it the plain peer: mosquitto_pub -f of the same file
+//                to mosquitto_sub writing it to a file on the same disk, then
+//                `sync FILE`, timed alike (without the sync shown too). An
+//                LED "get" is sent as mosquitto_pub ends (the upload then at
+//                the broker, on its way to dravik): its answer time. And
+//                dravik's peak memory (VmHWM) against its size before;
 //   load N R     N clients send R file-system requests each, as fast as
 //                they can: how many were answered and how many refused,
 //                the time from the first request to the last answer, and
 //                dravik's CPU time over exactly that span (both taken as
 //                the last answer comes).
 // Run without arguments it does "upload 120" and "load 25 200".
-// Goals: the upload stored, dravik's peak growth within GOAL_GROWTH (2.1x)
-// the upload (it holds it whole once, written and hashed in place;
-// libmosquitto reads the packet whole and copies the payload out of it
-// before handing it on, so 2x is the floor of any client of the library),
-// the LED answered within GOAL_LED_MS (1000 ms) meanwhile; under load every
-// request answered or refused, none lost. Exits 1 when a goal is missed.
-// Beside dravik's growth: that of mosquitto_sub taking the same message,
-// the line a user would run to receive it (shown, the goal is dravik's).
+// Goals: the upload stored within GOAL_STORE (1.5x) the peer's time,
+// dravik's peak growth within GOAL_GROWTH (2.1x) the upload (libmosquitto
+// reads the packet whole and copies the payload out of it before handing it
+// on, so 2x is the floor of any client of the library; mosquitto_sub's
+// growth shown beside), the LED answered within GOAL_LED_MS (1000 ms); under
+// load every request answered or refused, none lost. Exits 1 when a goal is
+// missed.
 #include "../BenchGoal.h"
 #include "../ProcessCpu.h"
 #include "MqttTestClient.h"
@@ -27,9 +33,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -50,40 +59,60 @@ bool waitLong(MqttTestClient &client, const QString &topic, const QByteArray &pa
     }, WAIT_MSEC);
 }
 
-// The line a user would run to take the same message: mosquitto_sub on a
-// broker of its own. Its peak memory growth for BYTES, against their size;
-// -1 when it was not measured.
-double plainReceiverGrowth(const QByteArray &bytes)
+QStringList pubArgs(int port, const QString &user, const QByteArray &password)
 {
+    QStringList args { QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port) };
+    if (!user.isEmpty())
+        args << QStringLiteral("-u") << user << QStringLiteral("-P") << QString::fromUtf8(password);
+    return args;
+}
+
+struct tPeer {
+    double storeMs = -1;   // publish to the file synced
+    double writtenMs = -1; // publish to mosquitto_sub's end
+    double growth = -1;    // mosquitto_sub's peak growth against the file's size
+};
+
+// The line a user would run to take the same file and keep it: mosquitto_sub
+// on a broker of its own writing the message to a file, then `sync FILE`.
+tPeer plainPeer(const QString &file, qint64 bytes, const QString &out)
+{
+    tPeer peer;
     TestBroker broker;
     if (!broker.start())
-        return -1;
+        return peer;
     const QString topic = QStringLiteral("bench/upload");
     QProcess sub;
-    // Line-buffered, so that its SUBACK shows before a message flushes it
-    // (stdbuf becomes mosquitto_sub: the same process).
-    sub.start(QStringLiteral("stdbuf"), { QStringLiteral("-oL"), QStringLiteral("mosquitto_sub"), QStringLiteral("-d"),
-                                          QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                                          QString::number(broker.port()), QStringLiteral("-t"), topic,
-                                          QStringLiteral("-F"), QStringLiteral("%l") });
-    QByteArray said;
-    auto says = [&](const QByteArray &text) {
-        return QTest::qWaitFor([&] {
-            said += sub.readAllStandardOutput();
-            return said.contains(text);
-        }, WAIT_MSEC);
-    };
-    if (!sub.waitForStarted() || !says("SUBACK"))
-        return -1;
+    sub.setStandardOutputFile(out);
+    sub.setProcessChannelMode(QProcess::SeparateChannels);
+    // -N: the payload alone. The file is published retained: mosquitto_sub
+    // takes it once, whether its subscription came before or after.
+    sub.start(QStringLiteral("mosquitto_sub"),
+              pubArgs(broker.port(), QString(), QByteArray())
+                      << QStringLiteral("-N") << QStringLiteral("-C") << QStringLiteral("1") << QStringLiteral("-t") << topic);
+    if (!sub.waitForStarted())
+        return peer;
     const qint64 before = processStatusKiB(sub.processId(), "VmRSS:");
-    MqttTestClient sender(broker, TestBroker::CLIENT_USER, QStringLiteral("plain-sender"));
-    // -F %l: the payload's length on a line of its own once it came whole.
-    const bool came = sender.connect() && sender.publish(topic, bytes)
-            && says('\n' + QByteArray::number(bytes.size()) + '\n');
-    const qint64 peak = processStatusKiB(sub.processId(), "VmHWM:");
-    sub.terminate();
-    sub.waitForFinished(WAIT_MSEC);
-    return came && before > 0 && peak > 0 ? double(peak - before) / (bytes.size() / 1024.0) : -1;
+    qint64 peak = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QProcess pub;
+    pub.start(QStringLiteral("mosquitto_pub"), pubArgs(broker.port(), QString(), QByteArray())
+                                                       << QStringLiteral("-r") << QStringLiteral("-t") << topic
+                                                       << QStringLiteral("-f") << file);
+    // The peak is read just before the end, while mosquitto_sub still runs.
+    while (!sub.waitForFinished(5)) {
+        peak = std::max(peak, processStatusKiB(sub.processId(), "VmHWM:"));
+        if (clock.elapsed() > WAIT_MSEC)
+            return peer;
+    }
+    peer.writtenMs = clock.nsecsElapsed() / 1e6;
+    if (QProcess::execute(QStringLiteral("sync"), { out }) != 0 || QFileInfo(out).size() != bytes)
+        return peer;
+    peer.storeMs = clock.nsecsElapsed() / 1e6;
+    pub.waitForFinished(WAIT_MSEC);
+    peer.growth = before > 0 && peak > 0 ? double(peak - before) / (bytes / 1024.0) : -1;
+    return peer;
 }
 
 class Unit
@@ -118,6 +147,12 @@ public:
         return c->connect() ? std::move(c) : nullptr;
     }
     qint64 pid() const { return mDravik.processId(); }
+    QStringList pubArgs() const
+    {
+        return ::pubArgs(mBroker.port(), QString::fromLatin1(TestBroker::CLIENT_USER),
+                         mBroker.password(QString::fromLatin1(TestBroker::CLIENT_USER)));
+    }
+    QString sim(const QString &unitPath) const { return mSim->path(unitPath); }
 
 private:
     TestBus mBus;
@@ -128,6 +163,20 @@ private:
 
 int upload(int mib)
 {
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("update.tar"));
+    QByteArray bytes(mib * 1024 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); i += 4096)
+        bytes[i] = char(i / 4096);
+    const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return 1;
+    }
+    bytes.clear();
+    bytes.squeeze();
+
     Unit unit;
     if (!unit.start())
         return 1;
@@ -136,12 +185,19 @@ int upload(int mib)
     if (!sender || !asker || !sender->subscribe(QStringLiteral("device/update/status"))
         || !asker->subscribe(QStringLiteral("imager/LED/update/status")))
         return 1;
-    QByteArray bytes(mib * 1024 * 1024, '\0');
-    for (int i = 0; i < bytes.size(); i += 4096)
-        bytes[i] = char(i / 4096);
-    const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    // dravik says "ready" before its request subscriptions are in place.
+    if (!sender->subscribe(QStringLiteral("files/filesystem/sd/update/status/probe")))
+        return 1;
+    QElapsedTimer ready;
+    ready.start();
+    while (sender->messagesOn(QStringLiteral("files/filesystem/sd/update/status/probe")).isEmpty()) {
+        if (ready.elapsed() > WAIT_MSEC)
+            return 1;
+        sender->publish(QStringLiteral("files/filesystem/sd/request/getStatus/probe"), QByteArray());
+        QTest::qWait(500);
+    }
     sender->publish(QStringLiteral("device/upgrade/request/start"), sum);
-    sender->publish(QStringLiteral("files/files/sd/request/create/b1"), "bench.bin");
+    sender->publish(QStringLiteral("files/files/sd/request/create/b1"), "bench.tar");
     if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))
         return 1;
     QTest::qWait(2000);
@@ -150,32 +206,42 @@ int upload(int mib)
 
     QElapsedTimer clock;
     clock.start();
-    sender->publish(QStringLiteral("files/files/sd/request/upload/b1"), bytes);
+    QProcess pub;
+    pub.start(QStringLiteral("mosquitto_pub"), unit.pubArgs() << QStringLiteral("-t")
+                                                              << QStringLiteral("files/files/sd/request/upload/b1")
+                                                              << QStringLiteral("-f") << file);
+    if (!pub.waitForFinished(WAIT_MSEC) || pub.exitCode() != 0)
+        return 1;
+    QElapsedTimer led;
+    led.start();
     asker->publish(QStringLiteral("imager/LED/request/get"), QByteArray());
     const bool answered = waitLong(*asker, QStringLiteral("imager/LED/update/status"));
-    const qint64 ledMs = clock.elapsed();
-    const bool stored = waitLong(*sender, QStringLiteral("device/update/status"), "update download success");
-    const qint64 storedMs = clock.elapsed();
+    const double ledMs = led.nsecsElapsed() / 1e6;
+    const bool stored = waitLong(*sender, QStringLiteral("device/update/status"), "update download success")
+            && QFileInfo(unit.sim(QStringLiteral("/mnt/sdcard/bench.tar"))).size() == qint64(mib) * 1024 * 1024;
+    const double storedMs = clock.nsecsElapsed() / 1e6;
     const qint64 peak = processStatusKiB(unit.pid(), "VmHWM:");
-    const double plainGrowth = plainReceiverGrowth(bytes);
-    bytes.clear();
-    bytes.squeeze();
+    const tPeer peer = plainPeer(file, qint64(mib) * 1024 * 1024, unit.sim(QStringLiteral("/mnt/sdcard/peer.tar")));
     const double growth = double(peak - before) / (mib * 1024.0);
+    const double storeGoal = benchGoal("GOAL_STORE", 1.5);
     const double growthGoal = benchGoal("GOAL_GROWTH", 2.1);
     const double ledGoalMs = benchGoal("GOAL_LED_MS", 1000);
-    bool met = printGoal("upload stored", benchText("%d MiB %s after %lld ms", mib, stored ? "stored" : "not stored",
-                                                    static_cast<long long>(storedMs)),
-                         "stored", stored);
+    const double ratio = peer.storeMs > 0 ? storedMs / peer.storeMs : -1;
+    bool met = printGoal("upload stored",
+                         benchText("%d MiB %s after %.0f ms; the peer (mosquitto_sub to a file, then sync) %.0f ms "
+                                   "(%.0f ms before its sync): %.2fx",
+                                   mib, stored ? "stored" : "not stored", storedMs, peer.storeMs, peer.writtenMs, ratio),
+                         benchText("stored, within %gx the peer's", storeGoal).c_str(),
+                         stored && ratio > 0 && ratio <= storeGoal);
     met = printGoal("dravik's memory for the upload",
                     benchText("peak %lld MiB from %lld MiB before, growth %.2fx the upload; mosquitto_sub taking the "
                               "same message: %s",
                               peak / 1024, before / 1024, growth,
-                              plainGrowth < 0 ? "not measured"
-                                              : benchText("growth %.2fx", plainGrowth).c_str()),
+                              peer.growth < 0 ? "not measured" : benchText("growth %.2fx", peer.growth).c_str()),
                     benchText("<= %gx the upload", growthGoal).c_str(), growth <= growthGoal)
             && met;
-    met = printGoal("LED get meanwhile",
-                    benchText("%s after %lld ms", answered ? "answered" : "not answered", static_cast<long long>(ledMs)),
+    met = printGoal("LED get sent as the upload's publisher ends",
+                    benchText("%s after %.0f ms", answered ? "answered" : "not answered", ledMs),
                     benchText("answered within %g ms", ledGoalMs).c_str(), answered && ledMs <= ledGoalMs)
             && met;
     return met ? 0 : 1;

@@ -3,7 +3,6 @@
 #include "TransferFile.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -109,13 +108,24 @@ void MQTTData::deleteCreateFile()
     const QString target = mCreateFile.fileName();
     if (target.isEmpty())
         return;
-    const QString temp = TransferFile::tempPath(target);
-    if (QFileInfo::exists(temp) && !QFile::remove(temp))
-        qWarning() << "error removing :" << temp << "errno =" << errno;
-    if (!mbCreateFileWritten)
-        return;
-    // A file that was there before the transfer is never removed; this one came whole from it.
-    mbCreateFileWritten = false;
-    if (!mCreateFile.remove())
-        qWarning() << "error removing :" << target << "errno =" << errno;
+    removeHeld(mUploadFile, TransferFile::tempPath(target));
+    // A file that was there before the transfer is never held: it stays.
+    removeHeld(mWrittenFile, target);
+}
+
+void MQTTData::removeHeld(HeldFile &file, const QString &path)
+{
+    switch (file.removeIfNamedBy(path)) {
+    case HeldFile::ANOTHER_FILE:
+        qWarning() << "left in place: its name names another file by now:" << path;
+        break;
+    case HeldFile::FAILED:
+        qWarning() << "error removing :" << path << "errno =" << errno;
+        break;
+    case HeldFile::REMOVED:
+    case HeldFile::NOT_THERE:
+    case HeldFile::NOT_HELD:
+        break;
+    }
+    file.release();
 }

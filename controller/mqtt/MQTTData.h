@@ -2,6 +2,7 @@
 #define MQTTDATA_H
 
 #include "ClockHandler.h"
+#include "HeldFile.h"
 #include "MQTTBase.h"
 
 #include <QDateTime>
@@ -51,7 +52,8 @@ public slots:
     void updateTavoUpIsUp(bool upIsUp);
 
     // Removes what the file transfer wrote: its temporary file, and the
-    // target only when an upload of this transfer put it there.
+    // target only when an upload of this transfer put it there; each only
+    // while its name still names the very file the transfer made.
     void deleteCreateFile();
 
 protected:
@@ -65,10 +67,16 @@ protected:
     int mMicStatus = 0;
     bool mbBarcodeStatus = false;
     int mMediaModeStatus = 0;
-    // The target of the file transfer (host path) and whether a verified
-    // upload of this transfer wrote it.
+    // Removes the path while it names the held file, then lets the file go.
+    static void removeHeld(HeldFile &file, const QString &path);
+
+    // The target of the file transfer (host path).
     QFile mCreateFile;
-    bool mbCreateFileWritten = false;
+    // What the transfer made, each held from its creation: the upload being
+    // written at its hidden name, and the verified upload it put at the
+    // target. A file a user put at either name meanwhile is none of them.
+    HeldFile mUploadFile;
+    HeldFile mWrittenFile;
 };
 
 #endif // MQTTDATA_H

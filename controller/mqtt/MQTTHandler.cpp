@@ -7,7 +7,6 @@
 #include "SysEnv.h"
 #include "TransferFile.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QFileInfo>
 #include <QThread>
@@ -19,6 +18,7 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 using namespace VALD_MQTT;
@@ -29,6 +29,7 @@ MQTTHandler::MQTTHandler(DravikMain &main, QObject *parent)
     : MQTTData(parent)
     , mMain(main)
 {
+    connect(&mMain, &DravikMain::sendFWUpdateStatus, this, &MQTTHandler::handedUpdateEnded);
 }
 
 MQTTHandler::~MQTTHandler()
@@ -524,7 +525,8 @@ void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
         return;
     mCreateHandle = handle;
     mVerifiedPath.clear();
-    mbCreateFileWritten = false;
+    // An earlier transfer's verified upload stays on the card.
+    mWrittenFile.release();
     qDebug().noquote() << "VALD_MQTT::REQUEST to create file:" << name << "on " << cardLogName(card) << "@" << handle;
     mCreatePath = cardFilePath(card, name);
     if (mCreatePath.isEmpty()) {
@@ -539,42 +541,57 @@ void MQTTHandler::processCreateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
     mCreateFile.setFileName(SysEnv::path(mCreatePath));
     // Proves that the upload can be written beside the target; the target
     // itself stays as it is until a verified upload replaces it.
-    const int probe = createTransferFile();
-    if (probe < 0) {
+    const int fd = createTransferFile();
+    if (fd < 0) {
         qWarning() << "File was not successfully created";
         mCreateHandle.clear();
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
         return;
     }
-    ::close(probe);
-    QFile::remove(TransferFile::tempPath(mCreateFile.fileName()));
+    HeldFile probe = HeldFile::duplicate(fd);
+    ::close(fd);
+    removeHeld(probe, TransferFile::tempPath(mCreateFile.fileName()));
     emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_IN_PROGRESS);
 }
 
 // The temporary file is made new and owner-only inside the checked folder:
 // whatever lies in its place, a link planted on the card among others, is
-// removed, never followed.
+// removed, never followed. It is held as being written, which the card's
+// update offer tells from a leftover.
 int MQTTHandler::createTransferFile() const
 {
     // The folder is checked again: it may have changed since the create.
     if (mCreatePath.isEmpty() || !PathGuard::isInside(mCreatePath, { QFileInfo(mCreatePath).path() }))
         return -1;
-    const QString unitTemp = TransferFile::tempPath(mCreatePath);
-    const QByteArray native = QFile::encodeName(SysEnv::path(unitTemp));
-    if (::unlink(native.constData()) != 0 && errno != ENOENT)
-        return -1;
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    // The card's update offer tells an upload under way from a leftover by this.
-    if (fd >= 0 && !TransferFile::markWriting(fd))
-        qWarning().noquote() << "upload not marked as being written:" << unitTemp << "errno =" << errno;
-    return fd;
+    return TransferFile::createHeld(SysEnv::path(TransferFile::tempPath(mCreatePath)), 0600);
 }
 
 namespace {
 
-bool writeAll(int fd, const QByteArray &bytes)
+// Written and hashed a piece at a time: each piece written is sent on to
+// the disk while the next one is hashed, so the hash takes no time of its
+// own beside the disk's and the last fsync finds little left to write.
+const qint64 PIECE_BYTES = 8 << 20;
+
+bool writeAndHash(int fd, const QByteArray &bytes, QByteArray &sum)
 {
-    return TransferFile::writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+    for (qint64 at = 0; ok && at < bytes.size(); at += PIECE_BYTES) {
+        const qint64 n = qMin(PIECE_BYTES, qint64(bytes.size()) - at);
+        ok = TransferFile::writeAll(fd, bytes.constData() + at, n);
+        // Only a start of the writing: where it is not offered, the fsync does it all.
+        if (ok)
+            ::sync_file_range(fd, at, n, SYNC_FILE_RANGE_WRITE);
+        ok = ok && EVP_DigestUpdate(ctx, bytes.constData() + at, size_t(n)) == 1;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    ok = ok && ::fsync(fd) == 0 && EVP_DigestFinal_ex(ctx, digest, &length) == 1;
+    EVP_MD_CTX_free(ctx);
+    if (ok)
+        sum = QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
+    return ok;
 }
 
 }
@@ -631,26 +648,22 @@ void MQTTHandler::processUploadFile(eFILE_SYSTEM_TYPES card, QByteArray bytes, Q
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
         return;
     }
+    // Held from its creation, and marked as being written until it has its
+    // name: only this file is ever put in place or removed.
+    mUploadFile = HeldFile::duplicate(fd);
     // Writing and hashing a large upload takes seconds; the unit answers
     // meanwhile. The payload is shared with the writer, never copied.
     auto written = std::make_shared<bool>(false);
     auto sum = std::make_shared<QByteArray>();
-    // Keeps the file marked as being written until it has its name.
-    const int mark = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     mUploadWriter = QThread::create([fd, bytes, written, sum, hold = mWriterHold] {
         if (hold)
             hold();
-        *written = writeAll(fd, bytes);
+        *written = writeAndHash(fd, bytes, *sum);
         *written = ::close(fd) == 0 && *written;
-        if (*written)
-            *sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     });
     mUploadWriter->setObjectName(QStringLiteral("uploadWriter"));
-    connect(mUploadWriter, &QThread::finished, this, [this, written, sum, target, mark] {
-        uploadWritten(*written, *sum, target);
-        if (mark >= 0)
-            ::close(mark);
-    });
+    connect(mUploadWriter, &QThread::finished, this,
+            [this, written, sum, target] { uploadWritten(*written, *sum, target); });
     mUploadWriter->start(QThread::LowPriority);
 }
 
@@ -660,27 +673,42 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
     mUploadWriter = nullptr;
     const QString temp = TransferFile::tempPath(target);
     const QString sum = QString::fromLatin1(bytesSum);
+    // Let go at the end, unless it becomes the verified upload; not held
+    // any more when the transfer was discarded meanwhile.
+    HeldFile upload = std::move(mUploadFile);
     // An update of another road may have started while it was written.
     if (refusedWhileUpdating("upload refused: an update is running:", target)) {
-        QFile::remove(temp);
+        removeHeld(upload, temp);
     } else if (!written) {
         qWarning().noquote() << "upload could not be written:" << target;
-        QFile::remove(temp);
+        removeHeld(upload, temp);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
     } else if (sum != mUpgradeChecksum) {
         qWarning().noquote() << "CHECKSUM FAILED for file:" << target << "checksum:" << sum;
-        QFile::remove(temp);
+        removeHeld(upload, temp);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
-    } else if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+    } else if (!placeUpload(upload, temp, target)) {
         qWarning().noquote() << "upload could not be put in place:" << target << "errno =" << errno;
-        QFile::remove(temp);
+        removeHeld(upload, temp);
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
     } else {
-        mbCreateFileWritten = true;
+        mWrittenFile = std::move(upload);
         mVerifiedPath = mCreatePath;
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS);
     }
     runDeferred();
+}
+
+// Only the file written is renamed: not a file a user put at its hidden
+// name meanwhile, nor anything once the transfer was discarded.
+bool MQTTHandler::placeUpload(const HeldFile &upload, const QString &temp, const QString &target)
+{
+    if (!upload.isNamedBy(temp)) {
+        errno = ENOENT;
+        return false;
+    }
+    return ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) == 0
+            && TransferFile::markWritten(upload.fd());
 }
 
 void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QString handle)
@@ -706,9 +734,19 @@ void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
         return;
     }
     // From here the package is the install's: a later transfer's failure
-    // leaves it, the install removes it whatever its outcome.
-    mbCreateFileWritten = false;
+    // leaves it, the install's end removes it whatever its outcome. An
+    // install that failed before it read the package leaves it to this hold.
+    mHandedPackage = std::move(mWrittenFile);
+    mHandedPath = mCreateFile.fileName();
     emit updateLinuxFW(verified);
+}
+
+void MQTTHandler::handedUpdateEnded(bool succeeded)
+{
+    if (succeeded)
+        mHandedPackage.release();
+    else
+        removeHeld(mHandedPackage, mHandedPath);
 }
 
 // The transfer the refused request ended goes with it: what it wrote, its

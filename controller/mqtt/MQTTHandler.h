@@ -109,6 +109,10 @@ private:
     // its checksum matches. Returns the open temporary file, or -1.
     int createTransferFile() const;
     void uploadWritten(bool written, const QByteArray &sum, const QString &target);
+    static bool placeUpload(const HeldFile &upload, const QString &temp, const QString &target);
+    // The end of any update: the one this transfer handed its package to
+    // takes the package with it when it failed.
+    void handedUpdateEnded(bool succeeded);
     void endTransfer();
     void refuseUpdate();
     // True (the request answered with device error 3) while any update runs.
@@ -127,6 +131,9 @@ private:
     // of this exchange was verified against mUpgradeChecksum.
     QString mCreatePath;
     QString mVerifiedPath;
+    // The verified upload handed to the install (held), and its host path.
+    HeldFile mHandedPackage;
+    QString mHandedPath;
     std::function<bool()> mInstallGate;
     QThread *mUploadWriter = nullptr;
     std::function<void()> mWriterHold;

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <unistd.h>
+
 using namespace VALD_MQTT;
 
 namespace {
@@ -66,6 +69,11 @@ private slots:
     void otherRoadsFailureLeavesTheTransfer();
     void ownFailedUpdateRemovesItsPackage_data();
     void ownFailedUpdateRemovesItsPackage();
+    void discardLeavesAUsersFileAtTheName_data();
+    void discardLeavesAUsersFileAtTheName();
+    void uploadReplacedWhileWrittenIsNotPlaced();
+    void packageOfAnUpdateFailedUnreadGoes_data();
+    void packageOfAnUpdateFailedUnreadGoes();
 
 private:
     // start, create and upload of one file on the SD card under one handle.
@@ -77,6 +85,10 @@ private:
     // The button board reports 75 %: the update machine's battery check passes.
     void setGoodBattery();
     QString card(const QString &name) const { return mFx.sim().path(QStringLiteral("/mnt/sdcard/") + name); }
+    // What a user's copy onto the card does to a name: "renamed over" (a file
+    // renamed onto it), "made again" (the file deleted and a new one made,
+    // which may get the freed inode), or nothing ("as written").
+    void putUsersFileAt(const QString &path, const QString &how);
     QStringList cardEntries() const;
     // The update machine and, as DravikMain wires them, the update road.
     OtaUpdateHandler *wireUpdateRoad();
@@ -831,6 +843,132 @@ void TestMqttFiles::ownFailedUpdateRemovesItsPackage()
     QCOMPARE(cardEntries(), left);
     if (left.contains(QStringLiteral("update.tar")))
         QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), QByteArray("other"));
+    QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
+}
+
+void TestMqttFiles::putUsersFileAt(const QString &path, const QString &how)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (how == QLatin1String("renamed over")) {
+        const QString beside = QFileInfo(path).path() + QStringLiteral("/users.copy");
+        QVERIFY(mFx.sim().writeFile(beside.mid(mFx.sim().root().size()), "the user's file"));
+        QCOMPARE(::rename(QFile::encodeName(beside).constData(), native.constData()), 0);
+    } else if (how == QLatin1String("made again")) {
+        QCOMPARE(::unlink(native.constData()), 0);
+        QVERIFY(mFx.sim().writeFile(path.mid(mFx.sim().root().size()), "the user's file"));
+    }
+}
+
+void TestMqttFiles::discardLeavesAUsersFileAtTheName_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("how");
+    for (const char *road : { "an upload failing its checksum", "an upload under another handle",
+                              "the update machine's time-out", "an update asked under another handle" }) {
+        for (const char *how : { "as written", "renamed over", "made again" })
+            QTest::addRow("%s, %s", road, how) << QString::fromLatin1(road) << QString::fromLatin1(how);
+    }
+}
+
+// A verified upload, then a failure of its transfer, which discards what the
+// transfer wrote: its file goes, but never a file a user put at its name
+// meanwhile, even one that got the inode the unit's file had.
+void TestMqttFiles::discardLeavesAUsersFileAtTheName()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, how);
+    setGoodBattery();
+    OtaUpdateHandler *ota = mFx.wireUpdateMachine();
+    const QByteArray bytes = "the package";
+    transfer("up.tar", bytes, sha256(bytes));
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(12)" });
+    QCOMPARE(ota->state(), OtaUpdateHandler::STATE_DOWNLOADING);
+    putUsersFileAt(card("up.tar"), how);
+
+    if (road == QLatin1String("an upload failing its checksum")) {
+        QCOMPARE(mFx.request("files/files/sd/request/upload/h3", "wrong bytes"), QStringList());
+        QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    } else if (road == QLatin1String("an upload under another handle")) {
+        QCOMPARE(mFx.request("files/files/sd/request/upload/other", bytes), QStringList { "error:invalid handle" });
+        QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    } else if (road == QLatin1String("the update machine's time-out")) {
+        ota->setResponseTimeout(1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(mFx.main().appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT), 10000);
+    } else {
+        QCOMPARE(mFx.request("files/files/sd/request/update/other", "up.tar"), QStringList { "error:invalid handle" });
+        QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(5)" });
+    }
+    if (how == QLatin1String("as written")) {
+        QCOMPARE(cardEntries(), QStringList());
+    } else {
+        QCOMPARE(cardEntries(), QStringList { "up.tar" });
+        QCOMPARE(mFx.sim().readFile("/mnt/sdcard/up.tar"), QByteArray("the user's file"));
+    }
+}
+
+// A file a user puts at the upload's hidden name while it is written is
+// neither put in place nor removed; the upload fails.
+void TestMqttFiles::uploadReplacedWhileWrittenIsNotPlaced()
+{
+    mFx.wireUpdateMachine();
+    const QByteArray bytes = "the package";
+    QCOMPARE(mFx.request("device/upgrade/request/start", sha256(bytes)), QStringList());
+    QCOMPARE(mFx.request("files/files/sd/request/create/h3", "up.tar"), QStringList());
+    const std::shared_ptr<QSemaphore> release = holdWriter();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    mFx.signalsSeen.clear();
+    QVERIFY(mFx.client().publish("files/files/sd/request/upload/h3", bytes));
+    QVERIFY(mFx.markerAnswered());
+    QVERIFY(mFx.api().isWritingUpload());
+    const QString hidden = TransferFile::tempPath(card("up.tar"));
+    putUsersFileAt(hidden, QStringLiteral("made again"));
+    release->release();
+    QVERIFY(mFx.settle());
+    QCOMPARE(mFx.signalsSeen, QStringList { "updateUpgradeEvent(11)" });
+    QCOMPARE(cardEntries(), QStringList { QFileInfo(hidden).fileName() });
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/" + QFileInfo(hidden).fileName()), QByteArray("the user's file"));
+}
+
+void TestMqttFiles::packageOfAnUpdateFailedUnreadGoes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("as written") << QStringLiteral("as written");
+    QTest::newRow("renamed over") << QStringLiteral("renamed over");
+    QTest::newRow("made again") << QStringLiteral("made again");
+}
+
+// The transfer's own update fails before it has read the package (its work
+// folder cannot be made): the package goes all the same, as the card's
+// update offer would show it again; a file a user put at its name stays.
+void TestMqttFiles::packageOfAnUpdateFailedUnreadGoes()
+{
+    QFETCH(QString, how);
+    setGoodBattery();
+    wireUpdateRoad();
+    const QByteArray bytes = package("MKDIR,,/mnt/appdata/done\n");
+    QVERIFY(!bytes.isEmpty());
+    const std::shared_ptr<QSemaphore> release = holdUpdate();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    transfer("update.tar", bytes, sha256(bytes));
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList());
+    QVERIFY(mFx.main().isUpdateRunning());
+    // No folder can be made where the work folder goes.
+    const QString tmp = mFx.sim().path(QStringLiteral("/tmp"));
+    QVERIFY(QDir(tmp).removeRecursively());
+    QVERIFY(mFx.sim().writeFile(QStringLiteral("/tmp"), "not a folder"));
+    auto restore = qScopeGuard([tmp] { QFile::remove(tmp) && QDir().mkpath(tmp); });
+    putUsersFileAt(card("update.tar"), how);
+
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), false);
+    if (how == QLatin1String("as written")) {
+        QCOMPARE(cardEntries(), QStringList());
+    } else {
+        QCOMPARE(cardEntries(), QStringList { "update.tar" });
+        QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), QByteArray("the user's file"));
+    }
     QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
 }
 

@@ -1,0 +1,42 @@
+#ifndef HELDFILE_H
+#define HELDFILE_H
+
+#include <QString>
+
+// A file the unit made or read, held open until it is let go. While it is
+// held its inode cannot be given to another file, so a path names it exactly
+// when it names the held file: a file renamed, or deleted and made again, at
+// its path is never taken for it.
+class HeldFile
+{
+public:
+    enum eRemoval {
+        REMOVED,       // the path named the held file and is gone
+        NOT_THERE,     // nothing at the path
+        ANOTHER_FILE,  // the path names another file by now: left in place
+        NOT_HELD,      // nothing held
+        FAILED,        // the unlink failed; errno says why
+    };
+
+    HeldFile() = default;
+    // Takes a duplicate of fd, closed at exec; fd itself stays the caller's.
+    static HeldFile duplicate(int fd);
+    ~HeldFile();
+    HeldFile(HeldFile &&other) noexcept;
+    HeldFile &operator=(HeldFile &&other) noexcept;
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    bool isHeld() const { return mFd >= 0; }
+    int fd() const { return mFd; }
+    // True when the path (a link not followed) names the held file now.
+    bool isNamedBy(const QString &path) const;
+    // Removes the path only while it names the held file; the hold stays.
+    eRemoval removeIfNamedBy(const QString &path) const;
+    void release();
+
+private:
+    int mFd = -1;
+};
+
+#endif // HELDFILE_H

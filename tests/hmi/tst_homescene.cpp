@@ -4,6 +4,7 @@
 #include "dravikDbus.h"
 #include "HomeScene.h"
 #include "HmiUnit.h"
+#include "LockHolder.h"
 #include "MorvToolbar.h"
 #include "PictureDifference.h"
 #include "PrivateXServer.h"
@@ -454,12 +455,8 @@ void TestHomeScene::noFileNameRefusesTheCapture()
     const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
     const QString root = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM"));
     QVERIFY(QDir().mkpath(root));
-    TiedProcess holder;
-    holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
-                                         QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep 600"),
-                                         QStringLiteral("sh"), root });
-    QVERIFY(holder.waitForReadyRead(60000));
-    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    LockHolder holder;
+    QVERIFY(holder.hold(root));
 
     QQuickItem *notice = item(unit, "captureRefusedNotice");
     QVERIFY(notice && !notice->isVisible());
@@ -479,8 +476,7 @@ void TestHomeScene::noFileNameRefusesTheCapture()
     // The notice goes by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 20000);
 
-    holder.kill();
-    QVERIFY(holder.waitForFinished(20000));
+    QVERIFY(holder.release());
     QVERIFY(press(unit, "btnCapture"));
     if (recording) {
         QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 1, 10000);

@@ -1,7 +1,7 @@
 #include "Fyldex.h"
 #include "MediaCard.h"
 #include "SysEnv.h"
-#include "TiedProcess.h"
+#include "LockHolder.h"
 #include "TransferFile.h"
 
 #include <QtTest>
@@ -708,14 +708,8 @@ void TestFyldexNaming::numberingHeldElsewhereIsWaitedForABoundedTime()
         qputenv("VALD_NUMBERING_LOCK_MS", bound);
     const int boundMs = bound.isEmpty() ? 500 : bound.toInt();
 
-    TiedProcess holder;
-    // One process holds it, so that its end lets it go.
-    holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
-                                         QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep \"$2\""),
-                                         QStringLiteral("sh"), card.root(), QString::number(holdSeconds) });
-    QVERIFY(holder.waitForStarted(30000));
-    QVERIFY(holder.waitForReadyRead(60000));
-    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    LockHolder holder;
+    QVERIFY(holder.hold(card.root(), holdSeconds));
 
     QElapsedTimer waited;
     waited.start();
@@ -739,8 +733,7 @@ void TestFyldexNaming::numberingHeldElsewhereIsWaitedForABoundedTime()
     QVERIFY2(elapsed < boundMs + 60000, qPrintable(QString::number(elapsed)));
     QVERIFY(!QFileInfo::exists(markOf(card, "100ABC")));
 
-    holder.kill();
-    QVERIFY(holder.waitForFinished(60000));
+    QVERIFY(holder.release());
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0003.jpg"));
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
 }
@@ -758,19 +751,9 @@ void TestFyldexNaming::queuedNamesWaitOnceWhileHeld()
     const int queued = 20;
     qputenv("VALD_NUMBERING_LOCK_MS", QByteArray::number(boundMs));
     const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
-    const auto hold = [&](TiedProcess &holder) {
-        holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
-                                             QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep 600"),
-                                             QStringLiteral("sh"), card.root() });
-        return holder.waitForReadyRead(60000) && holder.readAllStandardOutput() == QByteArray("held\n");
-    };
-    const auto release = [](TiedProcess &holder) {
-        holder.kill();
-        return holder.waitForFinished(60000);
-    };
 
-    TiedProcess holder;
-    QVERIFY(hold(holder));
+    LockHolder holder;
+    QVERIFY(holder.hold(card.root()));
     QElapsedTimer waited;
     waited.start();
     {
@@ -785,19 +768,19 @@ void TestFyldexNaming::queuedNamesWaitOnceWhileHeld()
     QVERIFY2(elapsed < 5 * boundMs, qPrintable(QString::number(elapsed)));
     QVERIFY(!QFileInfo::exists(markOf(card, "100ABC")));
 
-    QVERIFY(release(holder));
+    QVERIFY(holder.release());
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0003.jpg"));
 
     // A new hold: the bound is waited for again before the refusal.
-    TiedProcess again;
-    QVERIFY(hold(again));
+    LockHolder again;
+    QVERIFY(again.hold(card.root()));
     waited.restart();
     {
         StderrCapture err;
         QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), QString());
     }
     QVERIFY2(waited.elapsed() >= boundMs, qPrintable(QString::number(waited.elapsed())));
-    QVERIFY(release(again));
+    QVERIFY(again.release());
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
 }
 

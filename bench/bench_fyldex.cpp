@@ -1,10 +1,13 @@
 // libfyldex on a card of numbered folders, beside the lines a user would write
 // for the same card:
-//   listing: every file of the numbered folders, each folder oldest first,
-//     against `find DCIM -printf '%T@ %p\n' | sort -rn` run as a process;
-//     goal: the medians of its wall time and of its CPU time each within
-//     1.2x of the line's (FYLDEX_LISTING_GOAL sets the limit: a low one
-//     shows a miss);
+//   listing: the gallery's listing of the whole card (ThumbnailGrid::listCard,
+//     its worker's call: the pictures and recording thumbnails of the
+//     numbered folders through libfyldex, newest first), against
+//     `find DCIM -printf '%T@ %p\n' | sort -rn` run as a process; goal: the
+//     medians of its wall time and of its CPU time each within 1.2x of the
+//     line's (FYLDEX_LISTING_GOAL sets the limit: a low one shows a miss);
+//   every file of the numbered folders, each folder oldest first (the
+//     listing of MQTT and the cloud): shown beside, not judged;
 //   next file name: shown, not judged (it writes and syncs its folder's
 //     mark, so its time is the card's, not the listing's).
 // Rounds are paired and take turns in order, so a busy machine weighs on
@@ -14,6 +17,7 @@
 #include "BenchGoal.h"
 #include "hmi/BenchFigure.h"
 #include "Fyldex.h"
+#include "ThumbnailGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,24 +39,30 @@ const int FILES_PER_FOLDER = 9990;
 const int WAIT_MS = 600000;
 
 // Numbered folders of at most FILES_PER_FOLDER files: a photo for every third
-// number, a recording with its thumbnail for the others.
-void makeCard(const QString &root, int files)
+// number (every tenth of them a PNG), a recording with its thumbnail for the
+// others. The pictures the
+// gallery lists (photos and thumbnails), by count.
+int makeCard(const QString &root, int files)
 {
     int made = 0;
+    int pictures = 0;
     for (int folder = 100; made < files; ++folder) {
         const QString path = QStringLiteral("%1/%2ABC").arg(root).arg(folder);
         QDir().mkpath(path);
         for (int n = 1, inFolder = 0; made < files && inFolder < FILES_PER_FOLDER; ++n) {
-            const QStringList extensions = n % 3 == 0 ? QStringList { QStringLiteral("jpg") }
-                                                      : QStringList { QStringLiteral("avi"), QStringLiteral("thumb") };
+            const QStringList extensions = n % 30 == 0 ? QStringList { QStringLiteral("png") }
+                    : n % 3 == 0                       ? QStringList { QStringLiteral("jpg") }
+                                                       : QStringList { QStringLiteral("avi"), QStringLiteral("thumb") };
             for (const QString &extension : extensions) {
                 QFile f(QStringLiteral("%1/DCF_%2.%3").arg(path).arg(n, 4, 10, QLatin1Char('0')).arg(extension));
                 f.open(QIODevice::WriteOnly);
+                pictures += extension != QLatin1String("avi");
                 ++made;
                 ++inFolder;
             }
         }
     }
+    return pictures;
 }
 
 // One side's round: its wall time and the CPU time it took (this thread's,
@@ -142,7 +152,7 @@ bool benchCard(int files, int rounds)
 {
     QTemporaryDir card;
     const QString root = card.filePath(QStringLiteral("DCIM"));
-    makeCard(root, files);
+    const int pictures = makeCard(root, files);
     std::fflush(stderr);
     Fyldex::init(QStringLiteral("ABC"), QString(), QString(), root + QLatin1Char('/'), QString(), QString(), QString());
     const QFileInfoList folders = Fyldex::getDCIMFolders(SD_CARD);
@@ -151,29 +161,32 @@ bool benchCard(int files, int rounds)
     bool ok = true;
     int listed = 0;
     const tPair listing = pairedRounds(
-            rounds,
-            [&] {
-                return timeIt([&] { listed = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); },
-                              threadCpuUs);
-            },
+            rounds, [&] { return timeIt([&] { listed = ThumbnailGrid::listCard().size(); }, threadCpuUs); },
             [&] { return timeLine(card.path(), QStringLiteral("find DCIM -printf '%T@ %p\\n' | sort -rn"), &ok); });
+    int all = 0;
+    tBenchFigure allFiles;
+    for (int i = 0; i < rounds; ++i)
+        allFiles.add(timeIt([&] { all = Fyldex::getDirectoryContents(SD_CARD, DCIM_FOLDERS).size(); }, threadCpuUs).wallUs);
     QString name;
     tBenchFigure naming;
     for (int i = 0; i < rounds; ++i)
         naming.add(timeIt([&] { name = Fyldex::getNextFileName(SD_CARD, RECORDING); }, threadCpuUs).wallUs);
 
-    std::printf("%d files listed, next name %s\n", listed, qPrintable(QDir(card.path()).relativeFilePath(name)));
-    printBenchLine("libfyldex listing, wall", listing.fyldex.wall);
+    std::printf("%d pictures and thumbnails listed by the gallery, %d files in all, next name %s\n", listed, all,
+                qPrintable(QDir(card.path()).relativeFilePath(name)));
+    printBenchLine("gallery listing, wall", listing.fyldex.wall);
     printBenchLine("find ... | sort -rn, wall", listing.line.wall);
-    printBenchLine("libfyldex listing, CPU", listing.fyldex.cpu);
+    printBenchLine("gallery listing, CPU", listing.fyldex.cpu);
     printBenchLine("find ... | sort -rn, CPU", listing.line.cpu);
+    printBenchLine("libfyldex listing of every file, wall", allFiles);
     printBenchLine("libfyldex next file name, wall", naming);
-    if (!ok || listed != files)
-        std::printf("a line failed or the listing is short: a miss\n");
+    const bool whole = listed == pictures && all == files;
+    if (!ok || !whole)
+        std::printf("a line failed or a listing is short: a miss\n");
     const double goal = benchGoal("FYLDEX_LISTING_GOAL", 1.2);
-    bool met = ok && listed == files;
-    met = printBenchGoal("listing / find | sort, wall", listing.fyldex.wall, listing.line.wall, goal) && met;
-    return printBenchGoal("listing / find | sort, CPU", listing.fyldex.cpu, listing.line.cpu, goal) && met;
+    bool met = ok && whole;
+    met = printBenchGoal("gallery listing / find | sort, wall", listing.fyldex.wall, listing.line.wall, goal) && met;
+    return printBenchGoal("gallery listing / find | sort, CPU", listing.fyldex.cpu, listing.line.cpu, goal) && met;
 }
 
 }

@@ -14,9 +14,12 @@
 #include <QRegExp>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
+#include <mutex>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -154,26 +157,56 @@ bool writeGivenMark(const QString &folderPath, int number)
 const int kNoLock = -1;   // cannot be had here: the numbering goes on without it
 const int kLockBusy = -2; // held by another for longer than the caller waits
 
+// Roots whose lock a request of this process has waited the whole bound for,
+// and not got since. A holder that keeps the lock costs the bound once per
+// held span, not once per request: while a root is here its requests try the
+// lock once and are refused at once if it is still held; the first one that
+// gets it takes the root out, so the next span is waited for afresh.
+std::mutex gWaitedOutMutex;
+QSet<QString> gWaitedOutRoots;
+
+bool isWaitedOut(const QString &root)
+{
+    std::lock_guard<std::mutex> guard(gWaitedOutMutex);
+    return gWaitedOutRoots.contains(root);
+}
+
+void setWaitedOut(const QString &root, bool waitedOut)
+{
+    std::lock_guard<std::mutex> guard(gWaitedOutMutex);
+    if (waitedOut)
+        gWaitedOutRoots.insert(root);
+    else
+        gWaitedOutRoots.remove(root);
+}
+
 // The lock's descriptor, kNoLock or kLockBusy. Asked without blocking, again
-// every few milliseconds up to the caller's bound: a capture asked on the
-// controller's main thread must never wait on another program's numbering.
-int lockNumbering(const QString &root, int waitMs)
+// every 5 ms up to waitMs (not at all within a span already waited out): a
+// capture asked on the controller's main thread must never wait long on
+// another program's numbering. *waited gets the time spent.
+int lockNumbering(const QString &root, int waitMs, qint64 *waited)
 {
     const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return kNoLock;
-    QElapsedTimer waited;
-    waited.start();
+    const bool waitedOut = isWaitedOut(root);
+    QElapsedTimer timer;
+    timer.start();
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        *waited = timer.elapsed();
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (waitedOut)
+                setWaitedOut(root, false);
             return fd;
+        }
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
             ::close(fd);
             return kNoLock;
         }
-        if (waited.elapsed() >= waitMs) {
+        if (waitedOut || *waited >= waitMs) {
+            setWaitedOut(root, true);
             ::close(fd);
             return kLockBusy;
         }
@@ -206,26 +239,55 @@ QString withoutSuffix(QString name, const QString &suffix)
     return suffix.isEmpty() ? name : name.remove(suffix);
 }
 
-// A folder's files as QDir lists them with QDir::Files | QDir::NoSymLinks and
-// the name filters (case-blind wildcards), each with its modification time in
-// milliseconds since the epoch: one read of the names and one fstatat a file
-// on the open folder. QDir's own listing stats each file again for its time,
-// and QFileInfo::lastModified() hands out local time, whose round trip to a
-// number reads the time zone file up to four times a file.
+// A folder's files as QDir lists them with QDir::Files | QDir::NoSymLinks,
+// one list for each group of name filters (case-blind wildcards; an empty
+// group takes every file), each file with its modification time in
+// milliseconds since the epoch: one read of the names for all groups and one
+// fstatat for a file that a group takes, on the open folder. QDir's own
+// listing stats each file again for its time, and QFileInfo::lastModified()
+// hands out local time, whose round trip to a number reads the time zone file
+// up to four times a file.
 struct tTimedName {
     qint64 time;
     QString name;
 };
 
-std::vector<tTimedName> timedFiles(const QString &folderPath, const QStringList &nameFilters)
+// One group of name filters: "*.jpg" style ones by their bytes, the rest as
+// QDir's wildcards.
+struct tNameGroup {
+    explicit tNameGroup(const QStringList &filters)
+        : all(filters.isEmpty())
+    {
+        for (const QString &filter : filters) {
+            if (NameTally::isEnding(filter))
+                endings << NameTally::endingsOf({ filter });
+            else
+                wildcards << QRegExp(filter, Qt::CaseInsensitive, QRegExp::Wildcard);
+        }
+    }
+
+    template<typename Name>
+    bool matches(const char *bytes, size_t length, const Name &name)
+    {
+        if (all || NameTally::endsWithAny(bytes, length, endings))
+            return true;
+        return std::any_of(wildcards.begin(), wildcards.end(), [&name](QRegExp &w) { return w.exactMatch(name()); });
+    }
+
+    bool all;
+    QList<QByteArray> endings;
+    QVector<QRegExp> wildcards;
+};
+
+std::vector<std::vector<tTimedName>> timedFiles(const QString &folderPath, const QList<QStringList> &groups)
 {
-    std::vector<tTimedName> files;
+    std::vector<std::vector<tTimedName>> files(size_t(groups.size()));
     DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
     if (!folder)
         return files;
-    QVector<QRegExp> filters;
-    for (const QString &filter : nameFilters)
-        filters << QRegExp(filter, Qt::CaseInsensitive, QRegExp::Wildcard);
+    std::vector<tNameGroup> matchers;
+    for (const QStringList &group : groups)
+        matchers.emplace_back(group);
     const int folderFd = ::dirfd(folder);
     while (const dirent *entry = ::readdir(folder)) {
         // Hidden names: QDir::Hidden is not asked for.
@@ -233,34 +295,62 @@ std::vector<tTimedName> timedFiles(const QString &folderPath, const QStringList 
             continue;
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
             continue;
-        struct stat status;
-        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        QString name = QFile::decodeName(entry->d_name);
-        if (!filters.isEmpty()
-            && std::none_of(filters.begin(), filters.end(), [&name](QRegExp &filter) { return filter.exactMatch(name); }))
-            continue;
-        files.push_back({ qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000, std::move(name) });
+        const size_t length = std::strlen(entry->d_name);
+        QString name;
+        const auto decoded = [&]() -> const QString & {
+            if (name.isNull())
+                name = QFile::decodeName(entry->d_name);
+            return name;
+        };
+        qint64 time = 0;
+        bool statted = false;
+        for (size_t g = 0; g < matchers.size(); ++g) {
+            if (!matchers[g].matches(entry->d_name, length, decoded))
+                continue;
+            if (!statted) {
+                struct stat status;
+                if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+                    break;
+                time = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+                statted = true;
+            }
+            files[g].push_back({ time, decoded() });
+        }
     }
     ::closedir(folder);
     return files;
 }
 
-// QDir's time order (newest first, ties by name; reversed as a whole).
-QFileInfoList sortedByTime(const QString &folderPath, const QStringList &nameFilters, bool reversed)
+// QDir's time order (newest first, ties by name; reversed as a whole), for
+// each group of name filters.
+QVector<QFileInfoList> sortedByTime(const QString &folderPath, const QList<QStringList> &groups, bool reversed)
 {
-    std::vector<tTimedName> files = timedFiles(folderPath, nameFilters);
+    std::vector<std::vector<tTimedName>> grouped = timedFiles(folderPath, groups);
     const auto before = [](const tTimedName &a, const tTimedName &b) {
         return a.time != b.time ? a.time > b.time : a.name < b.name;
     };
-    std::sort(files.begin(), files.end(),
-              [&](const tTimedName &a, const tTimedName &b) { return reversed ? before(b, a) : before(a, b); });
     const QString prefix = folderPath + QLatin1Char('/');
-    QFileInfoList sorted;
-    sorted.reserve(int(files.size()));
-    for (const tTimedName &file : files)
-        sorted.append(QFileInfo(prefix + file.name));
-    return sorted;
+    QVector<QFileInfoList> lists;
+    for (std::vector<tTimedName> &files : grouped) {
+        std::sort(files.begin(), files.end(),
+                  [&](const tTimedName &a, const tTimedName &b) { return reversed ? before(b, a) : before(a, b); });
+        QFileInfoList sorted;
+        sorted.reserve(int(files.size()));
+        for (const tTimedName &file : files)
+            sorted.append(QFileInfo(prefix + file.name));
+        lists << sorted;
+    }
+    return lists;
+}
+
+// A folder's files, oldest first, for each group of name filters.
+QVector<QFileInfoList> oldestFirst(const QString &folderPath, const QList<QStringList> &groups)
+{
+    if (!QDir(folderPath).exists()) {
+        say("%s directory %s doesn't exist %s\n", QDir(folderPath).absolutePath());
+        return QVector<QFileInfoList>(groups.size());
+    }
+    return sortedByTime(QDir(folderPath).absolutePath(), groups, true);
 }
 
 void makeRoot(const QDir &root)
@@ -364,7 +454,7 @@ QFileInfoList Fyldex::getDirectoryContents(QDir folder, const QStringList &nameF
         folder.setSorting(sort);
         return folder.entryInfoList();
     }
-    return sortedByTime(folder.absolutePath(), nameFilters, sort.testFlag(QDir::Reversed));
+    return sortedByTime(folder.absolutePath(), { nameFilters }, sort.testFlag(QDir::Reversed)).first();
 }
 
 QFileInfoList Fyldex::getDirectoryContents(const QString &path, const QStringList &nameFilters,
@@ -562,10 +652,11 @@ QString Fyldex::getNextFileName(eStorageType storage, eFileTypes fileType)
     const QDir root = getStorageDir(storage);
     makeRoot(root);
     const int waitMs = SysEnv::msec("NUMBERING_LOCK_MS", kNumberingLockMs);
-    const int lock = lockNumbering(root.absolutePath(), waitMs);
+    qint64 waited = 0;
+    const int lock = lockNumbering(root.absolutePath(), waitMs, &waited);
     if (lock == kLockBusy) {
         say("%s numbering refused: the lock on %s is held elsewhere, no file name %s\n",
-            QStringLiteral("%1 (waited %2 ms)").arg(root.absolutePath()).arg(waitMs));
+            QStringLiteral("%1 (waited %2 ms)").arg(root.absolutePath()).arg(waited));
         return QString();
     }
     const auto unlock = qScopeGuard([lock] {
@@ -708,11 +799,22 @@ QList<QStringList> Fyldex::imagePasses(bool withThumbnails)
     return { jpeg, { PNG_FILE_EXT_FILTER } };
 }
 
+// Both passes from one read of each folder: every JPEG (and thumbnail) of
+// every folder, then every PNG.
 QFileInfoList Fyldex::getImageList(eStorageType storage, bool withThumbnails, eDIRECTORY_FILTER filter)
 {
+    if (!hasLocation(storage))
+        return QFileInfoList();
+    const QList<QStringList> passes = imagePasses(withThumbnails);
+    QVector<QFileInfoList> lists(passes.size());
+    for (const QFileInfo &folder : getFolders(storage, filter)) {
+        const QVector<QFileInfoList> found = oldestFirst(folder.absoluteFilePath(), passes);
+        for (int pass = 0; pass < passes.size(); ++pass)
+            lists[pass] += found.at(pass);
+    }
     QFileInfoList files;
-    for (const QStringList &pass : imagePasses(withThumbnails))
-        files += getDirectoryContents(storage, pass, filter);
+    for (const QFileInfoList &list : qAsConst(lists))
+        files += list;
     return files;
 }
 

@@ -10,27 +10,6 @@
 
 namespace {
 
-// "*.jpg" -> ".jpg"; the gallery's filters are all a star and an ending.
-QList<QByteArray> endingsOf(const QStringList &filters)
-{
-    QList<QByteArray> endings;
-    for (const QString &filter : filters)
-        endings << QFile::encodeName(filter.startsWith(QLatin1Char('*')) ? filter.mid(1) : filter);
-    return endings;
-}
-
-// The endings are plain ASCII, so comparing bytes without case matches what a
-// case-blind filter matches in a UTF-8 name.
-bool endsWithAny(const char *name, size_t length, const QList<QByteArray> &endings)
-{
-    for (const QByteArray &ending : endings) {
-        const size_t size = static_cast<size_t>(ending.size());
-        if (length >= size && ::strncasecmp(name + length - size, ending.constData(), size) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool isPlainFile(int folderFd, const dirent *entry)
 {
     if (entry->d_type == DT_REG)
@@ -41,6 +20,37 @@ bool isPlainFile(int folderFd, const dirent *entry)
     return ::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
 }
 
+}
+
+QList<QByteArray> NameTally::endingsOf(const QStringList &filters)
+{
+    QList<QByteArray> endings;
+    for (const QString &filter : filters)
+        endings << QFile::encodeName(filter.startsWith(QLatin1Char('*')) ? filter.mid(1) : filter);
+    return endings;
+}
+
+// "*" and a plain ASCII ending: no other wildcard in it.
+bool NameTally::isEnding(const QString &filter)
+{
+    if (filter.size() < 2 || !filter.startsWith(QLatin1Char('*')))
+        return false;
+    for (int i = 1; i < filter.size(); ++i) {
+        const ushort c = filter.at(i).unicode();
+        if (c >= 0x80 || c == '*' || c == '?' || c == '[' || c == ']' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+bool NameTally::endsWithAny(const char *name, size_t length, const QList<QByteArray> &endings)
+{
+    for (const QByteArray &ending : endings) {
+        const size_t size = static_cast<size_t>(ending.size());
+        if (length >= size && ::strncasecmp(name + length - size, ending.constData(), size) == 0)
+            return true;
+    }
+    return false;
 }
 
 QVector<int> NameTally::count(const QString &folderPath, const QList<QStringList> &groups)

@@ -56,6 +56,9 @@ public:
 
     // The photo and video counts of an album row's details.
     static QString albumDetails(int photoCount, int videoCount);
+    // The whole card's pictures and recording thumbnails as the gallery lists
+    // them, newest first (the worker's listing).
+    static QFileInfoList listCard();
     // The cover of an album: its newest picture or recording thumbnail; empty without one.
     static QString albumCover(const QFileInfo &album);
 
@@ -75,7 +78,6 @@ private slots:
 private:
     void updateThumbnailFileList(QFileInfo *album);
     void loadFileList(QFileInfo *album);
-    static QFileInfoList listCard();
     void takeCardListing();
     void refreshShownPage();
     void updateThumbnails(int start, bool multiSelect);

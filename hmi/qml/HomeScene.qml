@@ -16,6 +16,8 @@ Rectangle {
     property string reelDistance: ""
     property bool displayManualExposSlider: false
     property bool pinCaptureButton: false
+    // Shown for a while when a capture was refused for want of a file name.
+    property bool captureRefused: false
     property int animLength: 350
     readonly property int eSONAK_POS_LEFT: 0
     readonly property int eSONAK_POS_CENTER: 1
@@ -45,6 +47,10 @@ Rectangle {
     function toggleToolbars() {
         bottomToolbar.isShowing = !bottomToolbar.isShowing
         topStatusbar.isShowing = bottomToolbar.isShowing
+    }
+    function showCaptureRefused() {
+        captureRefused = true
+        captureRefusedTimer.restart()
     }
     function restartAutoHideTimer() {
         if (autoHide.running)
@@ -211,6 +217,36 @@ Rectangle {
                 height: Math.max(0, (19 * strengthBar.y - 3826) / 205)
                 color: "#e60000"
             }
+        }
+    }
+
+    // A photo or recording the card gave no file name for is not taken.
+    Rectangle {
+        objectName: "captureRefusedNotice"
+        z: 9
+        visible: homeScene.captureRefused
+        anchors.centerIn: parent
+        width: captureRefusedText.width + 80
+        height: captureRefusedText.implicitHeight + 48
+        radius: 8
+        color: "#cc000000"
+
+        Text {
+            id: captureRefusedText
+            objectName: "captureRefusedText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, homeScene.width - 160)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "#ffffff"
+            font.family: Style.fontFamily
+            font.pixelSize: 32
+            text: qsTr("No file could be created on the SD card. Please try again.") + rootItem.emptyString
+        }
+        Timer {
+            id: captureRefusedTimer
+            interval: 4000
+            onTriggered: homeScene.captureRefused = false
         }
     }
 

@@ -151,7 +151,7 @@ void HomeScene::showPhotoFlash(bool show)
         return;
     const QString path = reservePhotoName();
     if (path.isEmpty()) {
-        qWarning("no photo name: the card is not there");
+        refuseCapture("photo");
         return;
     }
     const eACCESSORY_MODE mode = mpMain->mAccessoryMode;
@@ -255,16 +255,34 @@ void HomeScene::removePlaceholder(const QString &path)
         QFile::remove(path);
 }
 
+// The card gave no name (its numbering held elsewhere, no folder to number
+// in): nothing is taken, and the screen says so.
+void HomeScene::refuseCapture(const char *what)
+{
+    qWarning("%s refused: the card gives no file name", what);
+    if (mpQmlObject)
+        QMetaObject::invokeMethod(mpQmlObject, "showCaptureRefused");
+}
+
 // ---- recordings ----
 
 void HomeScene::handleRecordingEvent(eCAPTURE_EVENT event)
 {
     switch (event) {
     case eCAPTURE_START:
+        // Both names first: with either missing nothing is grabbed or asked,
+        // as the controller would record an empty name into its own memory.
         mThumbnailPath = Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::THUMBNAIL);
+        mVideoPath = mThumbnailPath.isEmpty()
+                ? QString()
+                : Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::RECORDING);
+        if (mVideoPath.isEmpty()) {
+            mThumbnailPath.clear();
+            refuseCapture("recording");
+            break;
+        }
         emit requestCaptureThumb(mThumbnailPath);
         mRecordingState = eREC_STARTING;
-        mVideoPath = Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::RECORDING);
         // The controller knows the card by the unit's own path.
         emit requestStartVideo(SysEnv::unitPath(mVideoPath));
         showLoadingPopup();

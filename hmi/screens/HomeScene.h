@@ -121,6 +121,7 @@ private:
     };
 
     QString reservePhotoName();
+    void refuseCapture(const char *what);
     QString grabPathOf(const QString &photoPath);
     bool placeGrab(const QString &grabPath, const QString &photoPath);
     void giveUpPhoto(const QString &grabPath);

@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>HomeScene</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>No se ha podido crear ningún archivo en la tarjeta SD. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>MediaViewerScene</name>
     <message>
         <source>Damage Catalog</source>

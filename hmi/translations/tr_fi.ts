@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>HomeScene</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>SD-kortille ei voitu luoda tiedostoa. Yritä uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>MediaViewerScene</name>
     <message>
         <source>Damage Catalog</source>

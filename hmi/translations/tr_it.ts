@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>HomeScene</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Impossibile creare un file sulla scheda SD. Riprovare.</translation>
+    </message>
+</context>
+<context>
     <name>MediaViewerScene</name>
     <message>
         <source>Damage Catalog</source>

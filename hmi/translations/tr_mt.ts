@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>HomeScene</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Ma setax jinħoloq fajl fuq il-karta SD. Erġa&apos; pprova.</translation>
+    </message>
+</context>
+<context>
     <name>MediaViewerScene</name>
     <message>
         <source>Damage Catalog</source>

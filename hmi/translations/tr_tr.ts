@@ -50,6 +50,13 @@
     </message>
 </context>
 <context>
+    <name>HomeScene</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>SD kartta dosya oluşturulamadı. Lütfen tekrar deneyin.</translation>
+    </message>
+</context>
+<context>
     <name>MediaViewerScene</name>
     <message>
         <source>Damage Catalog</source>

@@ -4,6 +4,7 @@
 #include "dravikDbus.h"
 #include "HomeScene.h"
 #include "HmiUnit.h"
+#include "LockHolder.h"
 #include "MorvToolbar.h"
 #include "PictureDifference.h"
 #include "PrivateXServer.h"
@@ -237,6 +238,8 @@ private slots:
     void lowCardSavesGoneCardAborts();
     void cardFullWhileStartingSavesOnce();
     void quickPressesGiveTwoPhotos();
+    void noFileNameRefusesTheCapture_data();
+    void noFileNameRefusesTheCapture();
     void unwrittenPhotoLeavesNoPlaceholder();
     void lateGrabLeavesTheNextPhoto();
     void reelPhotoCarriesTheDisplacement_data();
@@ -426,6 +429,63 @@ void TestHomeScene::quickPressesGiveTwoPhotos()
     QTRY_COMPARE_WITH_TIMEOUT(syncCalls(unit), 2, 10000);
     // The flash shows the last photo in the preview.
     QTRY_VERIFY_WITH_TIMEOUT(item(unit, "photoPreview")->opacity() > 0, 5000);
+}
+
+// The card gives no file name (its numbering held by another program past
+// its bound): the capture is refused on the screen, nothing is written and
+// the controller is asked for nothing; once names come again it is taken.
+void TestHomeScene::noFileNameRefusesTheCapture_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("photo") << false;
+    QTest::newRow("recording") << true;
+}
+
+void TestHomeScene::noFileNameRefusesTheCapture()
+{
+    QFETCH(bool, recording);
+    HmiUnit unit;
+    QVERIFY(startWithCamera(unit));
+    HomeScene *home = unit.hmi->mpHomeScene;
+    if (recording) {
+        QVERIFY(press(unit, "btnSwitchModes"));
+        QTRY_COMPARE(item(unit, "btnCapture")->property("currentCaptureMode").toInt(), 2);
+    }
+    qputenv("VALD_NUMBERING_LOCK_MS", "300");
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+    const QString root = unit.sim.path(QStringLiteral("/mnt/sdcard/DCIM"));
+    QVERIFY(QDir().mkpath(root));
+    LockHolder holder;
+    QVERIFY(holder.hold(root));
+
+    QQuickItem *notice = item(unit, "captureRefusedNotice");
+    QVERIFY(notice && !notice->isVisible());
+    const QStringList media = { QStringLiteral("jpg"), QStringLiteral("thumb"), QStringLiteral("avi") };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVERIFY(press(unit, "btnCapture"));
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+        QCOMPARE(item(unit, "captureRefusedText")->property("text").toString(),
+                 QStringLiteral("No file could be created on the SD card. Please try again."));
+        QVERIFY(unit.settle());
+        QCOMPARE(recordingRequests(unit), QStringList());
+        QCOMPARE(home->recordingState(), 0);
+        QCOMPARE(unit.popupType(), -1);
+        for (const QString &suffix : media)
+            QCOMPARE(cardFiles(unit, suffix), QStringList());
+    }
+    // The notice goes by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 20000);
+
+    QVERIFY(holder.release());
+    QVERIFY(press(unit, "btnCapture"));
+    if (recording) {
+        QTRY_COMPARE_WITH_TIMEOUT(recordingRequests(unit).size(), 1, 10000);
+        QVERIFY2(recordingRequests(unit).first().endsWith(QLatin1String(".avi")), qPrintable(recordingRequests(unit).first()));
+        QCOMPARE(home->recordingState(), 2);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(cardFiles(unit, QStringLiteral("jpg")).size(), 1, 15000);
+    }
+    QVERIFY(!notice->isVisible());
 }
 
 // A grab that never reports: the empty file that held the name goes.

@@ -454,7 +454,8 @@ bool TestLanguageLayout::panelSettled()
 
 // For each accessory: the live view with its status bar, the device panel's
 // main page, the laps with their clear question and the sonde page of a
-// reel, and the live view with the manual exposure slider.
+// reel, and the live view with the manual exposure slider; then the live
+// view's notice of a refused capture.
 void TestLanguageLayout::accessoryTextsAreWhole()
 {
     enum { eROW_SONDE = 0, eROW_LAPS = 1, eROW_EXPOSURE = 2, eBTN_CONFIRM = 9, eBTN_TITLE = 12, eBTN_TITLE_ACTION = 13,
@@ -518,6 +519,13 @@ void TestLanguageLayout::accessoryTextsAreWhole()
         }
         mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     }
+    // The notice of a capture the card gave no file name for.
+    QTRY_VERIFY(home->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(home, "showCaptureRefused"));
+    QTRY_VERIFY(HmiTest::shown(find(QStringLiteral("captureRefusedNotice"))));
+    QVERIFY(settle());
+    collect(home, QStringLiteral("Capture refused"), faults);
+    home->setProperty("captureRefused", false);
     QVERIFY(setAccessory(MORV_TYPES::eACCESSORY_NONE));
 
     QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));

@@ -29,6 +29,8 @@ private slots:
     void filesOldestFirstFolderByFolder();
     void listsByKind_data();
     void listsByKind();
+    void nameFiltersMatchAsQDirDoes_data();
+    void nameFiltersMatchAsQDirDoes();
     void albumMediaAsTheGalleryShowsThem();
     void newestImagesAreTheListsEnd();
     void fileRecords();
@@ -127,6 +129,40 @@ void TestFyldexListing::listsByKind()
     else
         files = Fyldex::getImageList(SD_CARD, true, ALBUM_FOLDERS);
     QCOMPARE(namesOf(files, card.root()), expected);
+}
+
+// A folder's listing takes the files QDir takes with the same filters
+// (case-blind wildcards, plain files only: no hidden name, link or folder),
+// whether a filter is a star and an ending or another wildcard.
+void TestFyldexListing::nameFiltersMatchAsQDirDoes_data()
+{
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("endings") << QStringList({ "*.jpg", "*.thumb" });
+    QTest::newRow("an ending in capitals") << QStringList({ "*.PNG" });
+    QTest::newRow("a file's name") << QStringList({ "DCF_0001.jpg" });
+    QTest::newRow("other wildcards") << QStringList({ "DCF_000?.*", "*[0-9].avi" });
+    QTest::newRow("an ending beside a wildcard") << QStringList({ "*.avi", "x*" });
+}
+
+void TestFyldexListing::nameFiltersMatchAsQDirDoes()
+{
+    QFETCH(QStringList, filters);
+    MediaCard card;
+    int age = 100;
+    for (const char *name : { "DCF_0001.jpg", "DCF_0002.JPG", "DCF_0003.png", "DCF_0004.thumb", "DCF_0004.avi",
+                              "DCF_0005.AvI", "x.jpg.png", ".jpg", ".hidden.jpg", "noextension", "xjpg", "DCF_0001.jpg~" })
+        card.writeAged(QStringLiteral("100ABC/") + name, age--);
+    QVERIFY(QDir().mkpath(card.path("100ABC/folder.jpg")));
+    QVERIFY(QFile::link(card.path("100ABC/DCF_0001.jpg"), card.path("100ABC/link.jpg")));
+
+    QStringList expected = QDir(card.path("100ABC")).entryList(filters, QDir::Files | QDir::NoSymLinks, QDir::Time);
+    std::reverse(expected.begin(), expected.end());
+    QStringList listed;
+    for (const QFileInfo &file : Fyldex::getDirectoryContents(card.path("100ABC"), filters, QDir::Time | QDir::Reversed))
+        listed << file.fileName();
+    QCOMPARE(listed, expected);
+    QVERIFY(!listed.isEmpty());
 }
 
 // One folder as its gallery page shows it, newest last, and counted the same

@@ -1,7 +1,7 @@
 #include "Fyldex.h"
 #include "MediaCard.h"
 #include "SysEnv.h"
-#include "TiedProcess.h"
+#include "LockHolder.h"
 #include "TransferFile.h"
 
 #include <QtTest>
@@ -84,6 +84,7 @@ private slots:
     void programsNumberingOneFolderAtOnce();
     void numberingHeldElsewhereIsWaitedForABoundedTime_data();
     void numberingHeldElsewhereIsWaitedForABoundedTime();
+    void queuedNamesWaitOnceWhileHeld();
     void mediaFileCount();
 };
 
@@ -707,14 +708,8 @@ void TestFyldexNaming::numberingHeldElsewhereIsWaitedForABoundedTime()
         qputenv("VALD_NUMBERING_LOCK_MS", bound);
     const int boundMs = bound.isEmpty() ? 500 : bound.toInt();
 
-    TiedProcess holder;
-    // One process holds it, so that its end lets it go.
-    holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
-                                         QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep \"$2\""),
-                                         QStringLiteral("sh"), card.root(), QString::number(holdSeconds) });
-    QVERIFY(holder.waitForStarted(30000));
-    QVERIFY(holder.waitForReadyRead(60000));
-    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    LockHolder holder;
+    QVERIFY(holder.hold(card.root(), holdSeconds));
 
     QElapsedTimer waited;
     waited.start();
@@ -738,9 +733,54 @@ void TestFyldexNaming::numberingHeldElsewhereIsWaitedForABoundedTime()
     QVERIFY2(elapsed < boundMs + 60000, qPrintable(QString::number(elapsed)));
     QVERIFY(!QFileInfo::exists(markOf(card, "100ABC")));
 
-    holder.kill();
-    QVERIFY(holder.waitForFinished(60000));
+    QVERIFY(holder.release());
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0003.jpg"));
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
+}
+
+// Requests queued while another process holds the lock (a burst of photo
+// requests on the controller's main thread) wait the bound once between
+// them, not once each: the first waits it out, the others are refused at
+// once. Once the lock is let go names come again, and a later hold is
+// waited for afresh.
+void TestFyldexNaming::queuedNamesWaitOnceWhileHeld()
+{
+    MediaCard card;
+    writeCaptures(card, 2);
+    const int boundMs = 1000;
+    const int queued = 20;
+    qputenv("VALD_NUMBERING_LOCK_MS", QByteArray::number(boundMs));
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+
+    LockHolder holder;
+    QVERIFY(holder.hold(card.root()));
+    QElapsedTimer waited;
+    waited.start();
+    {
+        StderrCapture err;
+        for (int i = 0; i < queued; ++i)
+            QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), QString());
+        QCOMPARE(err.text().count(QLatin1String("numbering refused: the lock on ") + card.root()), queued);
+    }
+    const qint64 elapsed = waited.elapsed();
+    QVERIFY2(elapsed >= boundMs, qPrintable(QString::number(elapsed)));
+    // One bound, not twenty, however busy the machine.
+    QVERIFY2(elapsed < 5 * boundMs, qPrintable(QString::number(elapsed)));
+    QVERIFY(!QFileInfo::exists(markOf(card, "100ABC")));
+
+    QVERIFY(holder.release());
+    QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0003.jpg"));
+
+    // A new hold: the bound is waited for again before the refusal.
+    LockHolder again;
+    QVERIFY(again.hold(card.root()));
+    waited.restart();
+    {
+        StderrCapture err;
+        QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), QString());
+    }
+    QVERIFY2(waited.elapsed() >= boundMs, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(again.release());
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
 }
 

@@ -4,7 +4,7 @@
 #include "Fyldex.h"
 #include "GstFSM.h"
 #include "TestSim.h"
-#include "TiedProcess.h"
+#include "LockHolder.h"
 #include "ValdGst.h"
 #include "VideoTestSupport.h"
 
@@ -60,6 +60,7 @@ private slots:
     void takenNameIsRefused();
     void noGeneratedNameIsRefused_data();
     void noGeneratedNameIsRefused();
+    void queuedRequestsWhileHeldWaitOnce();
 
 private:
     QString hostPath(const QString &unitPath) const { return mSim.path(unitPath); }
@@ -167,15 +168,11 @@ void TestPhotoRequest::noGeneratedNameIsRefused()
     QFETCH(QString, cause);
     const QString root = hostPath(QStringLiteral("/mnt/mmc/DCIM"));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/100MORV")));
-    TiedProcess holder;
+    LockHolder holder;
     qputenv("VALD_NUMBERING_LOCK_MS", "200");
     const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
     if (cause == QLatin1String("lock held")) {
-        holder.start(QStringLiteral("sh"), { QStringLiteral("-c"),
-                                             QStringLiteral("exec 9<\"$1\"; flock -x 9; echo held; exec sleep 600"),
-                                             QStringLiteral("sh"), root });
-        QVERIFY(holder.waitForReadyRead(60000));
-        QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+        QVERIFY(holder.hold(root));
     } else {
         Fyldex::init(QStringLiteral("MORV"), QString(), QString(), QStringLiteral("/mnt/sdcard/DCIM/"),
                      QStringLiteral("mmcblk0p1"), QStringLiteral("/mnt/usb/DCIM/"), QStringLiteral("sda1"));
@@ -210,6 +207,39 @@ void TestPhotoRequest::noGeneratedNameIsRefused()
     init();
     if (request == 6)
         QCOMPARE(pipeline.takePhoto(), FOLDER + QStringLiteral("DCF_0001.jpg"));
+}
+
+// A burst of photo requests without a path while another program holds the
+// numbering: the main thread waits the numbering's bound once for all of
+// them, not once each; once the lock is let go a photo is taken.
+void TestPhotoRequest::queuedRequestsWhileHeldWaitOnce()
+{
+    const QString root = hostPath(QStringLiteral("/mnt/mmc/DCIM"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/100MORV")));
+    const int boundMs = 1000;
+    const int queued = 20;
+    qputenv("VALD_NUMBERING_LOCK_MS", QByteArray::number(boundMs));
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+    LockHolder holder;
+    QVERIFY(holder.hold(root));
+    Pipeline pipeline(*mMain);
+    pipeline.init();
+    QTRY_VERIFY_WITH_TIMEOUT(hasFrame(pipeline), 20000);
+
+    QElapsedTimer waited;
+    waited.start();
+    for (int i = 0; i < queued; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, "picture refused: no file name to write it to");
+        pipeline.processDbusRequest(6, QString());
+    }
+    const qint64 elapsed = waited.elapsed();
+    // One bound, not twenty, however busy the machine.
+    QVERIFY2(elapsed < 5 * boundMs, qPrintable(QString::number(elapsed)));
+    QVERIFY(!pipeline.fsm()->isPicturePending());
+    QCOMPARE(pipeline.pictures.count(), 0);
+
+    QVERIFY(holder.release());
+    QCOMPARE(pipeline.takePhoto(), FOLDER + QStringLiteral("DCF_0001.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestPhotoRequest)

@@ -20,7 +20,9 @@
 // dravik's peak growth within GOAL_GROWTH (2.1x) the upload (libmosquitto
 // reads the packet whole and copies the payload out of it before handing it
 // on, so 2x is the floor of any client of the library; mosquitto_sub's
-// growth shown beside), the LED answered within GOAL_LED_MS (1000 ms); under
+// growth shown beside), the LED answered within GOAL_LED_MS (1000 ms) of the
+// time the same message still took to reach mosquitto_sub after its
+// publisher ended (the get waits behind the upload at the broker); under
 // load every request answered or refused, none lost. Exits 1 when a goal is
 // missed.
 #include "../BenchGoal.h"
@@ -71,6 +73,7 @@ struct tPeer {
     double storeMs = -1;   // publish to the file synced
     double writtenMs = -1; // publish to mosquitto_sub's end
     double growth = -1;    // mosquitto_sub's peak growth against the file's size
+    double tailMs = -1;    // mosquitto_pub's end to mosquitto_sub's: the message still on its way
 };
 
 // The line a user would run to take the same file and keep it: mosquitto_sub
@@ -101,12 +104,16 @@ tPeer plainPeer(const QString &file, qint64 bytes, const QString &out)
                                                        << QStringLiteral("-r") << QStringLiteral("-t") << topic
                                                        << QStringLiteral("-f") << file);
     // The peak is read just before the end, while mosquitto_sub still runs.
+    double pubEndMs = -1;
     while (!sub.waitForFinished(5)) {
         peak = std::max(peak, processStatusKiB(sub.processId(), "VmHWM:"));
+        if (pubEndMs < 0 && (pub.state() == QProcess::NotRunning || pub.waitForFinished(0)))
+            pubEndMs = clock.nsecsElapsed() / 1e6;
         if (clock.elapsed() > WAIT_MSEC)
             return peer;
     }
     peer.writtenMs = clock.nsecsElapsed() / 1e6;
+    peer.tailMs = pubEndMs < 0 ? 0 : peer.writtenMs - pubEndMs;
     if (QProcess::execute(QStringLiteral("sync"), { out }) != 0 || QFileInfo(out).size() != bytes)
         return peer;
     peer.storeMs = clock.nsecsElapsed() / 1e6;
@@ -240,9 +247,16 @@ int upload(int mib)
                               peer.growth < 0 ? "not measured" : benchText("growth %.2fx", peer.growth).c_str()),
                     benchText("<= %gx the upload", growthGoal).c_str(), growth <= growthGoal)
             && met;
+    // The get reaches dravik behind the upload, in the order the broker
+    // sends: what a plain subscriber still waited for the same message
+    // after its publisher ended is no time of dravik's.
+    const double ledFloorMs = std::max(0.0, peer.tailMs);
     met = printGoal("LED get sent as the upload's publisher ends",
-                    benchText("%s after %.0f ms", answered ? "answered" : "not answered", ledMs),
-                    benchText("answered within %g ms", ledGoalMs).c_str(), answered && ledMs <= ledGoalMs)
+                    benchText("%s after %.0f ms; the same message still reached mosquitto_sub %.0f ms after its "
+                              "publisher ended",
+                              answered ? "answered" : "not answered", ledMs, peer.tailMs),
+                    benchText("answered within %g ms of that", ledGoalMs).c_str(),
+                    answered && ledMs <= ledFloorMs + ledGoalMs)
             && met;
     return met ? 0 : 1;
 }

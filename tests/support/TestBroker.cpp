@@ -89,14 +89,14 @@ bool TestBroker::writeConfig(const QByteArray &access, const QByteArray &extraCo
     return true;
 }
 
-bool TestBroker::startAuthenticated()
+bool TestBroker::startAuthenticated(const QByteArray &extraConfig)
 {
     const QString pwFile = QDir(mDir.path()).filePath(QStringLiteral("passwords"));
     if (!writePasswordFile(pwFile))
         return false;
     const QString acl = QStringLiteral(VALD_SOURCE_DIR "/platform/mosquitto/vald.acl");
     return writeConfig("allow_anonymous false\npassword_file " + pwFile.toUtf8() + "\nacl_file " + acl.toUtf8() + "\n",
-                       QByteArray())
+                       extraConfig)
         && launch();
 }
 

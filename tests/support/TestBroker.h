@@ -26,7 +26,8 @@ public:
     // A broker that admits only this user with this password.
     bool startWithPassword(const QString &user, const QByteArray &password);
     // Anonymous clients refused; each user of the unit gets a password of its own.
-    bool startAuthenticated();
+    // extraConfig as with start().
+    bool startAuthenticated(const QByteArray &extraConfig = QByteArray());
     QByteArray password(const QString &user) const { return mPasswords.value(user); }
     // Points the programs' broker settings (port, dravik's and hesvik's
     // passwords) at this broker, in this process's environment.

@@ -160,7 +160,10 @@ private:
 void TestHesvik::initTestCase()
 {
     // The unit's broker: hesvik logs in with its own user.
-    QVERIFY(mBroker.startAuthenticated());
+    // A subscriber slower than the relay (a busy machine) has its messages
+    // queued at the broker, not dropped after the default 1,000: the tests
+    // judge what the relay sends.
+    QVERIFY(mBroker.startAuthenticated("max_queued_messages 0\n"));
     mBroker.exportSettings();
 }
 

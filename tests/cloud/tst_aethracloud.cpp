@@ -284,7 +284,8 @@ void TestAethraCloud::offerDuringTheInstallLeavesThePackage()
                          "while [ ! -f \"$VALD_SIM_ROOT/sim/go\" ]; do sleep 0.1; done\nexec tar \"$@\"\n");
     mService->offerFirmware(kThing, QStringLiteral("347"), first);
     QTRY_COMPARE_WITH_TIMEOUT(mUpdates->count(), 1, kWait);
-    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_READY));
+    // The running update shows as one on every road.
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS), kWait);
 
     mService->offerFirmware(kThing, QStringLiteral("348"), second);
     const int reports = mEmptyReports;

@@ -42,12 +42,20 @@ void HeldFile::release()
     mFd = -1;
 }
 
-bool HeldFile::isNamedBy(const QString &path) const
+namespace {
+
+bool sameFile(int fd, const struct stat &named)
 {
     struct stat held {};
+    return ::fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}
+
+bool HeldFile::isNamedBy(const QString &path) const
+{
     struct stat named {};
-    return mFd >= 0 && ::fstat(mFd, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
-            && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return mFd >= 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 && sameFile(mFd, named);
 }
 
 HeldFile::eRemoval HeldFile::removeIfNamedBy(const QString &path) const
@@ -58,7 +66,7 @@ HeldFile::eRemoval HeldFile::removeIfNamedBy(const QString &path) const
     struct stat named {};
     if (::lstat(native.constData(), &named) != 0)
         return errno == ENOENT ? NOT_THERE : FAILED;
-    if (!isNamedBy(path))
+    if (!sameFile(mFd, named))
         return ANOTHER_FILE;
     return ::unlink(native.constData()) == 0 ? REMOVED : FAILED;
 }

@@ -1,4 +1,5 @@
 #include "SimI2CBus.h"
+#include "SimRegisterFiles.h"
 #include "SysEnv.h"
 
 #include <QDir>
@@ -45,6 +46,22 @@ int simError(int bus, int address)
         rest.commit();
     }
     return code;
+}
+
+// A register file's first value. A file without one (caught empty between
+// its truncation and its write) is a failed read, not a 0.
+int valueOf(const QByteArray &text)
+{
+    bool ok = false;
+    const int value = text.simplified().split(' ').first().toInt(&ok);
+    if (!ok)
+        return -EIO;
+    return value < 0 ? value : value & 0xff;
+}
+
+bool isSequence(const QByteArray &text)
+{
+    return text.simplified().contains(' ');
 }
 
 int smbusAccess(int fd, char rw, int reg, int size, i2c_smbus_data *data)
@@ -94,6 +111,18 @@ QString SimI2CBus::registerPath(int bus, int address, int reg)
 
 int SimI2CBus::readByte(int bus, int address, int reg)
 {
+    // The held register file first: one pread, as one transfer on the board.
+    QByteArray text;
+    switch (SimRegisterFiles::instance().read(devicePath(bus, address), reg, &text)) {
+    case SimRegisterFiles::NO_FILE:
+        return 0;
+    case SimRegisterFiles::READ:
+        if (!isSequence(text))
+            return valueOf(text);
+        break;
+    case SimRegisterFiles::NOT_HELD:
+        break;
+    }
     if (isSimulatedBus(bus)) {
         if (!QFileInfo(devicePath(bus, address)).isDir())
             return -ENXIO;
@@ -102,16 +131,17 @@ int SimI2CBus::readByte(int bus, int address, int reg)
         QFile f(registerPath(bus, address, reg));
         if (!f.open(QIODevice::ReadOnly))
             return 0;
-        // "A B C": one value per read, the last one stays.
-        QList<QByteArray> values = f.readAll().simplified().split(' ');
+        text = f.readAll();
         f.close();
-        const int value = values.takeFirst().toInt();
-        if (!values.isEmpty()) {
+        // "A B C": one value per read, the last one stays.
+        if (isSequence(text)) {
+            QList<QByteArray> values = text.simplified().split(' ');
+            values.removeFirst();
             QSaveFile rest(registerPath(bus, address, reg));
             if (rest.open(QIODevice::WriteOnly) && rest.write(values.join(' ')) >= 0)
                 rest.commit();
         }
-        return value < 0 ? value : value & 0xff;
+        return valueOf(text);
     }
     const int fd = openDevice(bus, address);
     if (fd < 0)

@@ -10,7 +10,8 @@
 // that device fail with the negative code it holds; "CODE N" makes only the
 // next N accesses fail, after which the file is removed. A register file
 // holding several values answers one per read, the last one from then on;
-// a negative value is a failed read of that register alone.
+// a negative value is a failed read of that register alone, and so is an
+// empty file. Read register files stay open (SimRegisterFiles).
 class SimI2CBus
 {
 public:

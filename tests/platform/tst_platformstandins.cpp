@@ -4,6 +4,7 @@
 #include "ValdGPIO.h"
 #include "ValdI2CDevice.h"
 
+#include <QSaveFile>
 #include <QtTest>
 
 #include <cerrno>
@@ -16,6 +17,9 @@ class TestPlatformStandIns : public QObject
 private slots:
     void i2cRegisterMap();
     void i2cMissingDeviceAndInjectedError();
+    void i2cRegisterChangesBetweenReads_data();
+    void i2cRegisterChangesBetweenReads();
+    void i2cDeviceGoneLetsGoOfItsFiles();
     void gpioNumbers_data();
     void gpioNumbers();
     void gpioLinesUnderTheRoot();
@@ -50,6 +54,100 @@ void TestPlatformStandIns::i2cMissingDeviceAndInjectedError()
     QCOMPARE(dev.readByte(1), -121);
     QCOMPARE(dev.writeByte(1, 2), -121);
     QCOMPARE(ValdI2CDevice::deviceExists(3, 0x48), 0);
+}
+
+namespace {
+
+enum eCHANGE { REPLACED_WHOLE, REWRITTEN_IN_PLACE, WRITTEN_OVER_THE_BUS, REMOVED, EMPTIED, SEQUENCE, ERROR_FILE,
+               CREATED };
+
+int openFiles()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+}
+
+}
+
+void TestPlatformStandIns::i2cRegisterChangesBetweenReads_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QList<int>>("reads");   // after the change, in turn
+    QTest::newRow("replaced whole, as sim-board does") << int(REPLACED_WHOLE) << QList<int>{ 34, 34 };
+    QTest::newRow("rewritten in place") << int(REWRITTEN_IN_PLACE) << QList<int>{ 34, 34 };
+    QTest::newRow("written over the bus") << int(WRITTEN_OVER_THE_BUS) << QList<int>{ 34, 34 };
+    QTest::newRow("removed: never written") << int(REMOVED) << QList<int>{ 0, 0 };
+    // Caught between its truncation and its write: a failed read, not a 0.
+    QTest::newRow("empty") << int(EMPTIED) << QList<int>{ -EIO, -EIO };
+    QTest::newRow("a sequence") << int(SEQUENCE) << QList<int>{ 5, 6, 6 };
+    QTest::newRow("an error for two accesses") << int(ERROR_FILE) << QList<int>{ -121, -121, 12 };
+    QTest::newRow("created after a read found none") << int(CREATED) << QList<int>{ 34, 34 };
+}
+
+// Each read sees the register file as it is at that moment, however it was
+// changed since the read before.
+void TestPlatformStandIns::i2cRegisterChangesBetweenReads()
+{
+    QFETCH(int, change);
+    QFETCH(QList<int>, reads);
+    TestSim sim;
+    const QString reg = QStringLiteral("/dev/i2c-3/0x1d/0x01");
+    ValdI2CDevice dev(3, 0x1d);
+    QVERIFY(QDir().mkpath(SimI2CBus::devicePath(3, 0x1d)));
+    if (change != CREATED) {
+        QVERIFY(sim.writeFile(reg, "12"));
+        QCOMPARE(dev.readByte(1), 12);
+    }
+    QCOMPARE(dev.readByte(1), change == CREATED ? 0 : 12);
+
+    switch (change) {
+    case REPLACED_WHOLE:
+    case CREATED: {
+        QSaveFile f(sim.path(reg));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("34") == 2 && f.commit());
+        break;
+    }
+    case REWRITTEN_IN_PLACE:
+        QVERIFY(sim.writeFile(reg, "34\n"));
+        break;
+    case WRITTEN_OVER_THE_BUS:
+        QCOMPARE(dev.writeByte(1, 34), 0);
+        break;
+    case REMOVED:
+        QVERIFY(QFile::remove(sim.path(reg)));
+        break;
+    case EMPTIED:
+        QVERIFY(sim.writeFile(reg, ""));
+        break;
+    case SEQUENCE:
+        QVERIFY(sim.writeFile(reg, "5 6"));
+        break;
+    case ERROR_FILE:
+        QVERIFY(sim.writeFile(QStringLiteral("/dev/i2c-3/0x1d/error"), "-121 2"));
+        break;
+    }
+    for (const int expected : qAsConst(reads))
+        QCOMPARE(dev.readByte(1), expected);
+}
+
+// Reads of a device keep a steady set of its files open, and none once its
+// folder has gone away.
+void TestPlatformStandIns::i2cDeviceGoneLetsGoOfItsFiles()
+{
+    TestSim sim;
+    const int before = openFiles();
+    QVERIFY(sim.writeFile(QStringLiteral("/dev/i2c-3/0x1d/0x01"), "12"));
+    QVERIFY(sim.writeFile(QStringLiteral("/dev/i2c-3/0x1d/0x03"), "13"));
+    ValdI2CDevice dev(3, 0x1d);
+    QCOMPARE(dev.readByte(1), 12);
+    QCOMPARE(dev.readByte(3), 13);
+    const int held = openFiles();
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(dev.readByte(1 + 2 * (i % 2)), 12 + i % 2);
+    QCOMPARE(openFiles(), held);
+
+    QVERIFY(QDir(SimI2CBus::devicePath(3, 0x1d)).removeRecursively());
+    QCOMPARE(dev.readByte(1), -ENXIO);
+    QVERIFY(openFiles() <= before + 1);   // the change queue stays
 }
 
 void TestPlatformStandIns::gpioNumbers_data()

@@ -51,7 +51,7 @@ SimRegisterFiles::eREAD SimRegisterFiles::read(const QString &devicePath, int re
     if (file == device->files.end()) {
         char name[8];
         registerName(key, name);
-        const int fd = ::openat(device->dirFd, name, O_RDONLY | O_CLOEXEC);
+        const int fd = ::open((device->folder + '/' + name).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 && errno != ENOENT)
             return NOT_HELD;
         file = device->files.insert(key, fd);
@@ -123,9 +123,8 @@ SimRegisterFiles::tDevice *SimRegisterFiles::hold(const QString &devicePath)
     // Watched first, then looked at: an "error" file coming in between is seen either way.
     tDevice device;
     device.watch = watch;
-    device.dirFd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (device.dirFd < 0 || ::faccessat(device.dirFd, "error", F_OK, 0) == 0) {
-        closeFiles(device);
+    device.folder = name;
+    if (::access((name + "/error").constData(), F_OK) == 0) {
         ::inotify_rm_watch(mNotifyFd, watch);
         return nullptr;
     }
@@ -158,7 +157,4 @@ void SimRegisterFiles::closeFiles(tDevice &device)
             ::close(fd);
     }
     device.files.clear();
-    if (device.dirFd >= 0)
-        ::close(device.dirFd);
-    device.dirFd = -1;
 }

@@ -29,7 +29,7 @@ public:
 private:
     struct tDevice
     {
-        int dirFd = -1;
+        QByteArray folder;   // by name: an open folder would hold back the news of its removal
         int watch = -1;
         QHash<int, int> files;   // register -> descriptor, -1 when there is no file
     };

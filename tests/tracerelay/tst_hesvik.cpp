@@ -159,6 +159,8 @@ private slots:
     void pauseForwardsAtMostOneMorePacket();
     void relaysAgainAfterTheBrokerRestarts();
     void boundedWhileTheBrokerStalls();
+    void queueBoundOnEveryRoad_data();
+    void queueBoundOnEveryRoad();
     void largestPacketWhateverThePipesHistory_data();
     void largestPacketWhateverThePipesHistory();
     void kernelLogOnRequest();
@@ -623,6 +625,54 @@ void TestHesvik::boundedWhileTheBrokerStalls()
     QCOMPARE(hesvik.state(), QProcess::Running);
     hesvik.kill();
     QVERIFY(hesvik.waitForFinished(kWait));
+}
+
+void TestHesvik::queueBoundOnEveryRoad_data()
+{
+    QTest::addColumn<bool>("kernelLog");
+    QTest::newRow("pipe packets") << false;
+    QTest::newRow("kernel-log lines") << true;
+}
+
+// Whatever it publishes waits in the one bounded queue while the broker
+// does not read.
+void TestHesvik::queueBoundOnEveryRoad()
+{
+    QFETCH(bool, kernelLog);
+    const qint64 limit = 1024 * 1024;
+    qputenv("VALD_HESVIK_QUEUE_BYTES", QByteArray::number(limit));
+    auto unset = qScopeGuard([] { qunsetenv("VALD_HESVIK_QUEUE_BYTES"); });
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    MQTTClient &mqtt = relay.mqtt();
+    QCOMPARE(mqtt.queueLimit(), limit);
+    LogRecorder log;
+    QVERIFY(mBroker.pause());
+    auto goOn = qScopeGuard([this] { mBroker.resume(); });
+    const QByteArray line(60000, 'k');
+    qint64 most = 0;
+    // Until the sockets between the two are full and the queue overflows.
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < 50; ++i) {
+                    if (kernelLog)
+                        mqtt.dmesgData(QString::fromLatin1(line));
+                    else
+                        mqtt.packetData(line);
+                    most = qMax(most, mqtt.queuedBytes());
+                }
+                return mqtt.droppedCount() > 0;
+            },
+            kWait));
+    QVERIFY(most <= limit);
+    QCOMPARE(log.count(QStringLiteral("the oldest dropped")), 1);
+    goOn.dismiss();
+    QVERIFY(mBroker.resume());
+    QTRY_COMPARE_WITH_TIMEOUT(mqtt.queuedBytes(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("the oldest dropped")), 2, kWait);
+    QVERIFY(log.lines().filter(QStringLiteral("the oldest dropped")).last().contains(
+            QStringLiteral("(%1 times in all)").arg(mqtt.droppedCount())));
 }
 
 void TestHesvik::largestPacketWhateverThePipesHistory_data()

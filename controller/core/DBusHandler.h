@@ -231,9 +231,15 @@ signals:
 
 private slots:
     void onAppStatusTimerExp();
+    // A streaming server that (re)starts begins straight and unzoomed.
+    void sendViewState();
 
 private:
     void subscribeStreamingServer();
+    void watchStreamingServer();
+    void sendStreamAngle();
+    void sendStreamZoom();
+    void sendStreamPitch();
     ComValdrixLumarisInterface *lumaris() const;
     ComValdrixImgCapturerInterface *imgCapturer() const;
     bool isStoragePath(const QString &path) const;
@@ -251,6 +257,10 @@ private:
     int mAppStatus = DK_TYPES::APP_STATUS_READY;
     QString mButtonBoardVersion;
     double mZoomLevel = 1.0;
+    // What the streaming server was last told, for a server that starts later.
+    int mStreamAngle = 0;
+    double mStreamZoom = 1.0;
+    QString mStreamPitch;
     int mLedLevel = 0;
     int mBattAdc = -1;
     int mBattPercent = -1;

@@ -148,6 +148,7 @@ private slots:
     void refusedUpdatesAnswerFailure_data();
     void refusedUpdatesAnswerFailure();
     void clientsReachTheServices();
+    void streamingServerGetsTheViewWhenItAppears();
     void streamingServerStartedLaterIsHeard();
 
 private:
@@ -765,6 +766,9 @@ void TestDBusHandler::clientsReachTheServices()
     QVERIFY(lumaris.start());
     QSignalSpy toCapturer(&capturer, &FakeDBusService::called);
     QSignalSpy toLumaris(&lumaris, &FakeDBusService::called);
+    // A server that appears is first given the view as it stands.
+    QTRY_COMPARE(toLumaris.count(), 3);
+    toLumaris.clear();
 
     mHandler->requestRotateRoll(90);
     QCOMPARE(mRecorder->fired(), QStringList { "rotationRoll(int)" });
@@ -789,6 +793,24 @@ void TestDBusHandler::clientsReachTheServices()
     QTRY_COMPARE(toCapturer.count(), 2);
     QCOMPARE(toCapturer.at(0), (QVariantList { "setErrCode", QVariantList { 4 } }));
     QCOMPARE(toCapturer.at(1), (QVariantList { "setErrCode", QVariantList { 3 } }));
+}
+
+// A streaming server that starts (again) after the unit was turned, zoomed
+// and tilted is given all three at once, each as a change would send it.
+void TestDBusHandler::streamingServerGetsTheViewWhenItAppears()
+{
+    mHandler->requestRotateRoll(90);
+    mHandler->updateZoomLevel(1.5, 2.0);
+    mHandler->requestRotatePitch(-7);
+    for (int round = 0; round < 2; ++round) {
+        FakeDBusService lumaris(XML_DIR + QStringLiteral("com.valdrix.Lumaris.xml"));
+        QSignalSpy toLumaris(&lumaris, &FakeDBusService::called);
+        QVERIFY(lumaris.start());
+        QTRY_COMPARE(toLumaris.count(), 3);
+        QCOMPARE(toLumaris.at(0), (QVariantList { "requestUpdateUiuAngle", QVariantList { 90 } }));
+        QCOMPARE(toLumaris.at(1), (QVariantList { "requestUpdateZoom", QVariantList { 3.0 } }));
+        QCOMPARE(toLumaris.at(2), (QVariantList { "requestUpdateTextOverlay", QVariantList { "-7" } }));
+    }
 }
 
 void TestDBusHandler::streamingServerStartedLaterIsHeard()

@@ -746,6 +746,8 @@ void DBusHandler::sendViewState()
     sendStreamAngle();
     sendStreamZoom();
     sendStreamPitch();
+    if (mStreamTimeStamp)
+        sendStreamTimeStamp();
 }
 
 void DBusHandler::sendStreamAngle()
@@ -768,8 +770,14 @@ void DBusHandler::sendStreamPitch()
 
 void DBusHandler::requestUpdateTimeStampEnabled(const bool &isEnabled)
 {
+    mStreamTimeStamp = isEnabled;
+    sendStreamTimeStamp();
+}
+
+void DBusHandler::sendStreamTimeStamp()
+{
     if (ComValdrixLumarisInterface *server = lumaris())
-        server->requestUpdateTimeStampEnabled(isEnabled);
+        server->requestUpdateTimeStampEnabled(*mStreamTimeStamp);
 }
 
 void DBusHandler::rtspClientConnected()

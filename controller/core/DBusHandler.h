@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 class DravikMain;
 class QTimer;
 class ValdQRCode;
@@ -231,7 +233,8 @@ signals:
 
 private slots:
     void onAppStatusTimerExp();
-    // A streaming server that (re)starts begins straight and unzoomed.
+    // A streaming server that (re)starts begins straight and unzoomed, its
+    // clock as its own default.
     void sendViewState();
 
 private:
@@ -240,6 +243,7 @@ private:
     void sendStreamAngle();
     void sendStreamZoom();
     void sendStreamPitch();
+    void sendStreamTimeStamp();
     ComValdrixLumarisInterface *lumaris() const;
     ComValdrixImgCapturerInterface *imgCapturer() const;
     bool isStoragePath(const QString &path) const;
@@ -261,6 +265,7 @@ private:
     int mStreamAngle = 0;
     double mStreamZoom = 1.0;
     QString mStreamPitch;
+    std::optional<bool> mStreamTimeStamp;
     int mLedLevel = 0;
     int mBattAdc = -1;
     int mBattPercent = -1;

@@ -796,20 +796,23 @@ void TestDBusHandler::clientsReachTheServices()
 }
 
 // A streaming server that starts (again) after the unit was turned, zoomed
-// and tilted is given all three at once, each as a change would send it.
+// and tilted is given all three at once, each as a change would send it, and
+// the clock overlay as it was last set.
 void TestDBusHandler::streamingServerGetsTheViewWhenItAppears()
 {
     mHandler->requestRotateRoll(90);
     mHandler->updateZoomLevel(1.5, 2.0);
     mHandler->requestRotatePitch(-7);
+    mHandler->requestUpdateTimeStampEnabled(false);
     for (int round = 0; round < 2; ++round) {
         FakeDBusService lumaris(XML_DIR + QStringLiteral("com.valdrix.Lumaris.xml"));
         QSignalSpy toLumaris(&lumaris, &FakeDBusService::called);
         QVERIFY(lumaris.start());
-        QTRY_COMPARE(toLumaris.count(), 3);
+        QTRY_COMPARE(toLumaris.count(), 4);
         QCOMPARE(toLumaris.at(0), (QVariantList { "requestUpdateUiuAngle", QVariantList { 90 } }));
         QCOMPARE(toLumaris.at(1), (QVariantList { "requestUpdateZoom", QVariantList { 3.0 } }));
         QCOMPARE(toLumaris.at(2), (QVariantList { "requestUpdateTextOverlay", QVariantList { "-7" } }));
+        QCOMPARE(toLumaris.at(3), (QVariantList { "requestUpdateTimeStampEnabled", QVariantList { false } }));
     }
 }
 

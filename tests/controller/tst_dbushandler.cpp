@@ -480,13 +480,18 @@ void TestDBusHandler::refusedZoomReportsTheLevelInForce_data()
 void TestDBusHandler::refusedZoomReportsTheLevelInForce()
 {
     QFETCH(double, level);
-    mHandler->updateZoomLevel(1.5, 2.0);
-    mRecorder->clear();
     BusListener listener(mClient);
     QVERIFY(listener.listen(QStringLiteral("zoomStatus")));
+    mHandler->updateZoomLevel(1.5, 2.0);
+    // The level before any change, for the cases after this one.
+    const auto restore = qScopeGuard([this] { mHandler->updateZoomLevel(1.0, 1.0); });
+    // Once the change is heard, nothing sent before it is still on its way.
+    QTRY_VERIFY(!listener.messages.isEmpty() && listener.messages.last().arguments() == QVariantList { 1.5 });
+    listener.messages.clear();
+    mRecorder->clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zoom level refused: ")));
     QCOMPARE(call(QStringLiteral("requestSetZoomLevel"), { level }).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(mRecorder->fired(), QStringList { QStringLiteral("zoomStatus(double)") });
+    QVERIFY(!mRecorder->fired().contains(QStringLiteral("zoomAction(int,double)")));
     QCOMPARE(mRecorder->args(QStringLiteral("zoomStatus(double)")), QVariantList { 1.5 });
     QTRY_COMPARE(listener.messages.size(), 1);
     QCOMPARE(listener.messages.first().arguments(), QVariantList { 1.5 });

@@ -617,7 +617,7 @@ void TestMediaViewer::screenshotWithoutAFileNameSaysSo()
     }
     const QString text = child("screenshotRefusedText")->property("text").toString();
     QCOMPARE(text, QStringLiteral("No file could be created on the SD card. Please try again."));
-    QQuickItem *home = mWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("captureRefusedText"));
+    QQuickItem *home = mWindow->findChild<QQuickItem *>(QStringLiteral("captureRefusedText"));
     QVERIFY(home);
     QCOMPARE(home->property("text").toString(), text);
     // The notice goes by itself.
@@ -627,6 +627,7 @@ void TestMediaViewer::screenshotWithoutAFileNameSaysSo()
     tapBottom(BTN_SCREENSHOT);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(shot).size() > 0, 10000);
     QVERIFY(!notice->isVisible());
+    QTRY_VERIFY(!child("screenShotFlash")->isVisible()); // it swallows touches a moment longer
     viewer()->onButtonClick(BACK_EXIT);
     waitForStatus(statuses, VIDEO_PAUSED);
 }

@@ -167,10 +167,13 @@ void DBusHandler::requestToggleZoom()
     emit zoomAction(3, 1.0);
 }
 
+// A refused level changes nothing, and the level in force is reported again,
+// so that a slider moved to the refused level goes back to it.
 void DBusHandler::requestSetZoomLevel(double lvl)
 {
     if (!ZoomHandler::getInstance()->isZoomLevelInRange(lvl)) {
         qWarning() << "zoom level refused:" << lvl;
+        emit zoomStatus(mZoomLevel);
         return;
     }
     emit zoomAction(0, lvl);

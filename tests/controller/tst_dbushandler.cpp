@@ -132,6 +132,8 @@ private slots:
     void methodReachesItsHandler();
     void outOfRangeValuesAreRefused_data();
     void outOfRangeValuesAreRefused();
+    void refusedZoomReportsTheLevelInForce_data();
+    void refusedZoomReportsTheLevelInForce();
     void callWithWrongSignatureIsRefused();
     void scannedCodeReachesReceiver();
     void requestProp_data();
@@ -463,6 +465,37 @@ void TestDBusHandler::outOfRangeValuesAreRefused()
     // A round trip on the bus after the call: any signal of it came before.
     QCOMPARE(call(QStringLiteral("requestProp"), { QStringLiteral("ledStatus") }).type(), QDBusMessage::ReplyMessage);
     QCOMPARE(listener.messages.size(), 0);
+}
+
+// A zoom level no step takes is passed on to nothing; the level in force goes
+// out again, so that a slider moved to the refused level goes back to it.
+void TestDBusHandler::refusedZoomReportsTheLevelInForce_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::newRow("not a number") << qQNaN();
+    QTest::newRow("infinite") << qInf();
+    QTest::newRow("negative") << -3.0;
+    QTest::newRow("zero") << 0.0;
+}
+
+void TestDBusHandler::refusedZoomReportsTheLevelInForce()
+{
+    QFETCH(double, level);
+    BusListener listener(mClient);
+    QVERIFY(listener.listen(QStringLiteral("zoomStatus")));
+    mHandler->updateZoomLevel(1.5, 2.0);
+    // The level before any change, for the cases after this one.
+    const auto restore = qScopeGuard([this] { mHandler->updateZoomLevel(1.0, 1.0); });
+    // Once the change is heard, nothing sent before it is still on its way.
+    QTRY_VERIFY(!listener.messages.isEmpty() && listener.messages.last().arguments() == QVariantList { 1.5 });
+    listener.messages.clear();
+    mRecorder->clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zoom level refused: ")));
+    QCOMPARE(call(QStringLiteral("requestSetZoomLevel"), { level }).type(), QDBusMessage::ReplyMessage);
+    QVERIFY(!mRecorder->fired().contains(QStringLiteral("zoomAction(int,double)")));
+    QCOMPARE(mRecorder->args(QStringLiteral("zoomStatus(double)")), QVariantList { 1.5 });
+    QTRY_COMPARE(listener.messages.size(), 1);
+    QCOMPARE(listener.messages.first().arguments(), QVariantList { 1.5 });
 }
 
 void TestDBusHandler::callWithWrongSignatureIsRefused()

@@ -212,10 +212,14 @@ void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
     publishAppStatus(status);
 }
 
+// A change goes out at once: what follows it (an update's commands, the
+// shutdown's sync) may hold the main loop, and with it the periodic report,
+// for as long as it runs.
 void DravikMain::publishAppStatus(DK_TYPES::eAppStatus status)
 {
+    const bool changed = status != mAppStatus;
     mAppStatus = status;
-    mDBusHandler->updateAppStatus(status, false);
+    mDBusHandler->updateAppStatus(status, changed);
     mProjectMain->updateAppStatus(status);
     emit mqttUpdateDeviceStatus(deviceStatusCode(status));
 }
@@ -746,17 +750,20 @@ void DravikMain::shutdownTimerExp()
     powerOff();
 }
 
-// Every shutdown timer ends here. The power-off is asked once: a timer that
-// fires after it (one per request while a drained pack is polled) would
-// otherwise block the main loop in another sync and power-off each.
+// Every shutdown timer ends here. A power-off that was accepted is asked
+// once: a timer that fires after it (one per request while a drained pack is
+// polled) would otherwise block the main loop in another sync and power-off
+// each. One that failed is asked again by the next timer.
 void DravikMain::powerOff()
 {
     if (mbPowerOffAsked)
         return;
-    mbPowerOffAsked = true;
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
-    ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") },
-                     -1);
+    mbPowerOffAsked = ValdProcess::run(QStringLiteral("sh"),
+                                       { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") }, -1)
+                              .ok();
+    if (!mbPowerOffAsked)
+        qCritical() << "power-off failed";
 }
 
 void DravikMain::handleGstAction(int request, const QString &arg)

@@ -293,7 +293,7 @@ private:
     MQTTHandler *mMqttHandler = nullptr;
     AethraBase *mAethra = nullptr;
     QTimer *mShutdownTimer = nullptr;
-    // On the board the first power-off ends the unit: no later shutdown
+    // On the board an accepted power-off ends the unit: no later shutdown
     // timer asks again.
     bool mbPowerOffAsked = false;
     int mAtmelUpdatePauseMSec = 3000;

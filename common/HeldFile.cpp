@@ -52,6 +52,22 @@ bool sameFile(int fd, const struct stat &named)
 
 }
 
+HeldFile::tIdentity HeldFile::identity() const
+{
+    struct stat held {};
+    if (mFd < 0 || ::fstat(mFd, &held) != 0)
+        return tIdentity();
+    return { held.st_dev, held.st_ino };
+}
+
+bool HeldFile::isOpenOn(int fd, const tIdentity &file)
+{
+    struct stat named {};
+    named.st_dev = file.device;
+    named.st_ino = file.inode;
+    return fd >= 0 && file.inode != 0 && sameFile(fd, named);
+}
+
 bool HeldFile::isNamedBy(const QString &path) const
 {
     struct stat named {};

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 // A file the unit made or read, held open until it is let go. While it is
 // held its inode cannot be given to another file, so a path names it exactly
 // when it names the held file: a file renamed, or deleted and made again, at
@@ -18,6 +20,12 @@ public:
         FAILED,        // the unlink failed; errno says why
     };
 
+    // What a path or a descriptor names: the file's device and inode.
+    struct tIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
     HeldFile() = default;
     // Takes a duplicate of fd, closed at exec; fd itself stays the caller's.
     static HeldFile duplicate(int fd);
@@ -27,8 +35,11 @@ public:
     HeldFile(const HeldFile &) = delete;
     HeldFile &operator=(const HeldFile &) = delete;
 
-    bool isHeld() const { return mFd >= 0; }
     int fd() const { return mFd; }
+    // The held file's identity; inode 0, which names no file, when nothing is held.
+    tIdentity identity() const;
+    // True when fd is open on the file of that identity.
+    static bool isOpenOn(int fd, const tIdentity &file);
     // True when the path (a link not followed) names the held file now.
     bool isNamedBy(const QString &path) const;
     // Removes the path only while it names the held file; the hold stays.

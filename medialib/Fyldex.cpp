@@ -9,12 +9,12 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegExp>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -158,30 +158,37 @@ const int kNoLock = -1;   // cannot be had here: the numbering goes on without i
 const int kLockBusy = -2; // held by another for longer than the caller waits
 
 // Roots whose lock a request of this process has waited the whole bound for,
-// and not got since. A holder that keeps the lock costs the bound once per
-// held span, not once per request: while a root is here its requests try the
-// lock once and are refused at once if it is still held; the first one that
-// gets it takes the root out, so the next span is waited for afresh.
+// with the time of the last refusal. A holder that keeps the lock costs the
+// bound once per burst of requests, not once per request: within one bound
+// of the last refusal a request tries the lock once and is refused at once if
+// it is still held. The mark lapses after that bound, or when a request gets
+// the lock, so a later hold, however brief, is waited for afresh.
 std::mutex gWaitedOutMutex;
-QSet<QString> gWaitedOutRoots;
+QHash<QString, std::chrono::steady_clock::time_point> gWaitedOutRoots;
 
-bool isWaitedOut(const QString &root)
+bool isWaitedOut(const QString &root, int waitMs)
 {
     std::lock_guard<std::mutex> guard(gWaitedOutMutex);
-    return gWaitedOutRoots.contains(root);
+    const auto mark = gWaitedOutRoots.find(root);
+    if (mark == gWaitedOutRoots.end())
+        return false;
+    if (std::chrono::steady_clock::now() - *mark < std::chrono::milliseconds(waitMs))
+        return true;
+    gWaitedOutRoots.erase(mark);
+    return false;
 }
 
 void setWaitedOut(const QString &root, bool waitedOut)
 {
     std::lock_guard<std::mutex> guard(gWaitedOutMutex);
     if (waitedOut)
-        gWaitedOutRoots.insert(root);
+        gWaitedOutRoots.insert(root, std::chrono::steady_clock::now());
     else
         gWaitedOutRoots.remove(root);
 }
 
 // The lock's descriptor, kNoLock or kLockBusy. Asked without blocking, again
-// every 5 ms up to waitMs (not at all within a span already waited out): a
+// every 5 ms up to waitMs (not at all within a bound of the last refusal): a
 // capture asked on the controller's main thread must never wait long on
 // another program's numbering. *waited gets the time spent.
 int lockNumbering(const QString &root, int waitMs, qint64 *waited)
@@ -189,7 +196,7 @@ int lockNumbering(const QString &root, int waitMs, qint64 *waited)
     const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return kNoLock;
-    const bool waitedOut = isWaitedOut(root);
+    const bool waitedOut = isWaitedOut(root, waitMs);
     QElapsedTimer timer;
     timer.start();
     for (;;) {

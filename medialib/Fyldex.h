@@ -58,8 +58,9 @@ public:
     // that is not there excepted) nor a number the folder gave out before, and
     // always in a real numbered folder (never through a link); empty when the
     // storage has no free name or another numbering holds it longer than
-    // VALD_NUMBERING_LOCK_MS (500); while it stays held past that bound, the
-    // process's next names are refused at once, without waiting again.
+    // VALD_NUMBERING_LOCK_MS (500); once it was held past that bound, the
+    // process's names asked within a bound of the last refusal are refused
+    // at once while it is still held, without waiting again.
     static QString getNextFileName(VALD_FILE_HANDLER::eStorageType storage, VALD_FILE_HANDLER::eFileTypes fileType);
     // Something is in the way of a new file there: a file, a folder or even a
     // dangling link.

@@ -36,6 +36,10 @@ const qint64 kStepReadLimit = 4 * 1024 * 1024;
 const qint64 kChunk = 65536;
 // What the pipe is given room for, as far as an unprivileged process may.
 const int kPipeRoom = 1024 * 1024;
+// The longest body relayed: what a pipe of the system's usual 64 KiB carries
+// whole beside its length. Fixed, not read from the pipe: a pipe left open by
+// a writer keeps the room an earlier run gave it.
+const int kMaxPacketLength = 65536 - static_cast<int>(sizeof(qint32));
 
 QByteArray fifoPath()
 {
@@ -106,16 +110,13 @@ bool FIFOHandler::openFifo()
     // Writers of other users need 0666, whatever the umask took away.
     if (created)
         ::fchmod(fd, 0666);
-    // A body is taken in one read, so it cannot be longer than the pipe
-    // holds as the system made it.
-    const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
-    mPipeSize = capacity > 0 ? capacity : PIPE_BUF;
-    mMaxLength = mPipeSize - static_cast<int>(sizeof(qint32));
     // More room lets writers of large packets run ahead of the reader's
     // wake-ups rather than wait for each; the packets taken stay the same.
     const int grown = ::fcntl(fd, F_SETPIPE_SZ, kPipeRoom);
-    if (grown > mPipeSize)
-        mPipeSize = grown;
+    const int capacity = grown > 0 ? grown : ::fcntl(fd, F_GETPIPE_SZ);
+    mPipeSize = capacity > 0 ? capacity : PIPE_BUF;
+    // A body must still fit the pipe whole, should it be smaller.
+    mMaxLength = qMin(kMaxPacketLength, mPipeSize - static_cast<int>(sizeof(qint32)));
     mFifoFd = fd;
     // Through the open descriptor, not the path: the same pipe for certain.
     mKeepOpenFd = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
@@ -149,6 +150,22 @@ void FIFOHandler::doPopFifo(bool isConn)
         mStepTimer.start(kBusyStepMSec);
     } else {
         qDebug() << "stop the FIFO";
+    }
+    updateWakeUps(0, -1);
+}
+
+void FIFOHandler::holdReading(bool hold)
+{
+    if (hold == mbHeld)
+        return;
+    mbHeld = hold;
+    if (hold) {
+        mStepTimer.stop();
+    } else {
+        // The wait was ours, not a writer's that left a packet unfinished.
+        mSinceProgress.start();
+        if (mbPopFifo)
+            mStepTimer.start(0);
     }
     updateWakeUps(0, -1);
 }
@@ -191,11 +208,11 @@ bool FIFOHandler::mayBatch(qint64 got, qint64 sinceLastNs) const
 // them. Without our own write end, a timer step takes the notifier's place.
 void FIFOHandler::updateWakeUps(qint64 got, qint64 sinceLastNs)
 {
-    const bool notified = mbPopFifo && mReadNotifier && mKeepOpenFd >= 0;
+    const bool notified = mbPopFifo && !mbHeld && mReadNotifier && mKeepOpenFd >= 0;
     const bool batch = notified && mayBatch(got, sinceLastNs);
     if (mReadNotifier)
         mReadNotifier->setEnabled(notified && !batch);
-    if (!mbPopFifo)
+    if (!mbPopFifo || mbHeld)
         return;
     // The wait for more replaces a check of an unfinished packet that no
     // longer is one: that one would hold the next read back.
@@ -214,7 +231,7 @@ qint64 FIFOHandler::readAvailable()
     if (mFifoFd < 0)
         return 0;
     qint64 total = 0;
-    while (total < kStepReadLimit && mPacketBudget != 0) {
+    while (total < kStepReadLimit && mPacketBudget != 0 && !mbHeld) {
         const ssize_t n = ::read(mFifoFd, roomForRead(), kChunk);
         if (n <= 0)
             break;

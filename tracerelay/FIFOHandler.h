@@ -37,8 +37,13 @@ public:
     // Part of a packet came and the rest is awaited (or a long body skipped).
     bool isHoldingPartial() const { return pendingSize() > 0 || mSkipLeft > 0; }
 
+    bool isReadingHeld() const { return mbHeld; }
+
 public slots:
     void doPopFifo(bool isConn);
+    // While held the pipe is not read, as while reading is off, but reading
+    // goes on where it was when let go.
+    void holdReading(bool hold);
 
 signals:
     void packetData(const QByteArray &data);
@@ -63,6 +68,7 @@ private:
     int mKeepOpenFd = -1;
     std::unique_ptr<QSocketNotifier> mReadNotifier;
     bool mbPopFifo = false;
+    bool mbHeld = false;
     int mPipeSize = 0;
     int mMaxLength = 0;
     QTimer mStepTimer;

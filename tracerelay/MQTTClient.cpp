@@ -19,6 +19,14 @@ const int COLOUR_LENGTH = 5;
 const char COLOURS[3][COLOUR_LENGTH + 1] = { "\x1b[32m", "\x1b[36m", "\x1b[31m" };
 const char COLOUR_RESET[] = "\x1b[0m";
 const int RESET_LENGTH = sizeof COLOUR_RESET - 1;
+// Log lines held while the broker is slow or stalled: some 40,000 lines of
+// 100 bytes, or 64 of the longest packets.
+const qint64 DEFAULT_QUEUE_BYTES = 4 * 1024 * 1024;
+// A broker slower than the writers paces the pipe's reading: it is held from
+// half the queue's bound to a quarter, so that nothing is dropped. A broker
+// that takes nothing for this long is not waited for: the writers must not
+// wait on it, and the oldest lines go.
+const int STALL_MSEC = 1000;
 // As the controller's clients: first wait after a loss, doubled up to the longest.
 const int RECONNECT_FIRST_MSEC = 1000;
 const int RECONNECT_MAX_MSEC = 30000;
@@ -71,7 +79,13 @@ const char *nextColourMark(const char *c, const char *end)
 
 }
 
-MQTTClient::MQTTClient() = default;
+MQTTClient::MQTTClient()
+    : mQueueLimit(SysEnv::bytes("HESVIK_QUEUE_BYTES", DEFAULT_QUEUE_BYTES))
+{
+    mStallTimer.setSingleShot(true);
+    mStallTimer.setInterval(STALL_MSEC);
+    QObject::connect(&mStallTimer, &QTimer::timeout, this, &MQTTClient::brokerStalled);
+}
 
 MQTTClient::~MQTTClient()
 {
@@ -98,6 +112,7 @@ void MQTTClient::connect()
     QObject::connect(mpClient, &ValdMqttClient::subscribed, this, &MQTTClient::onSubscribed);
     QObject::connect(mpClient, &ValdMqttClient::received, this, &MQTTClient::onReceived);
     QObject::connect(mpClient, &ValdMqttClient::error, this, &MQTTClient::onClientError);
+    QObject::connect(mpClient, &ValdMqttClient::sendBacklogCleared, this, &MQTTClient::sendQueued);
 
     mFuncMap.insert(TOPIC_ENG_LOG_REQ_PLAY, [this](const QString &t, const QByteArray &p) { processLogPlay(t, p); });
     mFuncMap.insert(TOPIC_ENG_LOG_REQ_PAUSE, [this](const QString &t, const QByteArray &p) { processLogPause(t, p); });
@@ -117,7 +132,71 @@ void MQTTClient::publishTopic(const QString &topic, const QByteArray &payload, b
         qWarning() << "not connected";
         return;
     }
+    // libmosquitto would hold whatever a stalled broker does not take.
+    if (!mQueue.empty() || mpClient->isSendBacklogged()) {
+        enqueue(topic, payload, retain);
+        return;
+    }
     mpClient->publish(topic, payload, retain);
+}
+
+void MQTTClient::enqueue(const QString &topic, const QByteArray &payload, bool retain)
+{
+    while (!mQueue.empty() && mQueuedBytes + payload.size() > mQueueLimit)
+        dropOldest();
+    mQueue.push_back({ topic, payload, retain });
+    mQueuedBytes += payload.size();
+    if (!mbStalled && mQueuedBytes >= mQueueLimit / 2)
+        setPipeHeld(true);
+}
+
+void MQTTClient::setPipeHeld(bool hold)
+{
+    if (hold == mbPipeHeld)
+        return;
+    mbPipeHeld = hold;
+    if (hold)
+        mStallTimer.start();
+    else
+        mStallTimer.stop();
+    emit holdPipe(hold);
+}
+
+void MQTTClient::brokerStalled()
+{
+    mbStalled = true;
+    setPipeHeld(false);
+}
+
+void MQTTClient::dropOldest()
+{
+    mQueuedBytes -= mQueue.front().payload.size();
+    mQueue.pop_front();
+    ++mDropped;
+    mDropLog.occurred();
+}
+
+void MQTTClient::sendQueued()
+{
+    bool sent = false;
+    while (!mQueue.empty() && isConnected() && !mpClient->isSendBacklogged()) {
+        const tQueued &m = mQueue.front();
+        mpClient->publish(m.topic, m.payload, m.retain);
+        mQueuedBytes -= m.payload.size();
+        mQueue.pop_front();
+        sent = true;
+    }
+    if (!sent)
+        return;
+    mbStalled = false;
+    if (mbPipeHeld)
+        mStallTimer.start();
+    if (mQueuedBytes <= mQueueLimit / 4)
+        setPipeHeld(false);
+    else if (mQueuedBytes >= mQueueLimit / 2)
+        setPipeHeld(true);
+    if (mQueue.empty())
+        mDropLog.ended();
 }
 
 void MQTTClient::publishTopic(const QString &topic, int value, bool retain)
@@ -199,6 +278,13 @@ void MQTTClient::onDisconnected()
 {
     // The client connects again by itself and subscribes anew once it is back.
     qWarning() << "disconnected from broker";
+    // What waited for the lost link is lost with it.
+    while (!mQueue.empty())
+        dropOldest();
+    mQueuedBytes = 0;
+    mDropLog.ended();
+    mbStalled = false;
+    setPipeHeld(false);
 }
 
 void MQTTClient::onSubscribed(const QString &topic, quint8 qos)

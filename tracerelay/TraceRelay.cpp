@@ -24,6 +24,7 @@ void TraceRelay::start()
     QObject::connect(&mFifo, &FIFOHandler::packetData, &mMqtt, &MQTTClient::packetData);
     QObject::connect(mDmesg, &dmesgHandler::dmesgData, &mMqtt, &MQTTClient::dmesgData);
     QObject::connect(&mMqtt, &MQTTClient::doPopFifo, &mFifo, &FIFOHandler::doPopFifo);
+    QObject::connect(&mMqtt, &MQTTClient::holdPipe, &mFifo, &FIFOHandler::holdReading);
     // Runs on the caller's thread: the kernel-log thread is busy in its loop.
     QObject::connect(&mMqtt, &MQTTClient::dumpDmesg, mDmesg, &dmesgHandler::dumpDmesg, Qt::DirectConnection);
 

@@ -33,6 +33,11 @@
 #            default pipe)
 #   PACKETS  messages per round and side (default 50000, fewer for large
 #            bodies: at most BYTES (400 MB) of bodies a round)
+#
+# Then, at each size, FRESH_RUNS (default 9) runs of FRESH_PACKETS (default
+# 20000, at most BYTES of bodies) messages through a hesvik started for the
+# run, against the same long-lived mosquitto_pub: its median ratio judged
+# against GOAL_RATE as well.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -42,6 +47,8 @@ SIZES=${SIZES:-100 4096 16384 largest}
 BYTES=${BYTES:-400000000}
 GOAL_RATE=${GOAL_RATE:-0.9}
 GOAL_CPU=${GOAL_CPU:-1.3}
+FRESH_RUNS=${FRESH_RUNS:-9}
+FRESH_PACKETS=${FRESH_PACKETS:-20000}
 [ -x "$hesvik" ] || { echo "build first (scripts/build)"; exit 1; }
 
 . "$top/bench/bench-common.sh"
@@ -59,12 +66,24 @@ more_clients() { [ "$(clients)" -gt "$1" ]; }
 await_client() { wait_for 30 more_clients "$1" || true; }
 
 mkdir -p "$work/root/tmp"
-seen=$(clients)
-VALD_SIM_ROOT=$work/root VALD_LOCAL_MQTT_PORT=$port "$hesvik" >"$work/hesvik.log" 2>&1 &
-relay=$!
-pids+=("$relay")
-wait_for 5 test -p "$work/root/tmp/msgFifo" || true
-await_client "$seen"
+# start_relay LOG: a hesvik of its own, connected; its pid in $relay.
+start_relay() {
+    local seen
+    seen=$(clients)
+    VALD_SIM_ROOT=$work/root VALD_LOCAL_MQTT_PORT=$port "$hesvik" >"$1" 2>&1 &
+    relay=$!
+    pids+=("$relay")
+    wait_for 5 test -p "$work/root/tmp/msgFifo" || true
+    await_client "$seen"
+}
+# play LOG: asks the relay to read its pipe until its log LOG says it does
+# (a request before its subscriptions would be lost).
+play_requested() {
+    mosquitto_pub -p "$port" -t eng/log/request/play -n
+    wait_for 1 grep -q "start the FIFO" "$1"
+}
+play() { wait_for 10 play_requested "$1" || true; }
+start_relay "$work/hesvik.log"
 
 # mosquitto_pub reads its lines from a pipe that this shell holds open (fd 4)
 # for the whole run; each round's writer writes into the same descriptor.
@@ -75,8 +94,7 @@ direct=$!
 pids+=("$direct")
 exec 4>"$work/lines"
 await_client "$seen"
-mosquitto_pub -p "$port" -t eng/log/request/play -n
-wait_for 5 grep -q "start the FIFO" "$work/hesvik.log" || true
+play "$work/hesvik.log"
 
 # CPU time of all of a process's threads, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
@@ -194,10 +212,46 @@ run_size() {
         "<= ${GOAL_CPU}x mosquitto_pub's" "$cpu_ratio" "<=" "$GOAL_CPU"
 }
 
+# fresh_size SIZE: the same comparison with a hesvik started afresh for
+# each of FRESH_RUNS runs (its first packets, its buffers and its link to the
+# broker all new), FRESH_PACKETS messages a run written as fast as the writer
+# can, against the long-lived mosquitto_pub; the sides in turns as above.
+fresh_size() {
+    SIZE=$1
+    PACKETS=$(awk -v b="$BYTES" -v s="$SIZE" -v p="$FRESH_PACKETS" 'BEGIN { n = s > 0 ? int(b / s) : p
+        print (n > p ? p : (n < 100 ? 100 : n)) }')
+    rm -f "$work/hesvik.figures" "$work/direct.figures"
+    local n rate_ratio
+    for n in $(seq "$FRESH_RUNS"); do
+        sent=0
+        [ $((n % 2)) = 1 ] || round direct "$n"
+        start_relay "$work/fresh.$n.log"
+        play "$work/fresh.$n.log"
+        round hesvik "$n"
+        end_processes "$relay"
+        [ $((n % 2)) = 0 ] || round direct "$n"
+    done
+    printf "\n%d runs of %d messages, bodies of %d bytes, each through a hesvik started for it\n" \
+        "$FRESH_RUNS" "$PACKETS" "$SIZE"
+    printf "%-6s %20s %20s %14s\n" run "hesvik msg/s" "mosquitto_pub msg/s" "rate ratio"
+    paste -d ' ' "$work/hesvik.figures" "$work/direct.figures" | awk '{
+        rr = ($1 + 0 > 0 && $3 + 0 > 0) ? sprintf("%.2f", $1 / $3) : "-"
+        printf "%-6d %20s %20s %14s\n", NR, $1, $3, rr }' | tee "$work/table"
+    rate_ratio=$(awk '{ print $4 }' "$work/table" | median)
+    judge "rate through a fresh hesvik, $SIZE-byte bodies" "median ratio ${rate_ratio}x (lowest $(awk '{ print $4 }' "$work/table" | sort -g | head -1)x)" \
+        ">= ${GOAL_RATE}x mosquitto_pub's" "$rate_ratio" ">=" "$GOAL_RATE"
+}
+
 PACKETS_GIVEN=${PACKETS:-}
 for size in $SIZES; do
     [ "$size" = largest ] && size=$(largest_body)
     run_size "$size"
+done
+# Two relays would share one client id: the long-lived one goes first.
+end_processes "$relay"
+for size in $SIZES; do
+    [ "$size" = largest ] && size=$(largest_body)
+    fresh_size "$size"
 done
 exec 4>&-
 judged

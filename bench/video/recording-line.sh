@@ -22,13 +22,17 @@
 # at least 0.9x and CPU per frame at most 1.5x; against the bare line frames
 # at least 0.95x (0.9 with LOAD=1), CPU per frame at most 1.1x, the longest
 # gap within one frame interval (15 fps) of the bare line's; request to
-# recording under 0.5 s (median and slowest round printed, the median judged).
+# recording under 0.5 s (median and slowest round printed, the median judged)
+# and within the bare line's time from building to playing (the median of the
+# rounds' own ratios at most 1.0x: a recording asked for over the bus has no
+# more to start than the line it runs).
 # Exits 1 when a goal is missed. Run under a display (Xvfb).
 #
 #   ROUNDS          recordings timed (default 3)
 #   RECORD_SECONDS  length of each recording (default 5)
 #   LOAD            1: a busy loop on every processor this script may use
-#                   (taskset) but the first
+#                   (taskset) but the first; N > 1: N busy loops spread over
+#                   those processors (LOAD=8 on 2 processors: 4 on each)
 #   ZOOM, ANGLE     turn or zoom the picture first (the goals hold for zoom 1
 #                   and angle 0: ANGLE=90 shows a miss)
 set -euo pipefail
@@ -58,6 +62,10 @@ if [ "$LOAD" = 1 ]; then
         pids+=("$!")
     done
     echo "== busy loops on processors" $cpus
+elif [ "$LOAD" -gt 1 ]; then
+    frames_goal=0.9
+    busy_loops "$LOAD"
+    echo "== $LOAD busy loops over processors $(first_cpus 1024)"
 fi
 
 echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH} s recordings in turn"
@@ -84,6 +92,8 @@ start=$(column 2); start_max=$(column 2 max); bare_start=$(column 3); stop=$(col
 echo "medians of $ROUNDS rounds; each ratio judged is the median of the rounds' ratios (listed in brackets)"
 judge "request to recording" "median $start ms, slowest $start_max ms (bare line, built to playing: $bare_start ms)" \
     "under 500 ms" "$start" "<" 500
+judge "request to recording against the bare line" "$(column 20)x the bare line's built to playing [$(column 20 list)]" \
+    "<= 1.0x" "$(column 20)" "<=" 1.0
 echo "stop request to finished file: $stop ms (bare line, end of stream to closed file: $bare_stop ms), shown only"
 echo "-- against the user's line (gst-launch-1.0: decode, clock overlay, encode)"
 judge "frames" "$(column 17)x the user's line's [$(column 17 list)]" ">= 0.9x" "$(column 17)" ">=" 0.9

@@ -498,7 +498,7 @@ int main(int argc, char **argv)
     else
         printf("round start_ms bare_start_ms stop_ms bare_stop_ms frames bare_frames frames_ratio cpu_ms_per_frame "
                "bare_cpu_ms_per_frame cpu_ratio seconds bare_seconds gap_ms bare_gap_ms launch_frames "
-               "launch_frames_ratio launch_cpu_ms_per_frame launch_cpu_ratio\n");
+               "launch_frames_ratio launch_cpu_ms_per_frame launch_cpu_ratio start_ratio\n");
     // The bare line's process, started once: warm from its second round on.
     const QString root = qEnvironmentVariable("VALD_SIM_ROOT");
     QProcess floor;
@@ -561,11 +561,12 @@ int main(int argc, char **argv)
         const tFigures bare = bareRound(floor, root + QStringLiteral("/bare.avi"), seconds, line);
         const tFigures launch = launchRound(root + QStringLiteral("/launch.avi"), seconds);
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d %d %.2f %.1f %.2f\n", round, startMs,
+        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d %d %.2f %.1f %.2f %.2f\n", round, startMs,
                bare.startMs, stopMs, bare.stopMs, own.frames, bare.frames, ratio(own.frames, bare.frames),
                own.cpuMsPerFrame, bare.cpuMsPerFrame, ratio(own.cpuMsPerFrame, bare.cpuMsPerFrame), own.seconds,
                bare.seconds, own.gapMs, bare.gapMs, launch.frames, ratio(own.frames, launch.frames),
-               launch.cpuMsPerFrame, ratio(own.cpuMsPerFrame, launch.cpuMsPerFrame));
+               launch.cpuMsPerFrame, ratio(own.cpuMsPerFrame, launch.cpuMsPerFrame),
+               ratio(double(startMs), double(bare.startMs)));
         fflush(stdout);
     }
     floor.closeWriteChannel();

@@ -306,6 +306,11 @@ bool ValdMqttClient::publish(const QString &topic, const QByteArray &payload, bo
     return true;
 }
 
+bool ValdMqttClient::isSendBacklogged() const
+{
+    return mMosq && mosquitto_want_write(mMosq);
+}
+
 bool ValdMqttClient::subscribe(const QString &filter, quint8 qos)
 {
     if (mState != eStateConnected)
@@ -526,6 +531,7 @@ void ValdMqttClient::releaseHandle()
     mKeepAliveTimer->stop();
     dropNotifiers();
     mWatchedFd = -1;
+    mbSendBacklogged = false;
     if (mMosq) {
         mosquitto_destroy(mMosq);
         mMosq = nullptr;
@@ -545,8 +551,14 @@ void ValdMqttClient::watchSocket()
             connect(mWriteNotifier, &QSocketNotifier::activated, this, &ValdMqttClient::writeReady);
         }
     }
+    const bool backlogged = isSendBacklogged();
     if (mWriteNotifier)
-        mWriteNotifier->setEnabled(mosquitto_want_write(mMosq));
+        mWriteNotifier->setEnabled(backlogged);
+    // Any write may clear it (a keep-alive ping sends what waits before it);
+    // told from the event loop, as publish() itself may be the caller.
+    if (mbSendBacklogged && !backlogged && mState == eStateConnected)
+        QMetaObject::invokeMethod(this, &ValdMqttClient::sendBacklogCleared, Qt::QueuedConnection);
+    mbSendBacklogged = backlogged;
 }
 
 void ValdMqttClient::dropNotifiers()

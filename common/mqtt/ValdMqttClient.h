@@ -80,6 +80,12 @@ public:
     // longer packets too. A longer incoming message is dropped unread.
     static int maxMessageBytes();
 
+    // Publications wait in the client for the socket: what is published
+    // meanwhile queues behind them, in memory and without bound. A sender
+    // that bounds its own queue hands over only while this is false, and
+    // again at sendBacklogCleared().
+    bool isSendBacklogged() const;
+
     // Each returns false, without effect, while the client is not connected.
     bool publish(const QString &topic, const QByteArray &payload, bool retain = false);
     bool subscribe(const QString &filter, quint8 qos = 0);
@@ -96,6 +102,8 @@ signals:
     void unsubscribed(const QString &topic);
     void received(const QString &topic, const QByteArray &payload);
     void error(ValdMqttClient::eError err);
+    // Everything published went out to the socket.
+    void sendBacklogCleared();
 
 private:
     struct tEvent {
@@ -152,6 +160,7 @@ private:
     int mWatchedFd = -1;
     QSocketNotifier *mReadNotifier = nullptr;
     QSocketNotifier *mWriteNotifier = nullptr;
+    bool mbSendBacklogged = false;
     QTimer *mKeepAliveTimer = nullptr;
     QTimer *mReconnectTimer = nullptr;
     bool mbAutoReconnect = false;

@@ -15,12 +15,10 @@ public:
     // Takes a duplicate of fd; fd itself stays the caller's.
     static HeldPackage duplicate(int fd);
 
-    bool isHeld() const { return mFile.isHeld(); }
-    // True when the path (a link not followed) names the held file now.
-    bool isNamedBy(const QString &path) const { return mFile.isNamedBy(path); }
     // The end of every update, whatever road brought the package: removes
-    // it when asked to and its path still names it, then lets it go. Nothing
-    // happens without a hold (the read failed before it opened the package).
+    // it when asked to (after a complete run) and its path still names it,
+    // then lets it go. Nothing happens without a hold (the read failed
+    // before it opened the package, or refused what it opened).
     void end(const QString &path, bool remove);
 
 private:

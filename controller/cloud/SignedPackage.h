@@ -38,6 +38,8 @@ public:
     // a device, a folder or a missing file; missing() tells the last.
     bool open(const QString &packagePath, QString &error);
     bool missing() const { return mbMissing; }
+    // True when the file opened is the one of that identity.
+    bool isOpenOn(const HeldFile::tIdentity &file) const { return HeldFile::isOpenOn(mFd, file); }
     // The opened file, held on after this object is gone.
     HeldPackage hold() const { return HeldPackage::duplicate(mFd); }
     // The container's first member and its signature, and the payload's

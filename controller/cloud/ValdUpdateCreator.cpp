@@ -24,6 +24,7 @@ ValdUpdateCreator::tFilePath ValdUpdateCreator::mTarFile;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
 HeldPackage ValdUpdateCreator::mOpenedPackage;
 UpdateSignature::tLimits ValdUpdateCreator::mLimits;
+std::optional<HeldFile::tIdentity> ValdUpdateCreator::mRequiredPackage;
 
 namespace {
 
@@ -87,11 +88,14 @@ QStringList ValdUpdateCreator::removePayloadLeftovers()
 }
 
 bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir,
-                                     const UpdateSignature::tLimits &limits, HeldPackage *held)
+                                     const UpdateSignature::tLimits &limits, HeldPackage *held,
+                                     const std::optional<HeldFile::tIdentity> &required)
 {
     mLimits = limits;
+    mRequiredPackage = required;
     mOpenedPackage = HeldPackage();
     const auto handOver = qScopeGuard([held] {
+        mRequiredPackage.reset();
         if (held)
             *held = std::move(mOpenedPackage);
         else
@@ -349,6 +353,12 @@ bool ValdUpdateCreator::extractTarFile()
             qWarning("tar file doesn't exist");
         else
             qWarning() << "update refused:" << error << mTarFile.filePath;
+        return false;
+    }
+    // Checked on what was opened, not on the name, which may change at any
+    // time: a file that took the name of the one vouched for is not read.
+    if (mRequiredPackage && !package.isOpenOn(*mRequiredPackage)) {
+        qWarning() << "update refused: the package is not the file that was verified:" << mTarFile.filePath;
         return false;
     }
     mOpenedPackage = package.hold();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "SignedPackage.h"
 #include "UpdateSignature.h"
 
@@ -38,10 +40,13 @@ public:
     // and its payload's digest were checked, and decodes names and command
     // file; within the limits. No file comes out set-id or writable by
     // group or others. With held, the package file once opened, whether or
-    // not the read succeeds, is handed over still open.
+    // not the read succeeds, is handed over still open. With required, the
+    // file opened must be that very file: another one at the path is
+    // refused unread and not held.
     static bool decodeUpdate(const QString &packagePath, const QString &outputDir,
                              const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings(),
-                             HeldPackage *held = nullptr);
+                             HeldPackage *held = nullptr,
+                             const std::optional<HeldFile::tIdentity> &required = std::nullopt);
     static bool decodeUpdate(const QString &packageDir, const QString &packageName, const QString &outputSubDir);
     // Packs every entry of rootDir into rootDir/packageName; signs it with
     // the private key (PEM) when one is given (unsigned packages are only
@@ -94,6 +99,7 @@ private:
     static const int LOGGED_COMMAND_BYTES = 2048;
 
     static UpdateSignature::tLimits mLimits;
+    static std::optional<HeldFile::tIdentity> mRequiredPackage;
 };
 
 #endif // VALDUPDATECREATOR_H

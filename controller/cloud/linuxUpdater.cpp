@@ -43,24 +43,25 @@ QString linuxUpdater::workDir()
 
 int linuxUpdater::upgradeLinux(DravikMain &main, const QString &packagePath)
 {
-    return finishPackage(main, packagePath, unpackPackage(packagePath), false);
+    return finishPackage(main, packagePath, unpackPackage(packagePath));
 }
 
-int linuxUpdater::finishPackage(DravikMain &main, const QString &packagePath, bool unpacked, bool removeFailedPackage)
+int linuxUpdater::finishPackage(DravikMain &main, const QString &packagePath, bool unpacked)
 {
     const int result = unpacked ? applyPackage(main) : int(UPDATE_FAILED);
-    mPackage.end(SysEnv::path(packagePath), result == UPDATE_DONE || removeFailedPackage);
+    mPackage.end(SysEnv::path(packagePath), result == UPDATE_DONE);
     return result;
 }
 
-bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignature::tLimits &limits)
+bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignature::tLimits &limits,
+                                 const std::optional<HeldFile::tIdentity> &required)
 {
     qDebug("Upgrade Linux");
     if (!makeWorkDir()) {
         qCritical() << "update refused: the work folder cannot be made fresh:" << workDir();
         return false;
     }
-    if (!ValdUpdateCreator::decodeUpdate(SysEnv::path(packagePath), workDir(), limits, &mPackage)) {
+    if (!ValdUpdateCreator::decodeUpdate(SysEnv::path(packagePath), workDir(), limits, &mPackage, required)) {
         qCritical("!!!!! problem decoding the update file !!!!!");
         return false;
     }

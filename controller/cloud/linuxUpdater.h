@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 #include "HeldPackage.h"
 #include "UpdateSignature.h"
 
@@ -31,13 +33,16 @@ public:
     int upgradeLinux(DravikMain &main, const QString &packagePath);
     // The two halves of it. The check and the unpacking touch nothing but
     // the package and the work folder, so they may run on a worker thread.
+    // With required, only that very file is read (ValdUpdateCreator::decodeUpdate).
     bool unpackPackage(const QString &packagePath,
-                       const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings());
+                       const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings(),
+                       const std::optional<HeldFile::tIdentity> &required = std::nullopt);
     // The second half, in the main thread: runs the commands when the
-    // package was unpacked, then keeps or removes the package unpackPackage
-    // opened (HeldPackage::end): removed after a complete run, and after a
-    // failure too with removeFailedPackage. The one end of every road.
-    int finishPackage(DravikMain &main, const QString &packagePath, bool unpacked, bool removeFailedPackage);
+    // package was unpacked, then ends the package unpackPackage opened
+    // (HeldPackage::end): removed after a complete run, kept after a
+    // failure, whatever the road. A failed device MQTT upload is removed
+    // by the MQTT handler, by the file it holds (handedUpdateEnded).
+    int finishPackage(DravikMain &main, const QString &packagePath, bool unpacked);
     // Removes the work folder with everything in it.
     static void cleanup();
     // Runs a program (an empty argument list: program is a whole command

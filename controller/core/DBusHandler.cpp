@@ -14,6 +14,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDBusError>
 #include <QDebug>
 #include <QDir>
@@ -87,6 +88,7 @@ void DBusHandler::init()
     qDebug() << "init the rtsp Connection";
     mLumaris = new ComValdrixLumarisInterface(QString::fromLatin1(LUMARIS_SERVICE), QString::fromLatin1(OBJECT_PATH),
                                               bus, nullptr);
+    watchStreamingServer();
 
     mSonakController->init();
 }
@@ -103,6 +105,13 @@ void DBusHandler::subscribeStreamingServer()
     any |= bus.connect(service, path, service, QStringLiteral("streamingStatus"), this, SLOT(streamingStatus(int)));
     if (!any)
         qWarning() << "Failed to connect to the rtsp server";
+}
+
+void DBusHandler::watchStreamingServer()
+{
+    auto *watcher = new QDBusServiceWatcher(QString::fromLatin1(LUMARIS_SERVICE), QDBusConnection::systemBus(),
+                                            QDBusServiceWatcher::WatchForRegistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &DBusHandler::sendViewState);
 }
 
 void DBusHandler::setStorageLocations(const QStringList &locations)
@@ -158,10 +167,13 @@ void DBusHandler::requestToggleZoom()
     emit zoomAction(3, 1.0);
 }
 
+// A refused level changes nothing, and the level in force is reported again,
+// so that a slider moved to the refused level goes back to it.
 void DBusHandler::requestSetZoomLevel(double lvl)
 {
     if (!ZoomHandler::getInstance()->isZoomLevelInRange(lvl)) {
         qWarning() << "zoom level refused:" << lvl;
+        emit zoomStatus(mZoomLevel);
         return;
     }
     emit zoomAction(0, lvl);
@@ -547,8 +559,8 @@ void DBusHandler::updateZoomLevel(double lvl, double sf)
 {
     mZoomLevel = lvl;
     emit zoomStatus(lvl);
-    if (ComValdrixLumarisInterface *server = lumaris())
-        server->requestUpdateZoom(lvl * sf);
+    mStreamZoom = lvl * sf;
+    sendStreamZoom();
 }
 
 void DBusHandler::updateBattLevel(int adc, int pct)
@@ -719,21 +731,56 @@ void DBusHandler::requestRotateRoll(int angle)
     emit rotationRoll(angle);
     if (ComValdrixImgCapturerInterface *capturer = imgCapturer())
         capturer->angle(static_cast<double>(angle));
-    if (ComValdrixLumarisInterface *server = lumaris())
-        server->requestUpdateUiuAngle(angle);
+    mStreamAngle = angle;
+    sendStreamAngle();
 }
 
 void DBusHandler::requestRotatePitch(int angle)
 {
     emit rotationPitch(angle);
+    mStreamPitch = QString::number(angle, 10);
+    sendStreamPitch();
+}
+
+void DBusHandler::sendViewState()
+{
+    qDebug() << "streaming server started: turned" << mStreamAngle << "zoom" << mStreamZoom << "pitch"
+             << mStreamPitch;
+    sendStreamAngle();
+    sendStreamZoom();
+    sendStreamPitch();
+    if (mStreamTimeStamp)
+        sendStreamTimeStamp();
+}
+
+void DBusHandler::sendStreamAngle()
+{
     if (ComValdrixLumarisInterface *server = lumaris())
-        server->requestUpdateTextOverlay(QString::number(angle, 10));
+        server->requestUpdateUiuAngle(mStreamAngle);
+}
+
+void DBusHandler::sendStreamZoom()
+{
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestUpdateZoom(mStreamZoom);
+}
+
+void DBusHandler::sendStreamPitch()
+{
+    if (ComValdrixLumarisInterface *server = lumaris())
+        server->requestUpdateTextOverlay(mStreamPitch);
 }
 
 void DBusHandler::requestUpdateTimeStampEnabled(const bool &isEnabled)
 {
+    mStreamTimeStamp = isEnabled;
+    sendStreamTimeStamp();
+}
+
+void DBusHandler::sendStreamTimeStamp()
+{
     if (ComValdrixLumarisInterface *server = lumaris())
-        server->requestUpdateTimeStampEnabled(isEnabled);
+        server->requestUpdateTimeStampEnabled(*mStreamTimeStamp);
 }
 
 void DBusHandler::rtspClientConnected()

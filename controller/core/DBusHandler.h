@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 class DravikMain;
 class QTimer;
 class ValdQRCode;
@@ -231,9 +233,17 @@ signals:
 
 private slots:
     void onAppStatusTimerExp();
+    // A streaming server that (re)starts begins straight and unzoomed, its
+    // clock as its own default.
+    void sendViewState();
 
 private:
     void subscribeStreamingServer();
+    void watchStreamingServer();
+    void sendStreamAngle();
+    void sendStreamZoom();
+    void sendStreamPitch();
+    void sendStreamTimeStamp();
     ComValdrixLumarisInterface *lumaris() const;
     ComValdrixImgCapturerInterface *imgCapturer() const;
     bool isStoragePath(const QString &path) const;
@@ -251,6 +261,11 @@ private:
     int mAppStatus = DK_TYPES::APP_STATUS_READY;
     QString mButtonBoardVersion;
     double mZoomLevel = 1.0;
+    // What the streaming server was last told, for a server that starts later.
+    int mStreamAngle = 0;
+    double mStreamZoom = 1.0;
+    QString mStreamPitch;
+    std::optional<bool> mStreamTimeStamp;
     int mLedLevel = 0;
     int mBattAdc = -1;
     int mBattPercent = -1;

@@ -199,8 +199,9 @@ void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
 {
     // A transfer over MQTT that timed out or failed leaves no file behind.
     // An update failure (5) comes from every road, so it discards nothing
-    // here: the update's own end removes a failed MQTT upload
-    // (updateUploadedFW), and a package of another road stays.
+    // here: the MQTT handler removes its own failed upload, by the file it
+    // holds, when the result comes (handedUpdateEnded); a package of
+    // another road stays.
     if (status == DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT || status == DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL)
         emit mqttDeleteCreateFile();
     // While a power-off is due its reason stays the status everyone sees;
@@ -212,10 +213,14 @@ void DravikMain::updateAppStatus(DK_TYPES::eAppStatus status)
     publishAppStatus(status);
 }
 
+// A change goes out at once: what follows it (an update's commands, the
+// shutdown's sync) may hold the main loop, and with it the periodic report,
+// for as long as it runs.
 void DravikMain::publishAppStatus(DK_TYPES::eAppStatus status)
 {
+    const bool changed = status != mAppStatus;
     mAppStatus = status;
-    mDBusHandler->updateAppStatus(status, false);
+    mDBusHandler->updateAppStatus(status, changed);
     mProjectMain->updateAppStatus(status);
     emit mqttUpdateDeviceStatus(deviceStatusCode(status));
 }
@@ -399,18 +404,18 @@ void DravikMain::initUpdates()
 
 void DravikMain::updateLinuxFW(const QString &path)
 {
-    startUpdate(path, false);
-}
-
-void DravikMain::updateUploadedFW(const QString &path)
-{
-    startUpdate(path, true);
+    // The device MQTT handler hands over the upload it verified and holds:
+    // only that very file is read, whatever the path names by now.
+    std::optional<HeldFile::tIdentity> required;
+    if (const auto *mqtt = qobject_cast<const MQTTHandler *>(sender()))
+        required = mqtt->handedPackage();
+    startUpdate(path, required);
 }
 
 // Every road (D-Bus, MQTT, cloud) ends here, so one flag keeps updates from
 // overlapping. The package is checked and unpacked on the worker
 // "updateUnpack"; only its commands then run in the main thread.
-void DravikMain::startUpdate(const QString &path, bool removeFailedPackage)
+void DravikMain::startUpdate(const QString &path, const std::optional<HeldFile::tIdentity> &required)
 {
     if (mUpdateRunning) {
         // No status and no result: both belong to the running update, and
@@ -419,30 +424,29 @@ void DravikMain::startUpdate(const QString &path, bool removeFailedPackage)
         return;
     }
     mUpdateRunning = true;
-    mbRemoveFailedPackage = removeFailedPackage;
     // Shown as running on every road (the MQTT one has said so already), so
     // the user interface offers no other update meanwhile.
     if (mAppStatus != DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS)
         updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS);
     if (isInfrastructureMode())
         emit pauseIpBroadcast();
-    startUpdateUnpack(path);
+    startUpdateUnpack(path, required);
 }
 
 // The package is checked and unpacked on a worker: a hostile archive may
 // take until the time limit, and D-Bus, MQTT and the battery shutdowns must
 // be served meanwhile. Its commands then run here.
-void DravikMain::startUpdateUnpack(const QString &path)
+void DravikMain::startUpdateUnpack(const QString &path, const std::optional<HeldFile::tIdentity> &required)
 {
     auto unpacked = std::make_shared<bool>(false);
     // Keeps which file it opened, for the package's removal at the end.
     auto updater = std::make_shared<linuxUpdater>();
     UpdateSignature::tLimits limits = UpdateSignature::tLimits::fromSettings();
     limits.stop = &mUpdateStop;
-    mUpdateWorker = QThread::create([path, limits, unpacked, updater, hold = mUpdateHold] {
+    mUpdateWorker = QThread::create([path, limits, required, unpacked, updater, hold = mUpdateHold] {
         if (hold)
             hold();
-        *unpacked = updater->unpackPackage(path, limits);
+        *unpacked = updater->unpackPackage(path, limits, required);
     });
     mUpdateWorker->setObjectName(QStringLiteral("updateUnpack"));
     connect(mUpdateWorker, &QThread::finished, this, [this, path, unpacked, updater] {
@@ -457,7 +461,7 @@ void DravikMain::applyLinuxFW(const QString &path, linuxUpdater &updater, bool u
 {
     // The package ends before anything else may write to the card: the
     // update still runs.
-    const int result = updater.finishPackage(*this, path, unpacked, mbRemoveFailedPackage);
+    const int result = updater.finishPackage(*this, path, unpacked);
     updater.cleanup();
     if (result == linuxUpdater::UPDATE_DONE) {
         updateAppStatus(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS);
@@ -746,17 +750,20 @@ void DravikMain::shutdownTimerExp()
     powerOff();
 }
 
-// Every shutdown timer ends here. The power-off is asked once: a timer that
-// fires after it (one per request while a drained pack is polled) would
-// otherwise block the main loop in another sync and power-off each.
+// Every shutdown timer ends here. A power-off that was accepted is asked
+// once: a timer that fires after it (one per request while a drained pack is
+// polled) would otherwise block the main loop in another sync and power-off
+// each. One that failed is asked again by the next timer.
 void DravikMain::powerOff()
 {
     if (mbPowerOffAsked)
         return;
-    mbPowerOffAsked = true;
     qCritical() << "!!!!!!!!!!! Shutdown the Unit NOW !!!!!!!!!!!";
-    ValdProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") },
-                     -1);
+    mbPowerOffAsked = ValdProcess::run(QStringLiteral("sh"),
+                                       { QStringLiteral("-c"), QStringLiteral("sync && sync && poweroff -n -f") }, -1)
+                              .ok();
+    if (!mbPowerOffAsked)
+        qCritical() << "power-off failed";
 }
 
 void DravikMain::handleGstAction(int request, const QString &arg)
@@ -1096,7 +1103,7 @@ void DravikMain::initMqtt()
     connect(m, SIGNAL(imagerAction(int,int)), this, SLOT(handleImagerAction(int,int)));
     connect(m, SIGNAL(UIUAction(int,bool)), this, SLOT(handleUIUAction(int,bool)));
     connect(m, SIGNAL(hdmiStatus(QString)), this, SLOT(handleHDMIStatus(QString)));
-    connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateUploadedFW(QString)));
+    connect(m, SIGNAL(updateLinuxFW(QString)), this, SLOT(updateLinuxFW(QString)));
     connect(m, &MQTTHandler::deleteFile, this, &DravikMain::handleDeleteFile);
     connectMqttRequests();
 

@@ -3,6 +3,7 @@
 
 #include "ClockHandler.h"
 #include "DkTypes.h"
+#include "HeldFile.h"
 #include "VideoNodeList.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class AethraBase;
 class CalibrationHandler;
@@ -109,9 +111,6 @@ public slots:
     void updateZoomLevel(double lvl);
     double getZoomScaleFactor();
     void updateLinuxFW(const QString &path);
-    // The same for a package the unit's own transfer brought: it goes
-    // whether the update succeeds or fails.
-    void updateUploadedFW(const QString &path);
     void updateAtmelFW(const QString &path);
     void isRTSPClientConnected(bool connected);
     void handleSystemReboot();
@@ -246,8 +245,8 @@ private:
     void publishAppStatus(DK_TYPES::eAppStatus status);
     void failUpdate();
     void finishFailedUpdate();
-    void startUpdate(const QString &path, bool removeFailedPackage);
-    void startUpdateUnpack(const QString &path);
+    void startUpdate(const QString &path, const std::optional<HeldFile::tIdentity> &required);
+    void startUpdateUnpack(const QString &path, const std::optional<HeldFile::tIdentity> &required);
     void applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked);
     bool isInfrastructureMode();
     void initWifi();
@@ -293,15 +292,13 @@ private:
     MQTTHandler *mMqttHandler = nullptr;
     AethraBase *mAethra = nullptr;
     QTimer *mShutdownTimer = nullptr;
-    // On the board the first power-off ends the unit: no later shutdown
+    // On the board an accepted power-off ends the unit: no later shutdown
     // timer asks again.
     bool mbPowerOffAsked = false;
     int mAtmelUpdatePauseMSec = 3000;
     // From the start of a system update until its failure is reported; a
     // successful one ends in the reboot.
     bool mUpdateRunning = false;
-    // The running update's package goes after a failure too.
-    bool mbRemoveFailedPackage = false;
     QThread *mUpdateWorker = nullptr;
     std::atomic<bool> mUpdateStop { false };
     std::function<void()> mUpdateHold;

@@ -734,8 +734,9 @@ void MQTTHandler::processUpdateFile(eFILE_SYSTEM_TYPES card, QString name, QStri
         return;
     }
     // From here the package is the install's: a later transfer's failure
-    // leaves it, the install's end removes it whatever its outcome. An
-    // install that failed before it read the package leaves it to this hold.
+    // leaves it. The install reads only the file held here, whatever the
+    // name names by now; a complete run removes it, a failed one leaves it
+    // to handedUpdateEnded.
     mHandedPackage = std::move(mWrittenFile);
     mHandedPath = mCreateFile.fileName();
     emit updateLinuxFW(verified);

@@ -27,6 +27,10 @@ public:
     void init(bool mmc, bool sd, bool usb);
 
     bool isCardConnected(VALD_MQTT::eFILE_SYSTEM_TYPES card);
+    // The verified upload handed with the last updateLinuxFW, which the
+    // install must read: the install takes the file of this identity or
+    // nothing. Inode 0 (no file) when none was handed.
+    HeldFile::tIdentity handedPackage() const { return mHandedPackage.identity(); }
     // Asked after an update request of a verified upload: true when the
     // update machine lets it be installed. Without a gate nothing is installed.
     void setInstallGate(std::function<bool()> gate) { mInstallGate = std::move(gate); }
@@ -110,8 +114,9 @@ private:
     int createTransferFile() const;
     void uploadWritten(bool written, const QByteArray &sum, const QString &target);
     static bool placeUpload(const HeldFile &upload, const QString &temp, const QString &target);
-    // The end of any update: the one this transfer handed its package to
-    // takes the package with it when it failed.
+    // The end of any update: when the one this transfer handed its package
+    // to failed, the package goes here, by the file held (a file that took
+    // its name stays). The one removal of a failed upload.
     void handedUpdateEnded(bool succeeded);
     void endTransfer();
     void refuseUpdate();

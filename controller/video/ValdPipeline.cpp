@@ -777,47 +777,36 @@ QString ValdPipeline::encoderQueue()
             .arg(QLatin1String(ValdGstTypes::RECORD_ENCODER_QUEUE_NAME));
 }
 
-namespace {
-
-struct tFrameRate {
-    gint num;
-    gint den;
-};
-
-}
-
 // The rate at which the camera chain hands its pictures to the branches, as
-// negotiated; false while nothing is negotiated.
-bool ValdPipeline::cameraFrameRate(gint *num, gint *den) const
+// negotiated at the raw tee's input; false while nothing is negotiated there.
+bool ValdPipeline::cameraFrameRate(GstPad *rawInput, gint *num, gint *den)
 {
-    GstPad *input = mRawTee ? gst_element_get_static_pad(mRawTee, ValdGstTypes::SINK_PAD) : nullptr;
-    GstCaps *caps = input ? gst_pad_get_current_caps(input) : nullptr;
+    GstCaps *caps = rawInput ? gst_pad_get_current_caps(rawInput) : nullptr;
     const bool known = caps && gst_structure_get_fraction(gst_caps_get_structure(caps, 0), "framerate", num, den)
             && *num > 0 && *den > 0;
     if (caps)
         gst_caps_unref(caps);
-    if (input)
-        gst_object_unref(input);
     return known;
 }
 
 // The encoder's queue holds as many bytes as its seconds of pictures take
-// at the camera's rate, in the size the line negotiates.
+// at the camera's rate, in the size the line negotiates. The rate is read
+// when the pictures' caps reach the queue: a recording asked for before the
+// camera has negotiated gets its pictures only after it has.
 void ValdPipeline::boundEncoderQueueBytes()
 {
     GstElement *queue = findElement(mRecordPipeline, ValdGstTypes::RECORD_ENCODER_QUEUE_NAME);
     if (!queue)
         return;
-    auto *rate = g_new0(tFrameRate, 1);
-    if (!cameraFrameRate(&rate->num, &rate->den))
-        qWarning() << "no camera frame rate yet: the encoder queue takes the rate of its pictures";
+    GstPad *rawInput = mRawTee ? gst_element_get_static_pad(mRawTee, ValdGstTypes::SINK_PAD) : nullptr;
     GstPad *input = gst_element_get_static_pad(queue, ValdGstTypes::SINK_PAD);
-    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, sEncoderQueueCaps, rate, g_free);
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, sEncoderQueueCaps, rawInput,
+                      rawInput ? gst_object_unref : nullptr);
     gst_object_unref(input);
     gst_object_unref(queue);
 }
 
-GstPadProbeReturn ValdPipeline::sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+GstPadProbeReturn ValdPipeline::sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer rawInput)
 {
     GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
     if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS)
@@ -827,16 +816,18 @@ GstPadProbeReturn ValdPipeline::sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *
     GstVideoInfo picture;
     if (!gst_video_info_from_caps(&picture, caps))
         return GST_PAD_PROBE_OK;
-    tFrameRate rate = *static_cast<tFrameRate *>(data);
-    if (rate.num <= 0) {
-        rate = { GST_VIDEO_INFO_FPS_N(&picture), GST_VIDEO_INFO_FPS_D(&picture) };
-        if (rate.num <= 0 || rate.den <= 0) {
+    gint num = 0, den = 1;
+    if (!cameraFrameRate(static_cast<GstPad *>(rawInput), &num, &den)) {
+        // The reel's stream: the rate its pictures carry, if any.
+        num = GST_VIDEO_INFO_FPS_N(&picture);
+        den = GST_VIDEO_INFO_FPS_D(&picture);
+        if (num <= 0 || den <= 0) {
             qWarning() << "encoder queue: no frame rate known, bounded by time only";
             return GST_PAD_PROBE_OK;
         }
     }
     const guint64 bytes = gst_util_uint64_scale(guint64(GST_VIDEO_INFO_SIZE(&picture)) * ENCODER_QUEUE_SECONDS,
-                                                guint64(rate.num), guint64(rate.den));
+                                                guint64(num), guint64(den));
     GstObject *queue = gst_pad_get_parent(pad);
     g_object_set(queue, "max-size-bytes", guint(qMin<guint64>(bytes, G_MAXUINT)), nullptr);
     gst_object_unref(queue);

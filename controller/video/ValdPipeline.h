@@ -121,8 +121,8 @@ private:
     QString clockStage(int ypad, int xpad);
     static QString encoderQueue();
     void boundEncoderQueueBytes();
-    bool cameraFrameRate(gint *num, gint *den) const;
-    static GstPadProbeReturn sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer rate);
+    static bool cameraFrameRate(GstPad *rawInput, gint *num, gint *den);
+    static GstPadProbeReturn sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer rawInput);
     void finishRecording();
     void endRecordingInBackground();
     void abortUnlessPlayingIn(int msec);

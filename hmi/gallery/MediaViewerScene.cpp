@@ -600,11 +600,14 @@ QString MediaViewerScene::getImageEditFile(const QString &path)
     return QString();
 }
 
+// The card may give no name (its numbering held elsewhere, no folder to
+// number in): nothing is taken, and the screen says so as the live view does.
 void MediaViewerScene::takeScreenshot()
 {
     const QString name = Fyldex::getNextFileName(VALD_FILE_HANDLER::SD_CARD, VALD_FILE_HANDLER::PHOTO);
     if (name.isEmpty()) {
         qWarning("no free photo name for the screenshot");
+        invokeDocument("showCaptureRefused");
         return;
     }
     mPendingShot = name;

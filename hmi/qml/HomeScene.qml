@@ -17,7 +17,7 @@ Rectangle {
     property bool displayManualExposSlider: false
     property bool pinCaptureButton: false
     // Shown for a while when a capture was refused for want of a file name.
-    property bool captureRefused: false
+    property alias captureRefused: captureRefusedNotice.shown
     property int animLength: 350
     readonly property int eSONAK_POS_LEFT: 0
     readonly property int eSONAK_POS_CENTER: 1
@@ -49,8 +49,7 @@ Rectangle {
         topStatusbar.isShowing = bottomToolbar.isShowing
     }
     function showCaptureRefused() {
-        captureRefused = true
-        captureRefusedTimer.restart()
+        captureRefusedNotice.show()
     }
     function restartAutoHideTimer() {
         if (autoHide.running)
@@ -221,33 +220,10 @@ Rectangle {
     }
 
     // A photo or recording the card gave no file name for is not taken.
-    Rectangle {
+    CaptureRefusedNotice {
+        id: captureRefusedNotice
         objectName: "captureRefusedNotice"
-        z: 9
-        visible: homeScene.captureRefused
-        anchors.centerIn: parent
-        width: captureRefusedText.width + 80
-        height: captureRefusedText.implicitHeight + 48
-        radius: 8
-        color: "#cc000000"
-
-        Text {
-            id: captureRefusedText
-            objectName: "captureRefusedText"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, homeScene.width - 160)
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            color: "#ffffff"
-            font.family: Style.fontFamily
-            font.pixelSize: 32
-            text: qsTr("No file could be created on the SD card. Please try again.") + rootItem.emptyString
-        }
-        Timer {
-            id: captureRefusedTimer
-            interval: 4000
-            onTriggered: homeScene.captureRefused = false
-        }
+        textObjectName: "captureRefusedText"
     }
 
     // The photo's flash: black for a moment, then the preview.

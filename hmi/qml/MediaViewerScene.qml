@@ -136,6 +136,11 @@ Rectangle {
         shotGrab.restart()
     }
 
+    // A screenshot the card gave no file name for is not taken.
+    function showCaptureRefused() {
+        screenshotRefusedNotice.show()
+    }
+
     // The photo as shown, stretched to 1920 x 1080, with the shapes on it.
     function saveImageEdit(path) {
         var file = String(path)
@@ -709,6 +714,12 @@ Rectangle {
                 }
             }
         }
+    }
+
+    CaptureRefusedNotice {
+        id: screenshotRefusedNotice
+        objectName: "screenshotRefusedNotice"
+        textObjectName: "screenshotRefusedText"
     }
 
     // ---- screenshot flash ----

@@ -1281,14 +1281,20 @@ void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &name)
         mpMenuScene->clearConnectedBluetoothDevices();
 }
 
-// The failure status (5) lasts 200 ms, often between two of the controller's
-// status reports; its result always comes: the card is watched again.
+// The failure status (5) and the failed result both come, in either order.
 void HMIMain::updateFwStatus(bool isOk)
 {
     if (isOk)
         return;
+    showUpdateFailure();
+}
+
+// The failure popup replaces whatever was open, an offer of the card's
+// too: the card is watched again, not its replaced offer.
+void HMIMain::showUpdateFailure()
+{
     showMorvFwUpdateFailPopup();
-    mpSWUpdateWatcher->start();
+    mpSWUpdateWatcher->watchAgain();
 }
 
 // ---- capture ----
@@ -1362,10 +1368,12 @@ void HMIMain::showSWUpdatePopup()
 }
 void HMIMain::showFWInfoPopup() { createPopup(POPUP::UPDATE_FW_INFO); }
 
-// Only the offer itself goes; whatever has replaced it stays.
-void HMIMain::withdrawSWUpdatePopup()
+void HMIMain::withdrawSWUpdatePopup() { closePopupOfType(POPUP::UPDATE_SW); }
+
+// Only that popup goes; whatever has replaced it stays.
+void HMIMain::closePopupOfType(POPUP::ePOPUP_TYPE type)
 {
-    if (MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->popupType() == POPUP::UPDATE_SW)
+    if (MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->popupType() == type)
         closePopup();
 }
 void HMIMain::showMorvFwUpdateFailPopup() { createPopup(POPUP::UPDATE_FW_FAIL); }
@@ -1416,7 +1424,12 @@ void HMIMain::updateAppStatus(MORV_TYPES::eAPP_STATUS status)
         mpSWUpdateWatcher->stop();
         break;
     case MORV_TYPES::eAPP_UPDATE_FAILURE:
-        showMorvFwUpdateFailPopup();
+        showUpdateFailure();
+        break;
+    // Back to ready without a result (the microcontroller's update): nothing
+    // runs any more.
+    case MORV_TYPES::eAPP_READY:
+        closePopupOfType(POPUP::UPDATE_FW_INFO);
         mpSWUpdateWatcher->start();
         break;
     // A client's transfer (its download, its end, its time-out) installs

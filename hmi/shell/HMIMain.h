@@ -202,6 +202,8 @@ private:
     void applyStoredSettings();
     void applyAutoOff();
     void startUpdateWatcher();
+    void showUpdateFailure();
+    void closePopupOfType(POPUP::ePOPUP_TYPE type);
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();

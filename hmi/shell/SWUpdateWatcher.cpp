@@ -185,6 +185,19 @@ void SWUpdateWatcher::stop()
     withdrawOpenOffer("update running");
 }
 
+// Under the lock: the scan sees either the old state or the search again.
+// Declined archives stay declined.
+void SWUpdateWatcher::watchAgain()
+{
+    QMutexLocker lock(&mLock);
+    if (mState == eSTATE_ASK_UPDATE || mState == eSTATE_UPDATE_IN_PROG) {
+        qWarning().noquote() << "update failed - card searched again, was" << stateName(mState);
+        mbOfferOpen = false;
+        mState = eSTATE_CHECK_FILE;
+    }
+    mRunning = true;
+}
+
 void SWUpdateWatcher::acceptSWUpdate(bool update)
 {
     emit updateEvent(update ? eEVENT_ACCEPTED : eEVENT_IGNORED);

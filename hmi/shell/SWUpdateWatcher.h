@@ -73,6 +73,10 @@ public slots:
     // Holds the search while an update runs; an offer not yet answered is
     // withdrawn: no update is offered while another one runs.
     void stop();
+    // An update failed and its failure popup replaced whatever was open: an
+    // offer or an accepted update no longer waits for anything, and the
+    // card is searched again.
+    void watchAgain();
     void acceptSWUpdate(bool update);
 
 private slots:

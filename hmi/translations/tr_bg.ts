@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Не можа да бъде създаден файл на SD картата. Опитайте отново.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -49,13 +56,6 @@
     <message>
         <source>Album</source>
         <translation>Албум</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Не можа да бъде създаден файл на SD картата. Опитайте отново.</translation>
     </message>
 </context>
 <context>

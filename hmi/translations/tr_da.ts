@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Der kunne ikke oprettes en fil på SD-kortet. Prøv igen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -49,13 +56,6 @@
     <message>
         <source>Album</source>
         <translation>Album</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Der kunne ikke oprettes en fil på SD-kortet. Prøv igen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία αρχείου στην κάρτα SD. Δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -49,13 +56,6 @@
     <message>
         <source>Album</source>
         <translation>Άλμπουμ</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Δεν ήταν δυνατή η δημιουργία αρχείου στην κάρτα SD. Δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>

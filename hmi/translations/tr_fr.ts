@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Impossible de créer un fichier sur la carte SD. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -49,13 +56,6 @@
     <message>
         <source>Album</source>
         <translation>Album</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Impossible de créer un fichier sur la carte SD. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>SD kortelėje nepavyko sukurti failo. Bandykite dar kartą.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -51,13 +58,6 @@
     <message>
         <source>Album</source>
         <translation>Albumas</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>SD kortelėje nepavyko sukurti failo. Bandykite dar kartą.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mt_MT">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Ma setax jinħoloq fajl fuq il-karta SD. Erġa&apos; pprova.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -53,13 +60,6 @@
     <message>
         <source>Album</source>
         <translation>Album</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Ma setax jinħoloq fajl fuq il-karta SD. Erġa&apos; pprova.</translation>
     </message>
 </context>
 <context>

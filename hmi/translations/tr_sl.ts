@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl_SI">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Na kartici SD ni bilo mogoče ustvariti datoteke. Poskusite znova.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -53,13 +60,6 @@
     <message>
         <source>Album</source>
         <translation>Album</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Na kartici SD ni bilo mogoče ustvariti datoteke. Poskusite znova.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>SD kartta dosya oluşturulamadı. Lütfen tekrar deneyin.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -47,13 +54,6 @@
     <message>
         <source>Album</source>
         <translation>Albüm</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>SD kartta dosya oluşturulamadı. Lütfen tekrar deneyin.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>CaptureRefusedNotice</name>
+    <message>
+        <source>No file could be created on the SD card. Please try again.</source>
+        <translation>Не вдалося створити файл на SD-картці. Спробуйте ще раз.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceScene</name>
     <message>
         <source>Camera</source>
@@ -51,13 +58,6 @@
     <message>
         <source>Album</source>
         <translation>Альбом</translation>
-    </message>
-</context>
-<context>
-    <name>HomeScene</name>
-    <message>
-        <source>No file could be created on the SD card. Please try again.</source>
-        <translation>Не вдалося створити файл на SD-картці. Спробуйте ще раз.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "CmdOptions.h"
 #include "DravikMain.h"
+#include "MQTTHandler.h"
 #include "wifiController.h"
 #include "Persistence.h"
 #include "TestSim.h"
@@ -31,6 +32,7 @@ private slots:
     void failedRestartEndsTheUpdate();
     void packageEndsAsItsRoadSays_data();
     void packageEndsAsItsRoadSays();
+    void mqttRoadReadsOnlyTheHandedUpload();
 
 private:
     bool putPackage(const QString &unitPath, bool sign, const QByteArray &commands = "MKDIR,,/mnt/appdata/done\n");
@@ -193,7 +195,6 @@ void TestUpdateEntry::failedRestartEndsTheUpdate()
 
 void TestUpdateEntry::packageEndsAsItsRoadSays_data()
 {
-    QTest::addColumn<bool>("uploaded");     // the unit's own transfer brought it (MQTT), or another road
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QByteArray>("meanwhile"); // shell run by the package in the package's folder, or nothing
     QTest::addColumn<bool>("packageGoes");
@@ -201,24 +202,21 @@ void TestUpdateEntry::packageEndsAsItsRoadSays_data()
     // On ext4 the new file takes the inode number the deleted one freed,
     // unless the package is still held open.
     const QByteArray remade = "rm update.tar && printf other >update.tar";
-    for (const bool uploaded : { false, true }) {
-        const char *road = uploaded ? "uploaded" : "D-Bus, card, cloud";
-        for (const bool succeeds : { true, false }) {
-            const char *outcome = succeeds ? "succeeds" : "fails";
-            QTest::addRow("%s, %s", road, outcome) << uploaded << succeeds << QByteArray() << (succeeds || uploaded);
-            QTest::addRow("%s, %s, renamed meanwhile", road, outcome) << uploaded << succeeds << moved << false;
-            QTest::addRow("%s, %s, deleted and made again", road, outcome) << uploaded << succeeds << remade << false;
-        }
+    for (const bool succeeds : { true, false }) {
+        const char *outcome = succeeds ? "succeeds" : "fails";
+        QTest::addRow("%s", outcome) << succeeds << QByteArray() << succeeds;
+        QTest::addRow("%s, renamed meanwhile", outcome) << succeeds << moved << false;
+        QTest::addRow("%s, deleted and made again", outcome) << succeeds << remade << false;
     }
 }
 
-// One end for every road and outcome: the package goes after a success, and
-// after a failure when the unit's own transfer brought it; never a file that
-// took its path while the update ran. Every road shows the update running
-// (status 3) from its start until its result.
+// One end for every road and outcome: the package goes after a success and
+// stays after a failure (a failed upload of the device MQTT transfer is that
+// handler's to remove); never a file that took its path while the update
+// ran. Every road shows the update running (status 3) from its start until
+// its result.
 void TestUpdateEntry::packageEndsAsItsRoadSays()
 {
-    QFETCH(bool, uploaded);
     QFETCH(bool, succeeds);
     QFETCH(QByteArray, meanwhile);
     QFETCH(bool, packageGoes);
@@ -233,10 +231,7 @@ void TestUpdateEntry::packageEndsAsItsRoadSays()
     if (!succeeds)
         QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
 
-    if (uploaded)
-        mMain->updateUploadedFW(PACKAGE);
-    else
-        mMain->updateLinuxFW(PACKAGE);
+    mMain->updateLinuxFW(PACKAGE);
     QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
     QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
     QCOMPARE(result.at(0).at(0).toBool(), succeeds);
@@ -252,6 +247,34 @@ void TestUpdateEntry::packageEndsAsItsRoadSays()
         QCOMPARE(mSim->readFile(PACKAGE), QByteArray("other"));
         QCOMPARE(QFile::exists(mSim->path(QStringLiteral("/mnt/appdata/moved.tar"))), meanwhile.startsWith("mv"));
     }
+}
+
+// The device MQTT handler's request, wired as the unit wires it, installs
+// only the upload the handler verified and holds: with none handed over, a
+// valid package at the path is refused unread and stays, the update fails
+// (status 5, then ready). The same package from another road installs.
+void TestUpdateEntry::mqttRoadReadsOnlyTheHandedUpload()
+{
+    MQTTHandler *mqtt = mMain->mqttHandler();
+    QVERIFY(connect(mqtt, SIGNAL(updateLinuxFW(QString)), mMain.get(), SLOT(updateLinuxFW(QString))));
+    QVERIFY(putPackage(PACKAGE, true));
+    const QByteArray package = mSim->readFile(PACKAGE);
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy statuses(mMain.get(), &DravikMain::mqttUpdateDeviceStatus);
+    QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+
+    emit mqtt->updateLinuxFW(PACKAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), false);
+    QVERIFY(statuses.contains(QVariantList { DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE) }));
+    QTRY_COMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_READY));
+    QVERIFY(!QFileInfo::exists(mSim->path(QStringLiteral("/mnt/appdata/done"))));
+    QCOMPARE(mSim->readFile(PACKAGE), package);
+
+    mMain->updateLinuxFW(PACKAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 2, 60000);
+    QCOMPARE(result.at(1).at(0).toBool(), true);
+    QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestUpdateEntry)

@@ -300,7 +300,7 @@ void TestCalibration::unitFileAnswersEveryAccessor()
 {
     const Answers expected {
         { "getBoardID", "true VB5100-R3" },
-        { "getZoomFactors", "true 1,1.33,1.66,2" },
+        { "getZoomFactors", "true 1,1.5,2,2.5,3" },
         { "getChargeMonitorEnabled", "true " },
         { "getChargeMonitorI2CBus", "true 2" },
         { "getChargeMonitorI2CAddr", "true 107" },
@@ -572,7 +572,7 @@ void TestCalibration::listsKeepOrDropWhatTheyHeld()
     QCOMPARE(gpioText(gpios), QStringLiteral("1/2/3/0/1 40/0/3/0/0 41/0/3/0/1"));
     QVector<double> zoom { 9.0 };
     QVERIFY(cal.getZoomFactors(zoom));
-    QCOMPARE(listText(zoom), QStringLiteral("9,1,1.33,1.66,2"));
+    QCOMPARE(listText(zoom), QStringLiteral("9,1,1.5,2,2.5,3"));
 
     // A good table is added to the list; a bad one empties it, earlier values included.
     QVector<int> table { 1 };

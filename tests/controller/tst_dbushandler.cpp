@@ -132,6 +132,8 @@ private slots:
     void methodReachesItsHandler();
     void outOfRangeValuesAreRefused_data();
     void outOfRangeValuesAreRefused();
+    void refusedZoomReportsTheLevelInForce_data();
+    void refusedZoomReportsTheLevelInForce();
     void callWithWrongSignatureIsRefused();
     void scannedCodeReachesReceiver();
     void requestProp_data();
@@ -148,6 +150,7 @@ private slots:
     void refusedUpdatesAnswerFailure_data();
     void refusedUpdatesAnswerFailure();
     void clientsReachTheServices();
+    void streamingServerGetsTheViewWhenItAppears();
     void streamingServerStartedLaterIsHeard();
 
 private:
@@ -464,6 +467,37 @@ void TestDBusHandler::outOfRangeValuesAreRefused()
     QCOMPARE(listener.messages.size(), 0);
 }
 
+// A zoom level no step takes is passed on to nothing; the level in force goes
+// out again, so that a slider moved to the refused level goes back to it.
+void TestDBusHandler::refusedZoomReportsTheLevelInForce_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::newRow("not a number") << qQNaN();
+    QTest::newRow("infinite") << qInf();
+    QTest::newRow("negative") << -3.0;
+    QTest::newRow("zero") << 0.0;
+}
+
+void TestDBusHandler::refusedZoomReportsTheLevelInForce()
+{
+    QFETCH(double, level);
+    BusListener listener(mClient);
+    QVERIFY(listener.listen(QStringLiteral("zoomStatus")));
+    mHandler->updateZoomLevel(1.5, 2.0);
+    // The level before any change, for the cases after this one.
+    const auto restore = qScopeGuard([this] { mHandler->updateZoomLevel(1.0, 1.0); });
+    // Once the change is heard, nothing sent before it is still on its way.
+    QTRY_VERIFY(!listener.messages.isEmpty() && listener.messages.last().arguments() == QVariantList { 1.5 });
+    listener.messages.clear();
+    mRecorder->clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zoom level refused: ")));
+    QCOMPARE(call(QStringLiteral("requestSetZoomLevel"), { level }).type(), QDBusMessage::ReplyMessage);
+    QVERIFY(!mRecorder->fired().contains(QStringLiteral("zoomAction(int,double)")));
+    QCOMPARE(mRecorder->args(QStringLiteral("zoomStatus(double)")), QVariantList { 1.5 });
+    QTRY_COMPARE(listener.messages.size(), 1);
+    QCOMPARE(listener.messages.first().arguments(), QVariantList { 1.5 });
+}
+
 void TestDBusHandler::callWithWrongSignatureIsRefused()
 {
     const QDBusMessage reply = call(QStringLiteral("gstRequest"), { QStringLiteral("5") });
@@ -765,6 +799,9 @@ void TestDBusHandler::clientsReachTheServices()
     QVERIFY(lumaris.start());
     QSignalSpy toCapturer(&capturer, &FakeDBusService::called);
     QSignalSpy toLumaris(&lumaris, &FakeDBusService::called);
+    // A server that appears is first given the view as it stands.
+    QTRY_COMPARE(toLumaris.count(), 3);
+    toLumaris.clear();
 
     mHandler->requestRotateRoll(90);
     QCOMPARE(mRecorder->fired(), QStringList { "rotationRoll(int)" });
@@ -789,6 +826,27 @@ void TestDBusHandler::clientsReachTheServices()
     QTRY_COMPARE(toCapturer.count(), 2);
     QCOMPARE(toCapturer.at(0), (QVariantList { "setErrCode", QVariantList { 4 } }));
     QCOMPARE(toCapturer.at(1), (QVariantList { "setErrCode", QVariantList { 3 } }));
+}
+
+// A streaming server that starts (again) after the unit was turned, zoomed
+// and tilted is given all three at once, each as a change would send it, and
+// the clock overlay as it was last set.
+void TestDBusHandler::streamingServerGetsTheViewWhenItAppears()
+{
+    mHandler->requestRotateRoll(90);
+    mHandler->updateZoomLevel(1.5, 2.0);
+    mHandler->requestRotatePitch(-7);
+    mHandler->requestUpdateTimeStampEnabled(false);
+    for (int round = 0; round < 2; ++round) {
+        FakeDBusService lumaris(XML_DIR + QStringLiteral("com.valdrix.Lumaris.xml"));
+        QSignalSpy toLumaris(&lumaris, &FakeDBusService::called);
+        QVERIFY(lumaris.start());
+        QTRY_COMPARE(toLumaris.count(), 4);
+        QCOMPARE(toLumaris.at(0), (QVariantList { "requestUpdateUiuAngle", QVariantList { 90 } }));
+        QCOMPARE(toLumaris.at(1), (QVariantList { "requestUpdateZoom", QVariantList { 3.0 } }));
+        QCOMPARE(toLumaris.at(2), (QVariantList { "requestUpdateTextOverlay", QVariantList { "-7" } }));
+        QCOMPARE(toLumaris.at(3), (QVariantList { "requestUpdateTimeStampEnabled", QVariantList { false } }));
+    }
 }
 
 void TestDBusHandler::streamingServerStartedLaterIsHeard()

@@ -1,9 +1,23 @@
 #include "CmdOptions.h"
+#include "DBusHandler.h"
 #include "DravikMain.h"
 #include "TestBus.h"
 #include "TestSim.h"
 
 #include <QtTest>
+
+namespace {
+
+// A main object in a simulated unit, its shutdown timers and power-offs counted.
+struct tPoweringUnit {
+    TestSim sim;
+    bool fresh = (CmdOptions::reset(), true);
+    DravikMain main;
+    int timers() const { return main.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(); }
+    int powerOffs() const { return sim.callsOf(QStringLiteral("poweroff")).size(); }
+};
+
+}
 
 // The orderly power-off of the main object and the microcontroller update
 // entry, with the stand-in programs of a simulated unit.
@@ -17,6 +31,9 @@ private slots:
     void everyFirmwareRequestIsServed();
     void everyRequestRunsItsSequence();
     void eachRequestHasATimerOfItsOwn();
+    void failedPowerOffIsAskedAgain();
+    void statusChangeGoesOutAtOnce_data();
+    void statusChangeGoesOutAtOnce();
     void processorTemperatures_data();
     void processorTemperatures();
 
@@ -110,11 +127,11 @@ void TestShutdown::everyRequestRunsItsSequence()
 // poll, and each further sync and power-off would hold up the main loop).
 void TestShutdown::eachRequestHasATimerOfItsOwn()
 {
-    TestSim sim;
-    CmdOptions::reset();
-    DravikMain main;
-    const auto timers = [&main] { return main.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(); };
-    const auto powerOffs = [&sim] { return sim.callsOf(QStringLiteral("poweroff")).size(); };
+    tPoweringUnit unit;
+    TestSim &sim = unit.sim;
+    DravikMain &main = unit.main;
+    const auto timers = [&unit] { return unit.timers(); };
+    const auto powerOffs = [&unit] { return unit.powerOffs(); };
     const int before = timers();
     main.startShutdownProcess(400, DK_TYPES::APP_STATUS_SHUTDOWN_BUTTON_PRESS);
     main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_AUTO_OFF);
@@ -134,6 +151,67 @@ void TestShutdown::eachRequestHasATimerOfItsOwn()
     QCOMPARE(int(main.appStatus()), int(DK_TYPES::APP_STATUS_SHUTDOWN_BATT_TEMP));
     QTRY_COMPARE_WITH_TIMEOUT(timers(), before + 1, 30000);
     QCOMPARE(powerOffs(), 1);
+}
+
+// A power-off that failed leaves the unit running: the next request's timer
+// asks again; once one was accepted, later timers do not.
+void TestShutdown::failedPowerOffIsAskedAgain()
+{
+    tPoweringUnit unit;
+    const int before = unit.timers();
+    unit.sim.addStandInAnswers(QStringLiteral("poweroff"), { "@exit 1" });
+    unit.main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_INT_BATT);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.powerOffs(), 1, 30000);
+
+    unit.main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_INT_BATT);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.powerOffs(), 2, 30000);
+
+    unit.main.startShutdownProcess(0, DK_TYPES::APP_STATUS_SHUTDOWN_LOW_INT_BATT);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.timers(), before, 30000);
+    QCOMPARE(unit.powerOffs(), 2);
+    QCOMPARE(unit.sim.callsOf(QStringLiteral("sh")).size(), 2);
+}
+
+void TestShutdown::statusChangeGoesOutAtOnce_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("status"); // sent at once, or -1 for nothing
+    QTest::addColumn<int>("code");   // the device MQTT status
+    QTest::newRow("system update asked") << "update" << 3 << 4;
+    QTest::newRow("status stored") << "status" << 3 << 4;
+    QTest::newRow("shutdown asked") << "shutdown" << 16 << 3;
+    QTest::newRow("unchanged: the periodic report only") << "unchanged" << -1 << 0;
+}
+
+// A status change reaches the bus and MQTT before the call returns: what
+// follows it (an update's commands, the shutdown's sync) may hold the main
+// loop, and the periodic report with it. Here that timer never runs.
+void TestShutdown::statusChangeGoesOutAtOnce()
+{
+    QFETCH(QString, road);
+    QFETCH(int, status);
+    QFETCH(int, code);
+    tPoweringUnit unit;
+    DravikMain &main = unit.main;
+    QSignalSpy bus(main.dbusHandler(), &DBusHandler::appStatus);
+    QSignalSpy mqtt(&main, &DravikMain::mqttUpdateDeviceStatus);
+    QSignalSpy result(&main, &DravikMain::sendFWUpdateStatus);
+    if (road == QLatin1String("update"))
+        main.updateLinuxFW(QStringLiteral("/mnt/appdata/none.tar"));
+    else if (road == QLatin1String("status"))
+        main.updateAppStatus(DK_TYPES::eAppStatus(status));
+    else if (road == QLatin1String("shutdown"))
+        main.startShutdownProcess(60000, DK_TYPES::eAppStatus(status));
+    else
+        main.updateAppStatus(main.appStatus());
+
+    QCOMPARE(bus.size(), status < 0 ? 0 : 1);
+    if (status >= 0)
+        QCOMPARE(bus.first().first().toInt(), status);
+    QCOMPARE(mqtt.size(), 1);
+    QCOMPARE(mqtt.first(), QVariantList { code });
+    if (road == QLatin1String("update"))
+        QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 60000);
 }
 
 void TestShutdown::processorTemperatures_data()

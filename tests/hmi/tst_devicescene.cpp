@@ -15,6 +15,9 @@
 #include <gst/gst.h>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -80,6 +83,8 @@ private slots:
     void panelCloses_data();
     void panelCloses();
     void realControllerAnswersLightAndZoom();
+    void realControllerZoomStops_data();
+    void realControllerZoomStops();
 
 private:
     HMIMain *shell() const { return mUnit->hmi; }
@@ -103,6 +108,9 @@ private:
     bool pressUntil(QQuickItem *target, const std::function<bool()> &taken, QPointF local = QPointF(-1, -1));
     bool pressRow(int index);
     bool pressSlider(int index, int step);
+    // The step the slider's handle is drawn on (0 when it lies on none).
+    int knobStep(int index) const;
+    bool startRealController(TiedProcess &dravik);
     bool setAccessory(int mode);
     void showPanel();
     bool report(const QString &name, const QVariantList &args) { return mUnit->report(name, args); }
@@ -216,6 +224,21 @@ bool TestDeviceScene::pressSlider(int index, int step)
     QSignalSpy moved(row, SIGNAL(sliderUpdate(int,int)));
     return pressUntil(smooth, [&] { return !moved.isEmpty() && moved.last().value(1).toInt() == step; },
                       QPointF(x, smooth->height() / 2));
+}
+
+int TestDeviceScene::knobStep(int index) const
+{
+    QQuickItem *smooth = child(sliderItem(index), "smoothSlider");
+    QQuickItem *handle = child(smooth, "sliderHandle");
+    if (!handle)
+        return 0;
+    const int steps = smooth->property("numPositions").toInt();
+    const qreal centre = handle->x() + handle->width() / 2;
+    for (int step = 1; step <= steps; ++step) {
+        if (qAbs(centre - (step - 1) * smooth->width() / qMax(1, steps - 1)) < 1)
+            return step;
+    }
+    return 0;
 }
 
 // The stand-in controller plays the accessory: the DIN9 device of the
@@ -761,16 +784,8 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     // One simulated unit at a time: the first gives its bus name and root back.
     mUnit.reset();
     mUnit.reset(new HmiUnit);
-    // The simulated unit with the camera module plugged in.
-    QVERIFY(mUnit->sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()));
     TiedProcess dravik;
-    QVERIFY2(mUnit->startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().constData());
-    QVERIFY(mUnit->start(false));
-    const bool camera = QTest::qWaitFor([this] { return shell()->mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL; },
-                                        20000);
-    if (!camera)
-        HmiTest::stopProcess(dravik);
-    QVERIFY2(camera, "dravik reported no camera module with the simulated camera plugged in");
+    QVERIFY(startRealController(dravik));
     showPanel();
     QVERIFY(pressSlider(0, 4));
     QTRY_COMPARE_WITH_TIMEOUT(column()->getSlider(0)->value(), QStringLiteral("3/4"), 15000);
@@ -778,6 +793,70 @@ void TestDeviceScene::realControllerAnswersLightAndZoom()
     QTRY_COMPARE_WITH_TIMEOUT(column()->getSlider(1)->value(), QStringLiteral("2.0x"), 15000);
     QCOMPARE(column()->getSlider(1)->position(), 3);
     QTRY_COMPARE(mUnit->window->property("videoScaleFactor").toDouble(), 2.0);
+    HmiTest::stopProcess(dravik);
+    QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
+}
+
+// The simulated unit with the camera module plugged in, the real controller
+// and the shell on it.
+bool TestDeviceScene::startRealController(TiedProcess &dravik)
+{
+    if (!mUnit->sim.writeFile(QStringLiteral("/sim/video4linux/video0"), QByteArray()))
+        return false;
+    if (!mUnit->startController(dravik, QStringLiteral(DRAVIK_BIN))) {
+        qWarning("%s", dravik.readAll().constData());
+        return false;
+    }
+    const bool camera = mUnit->start(false) && QTest::qWaitFor([this] {
+        return shell()->mAccessoryMode == MORV_TYPES::eACCESSORY_QUELL;
+    }, 20000);
+    if (!camera) {
+        qWarning("dravik reported no camera module with the simulated camera plugged in");
+        HmiTest::stopProcess(dravik);
+    }
+    return camera;
+}
+
+// The camera module's zoom stops against the real controller's zoom steps:
+// the unit's own calibration takes every stop; a level its steps do not
+// cover is refused, and the handle goes back to the level in force.
+void TestDeviceScene::realControllerZoomStops_data()
+{
+    QTest::addColumn<QByteArray>("factors"); // empty: the unit's own
+    QTest::addColumn<QVector<int>>("presses");
+    QTest::addColumn<QVector<int>>("steps");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("the unit's steps") << QByteArray() << QVector<int>{ 5, 4, 2 } << QVector<int>{ 5, 4, 2 }
+                                      << QStringList{ "3.0x", "2.5x", "1.5x" };
+    QTest::newRow("steps up to 2.0") << QByteArray("[1.0, 1.5, 2.0]") << QVector<int>{ 3, 5, 4, 2 }
+                                     << QVector<int>{ 3, 3, 3, 2 } << QStringList{ "2.0x", "2.0x", "2.0x", "1.5x" };
+}
+
+void TestDeviceScene::realControllerZoomStops()
+{
+    QFETCH(QByteArray, factors);
+    QFETCH(QVector<int>, presses);
+    QFETCH(QVector<int>, steps);
+    QFETCH(QStringList, texts);
+    mUnit.reset();
+    mUnit.reset(new HmiUnit);
+    if (!factors.isEmpty()) {
+        const QString file = QStringLiteral("/mnt/app/bin/valdSettings.json");
+        QJsonObject calibration = QJsonDocument::fromJson(mUnit->sim.readFile(file)).object();
+        calibration.insert(QStringLiteral("zoomFactors"), QJsonDocument::fromJson(factors).array());
+        QVERIFY(mUnit->sim.writeFile(file, QJsonDocument(calibration).toJson()));
+    }
+    TiedProcess dravik;
+    QVERIFY(startRealController(dravik));
+    showPanel();
+    MenuRowSlider *zoom = column()->getSlider(1);
+    for (int i = 0; i < presses.size(); ++i) {
+        QVERIFY(pressSlider(1, presses.at(i)));
+        QTRY_COMPARE_WITH_TIMEOUT(knobStep(1), steps.at(i), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(zoom->value(), texts.at(i), 15000);
+        QCOMPARE(zoom->position(), steps.at(i));
+        QCOMPARE(sliderItem(1)->property("position").toInt(), steps.at(i));
+    }
     HmiTest::stopProcess(dravik);
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
 }

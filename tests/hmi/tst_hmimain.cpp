@@ -78,6 +78,14 @@ int pixelsOf(const QImage &image, const QColor &colour)
     return count;
 }
 
+// Three storage reports (two df runs each) take at least three passes of the
+// update watcher.
+bool watcherPassed(const HmiUnit &unit)
+{
+    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
+    return QTest::qWaitFor([&] { return unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6; }, 15000);
+}
+
 QString docsImage(const char *name)
 {
     return TestPictures::docsImage(QLatin1String(name));
@@ -117,6 +125,9 @@ private slots:
     void noOfferWhileAnUpdateRuns_data();
     void noOfferWhileAnUpdateRuns();
     void failureResultResumesTheWatcher();
+    void cardWatchedAgainAfterAFailure_data();
+    void cardWatchedAgainAfterAFailure();
+    void readyEndsTheRunningUpdate();
     void hostileDeviceNameRunsNothing();
     void factoryResetFromAPoolThread();
     void thumbnailsKeepTheirDestinations();
@@ -126,6 +137,8 @@ private slots:
     void junkUpdateRequestsLeaveOnePopup();
     void realControllerKeepsTheRunningUpdateShown();
     void realControllerKeepsTheShutdownStatus();
+    void slowUpdateShownFromItsStart_data();
+    void slowUpdateShownFromItsStart();
 
 private:
     TestBus mBus;
@@ -689,6 +702,69 @@ void TestHmiMain::failureResultResumesTheWatcher()
     QVERIFY(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
 }
 
+void TestHmiMain::cardWatchedAgainAfterAFailure_data()
+{
+    QTest::addColumn<bool>("accepted"); // "Update" pressed on the offer first
+    QTest::addColumn<tReports>("reports");
+    const tReport running { QStringLiteral("appStatus"), appStatus(3) };
+    const tReport failed { QStringLiteral("appStatus"), appStatus(5) };
+    const tReport result { QStringLiteral("fWStatus"), { false } };
+    QTest::newRow("offer open: failure status") << false << tReports { failed };
+    QTest::newRow("offer open: failed result") << false << tReports { result };
+    QTest::newRow("accepted: failure status") << true << tReports { running, failed };
+    QTest::newRow("accepted: failed result") << true << tReports { running, result };
+}
+
+// The failure popup replaces whatever was open, the card's offer too, and
+// the accepted update has ended: on the failure status and on the failed
+// result alike the card is watched again, and its archive offered again.
+void TestHmiMain::cardWatchedAgainAfterAFailure()
+{
+    QFETCH(bool, accepted);
+    QFETCH(tReports, reports);
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    if (accepted) {
+        QVERIFY(unit.clickPopupButton("btnRight"));
+        QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestUpdateFW"), QStringList{ "/mnt/sdcard/update.tar" }, 10000);
+    }
+    for (const tReport &r : qAsConst(reports))
+        QVERIFY(unit.report(r.name, r.args));
+    QTRY_VERIFY_WITH_TIMEOUT(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 15000);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_SW));
+    QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 2);
+}
+
+// The microcontroller's update shows as running and returns to ready without
+// a result: the running popup goes, and the card is watched again.
+void TestHmiMain::readyEndsTheRunningUpdate()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    const QString archive = QStringLiteral("/mnt/sdcard/update.tar");
+    QVERIFY(unit.sim.writeFile(archive, "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+    QVERIFY(unit.report("appStatus", appStatus(3)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
+
+    // Nothing on the card to offer: the ready unit shows no popup.
+    QVERIFY(QFile::remove(unit.sim.path(archive)));
+    QVERIFY(unit.report("appStatus", appStatus(0)));
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.popupType(), -1);
+    QVERIFY(unit.sim.writeFile(archive, "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 15000);
+    QVERIFY(!unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
+}
+
 // While the controller checks its battery the card is not scanned.
 void TestHmiMain::batteryCheckPausesScanning()
 {
@@ -1113,6 +1189,39 @@ bool makeSignedPackage(const HmiUnit &unit, const QString &stage, const QByteArr
     return pub.open(QIODevice::ReadOnly) && unit.sim.writeFile(QStringLiteral("/mnt/app/bin/valdUpdateKey.pem"), pub.readAll());
 }
 
+// The controller's reports as the user interface receives them.
+struct tHeard {
+    BatteryReports battery;
+    StatusReports status;
+    FwReports results;
+};
+
+// The real controller and the main object on one bus, once the controller's
+// battery report lets an update through (the link's first readings settle
+// slowly on a busy machine).
+bool startWithRealController(HmiUnit &unit, TiedProcess &dravik, tHeard &heard)
+{
+    if (!unit.startController(dravik, QStringLiteral(DRAVIK_BIN))) {
+        qWarning().noquote() << "dravik did not start:" << dravik.readAll().right(3000);
+        return false;
+    }
+    return connectReports(&heard.battery, "battStatus", SLOT(battStatus(int,int,bool)))
+            && connectReports(&heard.status, "appStatus", SLOT(appStatus(int,QString,QString)))
+            && connectReports(&heard.results, "fWStatus", SLOT(fWStatus(bool))) && unit.start(false)
+            && QTest::qWaitFor([&heard] { return heard.battery.lastPct >= 50; }, 90000);
+}
+
+// A copy of the package at a unit path, older than what is copied later.
+bool placeOnCard(const HmiUnit &unit, const QString &package, const QString &unitPath)
+{
+    const QString target = unit.sim.path(unitPath);
+    QFile::remove(target);
+    if (!QFile::copy(package, target))
+        return false;
+    setAge(target, 60);
+    return true;
+}
+
 }
 
 // The real controller refuses a second update while the card's update
@@ -1204,15 +1313,10 @@ void TestHmiMain::noOfferWhileAnUpdateRuns()
     QVERIFY(stage.isValid());
     QVERIFY(makeSignedPackage(unit, stage.path(), "MKDIR,,/mnt/appdata/done\n"));
     TiedProcess dravik;
-    QVERIFY2(unit.startController(dravik, QStringLiteral(DRAVIK_BIN)), dravik.readAll().right(3000).constData());
-    BatteryReports battery;
-    StatusReports status;
-    FwReports results;
-    QVERIFY(connectReports(&battery, "battStatus", SLOT(battStatus(int,int,bool))));
-    QVERIFY(connectReports(&status, "appStatus", SLOT(appStatus(int,QString,QString))));
-    QVERIFY(connectReports(&results, "fWStatus", SLOT(fWStatus(bool))));
-    QVERIFY(unit.start(false));
-    QTRY_VERIFY_WITH_TIMEOUT(battery.lastPct >= 50, 90000);
+    tHeard heard;
+    QVERIFY(startWithRealController(unit, dravik, heard));
+    const StatusReports &status = heard.status;
+    const FwReports &results = heard.results;
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
 
@@ -1231,7 +1335,7 @@ void TestHmiMain::noOfferWhileAnUpdateRuns()
     if (succeeds)
         QVERIFY(QFileInfo(unit.sim.path(QStringLiteral("/mnt/appdata/done"))).isDir());
     else
-        QVERIFY(QFile::exists(held));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(unit.popupType() != int(POPUP::UPDATE_SW), 10000);
     QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE));
     // Three storage reports (two df runs each) take at least three watcher passes.
@@ -1251,6 +1355,105 @@ void TestHmiMain::noOfferWhileAnUpdateRuns()
     QTRY_COMPARE_WITH_TIMEOUT(results.results, QVector<bool>{ false }, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 30000);
     HmiTest::stopProcess(dravik);
+}
+
+void TestHmiMain::slowUpdateShownFromItsStart_data()
+{
+    QTest::addColumn<bool>("fromTheCard");
+    QTest::newRow("asked over D-Bus, the card's offer open") << false;
+    QTest::newRow("the card's package accepted on the screen") << true;
+}
+
+// A signed package whose first command takes seconds (here until the test
+// releases it) and whose second fails; the command holds the controller's
+// main loop. Status 3 reaches the bus and MQTT before the command ends; the
+// screen shows the update running, without the card's offer, and offers
+// nothing meanwhile, not even a package copied to the card; after the
+// failure the card's package is offered again.
+void TestHmiMain::slowUpdateShownFromItsStart()
+{
+    QFETCH(bool, fromTheCard);
+    TestBroker broker;
+    QVERIFY(broker.startAuthenticated());
+    broker.exportSettings();
+    HmiUnit unit;
+    QTemporaryDir stage;
+    QVERIFY(stage.isValid());
+    const QByteArray started = QFile::encodeName(unit.sim.path(QStringLiteral("/tmp/command-started")));
+    const QByteArray release = QFile::encodeName(unit.sim.path(QStringLiteral("/tmp/command-release")));
+    QVERIFY(makeSignedPackage(unit, stage.path(),
+                              "SCRIPT,,: >'" + started + "'; n=0; while [ ! -e '" + release
+                                      + "' ] && [ $n -lt 1800 ]; do sleep 0.1; n=$((n+1)); done\nSCRIPT,,false\n"));
+    const QString package = stage.filePath(QStringLiteral("package/update.tar"));
+
+    ValdMqttClient phone(QStringLiteral("127.0.0.1"), broker.port());
+    phone.setClientId(QStringLiteral("phone"));
+    phone.setUsername(QString::fromLatin1(TestBroker::CLIENT_USER));
+    phone.setPassword(broker.password(TestBroker::CLIENT_USER));
+    QSignalSpy deviceStatus(&phone, &ValdMqttClient::received);
+    QSignalSpy subscribed(&phone, &ValdMqttClient::subscribed);
+    phone.connectToHost();
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isConnectedToHost(), 20000);
+    QVERIFY(phone.subscribe(QStringLiteral("device/update/status")));
+    QVERIFY(subscribed.wait(20000));
+    const auto mqttSaid = [&](const QByteArray &text) {
+        for (const QList<QVariant> &m : qAsConst(deviceStatus)) {
+            if (m.at(1).toByteArray() == text)
+                return true;
+        }
+        return false;
+    };
+    TiedProcess dravik;
+    tHeard heard;
+    QVERIFY(startWithRealController(unit, dravik, heard));
+    const StatusReports &status = heard.status;
+    const FwReports &results = heard.results;
+
+    const QString card = QStringLiteral("/mnt/sdcard/update.tar");
+    if (fromTheCard)
+        QVERIFY(placeOnCard(unit, package, card));
+    else
+        QVERIFY(unit.sim.writeFile(card, "archive"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 30000);
+    // Asked just after a periodic report: the next one is a second away, more
+    // than the package's unpacking takes.
+    const int reports = status.statuses.size();
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.size() > reports, 10000);
+    if (fromTheCard) {
+        QVERIFY(unit.clickPopupButton("btnRight"));
+    } else {
+        QVERIFY(placeOnCard(unit, package, QStringLiteral("/mnt/userdata/update.tar")));
+        QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/userdata/update.tar") }));
+    }
+    // The controller's log says why when the command does not run.
+    QString log;
+    const auto commandRuns = [&] {
+        log += QString::fromLocal8Bit(dravik.readAll());
+        return QFile::exists(QFile::decodeName(started));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(commandRuns(), qPrintable(log.right(4000)), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(status.statuses.contains(3), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(mqttSaid("update"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);
+    QCOMPARE(unit.hmi->mpSWUpdateWatcher->state(),
+             int(fromTheCard ? UPDATE_WATCHER::eSTATE_UPDATE_IN_PROG : UPDATE_WATCHER::eSTATE_CHECK_FILE));
+
+    // Copied to the card while the update runs: not offered.
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/newer.tar"), "archive 2"));
+    const int found = unit.logCount(QStringLiteral("update file should be"));
+    QVERIFY(watcherPassed(unit));
+    QCOMPARE(unit.logCount(QStringLiteral("update file should be")), found);
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_INFO));
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
+    QVERIFY(!results.results.contains(false));
+
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/tmp/command-release"), ""));
+    QTRY_COMPARE_WITH_TIMEOUT(results.results, QVector<bool>{ false }, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 30000);
+    QVERIFY(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
+    QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 2);
+    HmiTest::stopProcess(dravik);
+    QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);
 }
 
 VALD_PRIVATE_X_TEST_MAIN(TestHmiMain)

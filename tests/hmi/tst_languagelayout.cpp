@@ -425,6 +425,15 @@ void TestLanguageLayout::viewerTextsAreWhole()
     QTRY_VERIFY(!scene->property("noticeText").toString().isEmpty());
     QVERIFY(settle());
     collect(scene, QStringLiteral("Viewer notice"), faults);
+    // The notice of a screenshot the card gave no file name for: the live view's.
+    QVERIFY(QMetaObject::invokeMethod(scene, "showCaptureRefused"));
+    QQuickItem *refused = find(QStringLiteral("screenshotRefusedNotice"), scene);
+    QTRY_VERIFY(HmiTest::shown(refused));
+    QVERIFY(settle());
+    collect(refused, QStringLiteral("Screenshot refused"), faults);
+    QCOMPARE(find(QStringLiteral("screenshotRefusedText"), refused)->property("text"),
+             find(QStringLiteral("captureRefusedText"))->property("text"));
+    refused->setProperty("shown", false);
     mMain->showScene(MORV_TYPES::eSCENE_HOME, nullptr);
     QTRY_VERIFY(!scene->isVisible());
 

@@ -7,6 +7,7 @@
 #include "GalleryToolbar.h"
 #include "GalleryToolbarButton.h"
 #include "HMIMain.h"
+#include "LockHolder.h"
 #include "MediaPopoutContainer.h"
 #include "MediaThumbnail.h"
 #include "MediaToolbar.h"
@@ -66,6 +67,7 @@ private slots:
     void mixedFolderRunsNewestFirst();
     void volumeLevelPersists();
     void screenshotOnlyWhilePaused();
+    void screenshotWithoutAFileNameSaysSo();
     void discardQuestionOnlyAfterDrawing();
     void saveAnnotatedPhoto();
     void damageCatalogPickAndEdit();
@@ -582,6 +584,50 @@ void TestMediaViewer::screenshotOnlyWhilePaused()
     tapBottom(BTN_PLAY_PAUSE);
     waitForStatus(statuses, VIDEO_PLAYING);
     QVERIFY(!bottomEnabled(BTN_SCREENSHOT));
+    viewer()->onButtonClick(BACK_EXIT);
+    waitForStatus(statuses, VIDEO_PAUSED);
+}
+
+// The card gives no photo name (its numbering held by another program past
+// its bound): no screenshot is taken, and the viewer says so with the live
+// view's notice; once names come again the screenshot is taken.
+void TestMediaViewer::screenshotWithoutAFileNameSaysSo()
+{
+    makeRecording(QStringLiteral("Long/DCF_0001"), 20);
+    QSignalSpy statuses(mScene, SIGNAL(videoStatus(int)));
+    open(QStringLiteral("Long/DCF_0001.thumb"));
+    waitForStatus(statuses, VIDEO_PLAYING);
+    tapBottom(BTN_PLAY_PAUSE);
+    waitForStatus(statuses, VIDEO_PAUSED);
+    qputenv("VALD_NUMBERING_LOCK_MS", "300");
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+    LockHolder holder;
+    QVERIFY(holder.hold(GalleryCard::dcimOf(*mSim)));
+
+    QQuickItem *notice = child("screenshotRefusedNotice");
+    QVERIFY(notice && !notice->isVisible());
+    const QString shot = dcim(QStringLiteral("101MORV/DCF_0009.jpg"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTest::ignoreMessage(QtWarningMsg, "no free photo name for the screenshot");
+        tapBottom(BTN_SCREENSHOT);
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+        QVERIFY(!child("screenShotFlash")->isVisible());
+        QVERIFY(!QFile::exists(shot));
+        QCOMPARE(syncs(), 0);
+    }
+    const QString text = child("screenshotRefusedText")->property("text").toString();
+    QCOMPARE(text, QStringLiteral("No file could be created on the SD card. Please try again."));
+    QQuickItem *home = mWindow->findChild<QQuickItem *>(QStringLiteral("captureRefusedText"));
+    QVERIFY(home);
+    QCOMPARE(home->property("text").toString(), text);
+    // The notice goes by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 20000);
+
+    QVERIFY(holder.release());
+    tapBottom(BTN_SCREENSHOT);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(shot).size() > 0, 10000);
+    QVERIFY(!notice->isVisible());
+    QTRY_VERIFY(!child("screenShotFlash")->isVisible()); // it swallows touches a moment longer
     viewer()->onButtonClick(BACK_EXIT);
     waitForStatus(statuses, VIDEO_PAUSED);
 }

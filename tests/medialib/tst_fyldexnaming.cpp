@@ -85,6 +85,7 @@ private slots:
     void numberingHeldElsewhereIsWaitedForABoundedTime_data();
     void numberingHeldElsewhereIsWaitedForABoundedTime();
     void queuedNamesWaitOnceWhileHeld();
+    void briefHoldAfterALongOneIsWaitedOut();
     void mediaFileCount();
 };
 
@@ -782,6 +783,38 @@ void TestFyldexNaming::queuedNamesWaitOnceWhileHeld()
     QVERIFY2(waited.elapsed() >= boundMs, qPrintable(QString::number(waited.elapsed())));
     QVERIFY(again.release());
     QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), card.path("100ABC/DCF_0004.jpg"));
+}
+
+// A long hold waited out once does not cut short the requests that come
+// after it: a bound after the refusal, another program's brief hold (its own
+// numbering) is waited out and the name given, each time.
+void TestFyldexNaming::briefHoldAfterALongOneIsWaitedOut()
+{
+    MediaCard card;
+    writeCaptures(card, 2);
+    const int boundMs = 2000;
+    qputenv("VALD_NUMBERING_LOCK_MS", QByteArray::number(boundMs));
+    const auto restore = qScopeGuard([] { qunsetenv("VALD_NUMBERING_LOCK_MS"); });
+
+    LockHolder holder;
+    QVERIFY(holder.hold(card.root()));
+    {
+        StderrCapture err;
+        QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO), QString());
+    }
+    QElapsedTimer sinceRefusal;
+    sinceRefusal.start();
+    QVERIFY(holder.release());
+    // No request for a bound: what was refused is no longer a burst.
+    QTRY_VERIFY_WITH_TIMEOUT(sinceRefusal.elapsed() > boundMs, 60000);
+
+    for (int number = 3; number <= 4; ++number) {
+        LockHolder brief;
+        QVERIFY(brief.hold(card.root(), 0.1));
+        QCOMPARE(Fyldex::getNextFileName(SD_CARD, PHOTO),
+                 card.path(QStringLiteral("100ABC/DCF_%1.jpg").arg(number, 4, 10, QLatin1Char('0'))));
+        QVERIFY(brief.waitForFinished(60000));
+    }
 }
 
 void TestFyldexNaming::mediaFileCount()

@@ -337,7 +337,8 @@ void TestDravikRequests::refusedValuesChangeNothing_data()
 }
 
 // Values outside what the unit can take are refused: an MQTT request answers
-// "invalid payload", a D-Bus request is ignored; the level stays.
+// "invalid payload", a D-Bus request is ignored and the zoom in force is
+// reported again; the level stays.
 void TestDravikRequests::refusedValuesChangeNothing()
 {
     QFETCH(QString, topic);
@@ -349,7 +350,8 @@ void TestDravikRequests::refusedValuesChangeNothing()
         QVERIFY(request(QString(), QByteArray()));
         QVERIFY(call(topic.mid(5), { value }));
         QVERIFY(noErrorUpToMarker());
-        QCOMPARE(dbusSignalCount(QStringLiteral("zoomStatus")), 0);
+        QTRY_COMPARE(dbusSignalCount(QStringLiteral("zoomStatus")), 1);
+        QVERIFY(dbusSignalSeen(QStringLiteral("zoomStatus"), { before.toDouble() }));
     } else {
         QVERIFY(request(topic, value.toByteArray()));
         const QList<QByteArray> errors = errorsUpToMarker();

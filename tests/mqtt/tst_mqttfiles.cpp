@@ -74,6 +74,8 @@ private slots:
     void uploadReplacedWhileWrittenIsNotPlaced();
     void packageOfAnUpdateFailedUnreadGoes_data();
     void packageOfAnUpdateFailedUnreadGoes();
+    void updateReadsOnlyTheVerifiedUpload_data();
+    void updateReadsOnlyTheVerifiedUpload();
 
 private:
     // start, create and upload of one file on the SD card under one handle.
@@ -162,7 +164,7 @@ std::shared_ptr<QSemaphore> TestMqttFiles::holdWriter()
 OtaUpdateHandler *TestMqttFiles::wireUpdateRoad()
 {
     OtaUpdateHandler *ota = mFx.wireUpdateMachine();
-    QObject::connect(&mFx.api(), &MQTTHandler::updateLinuxFW, &mFx.main(), &DravikMain::updateUploadedFW);
+    QObject::connect(&mFx.api(), SIGNAL(updateLinuxFW(QString)), &mFx.main(), SLOT(updateLinuxFW(QString)));
     return ota;
 }
 
@@ -970,6 +972,85 @@ void TestMqttFiles::packageOfAnUpdateFailedUnreadGoes()
         QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), QByteArray("the user's file"));
     }
     QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
+}
+
+void TestMqttFiles::updateReadsOnlyTheVerifiedUpload_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("usersPackage"); // the user's file is a package signed with the unit's key
+    QTest::addColumn<bool>("afterRequest"); // put there after the update request, before the read
+    QTest::newRow("untouched") << QString() << false << false;
+    QTest::newRow("deleted, a new file made at the name") << QStringLiteral("made again") << false << false;
+    QTest::newRow("another file renamed over it") << QStringLiteral("renamed over") << false << false;
+    QTest::newRow("moved to a second name, a new file at the name") << QStringLiteral("second name") << false << false;
+    QTest::newRow("a signed package renamed over it") << QStringLiteral("renamed over") << true << false;
+    QTest::newRow("a signed package made at the name") << QStringLiteral("made again") << true << false;
+    QTest::newRow("a signed package renamed over it before the read") << QStringLiteral("renamed over") << true << true;
+}
+
+// The update of a verified upload reads that very file. A file a user puts
+// at its name (before the update request, or after it but before the read)
+// is neither read, installed nor removed: the update fails unread (status 5,
+// then ready), and nothing on the card changes.
+void TestMqttFiles::updateReadsOnlyTheVerifiedUpload()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, usersPackage);
+    QFETCH(bool, afterRequest);
+    setGoodBattery();
+    wireUpdateRoad();
+    const QByteArray bytes = package("MKDIR,,/mnt/appdata/done\n");
+    const QByteArray users = usersPackage ? package("MKDIR,,/mnt/appdata/users\n") : QByteArray("the user's file");
+    QVERIFY(!bytes.isEmpty() && !users.isEmpty());
+    const std::shared_ptr<QSemaphore> release = holdUpdate();
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QSignalSpy result(&mFx.main(), &DravikMain::sendFWUpdateStatus);
+    QSignalSpy statuses(&mFx.main(), &DravikMain::mqttUpdateDeviceStatus);
+    transfer("update.tar", bytes, sha256(bytes));
+    QCOMPARE(mFx.signalsSeen.last(), QStringLiteral("updateUpgradeEvent(12)"));
+
+    const auto putUsersFile = [&] {
+        const QString path = card("update.tar");
+        if (how == QLatin1String("second name")) {
+            QCOMPARE(::rename(QFile::encodeName(path).constData(), QFile::encodeName(card("kept.tar")).constData()), 0);
+            QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/update.tar"), users));
+        } else if (how == QLatin1String("renamed over")) {
+            QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/users.copy"), users));
+            QCOMPARE(::rename(QFile::encodeName(card("users.copy")).constData(), QFile::encodeName(path).constData()), 0);
+        } else if (how == QLatin1String("made again")) {
+            QCOMPARE(::unlink(QFile::encodeName(path).constData()), 0);
+            QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/update.tar"), users));
+        }
+    };
+    if (!afterRequest)
+        putUsersFile();
+    QCOMPARE(mFx.request("files/files/sd/request/update/h3", "update.tar"), QStringList());
+    QCOMPARE(mFx.signalsSeen, (QStringList { "updateUpgradeEvent(3)", "updateLinuxFW(/mnt/sdcard/update.tar)" }));
+    if (afterRequest)
+        putUsersFile();
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+
+    if (how.isEmpty()) {
+        QCOMPARE(result.at(0).at(0).toBool(), true);
+        QVERIFY(QFileInfo(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))).isDir());
+        QCOMPARE(cardEntries(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(mFx.sim().callsOf(QStringLiteral("reboot")).size(), 1, 10000);
+        return;
+    }
+    QCOMPARE(result.at(0).at(0).toBool(), false);
+    QTRY_COMPARE(int(mFx.main().appStatus()), int(DK_TYPES::APP_STATUS_READY));
+    QVERIFY(statuses.contains(QVariantList { DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE) }));
+    QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
+    QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/users"))));
+    QCOMPARE(mFx.sim().readFile("/mnt/sdcard/update.tar"), users);
+    if (how == QLatin1String("second name")) {
+        QCOMPARE(cardEntries(), QStringList({ "kept.tar", "update.tar" }));
+        QCOMPARE(mFx.sim().readFile("/mnt/sdcard/kept.tar"), bytes);
+    } else {
+        QCOMPARE(cardEntries(), QStringList { "update.tar" });
+    }
+    QVERIFY(mFx.sim().callsOf(QStringLiteral("reboot")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMqttFiles)

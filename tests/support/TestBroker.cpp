@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QUdpSocket>
 
+#include <csignal>
+#include <sys/types.h>
+
 constexpr const char TestBroker::DRAVIK_USER[];
 constexpr const char TestBroker::HESVIK_USER[];
 constexpr const char TestBroker::UI_USER[];
@@ -169,4 +172,14 @@ void TestBroker::stop()
     if (!mBroker.waitForFinished(3000))
         mBroker.kill();
     mBroker.waitForFinished(1000);
+}
+
+bool TestBroker::pause()
+{
+    return mBroker.state() == QProcess::Running && ::kill(static_cast<pid_t>(mBroker.processId()), SIGSTOP) == 0;
+}
+
+bool TestBroker::resume()
+{
+    return mBroker.state() == QProcess::Running && ::kill(static_cast<pid_t>(mBroker.processId()), SIGCONT) == 0;
 }

@@ -35,6 +35,10 @@ public:
     // Starts a stopped broker again on the same port and configuration.
     bool restart();
     void stop();
+    // Stops the broker's process where it is (SIGSTOP) and lets it go on:
+    // its connections stay up and nothing is read from them meanwhile.
+    bool pause();
+    bool resume();
     int port() const { return mPort; }
     QString configDir() const { return mDir.path(); }
 

@@ -1,4 +1,5 @@
 #include "FIFOHandler.h"
+#include "LogRecorder.h"
 #include "TestBroker.h"
 #include "TestSim.h"
 #include "TraceRelay.h"
@@ -83,6 +84,18 @@ public:
         return acked.wait(kWait);
     }
     void request(const char *what) { mClient.publish(QStringLiteral("eng/log/request/") + what, QByteArray()); }
+    // For a relay whose subscriptions are not visible from here: asks again
+    // until something comes.
+    bool requestUntilHeard(const char *what)
+    {
+        QElapsedTimer asking;
+        asking.start();
+        while (mGot.isEmpty() && asking.elapsed() < kWait) {
+            request(what);
+            mGot.wait(200);
+        }
+        return !mGot.isEmpty();
+    }
     bool waitFor(int count)
     {
         while (mGot.count() < count) {
@@ -145,6 +158,11 @@ private slots:
     void pauseLeavesThePipeAlone();
     void pauseForwardsAtMostOneMorePacket();
     void relaysAgainAfterTheBrokerRestarts();
+    void boundedWhileTheBrokerStalls();
+    void queueBoundOnEveryRoad_data();
+    void queueBoundOnEveryRoad();
+    void largestPacketWhateverThePipesHistory_data();
+    void largestPacketWhateverThePipesHistory();
     void kernelLogOnRequest();
     void pipeSafety_data();
     void pipeSafety();
@@ -245,6 +263,27 @@ bool writeAll(int fd, const QByteArray &bytes)
             kWait);
 }
 
+// Waits for room as a blocking writer would, but gives up when told, on an
+// error, or after kWait without room.
+bool writeBlocking(int fd, const QByteArray &p, const std::atomic<bool> &stop)
+{
+    for (qint64 done = 0; done < p.size();) {
+        const ssize_t n = ::write(fd, p.constData() + done, static_cast<size_t>(p.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        pollfd room { fd, POLLOUT, 0 };
+        QElapsedTimer waited;
+        waited.start();
+        while (!stop && ::poll(&room, 1, 100) == 0 && !waited.hasExpired(kWait)) {
+        }
+        if (stop || (n < 0 && errno != EAGAIN) || waited.hasExpired(kWait))
+            return false;
+    }
+    return true;
+}
+
 }
 
 void TestHesvik::relaysPipePackets()
@@ -314,20 +353,10 @@ void TestHesvik::relaysStreamsWholeAndInOrder()
     QVERIFY(fd >= 0);
     std::atomic<bool> written { false };
     std::atomic<bool> stop { false };
-    // Waits for room as a blocking writer would, but gives up when told.
     std::thread writer([&] {
         for (const QByteArray &body : qAsConst(bodies)) {
-            const QByteArray p = packet(body);
-            for (qint64 done = 0; done < p.size();) {
-                const ssize_t n = ::write(fd, p.constData() + done, static_cast<size_t>(p.size() - done));
-                if (n > 0) {
-                    done += n;
-                    continue;
-                }
-                pollfd room { fd, POLLOUT, 0 };
-                if (stop || (n < 0 && errno != EAGAIN) || ::poll(&room, 1, 100) < 0)
-                    return;
-            }
+            if (!writeBlocking(fd, packet(body), stop))
+                return;
         }
         written = true;
     });
@@ -359,7 +388,7 @@ void TestHesvik::framesLogMessages_data()
     QTest::newRow("largest") << 4294967295u << QByteArray("x") << logMessage("4294967295", "x");
     QTest::newRow("every mark")
             << 42u << QByteArray("\x01" "a\x02" "b\x03" "c\x03\x03\x04\x00\x1b", 11)
-            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));;
+            << logMessage("00042", QByteArray("\x1b[32ma\x1b[36mb\x1b[31mc\x1b[31m\x1b[31m\x04\x00\x1b", 31));
     // Long bodies are scanned a word at a time: marks at every place in a
     // word and in the tail, beside bytes just above them, 0x00 and high bytes.
     QByteArray longBody;
@@ -510,6 +539,186 @@ void TestHesvik::relaysAgainAfterTheBrokerRestarts()
     ::close(fd);
 }
 
+namespace {
+
+// A figure of /proc/PID/status in kB ("VmRSS", "VmHWM"), -1 when unread.
+qint64 statusKb(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+}
+
+// A broker that stops reading (its process stopped) while the largest
+// packets flood the pipe: the program holds no more than its queue's bound
+// of them, drops the oldest with one line for all, and relays again, the
+// newest first kept, once the broker goes on.
+void TestHesvik::boundedWhileTheBrokerStalls()
+{
+    TestSim sim;
+    Subscriber sub(mBroker);
+    QVERIFY(sub.start("eng/log/update/log"));
+    TiedProcess hesvik;
+    hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", QStringList());
+    QVERIFY(hesvik.waitForStarted());
+    const QByteArray path = QFile::encodeName(sim.path(kPipe));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sim.path(kPipe)), kWait);
+    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray ready = packet("ready");
+    QCOMPARE(::write(fd, ready.constData(), ready.size()), static_cast<ssize_t>(ready.size()));
+    QVERIFY(sub.requestUntilHeard("play"));
+    const qint64 pid = hesvik.processId();
+    const qint64 before = statusKb(pid, "VmRSS:");
+    QVERIFY(before > 0);
+
+    // 100 MB, far beyond what the sockets between the two hold.
+    const int count = 1600;
+    const int body = largestBody();
+    QVERIFY(mBroker.pause());
+    auto goOn = qScopeGuard([this] { mBroker.resume(); });
+    std::atomic<bool> written { false };
+    const std::atomic<bool> stop { false };
+    std::thread writer([&] {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray tag = QByteArray::number(i) + ':';
+            if (!writeBlocking(fd, packet(tag + QByteArray(body - tag.size(), 'F')), stop))
+                return;
+        }
+        written = true;
+    });
+    writer.join();
+    QVERIFY(written);
+    QTRY_COMPARE_WITH_TIMEOUT(bytesInPipe(fd), 0, kWait);
+    // Its peak: what it held at its start, its queue and some room for the
+    // packets in its hands.
+    const qint64 limitKb = 4 * 1024;
+    const qint64 peak = statusKb(pid, "VmHWM:");
+    qInfo("peak %lld kB from %lld kB", peak, before);
+    QVERIFY2(peak - before < limitKb + 8 * 1024,
+             qPrintable(QStringLiteral("from %1 kB to %2 kB").arg(before).arg(peak)));
+    const QByteArray dropped("the oldest dropped");
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT((errors += hesvik.readAllStandardError()).contains(dropped), kWait);
+
+    goOn.dismiss();
+    QVERIFY(mBroker.resume());
+    const QByteArray after = packet("after the stall");
+    QVERIFY(writeAll(fd, after));
+    QTRY_VERIFY_WITH_TIMEOUT(sub.payloads().last().contains("after the stall"), kWait);
+    ::close(fd);
+    // The newest packet of the flood came ("ready" was the first); older ones were dropped.
+    const QByteArray last = QByteArray::number(count).rightJustified(5, '0') + " - " + QByteArray::number(count - 1) + ':';
+    const QList<QByteArray> got = sub.payloads();
+    QVERIFY(got.at(got.size() - 2).startsWith(last));
+    QVERIFY(got.size() < count + 2);
+    // The end of the dropping tells how many went, once.
+    QTRY_VERIFY_WITH_TIMEOUT((errors += hesvik.readAllStandardError()).contains("times in all"), kWait);
+    QCOMPARE(errors.count(dropped), 2);
+    QCOMPARE(hesvik.state(), QProcess::Running);
+    hesvik.kill();
+    QVERIFY(hesvik.waitForFinished(kWait));
+}
+
+void TestHesvik::queueBoundOnEveryRoad_data()
+{
+    QTest::addColumn<bool>("kernelLog");
+    QTest::newRow("pipe packets") << false;
+    QTest::newRow("kernel-log lines") << true;
+}
+
+// Whatever it publishes waits in the one bounded queue while the broker
+// does not read.
+void TestHesvik::queueBoundOnEveryRoad()
+{
+    QFETCH(bool, kernelLog);
+    const qint64 limit = 1024 * 1024;
+    qputenv("VALD_HESVIK_QUEUE_BYTES", QByteArray::number(limit));
+    auto unset = qScopeGuard([] { qunsetenv("VALD_HESVIK_QUEUE_BYTES"); });
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    MQTTClient &mqtt = relay.mqtt();
+    QCOMPARE(mqtt.queueLimit(), limit);
+    LogRecorder log;
+    QVERIFY(mBroker.pause());
+    auto goOn = qScopeGuard([this] { mBroker.resume(); });
+    const QByteArray line(60000, 'k');
+    qint64 most = 0;
+    // Until the sockets between the two are full and the queue overflows.
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < 50; ++i) {
+                    if (kernelLog)
+                        mqtt.dmesgData(QString::fromLatin1(line));
+                    else
+                        mqtt.packetData(line);
+                    most = qMax(most, mqtt.queuedBytes());
+                }
+                return mqtt.droppedCount() > 0;
+            },
+            kWait));
+    QVERIFY(most <= limit);
+    QCOMPARE(log.count(QStringLiteral("the oldest dropped")), 1);
+    goOn.dismiss();
+    QVERIFY(mBroker.resume());
+    QTRY_COMPARE_WITH_TIMEOUT(mqtt.queuedBytes(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("the oldest dropped")), 2, kWait);
+    QVERIFY(log.lines().filter(QStringLiteral("the oldest dropped")).last().contains(
+            QStringLiteral("(%1 times in all)").arg(mqtt.droppedCount())));
+}
+
+void TestHesvik::largestPacketWhateverThePipesHistory_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::newRow("new pipe") << 0;
+    // An earlier run gave it room, and a writer kept it open since.
+    QTest::newRow("pipe grown by an earlier run") << 1024 * 1024;
+}
+
+void TestHesvik::largestPacketWhateverThePipesHistory()
+{
+    QFETCH(int, room);
+    TestSim sim;
+    int kept = -1;
+    if (room > 0) {
+        const QByteArray path = QFile::encodeName(sim.path(kPipe));
+        QCOMPARE(::mkfifo(path.constData(), 0666), 0);
+        kept = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(kept >= 0);
+        QCOMPARE(::fcntl(kept, F_SETPIPE_SZ, room), room);
+    }
+    TraceRelay relay;
+    Subscriber sub(mBroker);
+    QVERIFY(startPlaying(relay, sub));
+    QCOMPARE(relay.fifo().maxPacketLength(), 65532);
+
+    LogRecorder log;
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray largest(65532, 'L');
+    for (const QByteArray &p : { packet(largest), packet(largest + 'L'), packet(QByteArray(1024 * 1024 - 4, 'B')),
+                                 packet("ok") }) {
+        QVERIFY(writeAll(fd, p));
+        QTRY_COMPARE_WITH_TIMEOUT(bytesInPipe(fd), 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!relay.fifo().isHoldingPartial(), kWait);
+    }
+    QVERIFY(sub.waitFor(2));
+    ::close(fd);
+    if (kept >= 0)
+        ::close(kept);
+    QCOMPARE(sub.payloads(), (QList<QByteArray> { logMessage("00000", largest), logMessage("00001", "ok") }));
+    QCOMPARE(log.count(QStringLiteral("incorrect pkt length. discard 65533 of data")), 1);
+    QCOMPARE(log.count(QStringLiteral("incorrect pkt length. discard 1048572 of data")), 1);
+}
+
 void TestHesvik::kernelLogOnRequest()
 {
     TestSim sim;
@@ -630,14 +839,7 @@ void TestHesvik::programRelaysWithAnyOptions()
     hesvik.setProcessChannelMode(QProcess::ForwardedChannels);
     hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", args);
     QVERIFY(hesvik.waitForStarted());
-    // Its subscriptions are not visible from here: ask until the kernel log comes.
-    QElapsedTimer asking;
-    asking.start();
-    while (sub.spy().isEmpty() && asking.elapsed() < kWait) {
-        sub.request("dmesg");
-        sub.spy().wait(200);
-    }
-    QVERIFY(!sub.spy().isEmpty());
+    QVERIFY(sub.requestUntilHeard("dmesg"));
     QCOMPARE(sub.spy().at(0).at(0).toString(), QStringLiteral("eng/log/update/dmesg"));
     QCOMPARE(sub.spy().at(0).at(1).toByteArray(), QByteArray("kernel line"));
     sub.spy().clear();

@@ -122,6 +122,24 @@ public:
     {
         return answersPlaying || ValdPipeline::getIsVideoPipelinePlaying();
     }
+    // Whether caps have reached the raw tee from the camera chain.
+    bool cameraNegotiated() const
+    {
+        GstPad *input = gst_element_get_static_pad(mRawTee, "sink");
+        GstCaps *caps = gst_pad_get_current_caps(input);
+        gst_object_unref(input);
+        if (caps)
+            gst_caps_unref(caps);
+        return caps != nullptr;
+    }
+    // Opens the valve "camera_hold" of a camera stand-in that has one.
+    void releaseCamera()
+    {
+        if (GstElement *hold = gst_bin_get_by_name(GST_BIN(mPipeline), "camera_hold")) {
+            g_object_set(hold, "drop", FALSE, nullptr);
+            gst_object_unref(hold);
+        }
+    }
     void useCamera()
     {
         VideoNamespace::VideoNodeList nodes;
@@ -281,6 +299,7 @@ private slots:
     void unturnedPictureGoesRoundTheGLStage();
     void straighteningLosesNoPictures();
     void everyTurnReachesTheFile();
+    void stalledEncoderHoldsBoundedBytes_data();
     void stalledEncoderHoldsBoundedBytes();
     void branchStaysStoppedUntilRemoved();
     void frameCapture_data();
@@ -299,6 +318,8 @@ private:
     // Starts a recording into the file and waits for report 6 and some
     // content; false when it did not get there.
     bool startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file);
+    // Waits for report 6 and some content of the recording asked for.
+    bool recordingUnderWay(QSignalSpy &reports, const QString &file);
     // The same from the wired reel, on a pipeline not yet started.
     bool startReelRecording(Pipeline &pipeline, const QString &file);
     // The same from the camera module, turned so that its pictures take the GL stage.
@@ -331,6 +352,11 @@ bool TestRecording::needGl()
 bool TestRecording::startRecording(Pipeline &pipeline, QSignalSpy &reports, const QString &file)
 {
     pipeline.processDbusRequest(0, file);
+    return recordingUnderWay(reports, file);
+}
+
+bool TestRecording::recordingUnderWay(QSignalSpy &reports, const QString &file)
+{
     if (!QTest::qWaitFor([&] { return reports.contains({ int(GST_STATE_VIDEO) }); }, 20000))
         return false;
     // A few frames and some sound in the file.
@@ -1314,15 +1340,35 @@ void TestRecording::everyTurnReachesTheFile()
 // An encoder that stops taking pictures: the queue before it holds two
 // seconds of the camera's pictures, by their bytes too, and drops the
 // oldest beyond them.
+void TestRecording::stalledEncoderHoldsBoundedBytes_data()
+{
+    QTest::addColumn<bool>("cameraLate");
+    QTest::newRow("camera negotiated before the request") << false;
+    // The camera's caps held back until the recording's line is there.
+    QTest::newRow("camera negotiating after the request") << true;
+}
+
 void TestRecording::stalledEncoderHoldsBoundedBytes()
 {
+    QFETCH(bool, cameraLate);
     if (!needGl())
         QSKIP("no GL here for the camera line");
+    if (cameraLate)
+        qputenv("VALD_CAMERA_SOURCE", QByteArray(CAMERA_STAND_IN) + " ! valve name=camera_hold drop=true");
     Pipeline pipeline(*mMain);
     pipeline.init();
     pipeline.useCamera();
+    qputenv("VALD_CAMERA_SOURCE", CAMERA_STAND_IN);
     const QString file = STORAGE + "100VALDC/stalled.avi";
-    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    if (cameraLate) {
+        pipeline.processDbusRequest(0, file);
+        QVERIFY(pipeline.recordPipeline());
+        QVERIFY(!pipeline.cameraNegotiated());
+        pipeline.releaseCamera();
+        QVERIFY(recordingUnderWay(pipeline.reports, file));
+    } else {
+        QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    }
     GstElement *line = pipeline.recordPipeline();
     QVERIFY(line);
     GstPad *queueIn = namedPad(line, "encoder_q", "sink");

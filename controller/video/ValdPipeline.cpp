@@ -676,11 +676,19 @@ QString ValdPipeline::cameraLineHead() const
 // picture on llvmpipe), for a picture that comes out as it went in. The selector's first way goes round; its second through.
 // What comes out of the stage is given the caps of what went in
 // (sameCapsBothWays), so the encoder and the muxer see one stream.
+// The stage's links name their pads: a link without them has the parser
+// search the pads with caps queries, which the GL elements answer slowly,
+// and the line is parsed on the main thread when a recording is asked for
+// (some 4 ms of 11 on an idle desktop, twice that on a busy one).
 QString ValdPipeline::rotationStage() const
 {
     return QStringLiteral("output-selector name=%3 %3. ! funnel name=%4 "
-                          "%3. ! glupload ! glcolorconvert ! glupisup name=uiu zoom=%1 zrot=%2 ! glcolorconvert "
-                          "! gldownload ! capsfilter name=%5 caps=video/x-raw,format=I420 ! %4. "
+                          "glupload name=uiu_upload glcolorconvert name=uiu_convert_in "
+                          "glupisup name=uiu zoom=%1 zrot=%2 glcolorconvert name=uiu_convert_out "
+                          "gldownload name=uiu_download "
+                          "%3. ! uiu_upload.sink uiu_upload.src ! uiu_convert_in.sink uiu_convert_in.src ! uiu.sink "
+                          "uiu.src ! uiu_convert_out.sink uiu_convert_out.src ! uiu_download.sink "
+                          "uiu_download.src ! capsfilter name=%5 caps=video/x-raw,format=I420 ! %4. "
                           "%4. ! video/x-raw,format=I420 ! ")
             .arg(QString::number(mZoom, 'g', 6))
             .arg(mRollAngle)

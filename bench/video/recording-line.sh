@@ -28,7 +28,9 @@
 # more to start than the line it runs).
 # Exits 1 when a goal is missed. Run under a display (Xvfb).
 #
-#   ROUNDS          recordings timed (default 3)
+#   ROUNDS          recordings timed (default 9: each start waits for the
+#                   camera's next picture, up to a frame interval in either
+#                   line, so the median of fewer rounds is left to chance)
 #   RECORD_SECONDS  length of each recording (default 5)
 #   LOAD            1: a busy loop on every processor this script may use
 #                   (taskset) but the first; N > 1: N busy loops spread over
@@ -39,7 +41,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
 harness=$build/bench/vald_recording_bench
-ROUNDS=${ROUNDS:-3}
+ROUNDS=${ROUNDS:-9}
 SECONDS_EACH=${RECORD_SECONDS:-5}
 LOAD=${LOAD:-0}
 [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }

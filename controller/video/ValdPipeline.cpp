@@ -222,6 +222,7 @@ void ValdPipeline::linkRawPipeline()
         qDebug().noquote() << QStringLiteral("cannot link pipeline with videosrc ") + videoSourceName(mVideoSource);
         break;
     }
+    prepareNextRecording();
 }
 
 void ValdPipeline::unlinkRawPipeline()
@@ -669,7 +670,9 @@ QString ValdPipeline::cameraLineHead() const
             .arg(recorderVideoPort());
 }
 
-// Turned and zoomed on the GPU as the current values say. A picture neither
+// Turned and zoomed on the GPU as the current values say (set on the stage
+// when the recording starts, so that the text stays the same for every turn
+// and a line prepared ahead serves). A picture neither
 // turned nor zoomed goes round the GL stage: even with the stage passing
 // the picture through, the upload, the conversions and the download add a
 // quarter to the line on a software renderer (5.3 against 4.2 ms a 720p
@@ -678,20 +681,19 @@ QString ValdPipeline::cameraLineHead() const
 // (sameCapsBothWays), so the encoder and the muxer see one stream.
 // The stage's links name their pads: a link without them has the parser
 // search the pads with caps queries, which the GL elements answer slowly,
-// and the line is parsed on the main thread when a recording is asked for
-// (some 4 ms of 11 on an idle desktop, twice that on a busy one).
+// and a line not prepared ahead is parsed on the main thread when a
+// recording is asked for (some 4 ms of 11 on an idle desktop, twice that on
+// a busy one).
 QString ValdPipeline::rotationStage() const
 {
-    return QStringLiteral("output-selector name=%3 %3. ! funnel name=%4 "
+    return QStringLiteral("output-selector name=%1 %1. ! funnel name=%2 "
                           "glupload name=uiu_upload glcolorconvert name=uiu_convert_in "
-                          "glupisup name=uiu zoom=%1 zrot=%2 glcolorconvert name=uiu_convert_out "
+                          "glupisup name=uiu glcolorconvert name=uiu_convert_out "
                           "gldownload name=uiu_download "
-                          "%3. ! uiu_upload.sink uiu_upload.src ! uiu_convert_in.sink uiu_convert_in.src ! uiu.sink "
+                          "%1. ! uiu_upload.sink uiu_upload.src ! uiu_convert_in.sink uiu_convert_in.src ! uiu.sink "
                           "uiu.src ! uiu_convert_out.sink uiu_convert_out.src ! uiu_download.sink "
-                          "uiu_download.src ! capsfilter name=%5 caps=video/x-raw,format=I420 ! %4. "
-                          "%4. ! video/x-raw,format=I420 ! ")
-            .arg(QString::number(mZoom, 'g', 6))
-            .arg(mRollAngle)
+                          "uiu_download.src ! capsfilter name=%3 caps=video/x-raw,format=I420 ! %2. "
+                          "%2. ! video/x-raw,format=I420 ! ")
             .arg(QLatin1String(ValdGstTypes::UIU_SELECTOR_NAME), QLatin1String(ValdGstTypes::UIU_JOIN_NAME),
                  QLatin1String(ValdGstTypes::UIU_CAPS_NAME));
 }
@@ -853,18 +855,51 @@ QString ValdPipeline::clockStage(int ypad, int xpad)
 
 void ValdPipeline::linkJPEGVideoPipelineWUpIsUp()
 {
-    launchRecording(cameraLineHead() + rotationStage() + clockStage(50, 125)
-                            + QStringLiteral("textoverlay name=pitch ! ") + encoderQueue()
-                            + QStringLiteral("jpegenc name=video_enc ! matroskamux name=videomux "
-                                             "! filesink name=videosink"),
-                    true, true);
+    launchRecording(jpegCameraLine(), true, true);
 }
 
 void ValdPipeline::linkJPEGVideoPipelineWOUpIsUp()
 {
-    launchRecording(reelLineHead() + QStringLiteral("jpegenc quality=90 ! matroskamux name=videomux "
-                                                    "! filesink name=videosink"),
-                    false, false);
+    launchRecording(jpegReelLine(), false, false);
+}
+
+QString ValdPipeline::jpegCameraLine()
+{
+    return cameraLineHead() + rotationStage() + clockStage(50, 125) + QStringLiteral("textoverlay name=pitch ! ")
+            + encoderQueue()
+            + QStringLiteral("jpegenc name=video_enc ! matroskamux name=videomux ! filesink name=videosink");
+}
+
+QString ValdPipeline::jpegReelLine() const
+{
+    return reelLineHead() + QStringLiteral("jpegenc quality=90 ! matroskamux name=videomux ! filesink name=videosink");
+}
+
+// The line a recording asked for now would launch (linkVideoPipeline's
+// choice); empty where there is nothing to record from.
+QString ValdPipeline::recordingLine()
+{
+    switch (mVideoSource) {
+    case VIDEO_SRC_QUELL: return jpegCameraLine();
+    case VIDEO_SRC_REEL_DIN9:
+    case VIDEO_SRC_REEL_WIFI: return jpegReelLine();
+    default: return QString();
+    }
+}
+
+// Once the main thread is idle, the next recording's line is parsed for the
+// source in use. A request whose line differs (another port, another
+// encoder) parses its own.
+void ValdPipeline::prepareNextRecording()
+{
+    if (mbPreparePending)
+        return;
+    mbPreparePending = true;
+    QTimer::singleShot(0, this, [this] {
+        mbPreparePending = false;
+        if (!mRecordPipeline)
+            mNextRecording.prepare(recordingLine());
+    });
 }
 
 // The reel's RTP/JPEG from the recorder's port, as raw pictures.
@@ -941,9 +976,7 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
     mbWriteFailed = false;
     mbMuxerEnded = false;
     mbPictureRecorded = false;
-    mRecordPipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
-    if (mRecordPipeline)
-        gst_object_ref_sink(mRecordPipeline);
+    mRecordPipeline = mNextRecording.take(description);
     if (GstElement *sink = findElement(mRecordPipeline, ValdGstTypes::VIDEOSINK_NAME)) {
         g_object_set(sink, ValdGstTypes::LOCATION, SysEnv::path(mVideoFile).toUtf8().constData(), nullptr);
         gst_object_unref(sink);
@@ -957,6 +990,8 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
         keepDecoderOffGL();
         mGlDisplay.shareWith(mRecordPipeline);
         mUiu = findElement(mRecordPipeline, ValdGstTypes::UIU_NAME);
+        if (mUiu)
+            g_object_set(mUiu, ValdGstTypes::ZOOM, mZoom, ValdGstTypes::Z_ROTATION, mRollAngle, nullptr);
         followTurnAndZoom();
     }
     if (withPitch) {
@@ -1055,6 +1090,7 @@ void ValdPipeline::unlinkVideoPipelineWUpIsUp()
     // own; what they freed stays with the process until returned (about 30 MB
     // per recording on the desktop's llvmpipe).
     FRAME_MEMORY::returnFreed();
+    prepareNextRecording();
 }
 
 // A source switch, or a file that can take no more, ends the recording

@@ -1,6 +1,7 @@
 #ifndef VALDPIPELINE_H
 #define VALDPIPELINE_H
 
+#include "PreparedLine.h"
 #include "SharedGLDisplay.h"
 #include "ValdPipelineBase.h"
 
@@ -33,6 +34,8 @@ public:
     void updateVideoNode(VideoNamespace::VideoNodeList nodes) override;
     bool getIsVideoPipelinePlaying() override;
     GstElement *recordPipeline() const { return mRecordPipeline; }
+    // The next recording's line, parsed while the unit is idle.
+    const PreparedLine &nextRecording() const { return mNextRecording; }
 
     // Where the reel's video arrives and what stands for the camera module;
     // settings so that the simulation and the tests stay on loopback.
@@ -109,6 +112,10 @@ private:
     void removeChain(std::initializer_list<GstElement **> chain);
     void watchCameraErrors();
     void launchRecording(const QString &description, bool withRotation, bool withPitch);
+    QString jpegCameraLine();
+    QString jpegReelLine() const;
+    QString recordingLine();
+    void prepareNextRecording();
     void watchFirstPicture();
     void keepDecoderOffGL();
     void followTurnAndZoom();
@@ -159,6 +166,8 @@ private:
     bool mbCameraErrorsWatched = false;
     // The recording lines' GL context, made ahead of the first recording.
     SharedGLDisplay mGlDisplay;
+    PreparedLine mNextRecording;
+    bool mbPreparePending = false;
 };
 
 #endif // VALDPIPELINE_H

@@ -272,6 +272,8 @@ private slots:
     void recordingIsACompleteFile();
     void recordingEndsWithoutFile_data();
     void recordingEndsWithoutFile();
+    void recordingTakesTheLinePreparedForIt_data();
+    void recordingTakesTheLinePreparedForIt();
     void overlappingRequestsEndTheFirstRecording_data();
     void overlappingRequestsEndTheFirstRecording();
     void refusedRequestWhileStartingChangesNothing();
@@ -429,6 +431,65 @@ void TestRecording::recordingIsACompleteFile()
     // Nothing beside the one file.
     QCOMPARE(QDir(hostPath(STORAGE + "100VALDC")).entryList(QDir::Files).filter(QFileInfo(file).fileName()).size(), 1);
     QFile::remove(hostPath(file));
+}
+
+// While the unit is idle the next recording's line is parsed; a request
+// whose line is that text takes it, with the turn and zoom of the moment,
+// and a request for another line (the source switched before the idle
+// came) parses its own. A line once taken is never taken again.
+void TestRecording::recordingTakesTheLinePreparedForIt_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("switchToReel");
+    QTest::newRow("camera module, turned and zoomed once prepared") << "camera" << false;
+    QTest::newRow("wired reel") << "reel" << false;
+    QTest::newRow("switched to the reel right before the request") << "camera" << true;
+}
+
+void TestRecording::recordingTakesTheLinePreparedForIt()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, switchToReel);
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    const std::unique_ptr<ReelSender> reel = startSource(pipeline, source, mReelPort);
+    const std::unique_ptr<ReelSender> laterReel(switchToReel ? new ReelSender(mReelPort) : nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line(), 20000);
+    GstElement *prepared = GST_ELEMENT(gst_object_ref(pipeline.nextRecording().line()));
+    QCOMPARE(GST_STATE(prepared), GST_STATE_NULL);
+    pipeline.processUpdateZoomLevel(1.5);
+    pipeline.processUpdateRollAngle(30);
+    QCOMPARE(pipeline.nextRecording().line(), prepared);
+    if (switchToReel)
+        pipeline.enableReelDin9Video(true);
+
+    const QString file = STORAGE + "100VALDC/prepared.avi";
+    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    GstElement *used = GST_ELEMENT(gst_object_ref(pipeline.recordPipeline()));
+    const bool camera = source == QLatin1String("camera") && !switchToReel;
+    QCOMPARE(used == prepared, !switchToReel);
+    QCOMPARE(pipeline.hasRecordElement("uiu"), camera);
+    if (camera) {
+        QCOMPARE(pipeline.recordProperty<gdouble>("uiu", "zoom"), 1.5);
+        QCOMPARE(pipeline.recordProperty<gint>("uiu", "zrot"), 30);
+    }
+    QVERIFY(pipeline.stopRecording());
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QFile::remove(hostPath(file));
+
+    // The next one is a new line, prepared again, and records as well.
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line(), 20000);
+    QVERIFY(pipeline.nextRecording().line() != used);
+    QVERIFY(pipeline.nextRecording().line() != prepared);
+    GstElement *second = pipeline.nextRecording().line();
+    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    QCOMPARE(pipeline.recordPipeline(), second);
+    QVERIFY(pipeline.stopRecording());
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QFile::remove(hostPath(file));
+    gst_object_unref(used);
+    gst_object_unref(prepared);
 }
 
 void TestRecording::recordingEndsWithoutFile_data()

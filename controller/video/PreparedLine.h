@@ -27,10 +27,9 @@ public:
     GstElement *take(const QString &text);
     // The line held (no reference given), or null.
     GstElement *line() const { return mLine; }
-    const QString &text() const { return mText; }
-    void clear();
 
 private:
+    void clear();
     static GstElement *parse(const QString &text);
 
     GstElement *mLine = nullptr;

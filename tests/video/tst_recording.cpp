@@ -450,7 +450,7 @@ void TestRecording::recordingTakesTheLinePreparedForIt()
 {
     QFETCH(QString, source);
     QFETCH(bool, switchToReel);
-    if (!needGl())
+    if (source == QLatin1String("camera") && !needGl())
         QSKIP("no GL here for the camera line");
     Pipeline pipeline(*mMain);
     const std::unique_ptr<ReelSender> reel = startSource(pipeline, source, mReelPort);

@@ -1,4 +1,5 @@
 #include "HeldFile.h"
+#include "Sha256.h"
 
 #include <QFile>
 
@@ -21,8 +22,10 @@ HeldFile::~HeldFile()
 
 HeldFile::HeldFile(HeldFile &&other) noexcept
     : mFd(other.mFd)
+    , mCheckedSha256(std::move(other.mCheckedSha256))
 {
     other.mFd = -1;
+    other.mCheckedSha256.clear();
 }
 
 HeldFile &HeldFile::operator=(HeldFile &&other) noexcept
@@ -30,7 +33,9 @@ HeldFile &HeldFile::operator=(HeldFile &&other) noexcept
     if (this != &other) {
         release();
         mFd = other.mFd;
+        mCheckedSha256 = std::move(other.mCheckedSha256);
         other.mFd = -1;
+        other.mCheckedSha256.clear();
     }
     return *this;
 }
@@ -40,6 +45,7 @@ void HeldFile::release()
     if (mFd >= 0)
         ::close(mFd);
     mFd = -1;
+    mCheckedSha256.clear();
 }
 
 namespace {
@@ -84,5 +90,30 @@ HeldFile::eRemoval HeldFile::removeIfNamedBy(const QString &path) const
         return errno == ENOENT ? NOT_THERE : FAILED;
     if (!sameFile(mFd, named))
         return ANOTHER_FILE;
+    if (!mCheckedSha256.isEmpty()) {
+        const eRemoval verdict = contentVerdict(native);
+        if (verdict != REMOVED)
+            return verdict;
+    }
     return ::unlink(native.constData()) == 0 ? REMOVED : FAILED;
+}
+
+// Read through the path (the hold may be write-only), from the very file
+// held: the removal goes on (REMOVED) only when it still has the content
+// checked.
+HeldFile::eRemoval HeldFile::contentVerdict(const QByteArray &path) const
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? NOT_THERE : FAILED;
+    struct stat named {};
+    eRemoval verdict = ANOTHER_FILE;
+    if (::fstat(fd, &named) == 0 && sameFile(mFd, named)) {
+        const QByteArray sha256 = Sha256::ofFile(fd);
+        verdict = sha256.isEmpty() ? FAILED : sha256 == mCheckedSha256 ? REMOVED : CHANGED;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return verdict;
 }

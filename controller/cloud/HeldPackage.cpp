@@ -21,6 +21,9 @@ void HeldPackage::end(const QString &path, bool remove)
         case HeldFile::ANOTHER_FILE:
             qWarning() << "package left in place: its path names another file by now:" << path;
             break;
+        case HeldFile::CHANGED:
+            qWarning() << "package left in place: written into since it was read:" << path;
+            break;
         case HeldFile::FAILED:
             qWarning() << "error removing :" << path << "errno =" << errno;
             break;

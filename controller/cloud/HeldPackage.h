@@ -14,10 +14,13 @@ public:
     HeldPackage() = default;
     // Takes a duplicate of fd; fd itself stays the caller's.
     static HeldPackage duplicate(int fd);
+    // The SHA-256 of every byte read, once the package was read whole: a
+    // write into it afterwards keeps it from being removed.
+    void setReadContent(const QByteArray &sha256) { mFile.setCheckedContent(sha256); }
 
     // The end of every update, whatever road brought the package: removes
-    // it when asked to (after a complete run) and its path still names it,
-    // then lets it go. Nothing happens without a hold (the read failed
+    // it when asked to (after a complete run) and its path still names it
+    // with the content read, then lets it go. Nothing happens without a hold (the read failed
     // before it opened the package, or refused what it opened).
     void end(const QString &path, bool remove);
 

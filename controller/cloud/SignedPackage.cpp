@@ -148,7 +148,7 @@ bool SignedPackage::readExactly(char *data, qint64 size)
     if (!TransferFile::readAll(mFd, data, size))
         return false;
     mOffset += size;
-    return true;
+    return mFileHash.add(data, size);
 }
 
 bool SignedPackage::readMemberHeader(const char *name, qint64 maxSize, qint64 &size, QString &error)
@@ -248,5 +248,10 @@ bool SignedPackage::checkTrailer(QString &error)
 
 bool SignedPackage::copyPayload(int workFile, const UpdateSignature::tLimits &limits, QString &error)
 {
-    return copyTo(workFile, limits, error) && checkTrailer(error);
+    if (!copyTo(workFile, limits, error) || !checkTrailer(error))
+        return false;
+    mFileSha256 = mFileHash.hex();
+    if (mFileSha256.isEmpty())
+        error = QStringLiteral("the package cannot be hashed");
+    return !mFileSha256.isEmpty();
 }

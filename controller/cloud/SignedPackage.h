@@ -2,6 +2,7 @@
 #define SIGNEDPACKAGE_H
 
 #include "HeldPackage.h"
+#include "Sha256.h"
 #include "UpdateSignature.h"
 
 #include <QByteArray>
@@ -17,7 +18,8 @@
 // blocking, takes only a regular file, parses the container itself and
 // checks the header's signature before it reads the payload; then it copies
 // the payload into a private file, hashing it on the way, in one pass with
-// a fixed buffer. Nothing else reads the package.
+// a fixed buffer. Nothing else reads the package. Every byte read is also
+// hashed whole, so that the file can be matched with one verified earlier.
 class SignedPackage
 {
 public:
@@ -48,6 +50,9 @@ public:
     // The payload copied into the caller's new owner-only file, checked
     // against the header's size and digest, and the zero blocks after it.
     bool copyPayload(int workFile, const UpdateSignature::tLimits &limits, QString &error);
+    // The SHA-256 (lower-case hexadecimal) of every byte of the file, once
+    // copyPayload has read it whole; empty before.
+    const QByteArray &fileSha256() const { return mFileSha256; }
     // The payload's first bytes (its compression).
     const QByteArray &payloadStart() const { return mPayloadStart; }
 
@@ -63,6 +68,8 @@ private:
     qint64 mOffset = 0;
     UpdateSignature::tHeader mHeader;
     QByteArray mPayloadStart;
+    Sha256 mFileHash;
+    QByteArray mFileSha256;
 };
 
 #endif // SIGNEDPACKAGE_H

@@ -24,7 +24,7 @@ ValdUpdateCreator::tFilePath ValdUpdateCreator::mTarFile;
 ValdUpdateCreator::tFilePath ValdUpdateCreator::mOutTarFile;
 HeldPackage ValdUpdateCreator::mOpenedPackage;
 UpdateSignature::tLimits ValdUpdateCreator::mLimits;
-std::optional<HeldFile::tIdentity> ValdUpdateCreator::mRequiredPackage;
+std::optional<HeldFile::tChecked> ValdUpdateCreator::mRequiredPackage;
 
 namespace {
 
@@ -89,7 +89,7 @@ QStringList ValdUpdateCreator::removePayloadLeftovers()
 
 bool ValdUpdateCreator::decodeUpdate(const QString &packagePath, const QString &outputDir,
                                      const UpdateSignature::tLimits &limits, HeldPackage *held,
-                                     const std::optional<HeldFile::tIdentity> &required)
+                                     const std::optional<HeldFile::tChecked> &required)
 {
     mLimits = limits;
     mRequiredPackage = required;
@@ -357,7 +357,7 @@ bool ValdUpdateCreator::extractTarFile()
     }
     // Checked on what was opened, not on the name, which may change at any
     // time: a file that took the name of the one vouched for is not read.
-    if (mRequiredPackage && !package.isOpenOn(*mRequiredPackage)) {
+    if (mRequiredPackage && !package.isOpenOn(mRequiredPackage->file)) {
         qWarning() << "update refused: the package is not the file that was verified:" << mTarFile.filePath;
         return false;
     }
@@ -392,6 +392,13 @@ bool ValdUpdateCreator::extractTarFile()
         qWarning() << "update refused:" << error;
         return false;
     }
+    // A write into the verified file keeps its name and identity: what was
+    // read must be the bytes verified, or the copy is not even listed.
+    if (mRequiredPackage && package.fileSha256() != mRequiredPackage->sha256) {
+        qWarning() << "update refused: the package is not the content that was verified:" << mTarFile.filePath;
+        return false;
+    }
+    mOpenedPackage.setReadContent(package.fileSha256());
     const QStringList options = compressionOptions(package.payloadStart());
     if (!PayloadListing::check(payload, options, mLimits, error)) {
         qWarning() << "update refused:" << error;

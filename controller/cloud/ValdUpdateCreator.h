@@ -41,12 +41,13 @@ public:
     // file; within the limits. No file comes out set-id or writable by
     // group or others. With held, the package file once opened, whether or
     // not the read succeeds, is handed over still open. With required, the
-    // file opened must be that very file: another one at the path is
-    // refused unread and not held.
+    // file opened must be that very file, another one at the path refused
+    // unread and not held, and the bytes read must hash to the content
+    // checked, or nothing of them is unpacked.
     static bool decodeUpdate(const QString &packagePath, const QString &outputDir,
                              const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings(),
                              HeldPackage *held = nullptr,
-                             const std::optional<HeldFile::tIdentity> &required = std::nullopt);
+                             const std::optional<HeldFile::tChecked> &required = std::nullopt);
     static bool decodeUpdate(const QString &packageDir, const QString &packageName, const QString &outputSubDir);
     // Packs every entry of rootDir into rootDir/packageName; signs it with
     // the private key (PEM) when one is given (unsigned packages are only
@@ -99,7 +100,7 @@ private:
     static const int LOGGED_COMMAND_BYTES = 2048;
 
     static UpdateSignature::tLimits mLimits;
-    static std::optional<HeldFile::tIdentity> mRequiredPackage;
+    static std::optional<HeldFile::tChecked> mRequiredPackage;
 };
 
 #endif // VALDUPDATECREATOR_H

@@ -54,7 +54,7 @@ int linuxUpdater::finishPackage(DravikMain &main, const QString &packagePath, bo
 }
 
 bool linuxUpdater::unpackPackage(const QString &packagePath, const UpdateSignature::tLimits &limits,
-                                 const std::optional<HeldFile::tIdentity> &required)
+                                 const std::optional<HeldFile::tChecked> &required)
 {
     qDebug("Upgrade Linux");
     if (!makeWorkDir()) {

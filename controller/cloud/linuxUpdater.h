@@ -36,7 +36,7 @@ public:
     // With required, only that very file is read (ValdUpdateCreator::decodeUpdate).
     bool unpackPackage(const QString &packagePath,
                        const UpdateSignature::tLimits &limits = UpdateSignature::tLimits::fromSettings(),
-                       const std::optional<HeldFile::tIdentity> &required = std::nullopt);
+                       const std::optional<HeldFile::tChecked> &required = std::nullopt);
     // The second half, in the main thread: runs the commands when the
     // package was unpacked, then ends the package unpackPackage opened
     // (HeldPackage::end): removed after a complete run, kept after a

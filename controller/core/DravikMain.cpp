@@ -405,8 +405,9 @@ void DravikMain::initUpdates()
 void DravikMain::updateLinuxFW(const QString &path)
 {
     // The device MQTT handler hands over the upload it verified and holds:
-    // only that very file is read, whatever the path names by now.
-    std::optional<HeldFile::tIdentity> required;
+    // only that very file is read, whatever the path names by now, and only
+    // the bytes it verified are installed.
+    std::optional<HeldFile::tChecked> required;
     if (const auto *mqtt = qobject_cast<const MQTTHandler *>(sender()))
         required = mqtt->handedPackage();
     startUpdate(path, required);
@@ -415,7 +416,7 @@ void DravikMain::updateLinuxFW(const QString &path)
 // Every road (D-Bus, MQTT, cloud) ends here, so one flag keeps updates from
 // overlapping. The package is checked and unpacked on the worker
 // "updateUnpack"; only its commands then run in the main thread.
-void DravikMain::startUpdate(const QString &path, const std::optional<HeldFile::tIdentity> &required)
+void DravikMain::startUpdate(const QString &path, const std::optional<HeldFile::tChecked> &required)
 {
     if (mUpdateRunning) {
         // No status and no result: both belong to the running update, and
@@ -436,7 +437,7 @@ void DravikMain::startUpdate(const QString &path, const std::optional<HeldFile::
 // The package is checked and unpacked on a worker: a hostile archive may
 // take until the time limit, and D-Bus, MQTT and the battery shutdowns must
 // be served meanwhile. Its commands then run here.
-void DravikMain::startUpdateUnpack(const QString &path, const std::optional<HeldFile::tIdentity> &required)
+void DravikMain::startUpdateUnpack(const QString &path, const std::optional<HeldFile::tChecked> &required)
 {
     auto unpacked = std::make_shared<bool>(false);
     // Keeps which file it opened, for the package's removal at the end.

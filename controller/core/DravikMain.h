@@ -245,8 +245,8 @@ private:
     void publishAppStatus(DK_TYPES::eAppStatus status);
     void failUpdate();
     void finishFailedUpdate();
-    void startUpdate(const QString &path, const std::optional<HeldFile::tIdentity> &required);
-    void startUpdateUnpack(const QString &path, const std::optional<HeldFile::tIdentity> &required);
+    void startUpdate(const QString &path, const std::optional<HeldFile::tChecked> &required);
+    void startUpdateUnpack(const QString &path, const std::optional<HeldFile::tChecked> &required);
     void applyLinuxFW(const QString &path, linuxUpdater &updater, bool unpacked);
     bool isInfrastructureMode();
     void initWifi();

@@ -119,6 +119,9 @@ void MQTTData::removeHeld(HeldFile &file, const QString &path)
     case HeldFile::ANOTHER_FILE:
         qWarning() << "left in place: its name names another file by now:" << path;
         break;
+    case HeldFile::CHANGED:
+        qWarning() << "left in place: written into since it was verified:" << path;
+        break;
     case HeldFile::FAILED:
         qWarning() << "error removing :" << path << "errno =" << errno;
         break;

@@ -53,7 +53,8 @@ public slots:
 
     // Removes what the file transfer wrote: its temporary file, and the
     // target only when an upload of this transfer put it there; each only
-    // while its name still names the very file the transfer made.
+    // while its name still names the very file the transfer made, the
+    // target only while it still holds the bytes verified.
     void deleteCreateFile();
 
 protected:

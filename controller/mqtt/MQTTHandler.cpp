@@ -4,6 +4,7 @@
 #include "DravikMain.h"
 #include "Fyldex.h"
 #include "PathGuard.h"
+#include "Sha256.h"
 #include "SysEnv.h"
 #include "TransferFile.h"
 
@@ -18,7 +19,6 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 using namespace VALD_MQTT;
@@ -575,23 +575,18 @@ const qint64 PIECE_BYTES = 8 << 20;
 
 bool writeAndHash(int fd, const QByteArray &bytes, QByteArray &sum)
 {
-    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+    Sha256 hash;
+    bool ok = true;
     for (qint64 at = 0; ok && at < bytes.size(); at += PIECE_BYTES) {
         const qint64 n = qMin(PIECE_BYTES, qint64(bytes.size()) - at);
         ok = TransferFile::writeAll(fd, bytes.constData() + at, n);
         // Only a start of the writing: where it is not offered, the fsync does it all.
         if (ok)
             ::sync_file_range(fd, at, n, SYNC_FILE_RANGE_WRITE);
-        ok = ok && EVP_DigestUpdate(ctx, bytes.constData() + at, size_t(n)) == 1;
+        ok = ok && hash.add(bytes.constData() + at, n);
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    ok = ok && ::fsync(fd) == 0 && EVP_DigestFinal_ex(ctx, digest, &length) == 1;
-    EVP_MD_CTX_free(ctx);
-    if (ok)
-        sum = QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
-    return ok;
+    sum = ok && ::fsync(fd) == 0 ? hash.hex() : QByteArray();
+    return !sum.isEmpty();
 }
 
 }
@@ -693,6 +688,8 @@ void MQTTHandler::uploadWritten(bool written, const QByteArray &bytesSum, const 
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_FAIL);
     } else {
         mWrittenFile = std::move(upload);
+        // Its name and inode survive a write into it; its content does not.
+        mWrittenFile.setCheckedContent(bytesSum);
         mVerifiedPath = mCreatePath;
         emit updateUpgradeEvent(DK_TYPES::APP_STATUS_SW_UPDATE_DOWNLOAD_SUCCESS);
     }

@@ -28,9 +28,9 @@ public:
 
     bool isCardConnected(VALD_MQTT::eFILE_SYSTEM_TYPES card);
     // The verified upload handed with the last updateLinuxFW, which the
-    // install must read: the install takes the file of this identity or
-    // nothing. Inode 0 (no file) when none was handed.
-    HeldFile::tIdentity handedPackage() const { return mHandedPackage.identity(); }
+    // install must read: the file of this identity with the content of
+    // this checksum, or nothing. Inode 0 (no file) when none was handed.
+    HeldFile::tChecked handedPackage() const { return mHandedPackage.checked(); }
     // Asked after an update request of a verified upload: true when the
     // update machine lets it be installed. Without a gate nothing is installed.
     void setInstallGate(std::function<bool()> gate) { mInstallGate = std::move(gate); }

@@ -207,13 +207,14 @@ void TestUpdateEntry::packageEndsAsItsRoadSays_data()
         QTest::addRow("%s", outcome) << succeeds << QByteArray() << succeeds;
         QTest::addRow("%s, renamed meanwhile", outcome) << succeeds << moved << false;
         QTest::addRow("%s, deleted and made again", outcome) << succeeds << remade << false;
+        QTest::addRow("%s, written into meanwhile", outcome) << succeeds << QByteArray("printf other >update.tar") << false;
     }
 }
 
 // One end for every road and outcome: the package goes after a success and
 // stays after a failure (a failed upload of the device MQTT transfer is that
 // handler's to remove); never a file that took its path while the update
-// ran. Every road shows the update running (status 3) from its start until
+// ran, nor the package once other bytes were written into it. Every road shows the update running (status 3) from its start until
 // its result.
 void TestUpdateEntry::packageEndsAsItsRoadSays()
 {

@@ -1,5 +1,7 @@
+#include "HeldFile.h"
 #include "TransferFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ private slots:
     void leftoversGoAndWritesUnderWayStay();
     void newHeldFileTakesNoWritersFile();
     void wholeReadsAndWritesOverAPipe();
+    void checkedFileGoesOnlyWithItsContent_data();
+    void checkedFileGoesOnlyWithItsContent();
 };
 
 void TestTransferFile::beingWrittenOnlyWhileAWriterHoldsIt()
@@ -227,6 +231,61 @@ void TestTransferFile::wholeReadsAndWritesOverAPipe()
     QVERIFY(!TransferFile::writeAll(ends[1], sent.constData(), 10));
     std::signal(SIGPIPE, previous);
     ::close(ends[1]);
+}
+
+void TestTransferFile::checkedFileGoesOnlyWithItsContent_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the file after its check
+    QTest::addColumn<int>("removal");
+    QTest::newRow("untouched") << QString() << int(HeldFile::REMOVED);
+    QTest::newRow("cut and written again") << QStringLiteral("truncate") << int(HeldFile::CHANGED);
+    QTest::newRow("a byte changed, the length kept") << QStringLiteral("in place") << int(HeldFile::CHANGED);
+    QTest::newRow("another file renamed over it") << QStringLiteral("renamed over") << int(HeldFile::ANOTHER_FILE);
+    QTest::newRow("removed") << QStringLiteral("removed") << int(HeldFile::NOT_THERE);
+}
+
+// A held file whose content was checked goes only while its name names it
+// and it still holds the bytes checked; a write-only hold is enough.
+void TestTransferFile::checkedFileGoesOnlyWithItsContent()
+{
+    QFETCH(QString, change);
+    QFETCH(int, removal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("update.tar"));
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray content(3 << 20, 'p');
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0 && TransferFile::writeAll(fd, content.constData(), content.size()));
+    HeldFile held = HeldFile::duplicate(fd);
+    ::close(fd);
+    held.setCheckedContent(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+
+    QFile file(path);
+    if (change == QLatin1String("truncate")) {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("notes") == 5);
+    } else if (change == QLatin1String("in place")) {
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(content.size() - 1) && file.write("q") == 1);
+    } else if (change == QLatin1String("renamed over")) {
+        QFile other(dir.filePath(QStringLiteral("other")));
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write(content) == content.size());
+        other.close();
+        QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(), native.constData()), 0);
+    } else if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(path));
+    }
+    file.close();
+    const QByteArray before = QFile::exists(path) ? (file.open(QIODevice::ReadOnly) ? file.readAll() : "?") : QByteArray();
+    file.close();
+
+    QCOMPARE(int(held.removeIfNamedBy(path)), removal);
+    QCOMPARE(QFile::exists(path), removal != HeldFile::REMOVED && removal != HeldFile::NOT_THERE);
+    if (QFile::exists(path)) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+    QCOMPARE(held.checked().sha256.isEmpty(), false);
+    held.release();
+    QVERIFY(held.checked().sha256.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTransferFile)

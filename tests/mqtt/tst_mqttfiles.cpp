@@ -19,6 +19,8 @@
 #include <memory>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace VALD_MQTT;
@@ -91,6 +93,10 @@ private:
     // renamed onto it), "made again" (the file deleted and a new one made,
     // which may get the freed inode), or nothing ("as written").
     void putUsersFileAt(const QString &path, const QString &how);
+    // A user's write into the existing file, which keeps its inode: "copied
+    // onto" (cp onto the name), "written over" (the shell's >), "saved in
+    // place" (an editor writing over the old bytes, then cutting the rest).
+    void writeInto(const QString &path, const QByteArray &content, const QString &how);
     QStringList cardEntries() const;
     // The update machine and, as DravikMain wires them, the update road.
     OtaUpdateHandler *wireUpdateRoad();
@@ -671,13 +677,14 @@ void TestMqttFiles::transferDuringAnUpdateIsRefused_data()
     // What a user's copy onto the card does while the update runs.
     QTest::newRow("another file takes the package's name") << QByteArray("printf other >.n && mv .n update.tar");
     QTest::newRow("the package deleted and made again") << QByteArray("rm update.tar && printf other >update.tar");
+    QTest::newRow("the package written into") << QByteArray("printf other >update.tar");
 }
 
 // While an update runs (its package still being read), another client's
 // transfer, and the running one's, get device error 3 at every step and no
 // status: the update keeps its status and its package and ends as it would
 // have. At its end the package goes only if its path still names the file
-// that was read.
+// that was read, with the bytes read.
 void TestMqttFiles::transferDuringAnUpdateIsRefused()
 {
     QFETCH(QByteArray, replace);
@@ -823,10 +830,13 @@ void TestMqttFiles::ownFailedUpdateRemovesItsPackage_data()
                                                 << QStringList({ "moved.tar", "update.tar" });
     QTest::newRow("deleted and made again") << QByteArray("rm update.tar && printf other >update.tar")
                                             << QStringList { "update.tar" };
+    QTest::newRow("written into during the install") << QByteArray("printf other >update.tar")
+                                                     << QStringList { "update.tar" };
 }
 
 // The transfer's own update fails: its package goes, but never a file that
-// took its name meanwhile (a user's copy onto the card).
+// took its name meanwhile (a user's copy onto the card), nor the package
+// once the user's bytes were written into it.
 void TestMqttFiles::ownFailedUpdateRemovesItsPackage()
 {
     QFETCH(QByteArray, meanwhile);
@@ -848,10 +858,38 @@ void TestMqttFiles::ownFailedUpdateRemovesItsPackage()
     QVERIFY(!QFileInfo::exists(mFx.sim().path(QStringLiteral("/mnt/appdata/done"))));
 }
 
+void TestMqttFiles::writeInto(const QString &path, const QByteArray &content, const QString &how)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before {};
+    QCOMPARE(::stat(native.constData(), &before), 0);
+    if (how == QLatin1String("copied onto")) {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("users.tar"));
+        QVERIFY(UpdateTest::writeFile(source, content));
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), { source, path }), 0);
+    } else if (how == QLatin1String("written over")) {
+        QCOMPARE(QProcess::execute(QStringLiteral("sh"), { "-c", "printf %s \"$1\" >\"$2\"", "sh", QString::fromUtf8(content), path }), 0);
+    } else {
+        const int fd = ::open(native.constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        const bool written = ::pwrite(fd, content.constData(), size_t(content.size()), 0) == content.size()
+                && ::ftruncate(fd, content.size()) == 0;
+        ::close(fd);
+        QVERIFY(written);
+    }
+    struct stat after {};
+    QCOMPARE(::stat(native.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(UpdateTest::readFile(path), content);
+}
+
 void TestMqttFiles::putUsersFileAt(const QString &path, const QString &how)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (how == QLatin1String("renamed over")) {
+    if (how == QLatin1String("written over")) {
+        writeInto(path, "the user's file", how);
+    } else if (how == QLatin1String("renamed over")) {
         const QString beside = QFileInfo(path).path() + QStringLiteral("/users.copy");
         QVERIFY(mFx.sim().writeFile(beside.mid(mFx.sim().root().size()), "the user's file"));
         QCOMPARE(::rename(QFile::encodeName(beside).constData(), native.constData()), 0);
@@ -867,14 +905,15 @@ void TestMqttFiles::discardLeavesAUsersFileAtTheName_data()
     QTest::addColumn<QString>("how");
     for (const char *road : { "an upload failing its checksum", "an upload under another handle",
                               "the update machine's time-out", "an update asked under another handle" }) {
-        for (const char *how : { "as written", "renamed over", "made again" })
+        for (const char *how : { "as written", "renamed over", "made again", "written over" })
             QTest::addRow("%s, %s", road, how) << QString::fromLatin1(road) << QString::fromLatin1(how);
     }
 }
 
 // A verified upload, then a failure of its transfer, which discards what the
 // transfer wrote: its file goes, but never a file a user put at its name
-// meanwhile, even one that got the inode the unit's file had.
+// meanwhile, even one that got the inode the unit's file had, nor the
+// user's bytes written into the file itself.
 void TestMqttFiles::discardLeavesAUsersFileAtTheName()
 {
     QFETCH(QString, road);
@@ -986,12 +1025,19 @@ void TestMqttFiles::updateReadsOnlyTheVerifiedUpload_data()
     QTest::newRow("a signed package renamed over it") << QStringLiteral("renamed over") << true << false;
     QTest::newRow("a signed package made at the name") << QStringLiteral("made again") << true << false;
     QTest::newRow("a signed package renamed over it before the read") << QStringLiteral("renamed over") << true << true;
+    // Writes into the file itself: its name and inode stay, its bytes do not.
+    QTest::newRow("a signed package copied onto it") << QStringLiteral("copied onto") << true << false;
+    QTest::newRow("a signed package copied onto it before the read") << QStringLiteral("copied onto") << true << true;
+    QTest::newRow("a note written over it") << QStringLiteral("written over") << false << false;
+    QTest::newRow("a note written over it before the read") << QStringLiteral("written over") << false << true;
+    QTest::newRow("a signed package saved in place") << QStringLiteral("saved in place") << true << false;
 }
 
-// The update of a verified upload reads that very file. A file a user puts
-// at its name (before the update request, or after it but before the read)
-// is neither read, installed nor removed: the update fails unread (status 5,
-// then ready), and nothing on the card changes.
+// The update of a verified upload reads that very file, and installs only
+// the bytes verified. A file a user puts at its name, or writes into it
+// (before the update request, or after it but before the read), is neither
+// installed nor removed: the update fails (status 5, then ready), nothing of
+// the user's runs, and nothing on the card changes.
 void TestMqttFiles::updateReadsOnlyTheVerifiedUpload()
 {
     QFETCH(QString, how);
@@ -1020,6 +1066,8 @@ void TestMqttFiles::updateReadsOnlyTheVerifiedUpload()
         } else if (how == QLatin1String("made again")) {
             QCOMPARE(::unlink(QFile::encodeName(path).constData()), 0);
             QVERIFY(mFx.sim().writeFile(QStringLiteral("/mnt/sdcard/update.tar"), users));
+        } else if (!how.isEmpty()) {
+            writeInto(path, users, how);
         }
     };
     if (!afterRequest)

@@ -32,10 +32,23 @@ void OtaUpdateHandler::handleOtaEvent(DK_TYPES::eAppStatus event)
 void OtaUpdateHandler::handleFwStatus(bool isOk)
 {
     emit updateEvent(isOk ? DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS : DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE);
+    // The unit goes back to work: a transfer that timed out meanwhile ends now.
+    if (!isOk && mbTimeoutHeld) {
+        mbTimeoutHeld = false;
+        emit updateEvent(DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT);
+    }
 }
 
+// The time-out is the transfer's own. While an update of any road runs, its
+// status and its files belong to that update until its result: the time-out
+// waits for a failure, and a success restarts the unit.
 void OtaUpdateHandler::onResponseTimeout()
 {
+    if (mMain.isUpdateRunning()) {
+        qWarning("transfer timed out while an update runs: it ends with that update");
+        mbTimeoutHeld = true;
+        return;
+    }
     emit updateEvent(DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT);
 }
 

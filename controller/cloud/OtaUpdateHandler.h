@@ -58,6 +58,8 @@ private:
     DravikMain &mMain;
     eState mState = STATE_IDLE;
     bool mDownloadVerified = false;
+    // The transfer timed out while an update of any road ran.
+    bool mbTimeoutHeld = false;
     QTimer mResponseTimer;
 };
 

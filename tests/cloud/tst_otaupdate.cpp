@@ -5,8 +5,10 @@
 #include "ProjectMain.h"
 #include "SimBoard.h"
 #include "TestSim.h"
+#include "UpdateTestSupport.h"
 #include "atmelController.h"
 
+#include <QSemaphore>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +44,8 @@ private slots:
     void installsNothingWithoutStartAndUpload();
     void startWhileBusyIsOnlyReported();
     void otherRoadsEndInIdle();
+    void transferTimeoutWaitsForARunningUpdate_data();
+    void transferTimeoutWaitsForARunningUpdate();
 
 private:
     // Starts the button board link with the 18 V pack at adc and waits until
@@ -56,6 +60,7 @@ private:
     OtaUpdateHandler *mOta = nullptr;
     UpgradeEvents mMqtt;
     std::unique_ptr<QSignalSpy> mEvents;
+    QTemporaryDir mKeyDir;
 };
 
 void TestOtaUpdate::init()
@@ -258,6 +263,80 @@ void TestOtaUpdate::otherRoadsEndInIdle()
     QCOMPARE(events(), (Events { 4, 5 }));
     QCOMPARE(mOta->state(), OtaUpdateHandler::STATE_IDLE);
     QVERIFY(!mOta->isTimerActive());
+}
+
+void TestOtaUpdate::transferTimeoutWaitsForARunningUpdate_data()
+{
+    QTest::addColumn<QList<int>>("transfer"); // the client's steps before the other road's update
+    QTest::addColumn<bool>("succeeds");
+    for (const bool succeeds : { true, false }) {
+        const char *outcome = succeeds ? "succeeds" : "fails";
+        QTest::addRow("after the start, the update %s", outcome) << QList<int> { 7 } << succeeds;
+        QTest::addRow("after the create, the update %s", outcome) << QList<int> { 7, 10 } << succeeds;
+        QTest::addRow("after a verified upload, the update %s", outcome) << QList<int> { 7, 10, 12 } << succeeds;
+    }
+}
+
+// A client's transfer times out while an update of another road (D-Bus,
+// the card, the cloud) is read and installed: the update keeps its status 3
+// until its own result. After a success the unit restarts; after a failure
+// the transfer's time-out ends it once the failure is reported.
+void TestOtaUpdate::transferTimeoutWaitsForARunningUpdate()
+{
+    QFETCH(QList<int>, transfer);
+    QFETCH(bool, succeeds);
+    const QString package = QStringLiteral("/mnt/appdata/update.tar");
+    const UpdateTest::tKeys keys = UpdateTest::makeKeys(mKeyDir.path(), QStringLiteral("unit"));
+    QVERIFY(UpdateTest::installKey(*mSim, keys));
+    const QString made = UpdateTest::makePackage(mKeyDir.filePath(QStringLiteral("p")), { { "app", "a" } },
+                                                 "MKDIR,,/mnt/appdata/done\n", succeeds ? keys.privateKey : QString());
+    QVERIFY(UpdateTest::placePackage(*mSim, made, package));
+    setBattery(850, 75);
+    for (int event : transfer)
+        send({ event });
+    const OtaUpdateHandler::eState transferState = mOta->state();
+    QVERIFY(mOta->isTimerActive());
+
+    const auto release = std::make_shared<QSemaphore>();
+    mMain->setUpdateHold([release] { release->acquire(); });
+    auto letGo = qScopeGuard([release] { release->release(100); });
+    QSignalSpy result(mMain.get(), &DravikMain::sendFWUpdateStatus);
+    mMain->updateLinuxFW(package);
+    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
+    QSignalSpy statuses(mMain.get(), &DravikMain::mqttUpdateDeviceStatus);
+    mEvents->clear();
+    mOta->setResponseTimeout(1);
+    QTRY_VERIFY(!mOta->isTimerActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_IN_PROGRESS));
+    QCOMPARE(statuses.count(), 0);
+    QCOMPARE(events(), Events());
+    QCOMPARE(mOta->state(), transferState);
+    QVERIFY(QFile::exists(mSim->path(package)));
+
+    if (!succeeds)
+        QTest::ignoreMessage(QtCriticalMsg, "FW update status error  10");
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 60000);
+    QCOMPARE(result.at(0).at(0).toBool(), succeeds);
+    if (succeeds) {
+        QVERIFY(QFileInfo(mSim->path(QStringLiteral("/mnt/appdata/done"))).isDir());
+        QCOMPARE(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_SW_UPDATE_SUCCESS));
+        QTRY_COMPARE_WITH_TIMEOUT(mSim->callsOf(QStringLiteral("reboot")).size(), 1, 10000);
+        QCOMPARE(events().count(6), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(int(mMain->appStatus()), int(DK_TYPES::APP_STATUS_READY), 10000);
+    QCOMPARE(events().count(6), 1);
+    QCOMPARE(mOta->state(), OtaUpdateHandler::STATE_IDLE);
+    QList<int> codes;
+    for (const QList<QVariant> &args : statuses)
+        codes << args.at(0).toInt();
+    const QList<int> expected { DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_SW_UPDATE_FAILURE),
+                                DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_SW_UPDATE_TIMEOUT),
+                                DravikMain::deviceStatusCode(DK_TYPES::APP_STATUS_READY) };
+    QCOMPARE(codes.mid(codes.size() - 3), expected);
+    QVERIFY(QFile::exists(mSim->path(package)));
 }
 
 QTEST_GUILESS_MAIN(TestOtaUpdate)

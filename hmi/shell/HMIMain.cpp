@@ -255,6 +255,7 @@ void HMIMain::connectControllerListener()
     connect(l, &dravikDbus::updateManualExposureValue, this, &HMIMain::updateManualExposureValue);
     connect(l, &dravikDbus::updateManualExposureStatus, this, &HMIMain::updateManualExposureStatus);
     connect(l, &dravikDbus::updateRTSPClientStatus, this, &HMIMain::updateRTSPClientStatus);
+    connect(l, &dravikDbus::controllerStarted, this, &HMIMain::controllerRestarted);
     // updateGstStatus (home scene) and updateDeleteFile (gallery) go to their
     // screens, which are connected where they are built.
 }
@@ -347,14 +348,29 @@ void HMIMain::initMediaLibrary()
 void HMIMain::applyStoredSettings()
 {
     applyAutoOff();
+    sendControllerSettings();
+    mRequestedBrightness = setting(eSETTING_SCREEN_BRIGHTNESS);
+    handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
+    mpHomeScene->handlePinCaptureButtonStatus(setting(eSETTING_PIN_CAPTURE_BUTTON) != 0);
+}
+
+// What the controller holds only in memory: sent at start-up and again to a
+// controller that (re)started after us, so its recordings carry the clock the
+// screen shows.
+void HMIMain::sendControllerSettings()
+{
     requestEnableTimeStamp(setting(eSETTING_TIMESTAMP) != 0);
     mUnits = static_cast<MORV_TYPES::eUNITS>(setting(eSETTING_UNITS));
     handleUnits(mUnits);
     handleEnableUIU(setting(eSETTING_SELF_LEVELING) != 0);
     handleUiUClampStatus(setting(eSETTING_CLAMP_SELF_LEVELING) != 0);
-    mRequestedBrightness = setting(eSETTING_SCREEN_BRIGHTNESS);
-    handleSetScreenBrightness(static_cast<SETTINGS::eSCREEN_PCT>(mRequestedBrightness));
-    mpHomeScene->handlePinCaptureButtonStatus(setting(eSETTING_PIN_CAPTURE_BUTTON) != 0);
+}
+
+void HMIMain::controllerRestarted()
+{
+    qWarning("controller (re)started - the stored settings are sent again");
+    sendControllerSettings();
+    mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
 }
 
 void HMIMain::applyAutoOff()
@@ -1281,7 +1297,7 @@ void HMIMain::updateDeviceConnectionStatus(bool connected, const QString &name)
         mpMenuScene->clearConnectedBluetoothDevices();
 }
 
-// The failure status (5) and the failed result both come, in either order.
+// The failure status (5) comes first, then the failed result: one notice.
 void HMIMain::updateFwStatus(bool isOk)
 {
     if (isOk)
@@ -1289,11 +1305,14 @@ void HMIMain::updateFwStatus(bool isOk)
     showUpdateFailure();
 }
 
-// The failure popup replaces whatever was open, an offer of the card's
-// too: the card is watched again, not its replaced offer.
+// The failure popup replaces whatever was open, an offer of the card's too,
+// and stays until the user presses OK: the card is watched again, and a
+// package still on it offered, only after that answer. A notice already
+// shown is not opened anew under the user's finger.
 void HMIMain::showUpdateFailure()
 {
-    showMorvFwUpdateFailPopup();
+    if (!isPopupShown(POPUP::UPDATE_FW_FAIL))
+        showMorvFwUpdateFailPopup();
     mpSWUpdateWatcher->watchAgain();
 }
 
@@ -1360,11 +1379,21 @@ void HMIMain::closePopup()
 void HMIMain::showPluginBatteryPopup() { createPopup(POPUP::PLUGIN_BATTERY); }
 void HMIMain::showReelPowerDownBatteryPopup() { createPopup(POPUP::REEL_POWER_DOWN); }
 // The offer comes queued from the watcher's thread: one withdrawn meanwhile
-// (an update started) is not shown.
+// (an update started) is not shown, nor one that would take the place of a
+// popup opened meanwhile that awaits the user's answer.
 void HMIMain::showSWUpdatePopup()
 {
-    if (mpSWUpdateWatcher->isOfferOpen())
+    if (!mpSWUpdateWatcher->isOfferOpen())
+        return;
+    if (isAnswerAwaited())
+        mpSWUpdateWatcher->offerNotShown();
+    else
         createPopup(POPUP::UPDATE_SW);
+}
+
+bool HMIMain::isAnswerAwaited() const
+{
+    return MorvPopup::isAnswerAwaited();
 }
 void HMIMain::showFWInfoPopup() { createPopup(POPUP::UPDATE_FW_INFO); }
 
@@ -1373,8 +1402,13 @@ void HMIMain::withdrawSWUpdatePopup() { closePopupOfType(POPUP::UPDATE_SW); }
 // Only that popup goes; whatever has replaced it stays.
 void HMIMain::closePopupOfType(POPUP::ePOPUP_TYPE type)
 {
-    if (MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->popupType() == type)
+    if (isPopupShown(type))
         closePopup();
+}
+
+bool HMIMain::isPopupShown(POPUP::ePOPUP_TYPE type) const
+{
+    return MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->popupType() == type;
 }
 void HMIMain::showMorvFwUpdateFailPopup() { createPopup(POPUP::UPDATE_FW_FAIL); }
 void HMIMain::showMorvBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORV_FAIL); }

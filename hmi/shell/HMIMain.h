@@ -54,6 +54,8 @@ public:
 
     bool isBattOkForUpdate() const;
     bool isBattValidForReading() const;
+    // A popup waits for the user's answer; read by the update watcher's thread.
+    bool isAnswerAwaited() const;
     QString getCurrentDisplacementString() const;
     MORV_TYPES::eACCESSORY_MODE din9DeviceToAccessory(MORV_TYPES::eDIN9_DEVICE device) const;
     QByteArray execCmdLine(const QString &cmd, const QStringList &args, QByteArray &err);
@@ -191,6 +193,8 @@ protected:
 private slots:
     void createPopup(POPUP::ePOPUP_TYPE type);
     void closePopup();
+    // The controller's bus name got a new owner.
+    void controllerRestarted();
 
 private:
     static QString mosquittoLoginFolder();
@@ -200,10 +204,12 @@ private:
     void connectMonitors();
     void initMediaLibrary();
     void applyStoredSettings();
+    void sendControllerSettings();
     void applyAutoOff();
     void startUpdateWatcher();
     void showUpdateFailure();
     void closePopupOfType(POPUP::ePOPUP_TYPE type);
+    bool isPopupShown(POPUP::ePOPUP_TYPE type) const;
     void readWlanAddress();
     void initSettingsScenes(QObject *root);
     void connectSettingsScenes();

@@ -214,6 +214,19 @@ QString POPUP::title(int type)
 }
 
 MorvPopup *MorvPopup::pMorvPopupInstance = nullptr;
+std::atomic<bool> MorvPopup::sAnswerAwaited { false };
+
+bool MorvPopup::isAnswerAwaited()
+{
+    return sAnswerAwaited;
+}
+
+bool MorvPopup::awaitsAnswer() const
+{
+    if (!getProperty("visible").toBool() || getProperty("isLoading").toBool())
+        return false;
+    return getProperty("hasLeftButton").toBool() || getProperty("hasRightButton").toBool();
+}
 
 MorvPopup *MorvPopup::getInstance(QObject *parent)
 {
@@ -285,6 +298,8 @@ MorvPopup::MorvPopup(QmlGenericObject *parent)
 
 MorvPopup::~MorvPopup()
 {
+    if (pMorvPopupInstance == this || !pMorvPopupInstance)
+        sAnswerAwaited = false;
     delete mpLeftButton;
     delete mpRightButton;
     if (!mpQmlObject)
@@ -351,6 +366,8 @@ void MorvPopup::setPopupType(int leftId, int rightId, POPUP::ePOPUP_TYPE type, Q
     else
         qCritical("unknown popup type");
     mPopupType = type;
+    if (pMorvPopupInstance == this)
+        sAnswerAwaited = awaitsAnswer();
 }
 
 void MorvPopup::applyType(int rightId, int leftId, POPUP::ePOPUP_TYPE type, const QString &text)

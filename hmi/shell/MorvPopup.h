@@ -3,6 +3,8 @@
 
 #include "QmlGenericObject.h"
 
+#include <atomic>
+
 namespace POPUP {
 
 enum ePOPUP_TYPE {
@@ -99,6 +101,10 @@ public:
     void enablePopupLoading();
     QString getTextEntry() const;
     int popupType() const { return mPopupType; }
+    // Shown with a button to press: the user's answer is awaited.
+    bool awaitsAnswer() const;
+    // Some popup now awaits the user's answer; safe from any thread.
+    static bool isAnswerAwaited();
 
     void setTitle(QString title);
     void setEditText(bool on, QString text);
@@ -113,6 +119,8 @@ public:
     static void closeFor(QObject *receiver);
 
 private:
+    static std::atomic<bool> sAnswerAwaited;
+
     void resetContent();
     void applyType(int rightId, int leftId, POPUP::ePOPUP_TYPE type, const QString &text);
 

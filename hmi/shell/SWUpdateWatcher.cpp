@@ -84,6 +84,7 @@ void SWUpdateWatcher::finish()
 
 void SWUpdateWatcher::init()
 {
+    bool wasHeld = false;
     while (pause(SCAN_PAUSE_MS)) {
         if (!mRunning)
             continue;
@@ -94,6 +95,14 @@ void SWUpdateWatcher::init()
         }
         if (state() != eSTATE_CHECK_FILE) {
             pause(IDLE_PAUSE_MS);
+            continue;
+        }
+        // Nothing is searched while a popup awaits the user's answer, and a
+        // whole pass goes by after it: no offer comes up under the finger
+        // that has just answered.
+        const bool held = mMain.isAnswerAwaited();
+        if (held || wasHeld) {
+            wasHeld = held;
             continue;
         }
         scanOnce();
@@ -138,7 +147,8 @@ void SWUpdateWatcher::handleFoundFile(const QFileInfo &file)
     emit updateEvent(eEVENT_FOUND);
 }
 
-// Only a missing card starts the search again. An offer still open then
+// A missing card starts the search again (so do an update that runs, a
+// failure once answered, and an offer kept back). An offer still open then
 // goes with it: its answer would reach a search that no longer asks. An
 // archive that leaves a card still in leaves the offer standing: "Update"
 // asks the controller, whose failure tells the user.
@@ -186,7 +196,8 @@ void SWUpdateWatcher::stop()
 }
 
 // Under the lock: the scan sees either the old state or the search again.
-// Declined archives stay declined.
+// Declined archives stay declined. The failure's popup awaits its answer, so
+// the search itself waits for that.
 void SWUpdateWatcher::watchAgain()
 {
     QMutexLocker lock(&mLock);
@@ -196,6 +207,16 @@ void SWUpdateWatcher::watchAgain()
         mState = eSTATE_CHECK_FILE;
     }
     mRunning = true;
+}
+
+void SWUpdateWatcher::offerNotShown()
+{
+    QMutexLocker lock(&mLock);
+    if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen)
+        return;
+    qWarning().noquote() << "a popup awaits the user's answer - offer kept back:" << mUpdateUnitPath;
+    mbOfferOpen = false;
+    mState = eSTATE_CHECK_FILE;
 }
 
 void SWUpdateWatcher::acceptSWUpdate(bool update)

@@ -42,7 +42,8 @@ Q_DECLARE_METATYPE(UPDATE_WATCHER::eEVENT)
 // thread of its own at the lowest priority, and leads the user from the find
 // to the controller's install request: battery known, battery high enough,
 // the user's answer. It only finds, locks and hands over the unit path; the
-// controller checks the package itself.
+// controller checks the package itself. Nothing is searched for while a popup
+// awaits the user's answer: an offer never takes that popup's place.
 class SWUpdateWatcher : public QObject
 {
     Q_OBJECT
@@ -73,10 +74,12 @@ public slots:
     // Holds the search while an update runs; an offer not yet answered is
     // withdrawn: no update is offered while another one runs.
     void stop();
-    // An update failed and its failure popup replaced whatever was open: an
-    // offer or an accepted update no longer waits for anything, and the
-    // card is searched again.
+    // An update failed: an offer or an accepted update no longer waits for
+    // anything, and the card is searched again once the failure is answered.
     void watchAgain();
+    // The offer could not be shown (another popup awaits the user's answer):
+    // it is found again once that popup is answered.
+    void offerNotShown();
     void acceptSWUpdate(bool update);
 
 private slots:

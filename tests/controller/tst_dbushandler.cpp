@@ -126,6 +126,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void introspectionMatchesTheInterface();
     void methodReachesItsHandler_data();
@@ -185,27 +186,33 @@ void TestDBusHandler::initTestCase()
     // The flashlight as the calibration has it: levels 0 to 10.
     mMain->imagerHandler()->initLEDCtrl();
     QCOMPARE(mMain->imagerHandler()->ledController()->numLevels(), 11);
-    mHandler.reset(new DBusHandler(*mMain));
-    mHandler->setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QString() });
-    mHandler->setSDCardRoot(QStringLiteral("/mnt/sdcard/"));
     QVERIFY(QFile::link(mSim->path(QStringLiteral("/etc")), mSim->path(QStringLiteral("/mnt/sdcard/etc.tar"))));
-    mHandler->init();
-    mRecorder.reset(new SignalRecorder(mHandler.get()));
     mClient = QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("client"));
     QVERIFY(mClient.isConnected());
 }
 
 void TestDBusHandler::cleanupTestCase()
 {
-    mRecorder.reset();
-    mHandler.reset();
     mMain.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("client"));
 }
 
+// Each test has a handler of its own: what one test sets (the view the
+// streaming server is given, the update's state) is not another's start.
 void TestDBusHandler::init()
 {
-    mRecorder->clear();
+    mHandler.reset(new DBusHandler(*mMain));
+    mHandler->setStorageLocations({ QStringLiteral("/mnt/sdcard/DCIM/"), QString() });
+    mHandler->setSDCardRoot(QStringLiteral("/mnt/sdcard/"));
+    mHandler->init();
+    mRecorder.reset(new SignalRecorder(mHandler.get()));
+}
+
+void TestDBusHandler::cleanup()
+{
+    mRecorder.reset();
+    mHandler.reset();
+    QDBusConnection::systemBus().unregisterService(SERVICE);
 }
 
 // The service lives in this thread: a blocking call must keep its loop running.

@@ -127,6 +127,8 @@ private slots:
     void failureResultResumesTheWatcher();
     void cardWatchedAgainAfterAFailure_data();
     void cardWatchedAgainAfterAFailure();
+    void offerWaitsForAnAnsweredPopup();
+    void restartedControllerGetsTheSettings();
     void readyEndsTheRunningUpdate();
     void hostileDeviceNameRunsNothing();
     void factoryResetFromAPoolThread();
@@ -547,7 +549,7 @@ void TestHmiMain::updateWaitsForAKnownBattery()
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
 }
 
-// Only a missing card ends an offer: its archive gone from a card still in
+// Its archive gone from a card still in
 // (installed by another road, deleted), the offer stays, and "Update" asks
 // the controller, whose failure reaches the screen. The card taken out with
 // an offer open closes it and the search starts again.
@@ -574,6 +576,8 @@ void TestHmiMain::updateOfferFollowsTheFile()
     QVERIFY(unit.report("appStatus", appStatus(5)));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 10000);
     QCOMPARE(unit.popupsOpened().mid(0, 2), (QVector<int>{ 11, 12 }));
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 10000);
 
     HmiTest::insertCard(unit.sim, false);
     QTRY_COMPARE_WITH_TIMEOUT(unit.hmi->mpSWUpdateWatcher->state(), int(UPDATE_WATCHER::eSTATE_CHECK_FILE), 15000);
@@ -683,7 +687,8 @@ void TestHmiMain::linksAndSubFoldersAreNotTaken()
 }
 
 // The controller's failure status lasts 200 ms and may fall between two of
-// its reports; the failed result then resumes the card's watcher.
+// its reports; the failed result then resumes the card's watcher, once the
+// user has answered its notice.
 void TestHmiMain::failureResultResumesTheWatcher()
 {
     HmiUnit unit;
@@ -692,14 +697,16 @@ void TestHmiMain::failureResultResumesTheWatcher()
     QVERIFY(unit.report("appStatus", appStatus(3)));
     QVERIFY(unit.settle());
     QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
-    const int dfCalls = unit.sim.callsOf(QStringLiteral("df")).size();
-    QTRY_VERIFY_WITH_TIMEOUT(unit.sim.callsOf(QStringLiteral("df")).size() >= dfCalls + 6, 15000);
+    QVERIFY(watcherPassed(unit));
     QCOMPARE(unit.logCount(QStringLiteral("update file should be")), 0);
 
     QVERIFY(unit.report("fWStatus", { false }));
     QVERIFY(unit.report("appStatus", appStatus(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 10000);
+    QVERIFY(watcherPassed(unit));
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
+    QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1, 15000);
-    QVERIFY(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
 }
 
 void TestHmiMain::cardWatchedAgainAfterAFailure_data()
@@ -709,15 +716,19 @@ void TestHmiMain::cardWatchedAgainAfterAFailure_data()
     const tReport running { QStringLiteral("appStatus"), appStatus(3) };
     const tReport failed { QStringLiteral("appStatus"), appStatus(5) };
     const tReport result { QStringLiteral("fWStatus"), { false } };
+    const tReport ready { QStringLiteral("appStatus"), appStatus(0) };
     QTest::newRow("offer open: failure status") << false << tReports { failed };
     QTest::newRow("offer open: failed result") << false << tReports { result };
-    QTest::newRow("accepted: failure status") << true << tReports { running, failed };
+    QTest::newRow("accepted: failure status and result") << true << tReports { running, failed, result, ready };
     QTest::newRow("accepted: failed result") << true << tReports { running, result };
+    // Another road's update fails with the card's package on the card.
+    QTest::newRow("another road") << false << tReports { running, failed, result, ready };
 }
 
-// The failure popup replaces whatever was open, the card's offer too, and
-// the accepted update has ended: on the failure status and on the failed
-// result alike the card is watched again, and its archive offered again.
+// The failure notice takes the place of whatever was open, the card's offer
+// too, and stays until the user presses OK: the card is not offered in its
+// place however long it waits, a double tap where OK is starts nothing, and
+// the card's package is offered again once the notice is answered.
 void TestHmiMain::cardWatchedAgainAfterAFailure()
 {
     QFETCH(bool, accepted);
@@ -732,12 +743,78 @@ void TestHmiMain::cardWatchedAgainAfterAFailure()
         QVERIFY(unit.clickPopupButton("btnRight"));
         QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestUpdateFW"), QStringList{ "/mnt/sdcard/update.tar" }, 10000);
     }
+    const int requested = unit.callsOf("requestUpdateFW").size();
     for (const tReport &r : qAsConst(reports))
         QVERIFY(unit.report(r.name, r.args));
-    QTRY_VERIFY_WITH_TIMEOUT(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)), 10000);
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_FW_FAIL)), 1);
+    for (int pass = 0; pass < 3; ++pass)
+        QVERIFY(watcherPassed(unit));
+    QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
+
+    auto *ok = MorvPopup::pMorvPopupInstance->qmlObject()->findChild<QQuickItem *>(QStringLiteral("btnRight"));
+    QVERIFY(HmiUnit::click(ok, QPointF(-1, -1), 2));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 10000);
+    QElapsedTimer sinceAnswer;
+    sinceAnswer.start();
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 15000);
+    // Not under the finger that answered: a whole pass of the search first.
+    QVERIFY2(sinceAnswer.elapsed() >= 900, qPrintable(QString::number(sinceAnswer.elapsed())));
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_SW));
+    QCOMPARE(unit.callsOf("requestUpdateFW").size(), requested);
     QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 2);
+}
+
+// An offer never takes the place of a popup that waits for the user's
+// answer: the card's package is offered once that popup is answered.
+void TestHmiMain::offerWaitsForAnAnsweredPopup()
+{
+    HmiUnit unit;
+    QVERIFY(unit.start());
+    QVERIFY(unit.report("battStatus", battery(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::PLUGIN_BATTERY), 10000);
+    QVERIFY(unit.report("battStatus", battery(80)));
+    QVERIFY(unit.settle());
+    QVERIFY(unit.sim.writeFile(QStringLiteral("/mnt/sdcard/update.tar"), "archive"));
+    for (int pass = 0; pass < 2; ++pass)
+        QVERIFY(watcherPassed(unit));
+    QCOMPARE(unit.popupType(), int(POPUP::PLUGIN_BATTERY));
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 0);
+
+    QVERIFY(unit.clickPopupButton("btnRight"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_SW), 15000);
+}
+
+// The controller holds the clock overlay, self-levelling, its clamp and the
+// units only in memory: one that comes back on the bus gets them again.
+void TestHmiMain::restartedControllerGetsTheSettings()
+{
+    HmiUnit unit;
+    {
+        PersistenceHandler store(unit.sim.path(QStringLiteral("/mnt/appdata/")));
+        store.updateSetting(PERSISTENCE::eSETTING_TIMESTAMP, 1);
+        store.updateSetting(PERSISTENCE::eSETTING_UNITS, 1);
+        store.updateSetting(PERSISTENCE::eSETTING_SELF_LEVELING, 1);
+        store.updateSetting(PERSISTENCE::eSETTING_CLAMP_SELF_LEVELING, 1);
+    }
+    QVERIFY(unit.start());
+    QVERIFY(unit.settle());
+    QCOMPARE(unit.callsOf("gstRequest"), QStringList{ "9," });
+    // A setting changed meanwhile goes as it stands now.
+    unit.hmi->mPersistenceHandler->updateSetting(PERSISTENCE::eSETTING_UNITS, 0);
+
+    QDBusConnection owner = QDBusConnection::connectToBus(QDBusConnection::SystemBus,
+                                                          QStringLiteral("fake-com.valdrix.Dravik"));
+    QVERIFY(owner.unregisterService(QStringLiteral("com.valdrix.Dravik")));
+    QVERIFY(owner.registerService(QStringLiteral("com.valdrix.Dravik")));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("gstRequest"), (QStringList{ "9,", "9," }), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestSetUnits"), (QStringList{ "1", "0" }), 10000);
+    QCOMPARE(unit.callsOf("requestEnableUIU"), (QStringList{ "true", "true" }));
+    QCOMPARE(unit.callsOf("requestSetUIUClampStatus"), (QStringList{ "true", "true" }));
+    QVERIFY(unit.callsOf("requestProp").count(QStringLiteral("hardwareRevision")) >= 2);
+    QCOMPARE(unit.window->property("hasTimeStamp").toBool(), true);
 }
 
 // The microcontroller's update shows as running and returns to ready without
@@ -1350,9 +1427,13 @@ void TestHmiMain::noOfferWhileAnUpdateRuns()
         return;
     }
 
-    // It failed: the card's archive is offered again.
+    // It failed: the notice stays until OK, then the card's archive is offered again.
     QVERIFY(unit.sim.writeFile(QStringLiteral("/tmp/tar-release"), ""));
     QTRY_COMPARE_WITH_TIMEOUT(results.results, QVector<bool>{ false }, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 30000);
+    QVERIFY(watcherPassed(unit));
+    QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
+    QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 30000);
     HmiTest::stopProcess(dravik);
 }
@@ -1369,7 +1450,7 @@ void TestHmiMain::slowUpdateShownFromItsStart_data()
 // main loop. Status 3 reaches the bus and MQTT before the command ends; the
 // screen shows the update running, without the card's offer, and offers
 // nothing meanwhile, not even a package copied to the card; after the
-// failure the card's package is offered again.
+// failure's notice is answered the card's package is offered again.
 void TestHmiMain::slowUpdateShownFromItsStart()
 {
     QFETCH(bool, fromTheCard);
@@ -1449,8 +1530,9 @@ void TestHmiMain::slowUpdateShownFromItsStart()
 
     QVERIFY(unit.sim.writeFile(QStringLiteral("/tmp/command-release"), ""));
     QTRY_COMPARE_WITH_TIMEOUT(results.results, QVector<bool>{ false }, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_FAIL), 30000);
+    QVERIFY(unit.clickPopupButton("btnRight"));
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 30000);
-    QVERIFY(unit.popupsOpened().contains(int(POPUP::UPDATE_FW_FAIL)));
     QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 2);
     HmiTest::stopProcess(dravik);
     QCOMPARE(dravik.exitStatus(), QProcess::NormalExit);

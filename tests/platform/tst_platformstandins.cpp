@@ -24,6 +24,7 @@ private slots:
     void gpioNumbers();
     void gpioLinesUnderTheRoot();
     void formattedLogLines();
+    void simBoardTakesTheCardOutAndBack();
 };
 
 void TestPlatformStandIns::i2cRegisterMap()
@@ -205,6 +206,51 @@ void TestPlatformStandIns::formattedLogLines()
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[W\\] dravik: battery 42$"))
                  .match(QString::fromLatin1(lines[0])).hasMatch(), lines[0]);
     QVERIFY2(lines[1].endsWith("[D] dravik: hello"), lines[1]);
+}
+
+namespace {
+
+int simBoard(const TestSim &sim, const QStringList &args)
+{
+    QProcess board;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SIM_ROOT"), sim.root());
+    board.setProcessEnvironment(env);
+    board.start(QStringLiteral(VALD_SOURCE_DIR "/scripts/sim-board"), args);
+    return board.waitForFinished(60000) && board.exitStatus() == QProcess::NormalExit ? board.exitCode() : -1;
+}
+
+}
+
+// The card as the board shows it taken out: its block gone from the
+// partitions list, the mount bare; put back, both as they were. What the bare
+// mount point held is hidden while the card is in, as a mount hides it.
+void TestPlatformStandIns::simBoardTakesTheCardOutAndBack()
+{
+    TestSim sim;
+    const QByteArray partitions = "major minor  #blocks  name\n 179 1 62333952 mmcblk0p1\n 179 263 3145728 mmcblk1p7\n";
+    QVERIFY(sim.writeFile(QStringLiteral("/proc/partitions"), partitions));
+    QVERIFY(sim.writeFile(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0001.jpg"), "photo"));
+    const QDir mount(sim.path(QStringLiteral("/mnt/sdcard")));
+
+    QCOMPARE(simBoard(sim, { "card", "out" }), 0);
+    QVERIFY(!sim.readFile(QStringLiteral("/proc/partitions")).contains("mmcblk0p1"));
+    QVERIFY(sim.readFile(QStringLiteral("/proc/partitions")).contains(" 179 263 3145728 mmcblk1p7\n"));
+    QVERIFY(mount.exists());
+    QVERIFY(mount.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    QCOMPARE(simBoard(sim, { "card", "out" }), 2);
+    QVERIFY(sim.writeFile(QStringLiteral("/mnt/sdcard/under.txt"), "written while no card was in"));
+
+    QCOMPARE(simBoard(sim, { "card", "in" }), 0);
+    QVERIFY(sim.readFile(QStringLiteral("/proc/partitions")).contains(" 179 1 62333952 mmcblk0p1\n"));
+    QCOMPARE(sim.readFile(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0001.jpg")), QByteArray("photo"));
+    QVERIFY(!QFile::exists(sim.path(QStringLiteral("/mnt/sdcard/under.txt"))));
+    QCOMPARE(simBoard(sim, { "card", "in" }), 2);
+
+    QCOMPARE(simBoard(sim, { "card", "out" }), 0);
+    QCOMPARE(sim.readFile(QStringLiteral("/mnt/sdcard/under.txt")), QByteArray("written while no card was in"));
+    QCOMPARE(simBoard(sim, { "card", "in" }), 0);
+    QVERIFY(QFile::exists(sim.path(QStringLiteral("/mnt/sdcard/DCIM/100MORV/DCF_0001.jpg"))));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformStandIns)

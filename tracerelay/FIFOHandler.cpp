@@ -172,6 +172,11 @@ void FIFOHandler::holdReading(bool hold)
 
 void FIFOHandler::readFifo()
 {
+    // A step that comes while held (one a play request started) reads
+    // nothing, and the wait for an unfinished packet's rest is not the
+    // writer's: the step after the hold goes on where reading was.
+    if (mbHeld)
+        return;
     // A step that was due when reading went off forwards one packet at most.
     mPacketBudget = mbPopFifo ? -1 : 1;
     mStepPackets = 0;

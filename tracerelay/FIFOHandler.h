@@ -37,8 +37,6 @@ public:
     // Part of a packet came and the rest is awaited (or a long body skipped).
     bool isHoldingPartial() const { return pendingSize() > 0 || mSkipLeft > 0; }
 
-    bool isReadingHeld() const { return mbHeld; }
-
 public slots:
     void doPopFifo(bool isConn);
     // While held the pipe is not read, as while reading is off, but reading

@@ -22,6 +22,9 @@ const int RESET_LENGTH = sizeof COLOUR_RESET - 1;
 // Log lines held while the broker is slow or stalled: some 40,000 lines of
 // 100 bytes, or 64 of the longest packets.
 const qint64 DEFAULT_QUEUE_BYTES = 4 * 1024 * 1024;
+// The most it may be set to: about a thousand of the longest packets. More is no
+// trace buffer but the unit's memory, taken by a broker that stalls.
+const qint64 MAX_QUEUE_BYTES = 64 * 1024 * 1024;
 // A broker slower than the writers paces the pipe's reading: it is held from
 // half the queue's bound to a quarter, so that nothing is dropped. A broker
 // that takes nothing for this long is not waited for: the writers must not
@@ -80,7 +83,7 @@ const char *nextColourMark(const char *c, const char *end)
 }
 
 MQTTClient::MQTTClient()
-    : mQueueLimit(SysEnv::bytes("HESVIK_QUEUE_BYTES", DEFAULT_QUEUE_BYTES))
+    : mQueueLimit(SysEnv::bytes("HESVIK_QUEUE_BYTES", DEFAULT_QUEUE_BYTES, MAX_QUEUE_BYTES))
 {
     mStallTimer.setSingleShot(true);
     mStallTimer.setInterval(STALL_MSEC);
@@ -278,11 +281,15 @@ void MQTTClient::onDisconnected()
 {
     // The client connects again by itself and subscribes anew once it is back.
     qWarning() << "disconnected from broker";
-    // What waited for the lost link is lost with it.
-    while (!mQueue.empty())
-        dropOldest();
-    mQueuedBytes = 0;
+    // Dropping for a slow broker ends here, with its own count; what waited
+    // for the lost link is lost with it, and said so.
     mDropLog.ended();
+    if (!mQueue.empty()) {
+        qWarning("the broker link was lost: %lld waiting messages dropped", static_cast<long long>(mQueue.size()));
+        mDropped += static_cast<qint64>(mQueue.size());
+        mQueue.clear();
+    }
+    mQueuedBytes = 0;
     mbStalled = false;
     setPipeHeld(false);
 }

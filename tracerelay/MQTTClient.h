@@ -38,11 +38,12 @@ public:
     const ValdMqttClient *brokerClient() const { return mpClient; }
 
     // Messages wait here while the broker takes them slower than they come:
-    // up to queueLimit() bytes of payload (setting HESVIK_QUEUE_BYTES), the
-    // oldest dropped to make room.
+    // up to queueLimit() bytes of payload (setting HESVIK_QUEUE_BYTES, at
+    // most 64 MiB), the oldest dropped to make room; a lost link drops
+    // them all.
     qint64 queuedBytes() const { return mQueuedBytes; }
     qint64 queueLimit() const { return mQueueLimit; }
-    // Messages dropped from the queue since the start.
+    // Messages dropped from the queue since the start, for either reason.
     qint64 droppedCount() const { return mDropped; }
 
 public slots:

@@ -157,10 +157,16 @@ private slots:
     void requestTopics();
     void pauseLeavesThePipeAlone();
     void pauseForwardsAtMostOneMorePacket();
+    void holdKeepsTheUnfinishedPacket_data();
+    void holdKeepsTheUnfinishedPacket();
     void relaysAgainAfterTheBrokerRestarts();
     void boundedWhileTheBrokerStalls();
     void queueBoundOnEveryRoad_data();
     void queueBoundOnEveryRoad();
+    void queueSettingWithinReason_data();
+    void queueSettingWithinReason();
+    void lostLinkDropsTheQueueAndSaysSo_data();
+    void lostLinkDropsTheQueueAndSaysSo();
     void largestPacketWhateverThePipesHistory_data();
     void largestPacketWhateverThePipesHistory();
     void kernelLogOnRequest();
@@ -507,6 +513,49 @@ void TestHesvik::pauseForwardsAtMostOneMorePacket()
     ::close(fd);
 }
 
+void TestHesvik::holdKeepsTheUnfinishedPacket_data()
+{
+    QTest::addColumn<QList<bool>>("requests");
+    QTest::newRow("play") << QList<bool> { true };
+    QTest::newRow("play twice") << QList<bool> { true, true };
+    QTest::newRow("pause, then play") << QList<bool> { false, true };
+}
+
+// A packet half read when the queue holds the pipe: requests during the
+// hold, however long it lasts, do not count it as abandoned; the reading
+// goes on where it was once the hold ends.
+void TestHesvik::holdKeepsTheUnfinishedPacket()
+{
+    QFETCH(QList<bool>, requests);
+    TestSim sim;
+    FIFOHandler fifo;
+    QVERIFY(fifo.openFifo());
+    QSignalSpy got(&fifo, &FIFOHandler::packetData);
+    LogRecorder log;
+    const int fd = ::open(QFile::encodeName(sim.path(kPipe)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    fifo.doPopFifo(true);
+    QVERIFY(writeAll(fd, header(10) + "first"));
+    QTRY_VERIFY_WITH_TIMEOUT(fifo.isHoldingPartial() && bytesInPipe(fd) == 0, kWait);
+
+    fifo.holdReading(true);
+    // The hold outlasts the time after which an unfinished packet is given up.
+    QTest::qWait(1500);
+    for (bool play : qAsConst(requests))
+        fifo.doPopFifo(play);
+    // The step a request started, if any, has run.
+    QTRY_VERIFY_WITH_TIMEOUT(!fifo.isStepPending(), kWait);
+    QVERIFY(fifo.isHoldingPartial());
+
+    QVERIFY(writeAll(fd, QByteArray("12345") + packet("next")));
+    fifo.holdReading(false);
+    QTRY_COMPARE_WITH_TIMEOUT(got.count(), 2, kWait);
+    ::close(fd);
+    QCOMPARE(got.at(0).at(0).toByteArray(), QByteArray("first12345"));
+    QCOMPARE(got.at(1).at(0).toByteArray(), QByteArray("next"));
+    QCOMPARE(log.count(QStringLiteral("incorrect pkt length")), 0);
+}
+
 // The broker goes away and comes back on the same port: the relay logs in
 // again, subscribes anew and relays what it is asked for.
 void TestHesvik::relaysAgainAfterTheBrokerRestarts()
@@ -673,6 +722,96 @@ void TestHesvik::queueBoundOnEveryRoad()
     QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("the oldest dropped")), 2, kWait);
     QVERIFY(log.lines().filter(QStringLiteral("the oldest dropped")).last().contains(
             QStringLiteral("(%1 times in all)").arg(mqtt.droppedCount())));
+}
+
+void TestHesvik::queueSettingWithinReason_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("limit");
+    const qint64 byDefault = 4 * 1024 * 1024;
+    const qint64 most = 64 * 1024 * 1024;
+    QTest::newRow("unset") << QByteArray() << byDefault;
+    QTest::newRow("1 MiB") << QByteArray("1048576") << qint64(1048576);
+    QTest::newRow("the most") << QByteArray::number(most) << most;
+    QTest::newRow("one byte more") << QByteArray::number(most + 1) << byDefault;
+    QTest::newRow("2^63-1") << QByteArray("9223372036854775807") << byDefault;
+    QTest::newRow("0") << QByteArray("0") << byDefault;
+    QTest::newRow("no number") << QByteArray("lots") << byDefault;
+}
+
+// A queue beyond reason is refused with the line every unusable setting
+// gets, at the program's start, and the default is used.
+void TestHesvik::queueSettingWithinReason()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, limit);
+    const QByteArray key("VALD_HESVIK_QUEUE_BYTES");
+    if (!value.isEmpty())
+        qputenv(key.constData(), value);
+    auto unset = qScopeGuard([&] { qunsetenv(key.constData()); });
+    QCOMPARE(MQTTClient().queueLimit(), limit);
+    if (value.isEmpty() || limit == value.toLongLong())
+        return;
+
+    TestSim sim;
+    TiedProcess hesvik;
+    hesvik.start(QString::fromLocal8Bit(qgetenv("VALD_BUILD_DIR")) + "/tracerelay/hesvik", QStringList());
+    QVERIFY(hesvik.waitForStarted());
+    const QByteArray line = key + "=\"" + value + "\" is not usable, the default is used";
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT((errors += hesvik.readAllStandardError()).contains(line), kWait);
+    hesvik.kill();
+    QVERIFY(hesvik.waitForFinished(kWait));
+}
+
+void TestHesvik::lostLinkDropsTheQueueAndSaysSo_data()
+{
+    QTest::addColumn<bool>("slowBefore");
+    QTest::newRow("queue within its bound") << false;
+    QTest::newRow("oldest dropped already") << true;
+}
+
+// The broker ends while messages wait for it: they go with the link, and
+// the log says so; a broker that was slow before is told apart, with its
+// own count.
+void TestHesvik::lostLinkDropsTheQueueAndSaysSo()
+{
+    QFETCH(bool, slowBefore);
+    qputenv("VALD_HESVIK_QUEUE_BYTES", QByteArray::number(1024 * 1024));
+    auto unset = qScopeGuard([] { qunsetenv("VALD_HESVIK_QUEUE_BYTES"); });
+    TestSim sim;
+    TraceRelay relay;
+    QVERIFY(startRelay(relay));
+    MQTTClient &mqtt = relay.mqtt();
+    QSignalSpy lost(relay.mqtt().brokerClient(), &ValdMqttClient::disconnected);
+    LogRecorder log;
+    QVERIFY(mBroker.pause());
+    auto back = qScopeGuard([this] { mBroker.restart(); });
+    const QByteArray line(60000, 'k');
+    // Until the sockets between the two are full and the queue holds some,
+    // or has dropped a few.
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                mqtt.packetData(line);
+                return slowBefore ? mqtt.droppedCount() > 1 : mqtt.queuedBytes() > 0;
+            },
+            kWait));
+    const qint64 slowDrops = mqtt.droppedCount();
+    const qint64 waiting = mqtt.queuedBytes() / MQTTClient::logMessage(0, line).size();
+    QVERIFY(waiting > 0);
+
+    // Killed where it stands: its connections end without a word.
+    mBroker.stop();
+    QVERIFY(lost.count() > 0 || lost.wait(kWait));
+    QCOMPARE(mqtt.queuedBytes(), 0);
+    const QString slow = QStringLiteral("the broker takes messages slower than they come");
+    QCOMPARE(log.count(slow), slowBefore ? 2 : 0);
+    if (slowBefore)
+        QVERIFY(log.lines().filter(slow).last().contains(QStringLiteral("(%1 times in all)").arg(slowDrops)));
+    const QStringList told = log.lines().filter(QStringLiteral("the broker link was lost"));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first(), QStringLiteral("the broker link was lost: %1 waiting messages dropped").arg(waiting));
+    QCOMPARE(mqtt.droppedCount(), slowDrops + waiting);
 }
 
 void TestHesvik::largestPacketWhateverThePipesHistory_data()

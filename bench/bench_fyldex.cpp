@@ -2,10 +2,13 @@
 // for the same card:
 //   listing: the gallery's listing of the whole card (ThumbnailGrid::listCard,
 //     its worker's call: the pictures and recording thumbnails of the
-//     numbered folders through libfyldex, newest first), against
-//     `find DCIM -printf '%T@ %p\n' | sort -rn` run as a process; goal: the
-//     medians of its wall time and of its CPU time each within 1.2x of the
-//     line's (FYLDEX_LISTING_GOAL sets the limit: a low one shows a miss);
+//     numbered folders through libfyldex, newest first), against the
+//     cheapest line that gives the same names in the same order (`find` of
+//     the numbered folders with the gallery's patterns, one `sort` into the
+//     gallery's order: ListingLine.h), run as a process; both sides' lists
+//     are checked to be the same; goal: the medians of its wall time and of
+//     its CPU time each within 1.2x of the line's (FYLDEX_LISTING_GOAL sets
+//     the limit: a low one shows a miss);
 //   every file of the numbered folders, each folder oldest first (the
 //     listing of MQTT and the cloud): shown beside, not judged;
 //   next file name: shown, not judged (it writes and syncs its folder's
@@ -15,11 +18,13 @@
 //   bench_fyldex [--files N]... [--rounds R]   (cards of 10,000 and 50,000 files)
 
 #include "BenchGoal.h"
+#include "ListingLine.h"
 #include "hmi/BenchFigure.h"
 #include "Fyldex.h"
 #include "ThumbnailGrid.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,10 +45,11 @@ const int WAIT_MS = 600000;
 
 // Numbered folders of at most FILES_PER_FOLDER files: a photo for every third
 // number (every tenth of them a PNG), a recording with its thumbnail for the
-// others. The pictures the
-// gallery lists (photos and thumbnails), by count.
+// others, a second apart, as a camera writes them. The pictures the gallery
+// lists (photos and thumbnails), by count.
 int makeCard(const QString &root, int files)
 {
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(1709820300);
     int made = 0;
     int pictures = 0;
     for (int folder = 100; made < files; ++folder) {
@@ -56,6 +62,7 @@ int makeCard(const QString &root, int files)
             for (const QString &extension : extensions) {
                 QFile f(QStringLiteral("%1/DCF_%2.%3").arg(path).arg(n, 4, 10, QLatin1Char('0')).arg(extension));
                 f.open(QIODevice::WriteOnly);
+                f.setFileTime(first.addSecs(made), QFileDevice::FileModificationTime);
                 pictures += extension != QLatin1String("avi");
                 ++made;
                 ++inFolder;
@@ -101,14 +108,13 @@ tRound timeIt(const std::function<void()> &work, qint64 (*cpuClock)())
 }
 
 // The user's line, in a shell, from its start to its end.
-tRound timeLine(const QString &folder, const QString &line, bool *ok)
+tRound timeLine(const QStringList &folders, bool *ok)
 {
     QProcess shell;
-    shell.setWorkingDirectory(folder);
     shell.setStandardOutputFile(QProcess::nullDevice());
     return timeIt(
             [&] {
-                shell.start(QStringLiteral("sh"), { QStringLiteral("-c"), line });
+                shell.start(QStringLiteral("sh"), galleryListingArguments(folders));
                 *ok = shell.waitForFinished(WAIT_MS) && shell.exitStatus() == QProcess::NormalExit
                         && shell.exitCode() == 0 && *ok;
             },
@@ -158,11 +164,16 @@ bool benchCard(int files, int rounds)
     const QFileInfoList folders = Fyldex::getDCIMFolders(SD_CARD);
     std::printf("\ncard of %d files in %d numbered folders, %d paired rounds\n", files, folders.size(), rounds);
 
-    bool ok = true;
+    QStringList folderPaths;
+    for (const QFileInfo &folder : folders)
+        folderPaths << folder.absoluteFilePath();
+    const bool same = sameListing(ThumbnailGrid::listCard(), galleryListingPaths(folderPaths));
+    std::printf("the line lists the gallery's names in its order: %s\n", same ? "yes" : "NO");
+    bool ok = same;
     int listed = 0;
     const tPair listing = pairedRounds(
             rounds, [&] { return timeIt([&] { listed = ThumbnailGrid::listCard().size(); }, threadCpuUs); },
-            [&] { return timeLine(card.path(), QStringLiteral("find DCIM -printf '%T@ %p\\n' | sort -rn"), &ok); });
+            [&] { return timeLine(folderPaths, &ok); });
     int all = 0;
     tBenchFigure allFiles;
     for (int i = 0; i < rounds; ++i)
@@ -175,9 +186,9 @@ bool benchCard(int files, int rounds)
     std::printf("%d pictures and thumbnails listed by the gallery, %d files in all, next name %s\n", listed, all,
                 qPrintable(QDir(card.path()).relativeFilePath(name)));
     printBenchLine("gallery listing, wall", listing.fyldex.wall);
-    printBenchLine("find ... | sort -rn, wall", listing.line.wall);
+    printBenchLine("find | sort, the gallery's, wall", listing.line.wall);
     printBenchLine("gallery listing, CPU", listing.fyldex.cpu);
-    printBenchLine("find ... | sort -rn, CPU", listing.line.cpu);
+    printBenchLine("find | sort, the gallery's, CPU", listing.line.cpu);
     printBenchLine("libfyldex listing of every file, wall", allFiles);
     printBenchLine("libfyldex next file name, wall", naming);
     const bool whole = listed == pictures && all == files;

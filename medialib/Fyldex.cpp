@@ -253,10 +253,11 @@ QString withoutSuffix(QString name, const QString &suffix)
 // fstatat for a file that a group takes, on the open folder. QDir's own
 // listing stats each file again for its time, and QFileInfo::lastModified()
 // hands out local time, whose round trip to a number reads the time zone file
-// up to four times a file.
-struct tTimedName {
+// up to four times a file. Each file's path is made once, in one piece, and
+// is the string its QFileInfo keeps.
+struct tTimedPath {
     qint64 time;
-    QString name;
+    QString path;
 };
 
 // One group of name filters: "*.jpg" style ones by their bytes, the rest as
@@ -286,15 +287,34 @@ struct tNameGroup {
     QVector<QRegExp> wildcards;
 };
 
-std::vector<std::vector<tTimedName>> timedFiles(const QString &folderPath, const QList<QStringList> &groups)
+bool isAscii(const char *bytes, size_t length)
 {
-    std::vector<std::vector<tTimedName>> files(size_t(groups.size()));
+    return std::all_of(bytes, bytes + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The folder's path and "/" followed by the name as QFile::decodeName reads
+// it; a plain ASCII name, as good as every name a camera writes, is copied
+// as it is, which every locale's encoding reads alike.
+QString pathOf(const QString &prefix, const char *name, size_t length)
+{
+    if (!isAscii(name, length))
+        return prefix + QFile::decodeName(name);
+    QString path(prefix.size() + int(length), Qt::Uninitialized);
+    QChar *out = std::copy(prefix.cbegin(), prefix.cend(), path.data());
+    std::transform(name, name + length, out, [](char c) { return QLatin1Char(c); });
+    return path;
+}
+
+std::vector<std::vector<tTimedPath>> timedFiles(const QString &folderPath, const QList<QStringList> &groups)
+{
+    std::vector<std::vector<tTimedPath>> files(size_t(groups.size()));
     DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
     if (!folder)
         return files;
     std::vector<tNameGroup> matchers;
     for (const QStringList &group : groups)
         matchers.emplace_back(group);
+    const QString prefix = folderPath + QLatin1Char('/');
     const int folderFd = ::dirfd(folder);
     while (const dirent *entry = ::readdir(folder)) {
         // Hidden names: QDir::Hidden is not asked for.
@@ -303,16 +323,17 @@ std::vector<std::vector<tTimedName>> timedFiles(const QString &folderPath, const
         if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
             continue;
         const size_t length = std::strlen(entry->d_name);
-        QString name;
-        const auto decoded = [&]() -> const QString & {
-            if (name.isNull())
-                name = QFile::decodeName(entry->d_name);
-            return name;
+        QString path;
+        const auto pathMade = [&]() -> const QString & {
+            if (path.isNull())
+                path = pathOf(prefix, entry->d_name, length);
+            return path;
         };
+        const auto name = [&]() { return pathMade().mid(prefix.size()); };
         qint64 time = 0;
         bool statted = false;
         for (size_t g = 0; g < matchers.size(); ++g) {
-            if (!matchers[g].matches(entry->d_name, length, decoded))
+            if (!matchers[g].matches(entry->d_name, length, name))
                 continue;
             if (!statted) {
                 struct stat status;
@@ -321,7 +342,7 @@ std::vector<std::vector<tTimedName>> timedFiles(const QString &folderPath, const
                 time = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
                 statted = true;
             }
-            files[g].push_back({ time, decoded() });
+            files[g].push_back({ time, pathMade() });
         }
     }
     ::closedir(folder);
@@ -329,22 +350,22 @@ std::vector<std::vector<tTimedName>> timedFiles(const QString &folderPath, const
 }
 
 // QDir's time order (newest first, ties by name; reversed as a whole), for
-// each group of name filters.
+// each group of name filters. The paths share their folder, so they compare
+// as their names do.
 QVector<QFileInfoList> sortedByTime(const QString &folderPath, const QList<QStringList> &groups, bool reversed)
 {
-    std::vector<std::vector<tTimedName>> grouped = timedFiles(folderPath, groups);
-    const auto before = [](const tTimedName &a, const tTimedName &b) {
-        return a.time != b.time ? a.time > b.time : a.name < b.name;
+    std::vector<std::vector<tTimedPath>> grouped = timedFiles(folderPath, groups);
+    const auto before = [](const tTimedPath &a, const tTimedPath &b) {
+        return a.time != b.time ? a.time > b.time : a.path < b.path;
     };
-    const QString prefix = folderPath + QLatin1Char('/');
     QVector<QFileInfoList> lists;
-    for (std::vector<tTimedName> &files : grouped) {
+    for (std::vector<tTimedPath> &files : grouped) {
         std::sort(files.begin(), files.end(),
-                  [&](const tTimedName &a, const tTimedName &b) { return reversed ? before(b, a) : before(a, b); });
+                  [&](const tTimedPath &a, const tTimedPath &b) { return reversed ? before(b, a) : before(a, b); });
         QFileInfoList sorted;
         sorted.reserve(int(files.size()));
-        for (const tTimedName &file : files)
-            sorted.append(QFileInfo(prefix + file.name));
+        for (const tTimedPath &file : files)
+            sorted.append(QFileInfo(file.path));
         lists << sorted;
     }
     return lists;

@@ -10,11 +10,15 @@
 //     first page's pictures made newest, removed afterwards), so no round
 //     draws from the picture cache; the window has drawn a page before the
 //     rounds, as the program's home screen has before the gallery opens;
-//   - libfyldex's listing against the lines a user would write on the same
-//     folders: `find` with the gallery's name patterns printing each file's
-//     time, and `ls -t`; goal: within 2x of `find`;
-//   - a page turn near the start, in the middle and at the end of the list;
-//     goal: every place within 1.5x of the cheapest;
+//   - the gallery's listing of the card (ThumbnailGrid::listCard, its
+//     worker's call through libfyldex) against the cheapest line a user would
+//     write for the same names in the same order: `find` of the numbered
+//     folders with the gallery's name patterns and one `sort` into the
+//     gallery's order (ListingLine.h), both lists checked to be the same;
+//     goal: within 1.2x of the line; `ls -t` of the folders shown beside;
+//   - a page turn near the start, in the middle and at the end of the list,
+//     the places taking turns two page turns at a time; goal: every place
+//     within 1.5x of the cheapest;
 //   - entering edit mode until drawn, against the least change of the same
 //     window until drawn (one pixel's colour: one frame of the whole window,
 //     the floor of any change shown), each timed from a settled window;
@@ -29,6 +33,7 @@
 // removed again). --goal-scale multiplies every limit (below 1 forces a miss).
 
 #include "BenchFigure.h"
+#include "../ListingLine.h"
 #include "FrameWaiter.h"
 #include "Fyldex.h"
 #include "GalleryScene.h"
@@ -218,31 +223,36 @@ QStringList numberedFolders()
     return folders;
 }
 
-// libfyldex's listing of the gallery, beside `find` and `ls -t` on the same folders.
+// The gallery's listing, beside the line that gives the same and `ls -t` on the same folders.
 struct tListings
 {
     tBenchFigure fyldex;
-    tBenchFigure find;
+    tBenchFigure line;
     tBenchFigure ls;
     int listed = 0;
+    bool same = false;
 };
 
 tListings listings(int rounds, bool *ok)
 {
     tListings figures;
     const QStringList folders = numberedFolders();
-    QStringList find = folders;
-    find << QStringLiteral("-maxdepth") << QStringLiteral("1") << QStringLiteral("-type") << QStringLiteral("f")
-         << QStringLiteral("(") << QStringLiteral("-iname") << QStringLiteral("*.jpg") << QStringLiteral("-o")
-         << QStringLiteral("-iname") << QStringLiteral("*.thumb") << QStringLiteral("-o") << QStringLiteral("-iname")
-         << QStringLiteral("*.png") << QStringLiteral(")") << QStringLiteral("-printf") << QStringLiteral("%T@ %p\\n");
+    figures.same = sameListing(ThumbnailGrid::listCard(), galleryListingPaths(folders));
+    *ok = figures.same && *ok;
     const QStringList ls = QStringList { QStringLiteral("-t"), QStringLiteral("--") } + folders;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        figures.listed = Fyldex::getImageList(SD_CARD, true, DCIM_FOLDERS).size();
-        figures.fyldex.add(timer.nsecsElapsed() / 1000);
-        figures.find.add(timeLine(QStringLiteral("find"), find, ok));
+        // The sides take turns in going first.
+        const auto library = [&figures] {
+            QElapsedTimer timer;
+            timer.start();
+            figures.listed = ThumbnailGrid::listCard().size();
+            figures.fyldex.add(timer.nsecsElapsed() / 1000);
+        };
+        if (i % 2 == 0)
+            library();
+        figures.line.add(timeLine(QStringLiteral("sh"), galleryListingArguments(folders), ok));
+        if (i % 2 != 0)
+            library();
         figures.ls.add(timeLine(QStringLiteral("ls"), ls, ok));
     }
     return figures;
@@ -303,15 +313,33 @@ void firstPages(GalleryWindow &w, int rounds, tBenchFigure *listing, tBenchFigur
         QFile::remove(copy);
 }
 
-// Page turns downwards from the page at start, each to a page not shown before.
-tBenchFigure pageTurns(GalleryWindow &w, int start, int rounds, bool *ok)
+// Page turns downwards near the start, in the middle and at the end of the
+// list, each to a page not shown before. The places take turns, a few turns
+// at a time in an order that rotates, so a machine that grows busier or
+// quieter meanwhile weighs on all three alike; each place's pages follow on
+// from where its last turns ended (the pages passed over on the way there
+// were never drawn: the window only draws once it has come).
+struct tPlaces
 {
-    tBenchFigure figure;
-    pageTo(w.scene(), w.grid(), start);
-    w.waitDrawn([&w] { return w.pictured(); });
-    for (int i = 0; i < rounds; ++i)
-        figure.add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::PAGE_DOWN); }, ok));
-    return figure;
+    tBenchFigure turns[3];
+};
+
+tPlaces pageTurns(GalleryWindow &w, const int (&starts)[3], int turns, bool *ok)
+{
+    const int perVisit = 2;
+    tPlaces places;
+    int at[3] = { starts[0], starts[1], starts[2] };
+    for (int visit = 0; visit * perVisit < turns; ++visit) {
+        for (int k = 0; k < 3; ++k) {
+            const int place = (visit + k) % 3;
+            pageTo(w.scene(), w.grid(), at[place]);
+            w.settle();
+            for (int i = 0; i < perVisit && visit * perVisit + i < turns; ++i)
+                places.turns[place].add(w.timeDrawn([&w] { w.scene()->onButtonClick(GALLERY::PAGE_DOWN); }, ok));
+            at[place] = w.grid()->thumbOffset();
+        }
+    }
+    return places;
 }
 
 bool goal(const char *what, const tBenchFigure &figure, const tBenchFigure &base, double limit, double scale)
@@ -363,10 +391,13 @@ int main(int argc, char *argv[])
     const int lastPage = (files - 1) / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE;
     const int turns = std::min(2 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
     const int step = turns * THUMBNAIL_GRID::THUMBS_PER_PAGE;
-    const tBenchFigure nearStart = pageTurns(w, 0, turns, &ok);
-    const tBenchFigure middle = pageTurns(w, std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),
-                                     turns, &ok);
-    const tBenchFigure atEnd = pageTurns(w, std::max(0, lastPage - step), turns, &ok);
+    const int starts[3] = { 0,
+                            std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),
+                            std::max(0, lastPage - step) };
+    const tPlaces places = pageTurns(w, starts, turns, &ok);
+    const tBenchFigure &nearStart = places.turns[0];
+    const tBenchFigure &middle = places.turns[1];
+    const tBenchFigure &atEnd = places.turns[2];
 
     tBenchFigure edit;
     tBenchFigure leastChange;
@@ -389,8 +420,9 @@ int main(int argc, char *argv[])
                 files, rounds,
                 qPrintable(w.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
                                    ? QStringLiteral("software renderer") : QStringLiteral("OpenGL")));
-    printBenchLine("libfyldex listing (gallery's)", lines.fyldex);
-    printBenchLine("find, the gallery's names and times", lines.find);
+    std::printf("the line lists the gallery's names in its order: %s\n", lines.same ? "yes" : "NO");
+    printBenchLine("gallery's listing (libfyldex)", lines.fyldex);
+    printBenchLine("find | sort, the gallery's", lines.line);
     printBenchLine("ls -t of the numbered folders", lines.ls);
     printBenchLine("listing beside the first pages", listing);
     printBenchLine("gallery shown, page built", built);
@@ -419,7 +451,7 @@ int main(int argc, char *argv[])
         std::printf("first page drawn / listing: ratio of the medians %.2f (judged on cards of %d files and more)\n",
                     benchRatio(shown.median(), listing.median()), LARGE_CARD);
     }
-    met = goal("libfyldex listing / find", lines.fyldex, lines.find, 2.0, scale) && met;
+    met = goal("gallery's listing / find | sort", lines.fyldex, lines.line, 1.2, scale) && met;
     met = goal("page turn, middle / cheapest place", middle, *cheapest, 1.5, scale) && met;
     met = goal("page turn, end / cheapest place", atEnd, *cheapest, 1.5, scale) && met;
     met = goal("page turn, start / cheapest place", nearStart, *cheapest, 1.5, scale) && met;

@@ -151,8 +151,9 @@ void TestFyldexListing::nameFiltersMatchAsQDirDoes()
     MediaCard card;
     int age = 100;
     for (const char *name : { "DCF_0001.jpg", "DCF_0002.JPG", "DCF_0003.png", "DCF_0004.thumb", "DCF_0004.avi",
-                              "DCF_0005.AvI", "x.jpg.png", ".jpg", ".hidden.jpg", "noextension", "xjpg", "DCF_0001.jpg~" })
-        card.writeAged(QStringLiteral("100ABC/") + name, age--);
+                              "DCF_0005.AvI", "x.jpg.png", ".jpg", ".hidden.jpg", "noextension", "xjpg", "DCF_0001.jpg~",
+                              "Rohr \xc3\xa4 2.jpg", "\xc3\xa9t\xc3\xa9.thumb" })
+        card.writeAged(QStringLiteral("100ABC/") + QString::fromUtf8(name), age--);
     QVERIFY(QDir().mkpath(card.path("100ABC/folder.jpg")));
     QVERIFY(QFile::link(card.path("100ABC/DCF_0001.jpg"), card.path("100ABC/link.jpg")));
 

@@ -25,7 +25,13 @@
 # recording under 0.5 s (median and slowest round printed, the median judged)
 # and within the bare line's time from building to playing (the median of the
 # rounds' own ratios at most 1.0x: a recording asked for over the bus has no
-# more to start than the line it runs).
+# more to start than the line it runs). Each round records the picture
+# straight, turned (90 degrees, as the tilt sensor turns it) and zoomed (2x),
+# the order turned by one each round, each beside the bare line of its own
+# way; the goals above judge the straight recordings, and a turned or zoomed
+# recording's request to recording is held within one frame interval (15 fps)
+# of the straight one of the same round (the median of the rounds' own
+# differences), so that a turn costs the user no picture at the start.
 # Exits 1 when a goal is missed. Run under a display (Xvfb).
 #
 #   ROUNDS          recordings timed (default 9: each start waits for the
@@ -35,8 +41,11 @@
 #   LOAD            1: a busy loop on every processor this script may use
 #                   (taskset) but the first; N > 1: N busy loops spread over
 #                   those processors (LOAD=8 on 2 processors: 4 on each)
-#   ZOOM, ANGLE     turn or zoom the picture first (the goals hold for zoom 1
-#                   and angle 0: ANGLE=90 shows a miss)
+#   WAYS            the ways each round records (default "straight turned
+#                   zoomed"; the straight one is judged against the others)
+#   ZOOM, ANGLE     every recording turned or zoomed so, in place of the ways
+#                   (the goals hold for zoom 1 and angle 0: ANGLE=90 shows a
+#                   miss)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VALD_BUILD_DIR:-$top/build}
@@ -76,12 +85,17 @@ echo "== dravik (requests over the system bus) and the bare line, ${SECONDS_EACH
 [ ! -s "$work/bare.avi.log" ] || { echo "the bare line said:"; tail -5 "$work/bare.avi.log"; }
 grep -m 1 '^the bare line:' "$work/harness.log" || true
 [ ! -s "$work/launch.avi.log" ] || { echo "the user's line said:"; tail -5 "$work/launch.avi.log"; }
-# Per column: the median of the rounds, "-" when a round has no figure there
-# (a floor that failed is a goal not measured); "list" gives the rounds' own.
+# The recordings the goals against the floors judge: the straight ones, or
+# every one when ZOOM or ANGLE turned them all alike.
+judged_way=straight
+[ -z "${ZOOM:-}${ANGLE:-}" ] || judged_way=asked
+# Per column: the median of the rounds (of way WAY, default the judged one),
+# "-" when a round has no figure there (a floor that failed is a goal not
+# measured); "list" gives the rounds' own.
 column() {
     local what=${2:-median}
-    awk -v c="$1" -v what="$what" '
-        /^[0-9]/ { n++; v = c == "gapdiff" ? $14 - $15 : $c; if (c == "gapdiff" && ($14 <= 0 || $15 <= 0)) bad = 1
+    awk -v c="$1" -v what="$what" -v way="${3:-$judged_way}" '
+        /^[0-9]/ && $21 == way { n++; v = c == "gapdiff" ? $14 - $15 : $c; if (c == "gapdiff" && ($14 <= 0 || $15 <= 0)) bad = 1
                    if (v + 0 <= 0 && c != "gapdiff") bad = 1; list = list (n > 1 ? " " : "") v
                    if (v + 0 > most) most = v + 0 }
         END {
@@ -106,6 +120,19 @@ judge "frames" "$(column 8)x the bare line's [$(column 8 list)]" ">= ${frames_go
 judge "CPU per frame" "$(column 11)x the bare line's [$(column 11 list)]; medians $(column 9) against $(column 10) ms" \
     "<= 1.1x" "$(column 11)" "<=" 1.1
 interval=$((1000 / 15))
+# Per round: the way's request to recording less the straight one's, in ms.
+start_over_straight() {
+    awk -v way="$1" '/^[0-9]/ { start[$21, $1] = $2; if ($21 == way) rounds[$1] = 1 }
+        END { for (r in rounds) if ((way, r) in start && ("straight", r) in start)
+                  printf "%d ", start[way, r] - start["straight", r] }' "$work/rounds"
+}
+for way in turned zoomed; do
+    grep -q " $way\$" "$work/rounds" || continue
+    over=$(start_over_straight "$way")
+    judge "request to recording, $way" \
+        "median $(column 2 median "$way") ms against the straight $(column 2) ms, $(echo "$over" | median) ms over it [$over]; bare line $(column 3 median "$way") ms" \
+        "within one frame interval, 1000/15 ms, of the straight one's" "$(echo "$over" | median)" "<=" "$(awk 'BEGIN { print 1000 / 15 }')"
+done
 judge "longest gap between frames" "$(column gapdiff) ms over the bare line's [$(column gapdiff list)]; medians $(column 14) against $(column 15) ms" \
     "within $interval ms of the bare line's" "$(column gapdiff)" "<=" "$interval"
 judged

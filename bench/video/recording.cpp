@@ -15,7 +15,10 @@
 //   read by every new process, is no recording's work) to its end.
 // "soak ROUNDS SECONDS FOLDER" records ROUNDS times and prints the resident
 // memory after each recording. ZOOM and ANGLE (environment) turn and zoom
-// the picture before the first recording.
+// the picture before the first recording. WAYS (environment, words of
+// "straight", "turned", "zoomed"; default all three) makes each round of
+// "record" one recording of each way, their order turned by one each round,
+// so that no way always follows the same one; the way ends each row.
 #include <gst/gst.h>
 
 #include "FrameMemory.h"
@@ -80,6 +83,27 @@ int longestGapMs(const QString &file)
     for (int i = 1; i < stamps.size(); ++i)
         longest = qMax(longest, stamps.at(i).toDouble() - stamps.at(i - 1).toDouble());
     return qRound(longest * 1000);
+}
+
+struct tWay {
+    QString name;
+    double zoom;
+    int angle;
+};
+
+// The ways a round records: the picture straight, turned by the tilt sensor
+// (Up-Is-Up) and zoomed by the user, each through its own road in the line.
+QVector<tWay> waysToRecord()
+{
+    const QVector<tWay> all { { QStringLiteral("straight"), 1.0, 0 }, { QStringLiteral("turned"), 1.0, 90 },
+                              { QStringLiteral("zoomed"), 2.0, 0 } };
+    const QStringList asked = qEnvironmentVariable("WAYS", QStringLiteral("straight turned zoomed"))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVector<tWay> ways;
+    for (const tWay &way : all)
+        if (asked.contains(way.name))
+            ways << way;
+    return ways;
 }
 
 double duration(const QString &file)
@@ -479,14 +503,20 @@ int main(int argc, char **argv)
     const int seconds = args.value(3, QStringLiteral("5")).toInt();
     const QString folder = args.value(4);
     ValdPipeline *pipeline = main.videoPipeline();
+    const bool turnedByHand = qEnvironmentVariableIsSet("ZOOM") || qEnvironmentVariableIsSet("ANGLE");
     if (qEnvironmentVariableIsSet("ZOOM"))
         pipeline->processUpdateZoomLevel(qEnvironmentVariable("ZOOM").toDouble());
     if (qEnvironmentVariableIsSet("ANGLE"))
         pipeline->processUpdateRollAngle(qEnvironmentVariableIntValue("ANGLE"));
+
     QString created;
     QObject::connect(pipeline, &ValdPipelineBase::videoCreated, [&](const QString &file) { created = file; });
     Caller caller;
     const bool soak = args.value(1) == QLatin1String("soak");
+    // With ZOOM or ANGLE every recording takes the picture as they say; a
+    // soak's recordings are all alike.
+    const bool oneWay = turnedByHand || soak;
+    const QVector<tWay> ways = oneWay ? QVector<tWay> { { QStringLiteral("asked"), 0, 0 } } : waysToRecord();
 
     runFor(2000);
     double cpu0 = cpuSeconds();
@@ -498,7 +528,7 @@ int main(int argc, char **argv)
     else
         printf("round start_ms bare_start_ms stop_ms bare_stop_ms frames bare_frames frames_ratio cpu_ms_per_frame "
                "bare_cpu_ms_per_frame cpu_ratio seconds bare_seconds gap_ms bare_gap_ms launch_frames "
-               "launch_frames_ratio launch_cpu_ms_per_frame launch_cpu_ratio start_ratio\n");
+               "launch_frames_ratio launch_cpu_ms_per_frame launch_cpu_ratio start_ratio way\n");
     // The bare line's process, started once: warm from its second round on.
     const QString root = qEnvironmentVariable("VALD_SIM_ROOT");
     QProcess floor;
@@ -507,8 +537,18 @@ int main(int argc, char **argv)
         floor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("bare") });
         floor.waitForStarted();
     }
-    for (int round = 1; round <= rounds; ++round) {
-        const QString file = QStringLiteral("%1/bench%2.avi").arg(folder).arg(round);
+    for (int recording = 0; recording < rounds * ways.size(); ++recording) {
+        const int round = recording / ways.size() + 1;
+        const tWay &way = ways.at((recording + round - 1) % ways.size());
+        if (!oneWay) {
+            // Set while the unit is idle, as the tilt sensor or the user would,
+            // a while before the request.
+            pipeline->processUpdateZoomLevel(way.zoom);
+            pipeline->processUpdateRollAngle(way.angle);
+            runFor(1000);
+        }
+        const QString file = oneWay ? QStringLiteral("%1/bench%2.avi").arg(folder).arg(round)
+                                  : QStringLiteral("%1/bench%2-%3.avi").arg(folder).arg(round).arg(way.name);
         created.clear();
         caller.last = -1;
         QElapsedTimer t;
@@ -559,14 +599,17 @@ int main(int argc, char **argv)
         const double recordingCpu = cpuSeconds() - cpu0 - liveRate * span.elapsed() / 1000.0;
         const tFigures own = fileFigures(root + file, recordingCpu);
         const tFigures bare = bareRound(floor, root + QStringLiteral("/bare.avi"), seconds, line);
-        const tFigures launch = launchRound(root + QStringLiteral("/launch.avi"), seconds);
+        // The user's line neither turns nor zooms: it stands beside the straight recordings.
+        const tFigures launch = way.angle == 0 && way.zoom <= 1.0
+                ? launchRound(root + QStringLiteral("/launch.avi"), seconds)
+                : tFigures {};
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d %d %.2f %.1f %.2f %.2f\n", round, startMs,
+        printf("%d %lld %lld %lld %lld %d %d %.2f %.1f %.1f %.2f %.2f %.2f %d %d %d %.2f %.1f %.2f %.2f %s\n", round, startMs,
                bare.startMs, stopMs, bare.stopMs, own.frames, bare.frames, ratio(own.frames, bare.frames),
                own.cpuMsPerFrame, bare.cpuMsPerFrame, ratio(own.cpuMsPerFrame, bare.cpuMsPerFrame), own.seconds,
                bare.seconds, own.gapMs, bare.gapMs, launch.frames, ratio(own.frames, launch.frames),
                launch.cpuMsPerFrame, ratio(own.cpuMsPerFrame, launch.cpuMsPerFrame),
-               ratio(double(startMs), double(bare.startMs)));
+               ratio(double(startMs), double(bare.startMs)), qPrintable(way.name));
         fflush(stdout);
     }
     floor.closeWriteChannel();

@@ -17,9 +17,16 @@ void PreparedLine::prepare(const QString &text)
         mText = text;
 }
 
+void PreparedLine::warmStage(const QStringList &stage, GstCaps *caps)
+{
+    if (mLine && !mStage.holds())
+        mStage.start(mLine, stage, caps);
+}
+
 GstElement *PreparedLine::take(const QString &text)
 {
     if (mLine && text == mText) {
+        mStage.wait();
         GstElement *line = mLine;
         mLine = nullptr;
         mText.clear();
@@ -31,6 +38,7 @@ GstElement *PreparedLine::take(const QString &text)
 
 void PreparedLine::clear()
 {
+    mStage.stop();
     if (mLine)
         gst_object_unref(mLine);
     mLine = nullptr;

@@ -92,6 +92,8 @@ ValdPipeline::ValdPipeline(DravikMain &main)
 ValdPipeline::~ValdPipeline()
 {
     unlinkVideoPipelineWUpIsUp();
+    if (mStageCaps)
+        gst_caps_unref(mStageCaps);
 }
 
 QString ValdPipeline::reelWiredAddress()
@@ -740,17 +742,32 @@ void ValdPipeline::sameCapsBothWays()
                               if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
                                   GstCaps *caps = nullptr;
                                   gst_event_parse_caps(event, &caps);
-                                  g_object_set(capsFilter, ValdGstTypes::CAPS, caps, nullptr);
+                                  holdCaps(GST_ELEMENT(capsFilter), caps);
                               }
                               return GST_PAD_PROBE_OK;
                           },
                           gst_object_ref(stageCaps), gst_object_unref);
+        // The next recording's stage is warmed with what comes.
+        gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, sKeepStageCaps, this, nullptr);
         gst_object_unref(input);
     }
     if (selector)
         gst_object_unref(selector);
     if (stageCaps)
         gst_object_unref(stageCaps);
+}
+
+// A capsfilter told its caps asks its upstream to negotiate again, even
+// when they are the caps it holds: the GL stage before it would make its
+// framebuffers and buffer pools anew at the next picture.
+void ValdPipeline::holdCaps(GstElement *capsFilter, GstCaps *caps)
+{
+    GstCaps *held = nullptr;
+    g_object_get(capsFilter, ValdGstTypes::CAPS, &held, nullptr);
+    if (!held || !gst_caps_is_equal(held, caps))
+        g_object_set(capsFilter, ValdGstTypes::CAPS, caps, nullptr);
+    if (held)
+        gst_caps_unref(held);
 }
 
 void ValdPipeline::sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer data)
@@ -897,9 +914,82 @@ void ValdPipeline::prepareNextRecording()
     mbPreparePending = true;
     QTimer::singleShot(0, this, [this] {
         mbPreparePending = false;
-        if (!mRecordPipeline)
+        if (!mRecordPipeline) {
             mNextRecording.prepare(recordingLine());
+            warmNextStage();
+        }
     });
+}
+
+namespace {
+
+// The decoder's pictures at the camera line's GL stage, as they come from
+// the camera module's 720p JPEG at the recorder's port, until a recording
+// has shown what comes.
+const char CAMERA_PICTURE_CAPS[] =
+        "video/x-raw, format=(string)I420, width=(int)1280, height=(int)720, interlace-mode=(string)progressive, "
+        "multiview-mode=(string)mono, multiview-flags=(GstVideoMultiviewFlagsSet)0:ffffffff:/right-view-first/"
+        "left-flipped/left-flopped/right-flipped/right-flopped/half-aspect/mixed-mono, "
+        "pixel-aspect-ratio=(fraction)1/1, chroma-site=(string)jpeg, colorimetry=(string)1:4:0:0, "
+        "framerate=(fraction)0/1";
+
+// Any turn takes the picture through the transform rather than round it.
+constexpr int WARM_UP_TURN = 90;
+
+}
+
+// The GL stage's elements in their order, as rotationStage() links them.
+QStringList ValdPipeline::glStage()
+{
+    return { QStringLiteral("uiu_upload"), QStringLiteral("uiu_convert_in"), QLatin1String(ValdGstTypes::UIU_NAME),
+             QStringLiteral("uiu_convert_out"), QStringLiteral("uiu_download"),
+             QLatin1String(ValdGstTypes::UIU_CAPS_NAME) };
+}
+
+// The next camera recording's GL stage is started and draws a picture of
+// the camera's stream now, on a thread of its own: made at the recording's
+// first picture, its shaders, textures and framebuffers took a turned or
+// zoomed recording's start from 0.13 to 0.36-0.56 s on a software renderer,
+// seconds on a busy one. The request sets the turn and zoom of its moment.
+void ValdPipeline::warmNextStage()
+{
+    GstElement *line = mNextRecording.line();
+    GstElement *stage = findElement(line, ValdGstTypes::UIU_NAME);
+    GstElement *stageCaps = findElement(line, ValdGstTypes::UIU_CAPS_NAME);
+    if (stage && stageCaps) {
+        mGlDisplay.shareWith(line);
+        if (mGlDisplay.hasContext()) {
+            GstCaps *caps = stagePictureCaps();
+            g_object_set(stage, ValdGstTypes::Z_ROTATION, WARM_UP_TURN, nullptr);
+            // As sameCapsBothWays holds it once the pictures come.
+            holdCaps(stageCaps, caps);
+            mNextRecording.warmStage(glStage(), caps);
+            gst_caps_unref(caps);
+        }
+    }
+    if (stage)
+        gst_object_unref(stage);
+    if (stageCaps)
+        gst_object_unref(stageCaps);
+}
+
+GstCaps *ValdPipeline::stagePictureCaps()
+{
+    std::lock_guard<std::mutex> locker(mStageCapsLock);
+    return mStageCaps ? gst_caps_ref(mStageCaps) : gst_caps_from_string(CAMERA_PICTURE_CAPS);
+}
+
+GstPadProbeReturn ValdPipeline::sKeepStageCaps(GstPad *, GstPadProbeInfo *info, gpointer data)
+{
+    GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS)
+        return GST_PAD_PROBE_OK;
+    GstCaps *caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    auto *self = static_cast<ValdPipeline *>(data);
+    std::lock_guard<std::mutex> locker(self->mStageCapsLock);
+    gst_caps_replace(&self->mStageCaps, caps);
+    return GST_PAD_PROBE_OK;
 }
 
 // The reel's RTP/JPEG from the recorder's port, as raw pictures.
@@ -1013,6 +1103,9 @@ void ValdPipeline::launchRecording(const QString &description, bool withRotation
         qCritical() << "Unable to set the video pipeline to the playing state";
     else
         gst_bin_recalculate_latency(GST_BIN(mRecordPipeline));
+    // A stage started ahead is no longer held out of the line's changes:
+    // the line's end stops it with the rest.
+    mNextRecording.handOver();
 }
 
 namespace {

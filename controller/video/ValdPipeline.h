@@ -5,6 +5,8 @@
 #include "SharedGLDisplay.h"
 #include "ValdPipelineBase.h"
 
+#include <mutex>
+
 // What feeds the raw tee.
 enum VideoSource {
     VIDEO_SRC_NONE = 0,      // no camera: the still picture
@@ -116,10 +118,15 @@ private:
     QString jpegReelLine() const;
     QString recordingLine();
     void prepareNextRecording();
+    static QStringList glStage();
+    void warmNextStage();
+    GstCaps *stagePictureCaps();
+    static GstPadProbeReturn sKeepStageCaps(GstPad *pad, GstPadProbeInfo *info, gpointer data);
     void watchFirstPicture();
     void keepDecoderOffGL();
     void followTurnAndZoom();
     void sameCapsBothWays();
+    static void holdCaps(GstElement *capsFilter, GstCaps *caps);
     static void sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer data);
     void linkReelChain(bool din9, int payload, const char *encoding);
     QString cameraLineHead() const;
@@ -168,6 +175,9 @@ private:
     SharedGLDisplay mGlDisplay;
     PreparedLine mNextRecording;
     bool mbPreparePending = false;
+    // The pictures' caps at the GL stage of the last camera recording, set on its streaming thread.
+    std::mutex mStageCapsLock;
+    GstCaps *mStageCaps = nullptr;
 };
 
 #endif // VALDPIPELINE_H

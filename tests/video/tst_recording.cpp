@@ -274,6 +274,9 @@ private slots:
     void recordingEndsWithoutFile();
     void recordingTakesTheLinePreparedForIt_data();
     void recordingTakesTheLinePreparedForIt();
+    void stageStartedAheadServesTheRecording_data();
+    void stageStartedAheadServesTheRecording();
+    void stageStartedAheadGoesWithAnUnusedLine();
     void overlappingRequestsEndTheFirstRecording_data();
     void overlappingRequestsEndTheFirstRecording();
     void refusedRequestWhileStartingChangesNothing();
@@ -490,6 +493,164 @@ void TestRecording::recordingTakesTheLinePreparedForIt()
     QFile::remove(hostPath(file));
     gst_object_unref(used);
     gst_object_unref(prepared);
+}
+
+namespace {
+
+// The transform inside the prepared line's GL stage (a reference), or null.
+GstElement *stageTransform(GstElement *line)
+{
+    GstElement *stage = line ? gst_bin_get_by_name(GST_BIN(line), "uiu") : nullptr;
+    GstElement *transform = stage ? gst_bin_get_by_name(GST_BIN(stage), "transform") : nullptr;
+    if (stage)
+        gst_object_unref(stage);
+    return transform;
+}
+
+GstCaps *stageCaps(GstElement *line)
+{
+    GstCaps *caps = nullptr;
+    GstElement *filter = gst_bin_get_by_name(GST_BIN(line), "uiu_caps");
+    g_object_get(filter, "caps", &caps, nullptr);
+    gst_object_unref(filter);
+    return caps;
+}
+
+bool hasStage(GstElement *line)
+{
+    GstElement *transform = stageTransform(line);
+    if (transform)
+        gst_object_unref(transform);
+    return transform != nullptr;
+}
+
+// The state of the line's element of that factory (the first one found).
+GstState factoryState(GstElement *line, const char *factory)
+{
+    GstState state = GST_STATE_VOID_PENDING;
+    GstIterator *it = gst_bin_iterate_elements(GST_BIN(line));
+    GValue item = G_VALUE_INIT;
+    while (state == GST_STATE_VOID_PENDING && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *made = gst_element_get_factory(element);
+        if (made && g_str_equal(GST_OBJECT_NAME(made), factory))
+            state = GST_STATE(element);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    return state;
+}
+
+GstState elementState(GstElement *line, const char *name)
+{
+    GstElement *element = gst_bin_get_by_name(GST_BIN(line), name);
+    const GstState state = element ? GST_STATE(element) : GST_STATE_VOID_PENDING;
+    if (element)
+        gst_object_unref(element);
+    return state;
+}
+
+}
+
+// The next camera recording's GL stage is started and draws a picture of the
+// camera's stream while the unit is idle, the rest of its line untouched
+// (its source binds no port); the recording that takes the line draws its
+// turned or zoomed pictures with the framebuffer made then, and the next
+// line's stage is warmed with the pictures' caps that recording brought.
+void TestRecording::stageStartedAheadServesTheRecording_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("turned") << 1.0 << 90;
+    QTest::newRow("zoomed") << 2.0 << 0;
+    // Its pictures go round the stage until the turn.
+    QTest::newRow("straight, then turned while recording") << 1.0 << 0;
+}
+
+void TestRecording::stageStartedAheadServesTheRecording()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, angle);
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    GLibCriticals criticals;
+    Pipeline pipeline(*mMain);
+    const std::unique_ptr<ReelSender> reel = startSource(pipeline, QStringLiteral("camera"), mReelPort);
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line(), 20000);
+    GstElement *prepared = pipeline.nextRecording().line();
+    GstElement *transform = stageTransform(prepared);
+    QVERIFY(transform);
+    QTRY_VERIFY_WITH_TIMEOUT(GST_GL_FILTER(transform)->fbo, 20000);
+    GstGLFramebuffer *framebuffer = GST_GL_FILTER(transform)->fbo;
+    QCOMPARE(GST_STATE(prepared), GST_STATE_NULL);
+    QCOMPARE(factoryState(prepared, "udpsrc"), GST_STATE_NULL);
+    QCOMPARE(elementState(prepared, "uiu_download"), GST_STATE_PLAYING);
+    GstCaps *warmedWith = stageCaps(prepared);
+
+    pipeline.processUpdateZoomLevel(zoom);
+    pipeline.processUpdateRollAngle(angle);
+    const QString file = STORAGE + "100VALDC/warm.avi";
+    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    QCOMPARE(pipeline.recordPipeline(), prepared);
+    if (angle == 0 && zoom == 1.0)
+        pipeline.processUpdateRollAngle(180);
+    GstPad *output = namedPad(prepared, "uiu_caps", "src");
+    {
+        // Pictures through the stage, with the framebuffer made ahead.
+        PadTrace drawn(GST_PAD(gst_object_ref(output)));
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 3, 20000);
+    }
+    gst_object_unref(output);
+    if (angle != 0 || zoom != 1.0)
+        QCOMPARE(GST_GL_FILTER(transform)->fbo, framebuffer);
+    // The caps it was warmed with are those the pictures brought.
+    GstCaps *brought = stageCaps(prepared);
+    QVERIFY2(gst_caps_is_equal(brought, warmedWith), qPrintable(QString::fromUtf8(gst_caps_to_string(brought))));
+    QVERIFY(pipeline.stopRecording());
+    QCOMPARE(GST_STATE(transform), GST_STATE_NULL);
+    const MediaCheck media = MediaCheck::of(hostPath(file));
+    QVERIFY(media.decodesToEnd);
+    QVERIFY(media.duration > 0);
+    QFile::remove(hostPath(file));
+
+    // The next line is warm again, with the caps the recording brought.
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line() && pipeline.nextRecording().line() != prepared, 20000);
+    GstElement *next = stageTransform(pipeline.nextRecording().line());
+    QTRY_VERIFY_WITH_TIMEOUT(GST_GL_FILTER(next)->fbo, 20000);
+    GstCaps *nextCaps = stageCaps(pipeline.nextRecording().line());
+    QVERIFY(gst_caps_is_equal(nextCaps, brought));
+    gst_object_unref(next);
+    for (GstCaps *caps : { warmedWith, brought, nextCaps })
+        gst_caps_unref(caps);
+    gst_object_unref(transform);
+    QCOMPARE(criticals.count(), 0);
+}
+
+// A line prepared for a source that went away is released with its stage
+// stopped, never disposed of while it runs.
+void TestRecording::stageStartedAheadGoesWithAnUnusedLine()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    GLibCriticals criticals;
+    Pipeline pipeline(*mMain);
+    const std::unique_ptr<ReelSender> reel = startSource(pipeline, QStringLiteral("camera"), mReelPort);
+    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line(), 20000);
+    GstElement *transform = stageTransform(pipeline.nextRecording().line());
+    QTRY_VERIFY_WITH_TIMEOUT(GST_GL_FILTER(transform)->fbo, 20000);
+    const ReelSender laterReel(mReelPort);
+    pipeline.enableReelDin9Video(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!hasStage(pipeline.nextRecording().line()), 20000);
+    QCOMPARE(GST_STATE(transform), GST_STATE_NULL);
+    gst_object_unref(transform);
+    // The reel's line records as ever.
+    const QString file = STORAGE + "100VALDC/after.avi";
+    QVERIFY(startRecording(pipeline, pipeline.reports, file));
+    QVERIFY(pipeline.stopRecording());
+    QVERIFY(MediaCheck::of(hostPath(file)).decodesToEnd);
+    QFile::remove(hostPath(file));
+    QCOMPARE(criticals.count(), 0);
 }
 
 void TestRecording::recordingEndsWithoutFile_data()

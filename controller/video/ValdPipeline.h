@@ -121,6 +121,8 @@ private:
     void followTurnAndZoom();
     void sameCapsBothWays();
     static void sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer data);
+    static GstPadProbeReturn sFirstPictureThroughGL(GstPad *pad, GstPadProbeInfo *, gpointer stage);
+    static void chooseWay(GstElement *selector, GstElement *stage, bool throughGL);
     void linkReelChain(bool din9, int payload, const char *encoding);
     QString cameraLineHead() const;
     QString reelLineHead() const;

@@ -79,6 +79,48 @@ wait_for() {
 test_camera='videotestsrc is-live=true ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc'
 test_microphone='audiotestsrc is-live=true'
 
+# The test camera as the camera module delivers it: motion JPEG at 30 fps,
+# sent as RTP/JPEG by a process of its own, VALD_CAMERA_SOURCE set to take it.
+# camera_from_outside [PATTERN]: videotestsrc's pattern, its colour bars by default.
+camera_from_outside() {
+    local port
+    port=$(free_port)
+    gst-launch-1.0 -q videotestsrc is-live=true pattern="${1:-smpte}" \
+        ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc ! rtpjpegpay \
+        ! udpsink host=127.0.0.1 port="$port" >"$work/camera.log" 2>&1 &
+    pids+=("$!")
+    export VALD_CAMERA_SOURCE="udpsrc address=127.0.0.1 port=$port caps=\"application/x-rtp,media=video,\
+clock-rate=90000,encoding-name=JPEG,payload=26,a-framerate=(string)30\" ! rtpjpegdepay"
+}
+
+# The running unit: scripts/run on the scratch root $work/sim, every port of
+# its own (the recorder's in $rec, lumaris's RTSP port in $rtsp), nothing
+# built. Sets $run_pid (the caller ends it) and $run_out, its output.
+start_unit() {
+    local p=()
+    for _ in 1 2 3 4 5 6; do p+=("$(free_port)"); done
+    rec=${p[4]} rtsp=$(free_port tcp)
+    run_out=$work/run.out
+    env -u DISPLAY SIM_ROOT="$work/sim" VALD_RUN_NO_BUILD=1 VALD_BUILD_DIR="$build" \
+        MQTT_PORT="$(free_port tcp)" VALD_RTSP_PORT="$rtsp" VALD_UI_VIDEO_PORT="${p[2]}" \
+        VALD_STREAM_VIDEO_PORT="${p[3]}" VALD_LUMARIS_RTP_PORT="${p[3]}" VALD_RECORDER_VIDEO_PORT="$rec" \
+        VALD_RTSP_UDP_PORT="${p[5]}" VALD_REEL_VIDEO_PORT="${p[1]}" \
+        "$top/scripts/run" >"$run_out" 2>&1 &
+    run_pid=$!
+}
+# Waits for the unit of start_unit to run: reads its sim.env, and dravik's
+# pid into $dravik once dravik is on the bus. Status 1 when it does not come.
+unit_ready() {
+    wait_for 300 grep -q "The unit is running" "$run_out" || { cat "$run_out"; echo "scripts/run did not start"; return 1; }
+    . "$work/sim/sim.env"
+    dravik=$(grep -oE 'started dravik \(pid [0-9]+' "$run_out" | grep -oE '[0-9]+$' | tail -n 1)
+    wait_for 120 dravik_on_bus || { echo "dravik (pid $dravik) is not on the bus"; return 1; }
+}
+dravik_on_bus() {
+    busctl --address="$DBUS_SYSTEM_BUS_ADDRESS" call org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus GetConnectionUnixProcessID s com.valdrix.Dravik 2>/dev/null | grep -qw "$dravik"
+}
+
 # A private system bus on $work/run/bus, exported as DBUS_SYSTEM_BUS_ADDRESS.
 start_system_bus() {
     mkdir -p "$work/run"

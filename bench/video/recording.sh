@@ -49,41 +49,17 @@ if [ "${LOAD:-0}" = 1 ]; then
     echo "== busy loops on processors" $cpus
 fi
 
-# The unit as scripts/run starts it, every port of its own.
-ports=()
-for _ in 1 2 3 4 5 6 7 8; do ports+=("$(free_port)"); done
 # The camera module: the unit's delivers motion JPEG for next to nothing;
 # scripts/run's stand-in draws and encodes its test picture inside dravik,
 # about twice the recording's CPU time, and that grows while a recording
 # shares the processors with it, which the rate while not recording does not
 # take off: counted as the recording's. Here the same test picture comes from a
 # sender of its own as RTP/JPEG; CAMERA=inside keeps scripts/run's stand-in.
-if [ "${CAMERA:-outside}" = outside ]; then
-    gst-launch-1.0 -q videotestsrc is-live=true pattern=ball \
-        ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 ! jpegenc ! rtpjpegpay \
-        ! udpsink host=127.0.0.1 port="${ports[7]}" >"$work/camera.log" 2>&1 &
-    pids+=("$!")
-    export VALD_CAMERA_SOURCE="udpsrc address=127.0.0.1 port=${ports[7]} caps=\"application/x-rtp,media=video,\
-clock-rate=90000,encoding-name=JPEG,payload=26,a-framerate=(string)30\" ! rtpjpegdepay"
-fi
-mqtt=$(free_port tcp)
-rec=${ports[4]}
-run_out=$work/run.out
-env -u DISPLAY SIM_ROOT="$work/sim" VALD_RUN_NO_BUILD=1 VALD_BUILD_DIR="$build" \
-    MQTT_PORT="$mqtt" VALD_RTSP_PORT="${ports[1]}" VALD_UI_VIDEO_PORT="${ports[2]}" \
-    VALD_STREAM_VIDEO_PORT="${ports[3]}" VALD_LUMARIS_RTP_PORT="${ports[3]}" VALD_RECORDER_VIDEO_PORT="$rec" \
-    VALD_RTSP_UDP_PORT="${ports[5]}" VALD_REEL_VIDEO_PORT="${ports[6]}" \
-    "$top/scripts/run" >"$run_out" 2>&1 &
-run_pid=$!
+[ "${CAMERA:-outside}" != outside ] || camera_from_outside ball
+# The unit as scripts/run starts it, every port of its own.
+start_unit
 trap 'end_processes $run_pid; [ -z "${KEEP:-}" ] || cp -a "$work/sim/log" "$work/sim/mnt/sdcard/DCIM/100VALDC" "$run_out" "$KEEP/"; cleanup' EXIT
-wait_for 300 grep -q "The unit is running" "$run_out" || { cat "$run_out"; echo "scripts/run did not start"; exit 1; }
-. "$work/sim/sim.env"
-dravik=$(grep -oE 'started dravik \(pid [0-9]+' "$run_out" | grep -oE '[0-9]+$' | tail -n 1)
-on_bus() {
-    busctl --address="$DBUS_SYSTEM_BUS_ADDRESS" call org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus GetConnectionUnixProcessID s com.valdrix.Dravik 2>/dev/null | grep -qw "$dravik"
-}
-wait_for 120 on_bus || { echo "dravik (pid $dravik) is not on the bus"; exit 1; }
+unit_ready || exit 1
 folder=/mnt/sdcard/DCIM/100VALDC
 mkdir -p "$work/sim$folder"
 # The requests and statuses as the bus saw them, with its times: a client's

@@ -715,7 +715,10 @@ bool leavesPictureAsItIs(double zoom, int angle)
 
 // The recording's pictures take the GL stage while it has something to do,
 // and go round it otherwise; a turn or zoom during the recording switches
-// them at the next picture.
+// them at the next picture. The first picture takes the GL way whatever the
+// turn (the stage leaves an unturned one as it is): the way's elements set
+// up with it (pools, the stage's drawing), not at the first turn, where the
+// second or more that takes on a busy unit lost the pictures meanwhile.
 void ValdPipeline::followTurnAndZoom()
 {
     if (!mUiu)
@@ -723,7 +726,44 @@ void ValdPipeline::followTurnAndZoom()
     sameCapsBothWays();
     g_signal_connect(mUiu, "notify::zoom", G_CALLBACK(sTurnOrZoomChanged), this);
     g_signal_connect(mUiu, "notify::zrot", G_CALLBACK(sTurnOrZoomChanged), this);
-    sTurnOrZoomChanged(G_OBJECT(mUiu), nullptr, this);
+    GstElement *selector = findElement(mRecordPipeline, ValdGstTypes::UIU_SELECTOR_NAME);
+    if (!selector)
+        return;
+    chooseWay(selector, mUiu, true);
+    GstPad *glWay = gst_element_get_static_pad(selector, "src_1");
+    if (glWay) {
+        gst_pad_add_probe(glWay, GST_PAD_PROBE_TYPE_BUFFER, sFirstPictureThroughGL, gst_object_ref(mUiu),
+                          gst_object_unref);
+        gst_object_unref(glWay);
+    }
+    gst_object_unref(selector);
+}
+
+// The GL way's first picture has passed the selector: from the next one on
+// the turn and zoom choose the way.
+GstPadProbeReturn ValdPipeline::sFirstPictureThroughGL(GstPad *pad, GstPadProbeInfo *, gpointer stage)
+{
+    GstElement *selector = gst_pad_get_parent_element(pad);
+    if (selector) {
+        chooseWay(selector, GST_ELEMENT(stage), false);
+        gst_object_unref(selector);
+    }
+    return GST_PAD_PROBE_REMOVE;
+}
+
+// Sets the selector's way: round the stage when it would leave the picture
+// as it is (unless the GL way is wanted all the same), else through it.
+void ValdPipeline::chooseWay(GstElement *selector, GstElement *stage, bool throughGL)
+{
+    gdouble zoom = 1.0;
+    gint angle = 0;
+    g_object_get(stage, ValdGstTypes::ZOOM, &zoom, ValdGstTypes::Z_ROTATION, &angle, nullptr);
+    GstPad *way = gst_element_get_static_pad(
+            selector, !throughGL && leavesPictureAsItIs(zoom, angle) ? "src_0" : "src_1");
+    if (way) {
+        g_object_set(selector, "active-pad", way, nullptr);
+        gst_object_unref(way);
+    }
 }
 
 // The GL stage writes its pictures in its own colour description (BT.709
@@ -776,14 +816,7 @@ void ValdPipeline::sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer dat
     GstElement *selector = findElement(self->mRecordPipeline, ValdGstTypes::UIU_SELECTOR_NAME);
     if (!selector)
         return;
-    gdouble zoom = 1.0;
-    gint angle = 0;
-    g_object_get(stage, ValdGstTypes::ZOOM, &zoom, ValdGstTypes::Z_ROTATION, &angle, nullptr);
-    GstPad *way = gst_element_get_static_pad(selector, leavesPictureAsItIs(zoom, angle) ? "src_0" : "src_1");
-    if (way) {
-        g_object_set(selector, "active-pad", way, nullptr);
-        gst_object_unref(way);
-    }
+    chooseWay(selector, GST_ELEMENT(stage), false);
     gst_object_unref(selector);
 }
 

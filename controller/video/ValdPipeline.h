@@ -128,6 +128,8 @@ private:
     void sameCapsBothWays();
     static void holdCaps(GstElement *capsFilter, GstCaps *caps);
     static void sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer data);
+    static GstPadProbeReturn sFirstPictureThroughGL(GstPad *pad, GstPadProbeInfo *, gpointer stage);
+    static void chooseWay(GstElement *selector, GstElement *stage, bool throughGL);
     void linkReelChain(bool din9, int payload, const char *encoding);
     QString cameraLineHead() const;
     QString reelLineHead() const;

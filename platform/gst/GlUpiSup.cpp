@@ -1,5 +1,7 @@
 #include "GlUpiSup.h"
 
+#include "GlPlaneTurn.h"
+
 #include <cmath>
 
 struct _ValdGlUpiSup
@@ -8,16 +10,17 @@ struct _ValdGlUpiSup
     GstElement *transform;
     GstPad *sinkPad;
     GstPad *srcPad;
-    // The ghost pads' own handling, which leads through the transform.
+    // The ghost pad's own handling, which leads through the transform.
     GstPadEventFunction throughEvent;
     GstPadQueryFunction throughSinkQuery;
-    GstPadQueryFunction throughSrcQuery;
     GstPadChainFunction throughChain;
     GstPadChainListFunction throughChainList;
     gdouble zoom;
     gint zrot;
     gboolean idle;      // under the object lock
-    gint bypassing;     // atomic: the stream's caps go around the transform
+    gint through;       // atomic: the last frame went through the transform, which has the stream's events
+    gboolean warm;      // streaming thread: the transform has drawn a picture
+    gint warming;       // atomic: what the transform draws now is dropped
 };
 
 G_DEFINE_TYPE(ValdGlUpiSup, vald_gl_upisup, GST_TYPE_BIN)
@@ -46,185 +49,94 @@ bool isIdle(ValdGlUpiSup *self)
     return idle;
 }
 
-bool isBypassing(ValdGlUpiSup *self)
-{
-    return g_atomic_int_get(&self->bypassing) != 0;
-}
-
-GstPad *transformPad(ValdGlUpiSup *self, const char *name)
-{
-    return gst_element_get_static_pad(self->transform, name);
-}
-
 // --- the way around the transform -------------------------------------------
-// The transform draws only RGBA: with it in the way the GL colour converts
-// beside it turn every frame into RGBA and back, which costs far more than
-// the transform itself. A picture that is neither turned nor zoomed keeps its
-// format and memory and goes around it; turned or zoomed, the stage asks its
-// neighbours to negotiate again and the frames go through it.
-
-// What the stage takes (or gives) while idle: whatever the other side takes,
-// untouched, and beside it what the transform takes.
-GstCaps *idleCaps(ValdGlUpiSup *self, GstPad *pad, GstPad *otherSide, const char *transformPadName,
-                  GstCaps *filter)
-{
-    // The stage's own pad templates (its ghost pads have none).
-    GstPadTemplate *padTemplate = gst_element_class_get_pad_template(GST_ELEMENT_GET_CLASS(self), GST_PAD_NAME(pad));
-    GstCaps *template_ = padTemplate ? gst_pad_template_get_caps(padTemplate) : gst_caps_new_any();
-    GstCaps *passing = gst_pad_peer_query_caps(otherSide, filter);
-    GstCaps *caps = gst_caps_intersect_full(passing, template_, GST_CAPS_INTERSECT_FIRST);
-    gst_caps_unref(passing);
-    gst_caps_unref(template_);
-    GstPad *inner = transformPad(self, transformPadName);
-    caps = gst_caps_merge(caps, gst_pad_query_caps(inner, filter));
-    gst_object_unref(inner);
-    return caps;
-}
-
-bool idleAccepts(ValdGlUpiSup *self, GstPad *otherSide, const char *transformPadName, GstCaps *caps)
-{
-    GstPad *inner = transformPad(self, transformPadName);
-    const bool accepted = gst_pad_query_accept_caps(inner, caps) || gst_pad_peer_query_accept_caps(otherSide, caps);
-    gst_object_unref(inner);
-    return accepted;
-}
-
-// Answers a caps query of one side while idle; false when the transform's own answer counts.
-bool answerIdle(ValdGlUpiSup *self, GstPad *pad, GstPad *otherSide, const char *transformPadName, GstQuery *query)
-{
-    if (!isIdle(self))
-        return false;
-    if (GST_QUERY_TYPE(query) == GST_QUERY_CAPS) {
-        GstCaps *filter = nullptr;
-        gst_query_parse_caps(query, &filter);
-        GstCaps *caps = idleCaps(self, pad, otherSide, transformPadName, filter);
-        gst_query_set_caps_result(query, caps);
-        gst_caps_unref(caps);
-        return true;
-    }
-    if (GST_QUERY_TYPE(query) == GST_QUERY_ACCEPT_CAPS) {
-        GstCaps *caps = nullptr;
-        gst_query_parse_accept_caps(query, &caps);
-        gst_query_set_accept_caps_result(query, idleAccepts(self, otherSide, transformPadName, caps));
-        return true;
-    }
-    return false;
-}
+// The transform draws the picture in its own format, plane by plane, so a
+// turn changes no caps: the stage's neighbours negotiate once and a switch
+// between the two ways renegotiates nothing, reallocates nothing and
+// compiles no shader. A picture that is neither turned nor zoomed goes
+// around the transform as the very buffer that came.
 
 gboolean sinkQuery(GstPad *pad, GstObject *parent, GstQuery *query)
 {
     ValdGlUpiSup *self = VALD_GL_UPISUP(parent);
-    if (answerIdle(self, pad, self->srcPad, "sink", query))
-        return TRUE;
-    if (GST_QUERY_TYPE(query) == GST_QUERY_ALLOCATION && isBypassing(self))
+    // Both ways hand the same buffers on, so downstream's pool serves both.
+    if (GST_QUERY_TYPE(query) == GST_QUERY_ALLOCATION)
         return gst_pad_peer_query(self->srcPad, query);
     return self->throughSinkQuery(pad, parent, query);
 }
 
-gboolean srcQuery(GstPad *pad, GstObject *parent, GstQuery *query)
+gboolean storeForTransform(GstPad *, GstEvent **event, gpointer inner)
 {
-    ValdGlUpiSup *self = VALD_GL_UPISUP(parent);
-    if (answerIdle(self, pad, self->sinkPad, "src", query))
-        return TRUE;
-    return self->throughSrcQuery(pad, parent, query);
-}
-
-struct tResend {
-    GstPad *inner;
-    GstEvent *caps;
-    bool capsStored;
-};
-
-gboolean storeForTransform(GstPad *, GstEvent **event, gpointer data)
-{
-    auto *resend = static_cast<tResend *>(data);
-    if (GST_EVENT_TYPE(*event) >= GST_EVENT_CAPS && !resend->capsStored) {
-        gst_pad_store_sticky_event(resend->inner, resend->caps);
-        resend->capsStored = true;
-    }
-    if (GST_EVENT_TYPE(*event) != GST_EVENT_CAPS)
-        gst_pad_store_sticky_event(resend->inner, *event);
+    gst_pad_store_sticky_event(static_cast<GstPad *>(inner), *event);
     return TRUE;
 }
 
 // The transform missed the stream's events while the frames went around it:
-// they go to it again, in their order, with the new caps in their place.
-void catchUpTransform(GstPad *sinkPad, GstEvent *caps)
+// they go to it again, in their order, before its next frame (the very
+// events it has already seen are not sent twice).
+void catchUpTransform(GstPad *sinkPad)
 {
     GstProxyPad *inner = gst_proxy_pad_get_internal(GST_PROXY_PAD(sinkPad));
-    tResend resend { GST_PAD(inner), caps, false };
-    gst_pad_sticky_events_foreach(sinkPad, storeForTransform, &resend);
-    if (!resend.capsStored)
-        gst_pad_store_sticky_event(resend.inner, caps);
+    gst_pad_sticky_events_foreach(sinkPad, storeForTransform, inner);
     gst_object_unref(inner);
 }
 
-// The transform tells its output caps only when they differ from what it
-// last told: back from a time around it with the same caps as before, it
-// tells nothing, and the stage's neighbour would take its RGBA frames for
-// the stream's own format that went around meanwhile.
-void announceTransformOutput(ValdGlUpiSup *self)
+// Which way this frame or event takes; the transform is caught up when the
+// stream comes back to it. Streaming thread only.
+bool throughTransform(ValdGlUpiSup *self)
 {
-    GstPad *out = transformPad(self, "src");
-    GstCaps *made = gst_pad_get_current_caps(out);
-    gst_object_unref(out);
-    if (!made)
-        return;
-    GstCaps *told = gst_pad_get_current_caps(self->srcPad);
-    if (!told || !gst_caps_is_equal(made, told)) {
-        GST_DEBUG_OBJECT(self, "telling the transform's caps again: %" GST_PTR_FORMAT, made);
-        gst_pad_push_event(self->srcPad, gst_event_new_caps(made));
-    }
-    if (told)
-        gst_caps_unref(told);
-    gst_caps_unref(made);
-}
-
-gboolean routeCaps(ValdGlUpiSup *self, GstPad *pad, GstObject *parent, GstEvent *event)
-{
-    GstCaps *caps = nullptr;
-    gst_event_parse_caps(event, &caps);
-    GstPad *inner = transformPad(self, "sink");
-    const bool through = !isIdle(self) && gst_pad_query_accept_caps(inner, caps);
-    gst_object_unref(inner);
-    if (!through) {
-        GST_DEBUG_OBJECT(self, "frames go around the transform: %" GST_PTR_FORMAT, caps);
-        g_atomic_int_set(&self->bypassing, 1);
-        return gst_pad_push_event(self->srcPad, event);
-    }
-    GST_DEBUG_OBJECT(self, "frames go through the transform: %" GST_PTR_FORMAT, caps);
-    if (!isBypassing(self))
-        return self->throughEvent(pad, parent, event);
-    catchUpTransform(pad, event);
-    g_atomic_int_set(&self->bypassing, 0);
-    const gboolean taken = self->throughEvent(pad, parent, event);
-    if (taken)
-        announceTransformOutput(self);
-    return taken;
+    const bool through = !isIdle(self);
+    if (through && !g_atomic_int_get(&self->through))
+        catchUpTransform(self->sinkPad);
+    g_atomic_int_set(&self->through, through);
+    return through;
 }
 
 gboolean sinkEvent(GstPad *pad, GstObject *parent, GstEvent *event)
 {
     ValdGlUpiSup *self = VALD_GL_UPISUP(parent);
-    if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS)
-        return routeCaps(self, pad, parent, event);
-    if (isBypassing(self))
+    // A flush comes from another thread: it follows the way as it is.
+    const bool through = GST_EVENT_IS_SERIALIZED(event) ? throughTransform(self) : !isIdle(self);
+    if (!through)
         return gst_pad_push_event(self->srcPad, event);
     return self->throughEvent(pad, parent, event);
+}
+
+// The transform's first picture sets it up (its pool, its shader, the
+// renderer's code for it): a second or more on a busy software renderer. It
+// is drawn with the stream's first picture, its result dropped, so that the
+// first turn finds it ready.
+void warmUp(ValdGlUpiSup *self, GstPad *pad, GstObject *parent, GstBuffer *buffer)
+{
+    self->warm = TRUE;
+    catchUpTransform(self->sinkPad);
+    g_atomic_int_set(&self->warming, 1);
+    self->throughChain(pad, parent, gst_buffer_ref(buffer));
+    g_atomic_int_set(&self->warming, 0);
+}
+
+GstPadProbeReturn dropWarmUp(GstPad *, GstPadProbeInfo *, gpointer data)
+{
+    auto *self = static_cast<ValdGlUpiSup *>(data);
+    return g_atomic_int_get(&self->warming) ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
 }
 
 GstFlowReturn sinkChain(GstPad *pad, GstObject *parent, GstBuffer *buffer)
 {
     ValdGlUpiSup *self = VALD_GL_UPISUP(parent);
-    if (isBypassing(self))
+    if (!throughTransform(self)) {
+        if (!self->warm)
+            warmUp(self, pad, parent, buffer);
         return gst_pad_push(self->srcPad, buffer);
+    }
+    self->warm = TRUE;
     return self->throughChain(pad, parent, buffer);
 }
 
 GstFlowReturn sinkChainList(GstPad *pad, GstObject *parent, GstBufferList *list)
 {
     ValdGlUpiSup *self = VALD_GL_UPISUP(parent);
-    if (isBypassing(self))
+    if (!throughTransform(self))
         return gst_pad_push_list(self->srcPad, list);
     return self->throughChainList(pad, parent, list);
 }
@@ -236,32 +148,25 @@ void routeAroundTransform(ValdGlUpiSup *self)
     self->throughSinkQuery = GST_PAD_QUERYFUNC(sink);
     self->throughChain = GST_PAD_CHAINFUNC(sink);
     self->throughChainList = GST_PAD_CHAINLISTFUNC(sink);
-    self->throughSrcQuery = GST_PAD_QUERYFUNC(self->srcPad);
     gst_pad_set_event_function(sink, sinkEvent);
     gst_pad_set_query_function(sink, sinkQuery);
     gst_pad_set_chain_function(sink, sinkChain);
     gst_pad_set_chain_list_function(sink, sinkChainList);
-    gst_pad_set_query_function(self->srcPad, srcQuery);
 }
 
 // --- properties ---------------------------------------------------------------
 
-// Sets the transform and tells whether the stage went from idle to busy or back.
-bool applyTransform(ValdGlUpiSup *self)
+// Hands the turn and zoom to the transform and tells whether a picture now
+// goes through it.
+void applyTransform(ValdGlUpiSup *self)
 {
-    if (!self->transform)
-        return false;
     GST_OBJECT_LOCK(self);
     const gdouble zoom = self->zoom;
     const gint zrot = self->zrot % 360;
-    const gboolean idle = isNoZoom(zoom) && zrot == 0;
-    const bool changed = idle != self->idle;
-    self->idle = idle;
+    self->idle = isNoZoom(zoom) && zrot == 0;
     GST_OBJECT_UNLOCK(self);
-    const gfloat scale = isNoZoom(zoom) ? 1.0f : static_cast<gfloat>(zoom);
-    g_object_set(self->transform, "rotation-z", static_cast<gfloat>(zrot), "scale-x", scale, "scale-y", scale,
-                 nullptr);
-    return changed;
+    if (VALD_IS_GL_PLANE_TURN(self->transform))
+        vald_gl_plane_turn_set(VALD_GL_PLANE_TURN(self->transform), isNoZoom(zoom) ? 1.0 : zoom, zrot);
 }
 
 void setProperty(GObject *object, guint id, const GValue *value, GParamSpec *pspec)
@@ -281,10 +186,8 @@ void setProperty(GObject *object, guint id, const GValue *value, GParamSpec *psp
         return;
     }
     GST_OBJECT_UNLOCK(self);
-    // The neighbours negotiate again on their next frame: through the
-    // transform in RGBA, or around it in the stream's own format.
-    if (applyTransform(self))
-        gst_pad_push_event(self->sinkPad, gst_event_new_reconfigure());
+    // The next frame takes the way these values ask for.
+    applyTransform(self);
 }
 
 void getProperty(GObject *object, guint id, GValue *value, GParamSpec *pspec)
@@ -346,19 +249,12 @@ static void vald_gl_upisup_init(ValdGlUpiSup *self)
     self->zoom = 1.0;
     self->zrot = 0;
     self->idle = TRUE;
-    self->transform = gst_element_factory_make("gltransformation", "transform");
-    if (!self->transform) {
-        GST_WARNING_OBJECT(self, "gltransformation is missing: the picture passes unchanged");
-        GstElement *identity = gst_element_factory_make("identity", "transform");
-        gst_bin_add(GST_BIN(self), identity);
-        self->sinkPad = addGhostPad(GST_ELEMENT(self), identity, "sink");
-        self->srcPad = addGhostPad(GST_ELEMENT(self), identity, "src");
-        return;
-    }
-    // Orthographic, so that zoom 1 and angle 0 leave the picture exactly as it came.
-    g_object_set(self->transform, "ortho", TRUE, nullptr);
+    self->transform = GST_ELEMENT(g_object_new(VALD_TYPE_GL_PLANE_TURN, "name", "transform", nullptr));
     gst_bin_add(GST_BIN(self), self->transform);
     self->sinkPad = addGhostPad(GST_ELEMENT(self), self->transform, "sink");
     self->srcPad = addGhostPad(GST_ELEMENT(self), self->transform, "src");
+    GstPad *drawn = gst_element_get_static_pad(self->transform, "src");
+    gst_pad_add_probe(drawn, GST_PAD_PROBE_TYPE_BUFFER, dropWarmUp, self, nullptr);
+    gst_object_unref(drawn);
     routeAroundTransform(self);
 }

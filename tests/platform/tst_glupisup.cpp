@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 
 // Our glupisup element: it rotates and zooms real GL video. Frames are
@@ -23,6 +24,7 @@ private slots:
     void noZoomPassesThrough_data();
     void noZoomPassesThrough();
     void switchesWhileRunning();
+    void transformReadyBeforeTheFirstTurn();
     void turnsAgainAndAgain();
 
 private:
@@ -57,12 +59,14 @@ public:
         mSrc = gst_element_get_static_pad(uiu, "src");
         gst_object_unref(uiu);
         mInProbe = gst_pad_add_probe(mSink, GST_PAD_PROBE_TYPE_BUFFER, onIn, this, nullptr);
+        mCapsProbe = gst_pad_add_probe(mSink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, onEvent, this, nullptr);
         mOutProbe = gst_pad_add_probe(mSrc, GST_PAD_PROBE_TYPE_BUFFER, onOut, this, nullptr);
     }
     // Also when a failed check leaves the pipeline running.
     ~StageWatch()
     {
         gst_pad_remove_probe(mSink, mInProbe);
+        gst_pad_remove_probe(mSink, mCapsProbe);
         gst_pad_remove_probe(mSrc, mOutProbe);
         gst_object_unref(mSink);
         gst_object_unref(mSrc);
@@ -79,11 +83,19 @@ public:
     }
     std::atomic<int> untouched { 0 };
     std::atomic<int> drawn { 0 };
+    // Caps the stage was given: each one a negotiation of its neighbours.
+    std::atomic<int> capsEvents { 0 };
 
 private:
     static GstPadProbeReturn onIn(GstPad *, GstPadProbeInfo *info, gpointer data)
     {
         static_cast<StageWatch *>(data)->mLastIn = GST_PAD_PROBE_INFO_BUFFER(info);
+        return GST_PAD_PROBE_OK;
+    }
+    static GstPadProbeReturn onEvent(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_CAPS)
+            ++static_cast<StageWatch *>(data)->capsEvents;
         return GST_PAD_PROBE_OK;
     }
     static GstPadProbeReturn onOut(GstPad *, GstPadProbeInfo *info, gpointer data)
@@ -99,6 +111,7 @@ private:
     GstPad *mSrc = nullptr;
     gulong mInProbe = 0;
     gulong mOutProbe = 0;
+    gulong mCapsProbe = 0;
     std::atomic<GstBuffer *> mLastIn { nullptr };
 };
 
@@ -214,23 +227,31 @@ void TestGlUpiSup::transformsThePicture_data()
     QTest::addColumn<int>("zrot");
     QTest::newRow("unchanged") << 1.0 << 0;
     QTest::newRow("upside down") << 1.0 << 180;
+    QTest::newRow("quarter turn") << 1.0 << 90;
+    QTest::newRow("three quarters") << 1.0 << 270;
+    QTest::newRow("against the clock") << 1.0 << -90;
     QTest::newRow("full turn") << 1.0 << 360;
     QTest::newRow("zoom 2") << 2.0 << 0;
     QTest::newRow("zoom 2 upside down") << 2.0 << 180;
+    QTest::newRow("zoom 1.5 quarter turn") << 1.5 << 90;
 }
 
-// A point of the picture moves to centre + zoom * rotation * (point - centre).
+// A point of the picture moves to centre + zoom * rotation * (point - centre),
+// in pixels (a turned picture keeps its proportions), rows running down: a
+// quarter turn takes the picture's left to its top.
 QString TestGlUpiSup::misplacedBar(const tFrame &frame, double zoom, int zrot) const
 {
-    if (frame.width != mReference.width)
-        return QStringLiteral("width %1").arg(frame.width);
-    const double sign = (zrot % 360 == 180) ? -1.0 : 1.0;
+    if (frame.width != mReference.width || frame.height != mReference.height)
+        return QStringLiteral("size %1x%2").arg(frame.width).arg(frame.height);
+    const double angle = (zrot % 360) * M_PI / 180.0;
+    const double w = frame.width, h = frame.height;
     // Middles of the upper colour bars, away from their edges.
     for (int bar = 2; bar <= 4; ++bar) {
         const double sx = (bar + 0.5) / 7.0;
         const double sy = 0.3;
-        const double ox = 0.5 + zoom * sign * (sx - 0.5);
-        const double oy = 0.5 + zoom * sign * (sy - 0.5);
+        const double dx = (sx - 0.5) * w, dy = (sy - 0.5) * h;
+        const double ox = 0.5 + zoom * (std::cos(angle) * dx - std::sin(angle) * dy) / w;
+        const double oy = 0.5 + zoom * (std::sin(angle) * dx + std::cos(angle) * dy) / h;
         const tRgb want = mReference.at(sx, sy);
         const tRgb got = frame.at(ox, oy);
         if (want.distance(got) >= 48)
@@ -246,8 +267,8 @@ void TestGlUpiSup::transformsThePicture()
     const tFrame frame = grab(zoom, zrot);
     const QString misplaced = misplacedBar(frame, zoom, zrot);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
-    if (zoom == 1.0 && zrot % 360 == 180) {
-        // Upside down really differs from the original where bars differ.
+    if (zoom == 1.0 && zrot % 360 != 0) {
+        // Turned really differs from the original where bars differ.
         QVERIFY(frame.at(0.2, 0.2).distance(mReference.at(0.2, 0.2)) > 48);
     }
 }
@@ -264,8 +285,8 @@ void TestGlUpiSup::noZoomPassesThrough_data()
 }
 
 // Nothing to draw: the frame leaves the stage as the very buffer that came,
-// in its own format (the colour converts beside the stage leave it alone),
-// and the picture is the same.
+// and the picture is the same. Either way the stage takes the stream in its
+// own format (the colour converts beside it leave it alone).
 void TestGlUpiSup::noZoomPassesThrough()
 {
     QFETCH(double, zoom);
@@ -275,15 +296,16 @@ void TestGlUpiSup::noZoomPassesThrough()
     QString format;
     const tFrame frame = grab(zoom, zrot, &passed, &format);
     QCOMPARE(passed, passedThrough);
-    QCOMPARE(format, passedThrough ? QStringLiteral("I420") : QStringLiteral("RGBA"));
+    QCOMPARE(format, QStringLiteral("I420"));
     if (passedThrough)
         QCOMPARE(frame.rgba, mReference.rgba);
     else
         QVERIFY(frame.rgba != mReference.rgba);
 }
 
-// Turning and zooming a running stream, and back: the stage's neighbours
-// negotiate again each time, and the frames go through or around it.
+// Turning and zooming a running stream, and back: the frames go through or
+// around the transform, and nothing is negotiated again (a negotiation
+// stalls the stream while the GL elements beside the stage set up anew).
 void TestGlUpiSup::switchesWhileRunning()
 {
     RunningStage running;
@@ -322,8 +344,35 @@ void TestGlUpiSup::switchesWhileRunning()
             seen = step.untouched ? wentAround && same : watch.drawn > drawn && !same;
         }
         QVERIFY2(seen, qPrintable(what));
-        QCOMPARE(watch.format(), step.untouched ? QStringLiteral("I420") : QStringLiteral("RGBA"));
+        QCOMPARE(watch.format(), QStringLiteral("I420"));
     }
+    QCOMPARE(watch.capsEvents.load(), 1);
+}
+
+// The transform sets up (pool, shader, the renderer's code) with the
+// stream's first picture, its drawing dropped, not at the first turn, which
+// would stall the stream meanwhile.
+void TestGlUpiSup::transformReadyBeforeTheFirstTurn()
+{
+    RunningStage running;
+    QVERIFY(running.pipeline);
+    StageWatch watch(running.pipeline);
+    const auto stop = qScopeGuard([&] { gst_element_set_state(running.pipeline, GST_STATE_NULL); });
+    gst_element_set_state(running.pipeline, GST_STATE_PLAYING);
+    for (int i = 0; i < 3; ++i) {
+        GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(running.sink), 10 * GST_SECOND);
+        QVERIFY(sample);
+        gst_sample_unref(sample);
+    }
+    QCOMPARE(watch.drawn.load(), 0);
+    GstElement *transform = gst_bin_get_by_name(GST_BIN(running.uiu), "transform");
+    QVERIFY(transform);
+    GstPad *drawnOut = gst_element_get_static_pad(transform, "src");
+    GstCaps *caps = gst_pad_get_current_caps(drawnOut);
+    gst_object_unref(drawnOut);
+    gst_object_unref(transform);
+    QVERIFY2(caps, "the transform is not set up before the first turn");
+    gst_caps_unref(caps);
 }
 
 // Turned and straightened again and again in one stream: each turn shows

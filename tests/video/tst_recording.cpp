@@ -1417,7 +1417,15 @@ void TestRecording::unturnedPictureGoesRoundTheGLStage()
     gst_pad_add_probe(muxIn, GST_PAD_PROBE_TYPE_BUFFER, count, &recorded, nullptr);
 
     QTRY_VERIFY_WITH_TIMEOUT(recorded >= 15, 30000);
-    QCOMPARE(drawn.load(), 0);
+    // The recording's first picture alone takes the GL way, which it sets up
+    // before the first turn needs it.
+    QVERIFY2(drawn <= 1, qPrintable(QStringLiteral("%1 through the stage").arg(drawn)));
+    GstPad *glWayOut = namedPad(pipeline.recordPipeline(), "uiu_download", "src");
+    QVERIFY(glWayOut);
+    GstCaps *glWayCaps = gst_pad_get_current_caps(glWayOut);
+    gst_object_unref(glWayOut);
+    QVERIFY2(glWayCaps, "the GL way is not set up before the first turn");
+    gst_caps_unref(glWayCaps);
 
     // Turned: drawn from the next picture on, and recorded as before.
     pipeline.processUpdateRollAngle(90);

@@ -1395,6 +1395,7 @@ bool HMIMain::isAnswerAwaited() const
 {
     return MorvPopup::isAnswerAwaited();
 }
+
 void HMIMain::showFWInfoPopup() { createPopup(POPUP::UPDATE_FW_INFO); }
 
 void HMIMain::withdrawSWUpdatePopup() { closePopupOfType(POPUP::UPDATE_SW); }
@@ -1410,6 +1411,7 @@ bool HMIMain::isPopupShown(POPUP::ePOPUP_TYPE type) const
 {
     return MorvPopup::pMorvPopupInstance && MorvPopup::pMorvPopupInstance->popupType() == type;
 }
+
 void HMIMain::showMorvFwUpdateFailPopup() { createPopup(POPUP::UPDATE_FW_FAIL); }
 void HMIMain::showMorvBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORV_FAIL); }
 void HMIMain::showMorvReelBattFailPopupReelUpgrade() { createPopup(POPUP::REEL_FWBATT_CHECK_MORVREEL_FAIL); }

@@ -162,12 +162,20 @@ void SWUpdateWatcher::backToCheckFile()
 // Called with the lock held. The search starts again from the card.
 void SWUpdateWatcher::withdrawOpenOffer(const char *why)
 {
+    if (dropOpenOffer(why))
+        emit withdrawSWUpdatePopup();
+}
+
+// Called with the lock held: an offer asked and not answered goes, and the
+// search starts again from the card.
+bool SWUpdateWatcher::dropOpenOffer(const char *why)
+{
     if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen)
-        return;
+        return false;
     qWarning().noquote() << why << "- offer withdrawn:" << mUpdateUnitPath;
     mbOfferOpen = false;
     mState = eSTATE_CHECK_FILE;
-    emit withdrawSWUpdatePopup();
+    return true;
 }
 
 bool SWUpdateWatcher::isOfferOpen() const
@@ -212,11 +220,7 @@ void SWUpdateWatcher::watchAgain()
 void SWUpdateWatcher::offerNotShown()
 {
     QMutexLocker lock(&mLock);
-    if (mState != eSTATE_ASK_UPDATE || !mbOfferOpen)
-        return;
-    qWarning().noquote() << "a popup awaits the user's answer - offer kept back:" << mUpdateUnitPath;
-    mbOfferOpen = false;
-    mState = eSTATE_CHECK_FILE;
+    dropOpenOffer("a popup awaits the user's answer");
 }
 
 void SWUpdateWatcher::acceptSWUpdate(bool update)

@@ -89,6 +89,7 @@ private:
     void scanOnce();
     void backToCheckFile();
     void withdrawOpenOffer(const char *why);
+    bool dropOpenOffer(const char *why);
     bool isOfferedFileBeingReplaced() const;
     void handleFoundFile(const QFileInfo &file);
     void retryBatteryLater();

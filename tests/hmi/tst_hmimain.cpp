@@ -754,14 +754,21 @@ void TestHmiMain::cardWatchedAgainAfterAFailure()
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_FW_FAIL));
     QCOMPARE(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 1);
 
-    auto *ok = MorvPopup::pMorvPopupInstance->qmlObject()->findChild<QQuickItem *>(QStringLiteral("btnRight"));
+    // The notice is hidden in the very call that closes it: the answer's time.
+    auto *notice = qobject_cast<QQuickItem *>(MorvPopup::pMorvPopupInstance->qmlObject());
+    QElapsedTimer clock;
+    clock.start();
+    qint64 answeredAt = -1;
+    connect(notice, &QQuickItem::visibleChanged, this, [&] {
+        if (answeredAt < 0)
+            answeredAt = clock.elapsed();
+    });
+    auto *ok = notice->findChild<QQuickItem *>(QStringLiteral("btnRight"));
     QVERIFY(HmiUnit::click(ok, QPointF(-1, -1), 2));
-    QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), -1, 10000);
-    QElapsedTimer sinceAnswer;
-    sinceAnswer.start();
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupsOpened().count(int(POPUP::UPDATE_SW)), 2, 15000);
     // Not under the finger that answered: a whole pass of the search first.
-    QVERIFY2(sinceAnswer.elapsed() >= 900, qPrintable(QString::number(sinceAnswer.elapsed())));
+    QVERIFY(answeredAt >= 0);
+    QVERIFY2(clock.elapsed() - answeredAt >= 950, qPrintable(QString::number(clock.elapsed() - answeredAt)));
     QCOMPARE(unit.popupType(), int(POPUP::UPDATE_SW));
     QCOMPARE(unit.callsOf("requestUpdateFW").size(), requested);
     QVERIFY(unit.logCount(QStringLiteral("update file should be /mnt/sdcard/update.tar")) >= 2);

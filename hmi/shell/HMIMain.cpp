@@ -218,7 +218,7 @@ void HMIMain::setChildQmlObject(QObject *obj)
     // Its first measurement waits until init() has told the media library
     // where the card is.
     mpStorageThread->start(QThread::InheritPriority);
-    mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
+    askControllerState();
 }
 
 void HMIMain::connectControllerListener()
@@ -370,7 +370,16 @@ void HMIMain::controllerRestarted()
 {
     qWarning("controller (re)started - the stored settings are sent again");
     sendControllerSettings();
-    mpDBusHandler->requestGetProp(QStringLiteral("hardwareRevision"));
+    askControllerState();
+}
+
+// The controller reports zoom and light only when they change: a screen that
+// (re)started after a change, or a controller that restarted and begins
+// anew, would otherwise show levels that are not in force.
+void HMIMain::askControllerState()
+{
+    for (const char *prop : { "hardwareRevision", "zoomStatus", "ledStatus" })
+        mpDBusHandler->requestGetProp(QLatin1String(prop));
 }
 
 void HMIMain::applyAutoOff()

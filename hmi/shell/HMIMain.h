@@ -204,6 +204,7 @@ private:
     void connectMonitors();
     void initMediaLibrary();
     void applyStoredSettings();
+    void askControllerState();
     void sendControllerSettings();
     void applyAutoOff();
     void startUpdateWatcher();

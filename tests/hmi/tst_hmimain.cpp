@@ -820,7 +820,10 @@ void TestHmiMain::restartedControllerGetsTheSettings()
     QTRY_COMPARE_WITH_TIMEOUT(unit.callsOf("requestSetUnits"), (QStringList{ "1", "0" }), 10000);
     QCOMPARE(unit.callsOf("requestEnableUIU"), (QStringList{ "true", "true" }));
     QCOMPARE(unit.callsOf("requestSetUIUClampStatus"), (QStringList{ "true", "true" }));
-    QVERIFY(unit.callsOf("requestProp").count(QStringLiteral("hardwareRevision")) >= 2);
+    // Zoom and light are reported only on a change: asked for, so that the
+    // screen shows the levels of the controller that came back.
+    for (const QString prop : { "hardwareRevision", "zoomStatus", "ledStatus" })
+        QTRY_VERIFY2_WITH_TIMEOUT(unit.callsOf("requestProp").count(prop) >= 2, qPrintable(prop), 10000);
     QCOMPARE(unit.window->property("hasTimeStamp").toBool(), true);
 }
 

@@ -19,8 +19,7 @@
 // above that line is ours, and that is judged (GOAL_KB_PER_ROUND, 4 KB). The
 // stage's own figure, each line's heap in use and a line without GL (a stock
 // element's property changed as often) are shown beside.
-// Each line runs in a process of its own, so none inherits another's heap;
-// the stage and its floor run at the same time.
+// Each line runs in a process of its own, so none inherits another's heap.
 // Exits 1 on a missed goal.
 //
 //   xvfb-run -a build/bench/streamserver/glupisup_soak [ROUNDS]
@@ -37,7 +36,6 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -246,12 +244,10 @@ int main(int argc, char **argv)
         return runLine(argv[2], std::atoi(argv[3]));
     const int rounds = argc > 1 ? std::max(WARM_UP_ROUNDS + 3 * BLOCK_ROUNDS, std::atoi(argv[1])) : DEFAULT_ROUNDS;
     const char *self = "/proc/self/exe";
-    // The stage and its floor side by side, so a machine that grows busier
-    // or quieter meanwhile weighs on both alike.
-    tLine stage;
-    std::thread stageRun([&] { stage = measure(self, "stage", rounds); });
+    // One after the other: two GL lines at once on llvmpipe starve each
+    // other's frames on a busy machine.
+    const tLine stage = measure(self, "stage", rounds);
     const tLine gl = measure(self, "gl", rounds);
-    stageRun.join();
     const tLine plain = measure(self, "plain", rounds);
     if (!stage.ok || !gl.ok || !plain.ok) {
         printGoal("glupisup memory per switch round", "not measured: a line failed or a frame did not come",

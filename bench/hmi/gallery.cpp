@@ -17,7 +17,7 @@
 //     gallery's order (ListingLine.h), both lists checked to be the same;
 //     goal: within 1.2x of the line; `ls -t` of the folders shown beside;
 //   - a page turn near the start, in the middle and at the end of the list,
-//     the places taking turns two page turns at a time; goal: every place
+//     the places taking turns three page turns at a time; goal: every place
 //     within 1.5x of the cheapest;
 //   - entering edit mode until drawn, against the least change of the same
 //     window until drawn (one pixel's colour: one frame of the whole window,
@@ -326,7 +326,7 @@ struct tPlaces
 
 tPlaces pageTurns(GalleryWindow &w, const int (&starts)[3], int turns, bool *ok)
 {
-    const int perVisit = 2;
+    const int perVisit = 3;
     tPlaces places;
     int at[3] = { starts[0], starts[1], starts[2] };
     for (int visit = 0; visit * perVisit < turns; ++visit) {
@@ -389,7 +389,7 @@ int main(int argc, char *argv[])
 
     const int files = w.grid()->fileList().size();
     const int lastPage = (files - 1) / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE;
-    const int turns = std::min(2 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
+    const int turns = std::min(3 * rounds, std::max(1, files / THUMBNAIL_GRID::THUMBS_PER_PAGE / 3));
     const int step = turns * THUMBNAIL_GRID::THUMBS_PER_PAGE;
     const int starts[3] = { 0,
                             std::max(0, lastPage / 2 / THUMBNAIL_GRID::THUMBS_PER_PAGE * THUMBNAIL_GRID::THUMBS_PER_PAGE),

@@ -111,7 +111,7 @@ start_unit() {
 # Waits for the unit of start_unit to run: reads its sim.env, and dravik's
 # pid into $dravik once dravik is on the bus. Status 1 when it does not come.
 unit_ready() {
-    wait_for 300 grep -q "The unit is running" "$run_out" || { cat "$run_out"; echo "scripts/run did not start"; return 1; }
+    wait_for 300 grep -qs "The unit is running" "$run_out" || { cat "$run_out"; echo "scripts/run did not start"; return 1; }
     . "$work/sim/sim.env"
     dravik=$(grep -oE 'started dravik \(pid [0-9]+' "$run_out" | grep -oE '[0-9]+$' | tail -n 1)
     wait_for 120 dravik_on_bus || { echo "dravik (pid $dravik) is not on the bus"; return 1; }

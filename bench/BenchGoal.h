@@ -1,10 +1,12 @@
 #ifndef BENCHGOAL_H
 #define BENCHGOAL_H
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 // One judged figure, in the line every benchmark prints:
 //   WHAT: FIGURE (goal GOAL): met | NOT met
@@ -34,6 +36,17 @@ inline double benchGoal(const char *name, double fallback)
     char *end = nullptr;
     const double value = text ? std::strtod(text, &end) : 0.0;
     return text && end != text && *end == '\0' ? value : fallback;
+}
+
+// The median of rounds' figures, -1 for none: what a paired benchmark judges,
+// as a shared machine's load moves single rounds either way.
+inline double benchMedian(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 #endif // BENCHGOAL_H

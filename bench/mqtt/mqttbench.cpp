@@ -9,20 +9,25 @@
 //                `sync FILE`, timed alike (without the sync shown too). An
 //                LED "get" is sent as mosquitto_pub ends (the upload then at
 //                the broker, on its way to dravik): its answer time. And
-//                dravik's peak memory (VmHWM) against its size before;
+//                dravik's peak memory (VmHWM) against its size before.
+//                ROUNDS (6) rounds, each on a unit started for it, the two
+//                sides in turns first; times judged by the median of the
+//                rounds, memory by the worst;
 //   load N R     N clients send R file-system requests each, as fast as
 //                they can: how many were answered and how many refused,
 //                the time from the first request to the last answer, and
 //                dravik's CPU time over exactly that span (both taken as
 //                the last answer comes).
 // Run without arguments it does "upload 120" and "load 25 200".
-// Goals: the upload stored within GOAL_STORE (1.5x) the peer's time,
+// Goals: the upload stored within GOAL_STORE (1.5x) the peer's time (the
+// median of the rounds' ratios),
 // dravik's peak growth within GOAL_GROWTH (2.1x) the upload (libmosquitto
 // reads the packet whole and copies the payload out of it before handing it
 // on, so 2x is the floor of any client of the library; mosquitto_sub's
 // growth shown beside), the LED answered within GOAL_LED_MS (1000 ms) of the
 // time the same message still took to reach mosquitto_sub after its
-// publisher ended (the get waits behind the upload at the broker); under
+// publisher ended (the get waits behind the upload at the broker; the
+// median of the rounds); under
 // load every request answered or refused, none lost. Exits 1 when a goal is
 // missed.
 #include "../BenchGoal.h"
@@ -168,7 +173,74 @@ private:
     QProcess mDravik;
 };
 
-int upload(int mib)
+struct tDravikRun {
+    bool stored = false;
+    double storedMs = -1;
+    double growth = -1;    // peak growth against the upload's size
+    bool answered = false;
+    double ledMs = -1;
+};
+
+// The user's path on a unit that has started: the upload of the file, the
+// LED get sent as its publisher ends, and dravik's peak memory for it.
+tDravikRun dravikUpload(Unit &unit, const QString &file, const QByteArray &sum, int mib, const QString &name)
+{
+    tDravikRun run;
+    auto sender = unit.client(QStringLiteral("sender"));
+    auto asker = unit.client(QStringLiteral("asker"));
+    if (!sender || !asker || !sender->subscribe(QStringLiteral("device/update/status"))
+        || !asker->subscribe(QStringLiteral("imager/LED/update/status")))
+        return run;
+    // dravik says "ready" before its request subscriptions are in place.
+    if (!sender->subscribe(QStringLiteral("files/filesystem/sd/update/status/probe")))
+        return run;
+    QElapsedTimer ready;
+    ready.start();
+    while (sender->messagesOn(QStringLiteral("files/filesystem/sd/update/status/probe")).isEmpty()) {
+        if (ready.elapsed() > WAIT_MSEC)
+            return run;
+        sender->publish(QStringLiteral("files/filesystem/sd/request/getStatus/probe"), QByteArray());
+        QTest::qWait(500);
+    }
+    sender->publish(QStringLiteral("device/upgrade/request/start"), sum);
+    sender->publish(QStringLiteral("files/files/sd/request/create/b1"), name.toUtf8());
+    if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))
+        return run;
+    QTest::qWait(2000);
+    const qint64 before = processStatusKiB(unit.pid(), "VmRSS:");
+    asker->clear();
+
+    QElapsedTimer clock;
+    clock.start();
+    QProcess pub;
+    pub.start(QStringLiteral("mosquitto_pub"), unit.pubArgs() << QStringLiteral("-t")
+                                                              << QStringLiteral("files/files/sd/request/upload/b1")
+                                                              << QStringLiteral("-f") << file);
+    if (!pub.waitForFinished(WAIT_MSEC) || pub.exitCode() != 0)
+        return run;
+    QElapsedTimer led;
+    led.start();
+    asker->publish(QStringLiteral("imager/LED/request/get"), QByteArray());
+    run.answered = waitLong(*asker, QStringLiteral("imager/LED/update/status"));
+    run.ledMs = led.nsecsElapsed() / 1e6;
+    const QString stored = unit.sim(QStringLiteral("/mnt/sdcard/") + name);
+    run.stored = waitLong(*sender, QStringLiteral("device/update/status"), "update download success")
+            && QFileInfo(stored).size() == qint64(mib) * 1024 * 1024;
+    run.storedMs = clock.nsecsElapsed() / 1e6;
+    run.growth = double(processStatusKiB(unit.pid(), "VmHWM:") - before) / (mib * 1024.0);
+    QFile::remove(stored);
+    return run;
+}
+
+QString listed(const std::vector<double> &values, const char *format)
+{
+    QStringList items;
+    for (double v : values)
+        items << QString::asprintf(format, v);
+    return items.join(QLatin1Char(' '));
+}
+
+int upload(int mib, int rounds)
 {
     QTemporaryDir scratch;
     const QString file = scratch.filePath(QStringLiteral("update.tar"));
@@ -184,79 +256,71 @@ int upload(int mib)
     bytes.clear();
     bytes.squeeze();
 
-    Unit unit;
-    if (!unit.start())
-        return 1;
-    auto sender = unit.client(QStringLiteral("sender"));
-    auto asker = unit.client(QStringLiteral("asker"));
-    if (!sender || !asker || !sender->subscribe(QStringLiteral("device/update/status"))
-        || !asker->subscribe(QStringLiteral("imager/LED/update/status")))
-        return 1;
-    // dravik says "ready" before its request subscriptions are in place.
-    if (!sender->subscribe(QStringLiteral("files/filesystem/sd/update/status/probe")))
-        return 1;
-    QElapsedTimer ready;
-    ready.start();
-    while (sender->messagesOn(QStringLiteral("files/filesystem/sd/update/status/probe")).isEmpty()) {
-        if (ready.elapsed() > WAIT_MSEC)
+    // Each round a unit of its own (dravik's peak is its own per upload), and
+    // both sides while it runs, the first of them alternating: a shared
+    // machine's load weighs on both alike, and the median of the rounds'
+    // ratios is judged.
+    bool allStored = true, allAnswered = true;
+    std::vector<double> ratios, growths, peerGrowths, ledOver;
+    for (int r = 0; r < rounds; ++r) {
+        Unit unit;
+        if (!unit.start())
             return 1;
-        sender->publish(QStringLiteral("files/filesystem/sd/request/getStatus/probe"), QByteArray());
-        QTest::qWait(500);
+        const QString peerOut = unit.sim(QStringLiteral("/mnt/sdcard/peer.tar"));
+        tDravikRun run;
+        tPeer peer;
+        const bool dravikFirst = r % 2 == 0;
+        if (dravikFirst)
+            run = dravikUpload(unit, file, sum, mib, QStringLiteral("bench.tar"));
+        peer = plainPeer(file, qint64(mib) * 1024 * 1024, peerOut);
+        QFile::remove(peerOut);
+        if (!dravikFirst)
+            run = dravikUpload(unit, file, sum, mib, QStringLiteral("bench.tar"));
+        const double ratio = run.stored && peer.storeMs > 0 ? run.storedMs / peer.storeMs : -1;
+        std::printf("round %d (%s first): dravik %s after %.0f ms, the peer %.0f ms (%.0f ms before its sync): %.2fx; "
+                    "growth %.2fx; LED %s after %.0f ms, the message's tail %.0f ms\n",
+                    r + 1, dravikFirst ? "dravik" : "the peer", run.stored ? "stored" : "not stored", run.storedMs,
+                    peer.storeMs, peer.writtenMs, ratio, run.growth, run.answered ? "answered" : "not answered",
+                    run.ledMs, peer.tailMs);
+        std::fflush(stdout);
+        allStored = allStored && run.stored && ratio > 0;
+        allAnswered = allAnswered && run.answered;
+        ratios.push_back(ratio);
+        growths.push_back(run.growth);
+        if (peer.growth >= 0)
+            peerGrowths.push_back(peer.growth);
+        // The get reaches dravik behind the upload, in the order the broker
+        // sends: what a plain subscriber still waited for the same message
+        // after its publisher ended is no time of dravik's.
+        ledOver.push_back(run.ledMs - std::max(0.0, peer.tailMs));
     }
-    sender->publish(QStringLiteral("device/upgrade/request/start"), sum);
-    sender->publish(QStringLiteral("files/files/sd/request/create/b1"), "bench.tar");
-    if (!sender->waitFor(QStringLiteral("device/update/status"), "update download in progress"))
-        return 1;
-    QTest::qWait(2000);
-    const qint64 before = processStatusKiB(unit.pid(), "VmRSS:");
-    asker->clear();
-
-    QElapsedTimer clock;
-    clock.start();
-    QProcess pub;
-    pub.start(QStringLiteral("mosquitto_pub"), unit.pubArgs() << QStringLiteral("-t")
-                                                              << QStringLiteral("files/files/sd/request/upload/b1")
-                                                              << QStringLiteral("-f") << file);
-    if (!pub.waitForFinished(WAIT_MSEC) || pub.exitCode() != 0)
-        return 1;
-    QElapsedTimer led;
-    led.start();
-    asker->publish(QStringLiteral("imager/LED/request/get"), QByteArray());
-    const bool answered = waitLong(*asker, QStringLiteral("imager/LED/update/status"));
-    const double ledMs = led.nsecsElapsed() / 1e6;
-    const bool stored = waitLong(*sender, QStringLiteral("device/update/status"), "update download success")
-            && QFileInfo(unit.sim(QStringLiteral("/mnt/sdcard/bench.tar"))).size() == qint64(mib) * 1024 * 1024;
-    const double storedMs = clock.nsecsElapsed() / 1e6;
-    const qint64 peak = processStatusKiB(unit.pid(), "VmHWM:");
-    const tPeer peer = plainPeer(file, qint64(mib) * 1024 * 1024, unit.sim(QStringLiteral("/mnt/sdcard/peer.tar")));
-    const double growth = double(peak - before) / (mib * 1024.0);
     const double storeGoal = benchGoal("GOAL_STORE", 1.5);
     const double growthGoal = benchGoal("GOAL_GROWTH", 2.1);
     const double ledGoalMs = benchGoal("GOAL_LED_MS", 1000);
-    const double ratio = peer.storeMs > 0 ? storedMs / peer.storeMs : -1;
+    const double ratio = benchMedian(ratios);
     bool met = printGoal("upload stored",
-                         benchText("%d MiB %s after %.0f ms; the peer (mosquitto_sub to a file, then sync) %.0f ms "
-                                   "(%.0f ms before its sync): %.2fx",
-                                   mib, stored ? "stored" : "not stored", storedMs, peer.storeMs, peer.writtenMs, ratio),
+                         benchText("%d MiB %s; against the peer (mosquitto_sub to a file, then sync) %.2fx, median "
+                                   "of %d rounds [%s]",
+                                   mib, allStored ? "stored in every round" : "not stored in every round", ratio,
+                                   rounds, qPrintable(listed(ratios, "%.2f"))),
                          benchText("stored, within %gx the peer's", storeGoal).c_str(),
-                         stored && ratio > 0 && ratio <= storeGoal);
+                         allStored && ratio <= storeGoal);
+    // Memory is no matter of the machine's load: the worst round is judged.
+    const double growth = *std::max_element(growths.begin(), growths.end());
     met = printGoal("dravik's memory for the upload",
-                    benchText("peak %lld MiB from %lld MiB before, growth %.2fx the upload; mosquitto_sub taking the "
-                              "same message: %s",
-                              peak / 1024, before / 1024, growth,
-                              peer.growth < 0 ? "not measured" : benchText("growth %.2fx", peer.growth).c_str()),
+                    benchText("peak growth %.2fx the upload at most [%s]; mosquitto_sub taking the same message: %s",
+                              growth, qPrintable(listed(growths, "%.2f")),
+                              peerGrowths.empty() ? "not measured"
+                                                  : benchText("growth %.2fx (median)", benchMedian(peerGrowths)).c_str()),
                     benchText("<= %gx the upload", growthGoal).c_str(), growth <= growthGoal)
             && met;
-    // The get reaches dravik behind the upload, in the order the broker
-    // sends: what a plain subscriber still waited for the same message
-    // after its publisher ended is no time of dravik's.
-    const double ledFloorMs = std::max(0.0, peer.tailMs);
+    const double led = benchMedian(ledOver);
     met = printGoal("LED get sent as the upload's publisher ends",
-                    benchText("%s after %.0f ms; the same message still reached mosquitto_sub %.0f ms after its "
-                              "publisher ended",
-                              answered ? "answered" : "not answered", ledMs, peer.tailMs),
-                    benchText("answered within %g ms of that", ledGoalMs).c_str(),
-                    answered && ledMs <= ledFloorMs + ledGoalMs)
+                    benchText("%s; %.0f ms after the same message still reached mosquitto_sub, median of the "
+                              "rounds [%s]",
+                              allAnswered ? "answered in every round" : "not answered in every round", led,
+                              qPrintable(listed(ledOver, "%.0f"))),
+                    benchText("answered within %g ms of that", ledGoalMs).c_str(), allAnswered && led <= ledGoalMs)
             && met;
     return met ? 0 : 1;
 }
@@ -347,10 +411,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("VALD_STANDIN_SRC"))
         qputenv("VALD_STANDIN_SRC", VALD_SOURCE_DIR "/platform/sim/bin");
     const QStringList args = app.arguments().mid(1);
+    const int rounds = qEnvironmentVariableIsSet("ROUNDS") ? qMax(1, qEnvironmentVariableIntValue("ROUNDS")) : 6;
     if (args.value(0) == QLatin1String("upload"))
-        return upload(args.value(1, QStringLiteral("120")).toInt());
+        return upload(args.value(1, QStringLiteral("120")).toInt(), rounds);
     if (args.value(0) == QLatin1String("load"))
         return load(args.value(1, QStringLiteral("25")).toInt(), args.value(2, QStringLiteral("200")).toInt());
-    const int up = upload(120);
+    const int up = upload(120, rounds);
     return load(25, 200) | up;
 }

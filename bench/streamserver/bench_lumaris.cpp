@@ -3,7 +3,7 @@
 // same picture, each figure measured in pairs (the two servers back to back,
 // or watching the same change at once) so that a busy machine weighs on both
 // alike. Goals, at zoom 1 and angle 0 against the minimal server running the
-// line without the turn-and-zoom stage: CPU per frame at most 1.5x with one
+// line without the turn-and-zoom stage: CPU per frame at most 1.2x with one
 // and with two clients, at least 0.95x its frames per second, and under one
 // frame (30 fps) of added latency. Turned and zoomed, against the minimal
 // server running the same line with the stage turned and zoomed alike: CPU
@@ -53,20 +53,11 @@ constexpr int LATENCY_ROUNDS = 15;
 // A figure paired in fewer rounds than this share is not measured.
 constexpr double MIN_PAIRED_SHARE = 0.8;
 constexpr double FRAME_MS = 1000.0 / 30;
-constexpr double IDLE_CPU_GOAL = 1.5;
-constexpr double TURNED_CPU_GOAL = 1.2;
+// CPU per frame against the minimal server, turned or not.
+constexpr double CPU_GOAL = 1.2;
 constexpr double FPS_GOAL = 0.95;
 constexpr double TURNED_ZOOM = 2.0;
 constexpr int TURNED_ANGLE = 90;
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const size_t half = values.size() / 2;
-    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
 
 // How many times stricter than the goals the run judges (1: the goals).
 double tightening()
@@ -137,7 +128,7 @@ struct tServer {
 
 void printRow(const char *name, int clients, const std::vector<double> &cpu, const std::vector<double> &fps)
 {
-    std::printf("%-16s %8d %16.2f %12.1f\n", name, clients, median(cpu), median(fps));
+    std::printf("%-16s %8d %16.2f %12.1f\n", name, clients, benchMedian(cpu), benchMedian(fps));
 }
 
 // Each server's median CPU per frame and frames per second with `clients`
@@ -166,7 +157,7 @@ bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, 
     printRow(minimal.name, clients, cpu[1], fps[1]);
     std::fflush(stdout);
 
-    const double ratio = median(ratios);
+    const double ratio = benchMedian(ratios);
     const bool measured = enoughPairs(ratios.size(), CPU_ROUNDS);
     const double limit = atMost(cpuGoal);
     const std::string what = benchText("%s CPU per frame over %s, %d client(s)", lumaris.name, minimal.name, clients);
@@ -176,11 +167,11 @@ bool comparePaired(const tServer &lumaris, const tServer &minimal, int clients, 
         : benchText("not measured: %zu of %d rounds paired", ratios.size(), CPU_ROUNDS);
     bool met = printGoal(what.c_str(), figure, benchText("<= %.2fx", limit).c_str(), measured && ratio <= limit);
 
-    const double fpsRatio = median(fps[1]) > 0 ? median(fps[0]) / median(fps[1]) : 0;
+    const double fpsRatio = benchMedian(fps[1]) > 0 ? benchMedian(fps[0]) / benchMedian(fps[1]) : 0;
     const double fpsLimit = atLeast(FPS_GOAL);
     const std::string rate = benchText("%s frames per second, %d client(s)", lumaris.name, clients);
     const std::string rates =
-        benchText("%.1f against %.1f, ratio of the medians %.2fx", median(fps[0]), median(fps[1]), fpsRatio);
+        benchText("%.1f against %.1f, ratio of the medians %.2fx", benchMedian(fps[0]), benchMedian(fps[1]), fpsRatio);
     if (!judgeRate) {
         std::printf("%s: %s (shown, not judged: both run flat out)\n", rate.c_str(), rates.c_str());
         return met;
@@ -206,7 +197,7 @@ bool compareTurned(const tServer &lumaris, const tServer &minimal)
     std::printf("zoom %.0f, turned %d degrees:\n", TURNED_ZOOM, TURNED_ANGLE);
     tServer turned = lumaris;
     turned.name = "lumaris turned";
-    const bool met = comparePaired(turned, minimal, 1, TURNED_CPU_GOAL, false);
+    const bool met = comparePaired(turned, minimal, 1, CPU_GOAL, false);
     callLumaris("requestUpdateZoom", 1.0);
     callLumaris("requestUpdateUiuAngle", 0);
     return met;
@@ -299,10 +290,10 @@ bool compareLatency(GstElement *source, LumaWatcher &direct, LumaWatcher &lumari
     }
     std::printf("latency, medians of the rounds seen (%zu, %zu, %zu of %d): straight from the RTP port %.1f ms, "
                 "through the minimal server %.1f ms, through lumaris %.1f ms\n",
-                straight.size(), throughMinimal.size(), throughLumaris.size(), LATENCY_ROUNDS, median(straight),
-                median(throughMinimal), median(throughLumaris));
+                straight.size(), throughMinimal.size(), throughLumaris.size(), LATENCY_ROUNDS, benchMedian(straight),
+                benchMedian(throughMinimal), benchMedian(throughLumaris));
     std::fflush(stdout);
-    const double addedMs = median(added);
+    const double addedMs = benchMedian(added);
     const bool measured = enoughPairs(added.size(), LATENCY_ROUNDS);
     // One frame at 30 fps.
     const double limit = atMost(FRAME_MS);
@@ -391,7 +382,7 @@ int main(int argc, char **argv)
     std::printf("%-16s %8s %16s %12s\n", "server", "clients", "CPU ms / frame", "frames / s");
     bool met = true;
     for (int clients = 1; clients <= 2; ++clients)
-        met = comparePaired(lumarisServer, plainServer, clients, IDLE_CPU_GOAL, true) && met;
+        met = comparePaired(lumarisServer, plainServer, clients, CPU_GOAL, true) && met;
 
     // As an RTSP client sees it.
     const QByteArray rtspSource = "rtspsrc latency=0 protocols=tcp location=";

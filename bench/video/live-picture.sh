@@ -4,7 +4,8 @@
 # unit runs it), on the still picture and on the test camera source (the
 # simulated camera module unplugged, then plugged), side by side with the
 # stock elements doing the same job run by gst-launch-1.0. ROUNDS pairs per
-# source, dravik and the gst-launch-1.0 chain one right after the other; the
+# source, dravik and the gst-launch-1.0 chain one right after the other, the
+# first of them in turns (a shared machine's load drifts within a pair); the
 # ratios judged are the medians of the pairs' own ratios, printed with each
 # pair's. dravik's live pipeline alone in a process of its own (the harness)
 # is shown once per source, not judged: the difference is what the rest of
@@ -13,7 +14,7 @@
 #
 #   FRAMES  frames counted per measurement (default 150, 10 s at 15 fps)
 #   WARMUP  seconds before counting (default 5: dravik's start-up checks done)
-#   ROUNDS  pairs per source (default 3)
+#   ROUNDS  pairs per source (default 4: each side first in half of them)
 #   CPU_GOAL  the CPU goal (default 1.3; CPU_GOAL=0.5 shows a miss)
 #   LOAD=N    N busy loops beside both sides for the whole run, spread over
 #             the processors the script may use (taskset -c 2,3 with LOAD=8:
@@ -25,7 +26,7 @@ dravik=$build/controller/dravik
 harness=$build/bench/vald_livepicture_bench
 FRAMES=${FRAMES:-150}
 WARMUP=${WARMUP:-5}
-ROUNDS=${ROUNDS:-3}
+ROUNDS=${ROUNDS:-4}
 CPU_GOAL=${CPU_GOAL:-1.3}
 [ -x "$dravik" ] && [ -x "$harness" ] || { echo "build first (scripts/build)"; exit 1; }
 
@@ -81,13 +82,17 @@ camera_bare="$camera ! image/jpeg,width=1280,height=720,framerate=30/1 ! videora
 
 row() { printf "%-8s %-5s %-22s %8s %16s\n" "$@"; }
 quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
-# ROUNDS pairs of dravik and the chain; judged by the medians of
-# the pairs' ratios.
+# ROUNDS pairs of dravik and the chain, dravik first in the odd ones and
+# second in the even ones; judged by the medians of the pairs' ratios.
 pairs() {
     local source=$1 chain=$2 fps_r=() cpu_r=() i fps_p cpu_p fps_b cpu_b
-    for i in $(seq 1 "$ROUNDS"); do
+    dravik_side() {
         read -r fps_p cpu_p < <(measure "$dravik"); row "$source" "$i" "dravik (whole program)" "$fps_p" "$cpu_p"
+    }
+    for i in $(seq 1 "$ROUNDS"); do
+        if [ $((i % 2)) = 1 ]; then dravik_side; fi
         read -r fps_b cpu_b < <(measure gst-launch-1.0 -q $chain); row "$source" "$i" "gst-launch-1.0 chain" "$fps_b" "$cpu_b"
+        if [ $((i % 2)) = 0 ]; then dravik_side; fi
         fps_r+=("$(quotient "$fps_p" "$fps_b")"); cpu_r+=("$(quotient "$cpu_p" "$cpu_b")")
     done
     local fps_m cpu_m

@@ -16,7 +16,7 @@
 # the plugin registry read, is no recording's work) to its end, per frame in
 # its file. The ratios judged are the medians of the rounds' own ratios.
 # Goals: request to recording (gstStatus 6, on the bus's clock) under 0.5 s,
-# frames a second in the file at least 0.9x the user's line's, CPU per
+# frames a second in the file at least 0.95x the user's line's, CPU per
 # frame within CPU_GOAL (1.2x).
 # Exits 1 when a goal is missed.
 #
@@ -189,6 +189,6 @@ done
 [ ! -s "$work/user.log" ] || { echo "the user's line said:"; tail -3 "$work/user.log"; }
 to6_m=$(echo "${to6s[*]}" | median) fps_m=$(echo "${fps_r[*]}" | median) cpu_m=$(echo "${cpu_r[*]}" | median)
 judge "request to recording" "median $to6_m ms [${to6s[*]}]" "under 500 ms" "$to6_m" "<" 500
-judge "frames a second in the file" "${fps_m}x the user's line's [${fps_r[*]}]" ">= 0.9x" "$fps_m" ">=" 0.9
+judge "frames a second in the file" "${fps_m}x the user's line's [${fps_r[*]}]" ">= 0.95x" "$fps_m" ">=" 0.95
 judge "CPU per frame" "${cpu_m}x the user's line's [${cpu_r[*]}]" "<= ${CPU_GOAL}x" "$cpu_m" "<=" "$CPU_GOAL"
 judged

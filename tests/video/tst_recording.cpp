@@ -516,6 +516,20 @@ GstCaps *stageCaps(GstElement *line)
     return caps;
 }
 
+// The transform of the camera's next line once its stage, started ahead,
+// has drawn its picture (a reference), or null.
+GstElement *warmedTransform(Pipeline &pipeline)
+{
+    if (!QTest::qWaitFor([&] { return pipeline.nextRecording().line() != nullptr; }, 20000))
+        return nullptr;
+    GstElement *transform = stageTransform(pipeline.nextRecording().line());
+    if (transform && !QTest::qWaitFor([&] { return GST_GL_FILTER(transform)->fbo != nullptr; }, 20000)) {
+        gst_object_unref(transform);
+        return nullptr;
+    }
+    return transform;
+}
+
 bool hasStage(GstElement *line)
 {
     GstElement *transform = stageTransform(line);
@@ -577,11 +591,9 @@ void TestRecording::stageStartedAheadServesTheRecording()
     GLibCriticals criticals;
     Pipeline pipeline(*mMain);
     const std::unique_ptr<ReelSender> reel = startSource(pipeline, QStringLiteral("camera"), mReelPort);
-    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line(), 20000);
-    GstElement *prepared = pipeline.nextRecording().line();
-    GstElement *transform = stageTransform(prepared);
+    GstElement *transform = warmedTransform(pipeline);
     QVERIFY(transform);
-    QTRY_VERIFY_WITH_TIMEOUT(GST_GL_FILTER(transform)->fbo, 20000);
+    GstElement *prepared = pipeline.nextRecording().line();
     GstGLFramebuffer *framebuffer = GST_GL_FILTER(transform)->fbo;
     QCOMPARE(GST_STATE(prepared), GST_STATE_NULL);
     QCOMPARE(factoryState(prepared, "udpsrc"), GST_STATE_NULL);
@@ -636,9 +648,8 @@ void TestRecording::stageStartedAheadGoesWithAnUnusedLine()
     GLibCriticals criticals;
     Pipeline pipeline(*mMain);
     const std::unique_ptr<ReelSender> reel = startSource(pipeline, QStringLiteral("camera"), mReelPort);
-    QTRY_VERIFY_WITH_TIMEOUT(pipeline.nextRecording().line(), 20000);
-    GstElement *transform = stageTransform(pipeline.nextRecording().line());
-    QTRY_VERIFY_WITH_TIMEOUT(GST_GL_FILTER(transform)->fbo, 20000);
+    GstElement *transform = warmedTransform(pipeline);
+    QVERIFY(transform);
     const ReelSender laterReel(mReelPort);
     pipeline.enableReelDin9Video(true);
     QTRY_VERIFY_WITH_TIMEOUT(!hasStage(pipeline.nextRecording().line()), 20000);

@@ -160,6 +160,7 @@ void ValdMqttClient::connectToHost()
     if (mState != eStateDisconnected)
         return;
     mState = eStateConnecting;
+    mbClosing = false;
     MqttLink::tConfig config { mClientId, mUsername, mPassword, mSslCtx };
     if (config.sslCtx)
         SSL_CTX_up_ref(config.sslCtx);
@@ -171,6 +172,7 @@ void ValdMqttClient::connectToHost()
 
 void ValdMqttClient::disconnectFromHost()
 {
+    mbClosing = true;
     const quint64 epoch = ++mEpoch;
     // An attempt given up ends here; a connection, when the broker has heard.
     if (mState == eStateConnecting)
@@ -195,7 +197,7 @@ QByteArray ValdMqttClient::payloadOf(double value)
 
 bool ValdMqttClient::publish(const QString &topic, const QByteArray &payload, bool retain)
 {
-    if (mState != eStateConnected)
+    if (!isOpen())
         return false;
     const QByteArray t = topic.toUtf8();
     int rc = mosquitto_pub_topic_check2(t.constData(), static_cast<size_t>(t.size()));
@@ -212,6 +214,14 @@ bool ValdMqttClient::publish(const QString &topic, const QByteArray &payload, bo
     return true;
 }
 
+bool ValdMqttClient::isOpen()
+{
+    if (mState == eStateConnected && !mbClosing)
+        return true;
+    mErrorString = QString::fromUtf8(mosquitto_strerror(MOSQ_ERR_NO_CONN));
+    return false;
+}
+
 bool ValdMqttClient::isSendBacklogged() const
 {
     return mLink->isSendBacklogged();
@@ -219,7 +229,7 @@ bool ValdMqttClient::isSendBacklogged() const
 
 bool ValdMqttClient::subscribe(const QString &filter, quint8 qos)
 {
-    if (mState != eStateConnected)
+    if (!isOpen())
         return false;
     const QByteArray f = filter.toUtf8();
     int rc = mosquitto_sub_topic_check2(f.constData(), static_cast<size_t>(f.size()));
@@ -237,7 +247,7 @@ bool ValdMqttClient::subscribe(const QString &filter, quint8 qos)
 
 bool ValdMqttClient::unsubscribe(const QString &filter)
 {
-    if (mState != eStateConnected)
+    if (!isOpen())
         return false;
     const QByteArray f = filter.toUtf8();
     int rc = mosquitto_sub_topic_check2(f.constData(), static_cast<size_t>(f.size()));

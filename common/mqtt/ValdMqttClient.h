@@ -105,6 +105,8 @@ signals:
 
 private:
     void onLinkEvent(const MqttLink::tEvent &e);
+    // Connected, and not asked to end the connection.
+    bool isOpen();
     // Hands a call to the link's thread, in the order of the calls.
     template <typename F> void toLink(F call);
 
@@ -117,6 +119,7 @@ private:
 
     // As the events of the link have told it so far.
     eState mState = eStateDisconnected;
+    bool mbClosing = false;
     QString mErrorString;
     int mReconnectWaitMSec = 5000;
     // The owner's disconnections: what the link received before the last

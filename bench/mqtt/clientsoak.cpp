@@ -9,12 +9,12 @@
 // GOAL_GROWTH_MIB (2 MiB) of what it was after the warm-up (the first tenth
 // of the rounds). Exits 1 when it is missed.
 #include "../BenchGoal.h"
+#include "../ProcessCpu.h"
 #include "TestBroker.h"
 #include "ValdMqttClient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,18 +26,6 @@
 namespace {
 
 const int WAIT_MSEC = 60000;
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
 
 std::unique_ptr<ValdMqttClient> connected(int port, const QString &id)
 {
@@ -124,15 +112,15 @@ int main(int argc, char **argv)
         }
         roundsMSec += timer.elapsed();
         if (i + 1 == warmUp)
-            warm = residentMiB();
+            warm = processRssMB(QCoreApplication::applicationPid());
     }
-    const double last = residentMiB();
+    const double last = processRssMB(QCoreApplication::applicationPid());
     std::printf("rounds: %d of %d messages each way, %.1f ms a round; plain mosquitto_pub to mosquitto_sub: %lld ms "
                 "for %d\n",
                 rounds, messages, double(roundsMSec) / rounds, plainPeerMSec(broker.port(), messages), messages);
     const double goal = benchGoal("GOAL_GROWTH_MIB", 2.0);
     const bool met = printGoal("resident memory growth after the warm-up",
-                               benchText("%.2f MiB (%.1f -> %.1f)", last - warm, warm, last),
+                               benchText("%.2f MiB (%.1f -> %.1f MiB)", last - warm, warm, last),
                                benchText("%.1f MiB", goal).c_str(), last - warm <= goal);
     return met ? 0 : 1;
 }

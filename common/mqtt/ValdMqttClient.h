@@ -7,22 +7,19 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include "MqttLink.h"
 
-struct mosquitto;
-struct mosquitto_message;
 struct ssl_ctx_st;
-class QHostInfo;
-class QSocketNotifier;
-class QTimer;
+class QThread;
 
-// An MQTT 3.1.1 client on libmosquitto that runs entirely in the event loop of
-// the thread that owns it: the socket is watched with socket notifiers, the
-// connect does not block (a host name is looked up in the background first),
-// and every signal is emitted on that thread, never
-// from inside libmosquitto. One connection at a time; publications go out at
-// QoS 0. A connection that fails or ends is not made again unless the owner
-// asks for it with setAutoReconnect(), which can back off up to a longest wait.
+// An MQTT 3.1.1 client on libmosquitto. The socket is served on a thread of
+// the client's own (MqttLink), so that the connection is kept alive while the
+// owner's thread is busy; every signal is emitted on the owner's thread,
+// never from inside libmosquitto, in the order things happened. The connect
+// does not block (a host name is looked up in the background first). One
+// connection at a time; publications go out at QoS 0. A connection that
+// fails or ends is not made again unless the owner asks for it with
+// setAutoReconnect(), which can back off up to a longest wait.
 class ValdMqttClient : public QObject
 {
     Q_OBJECT
@@ -82,8 +79,9 @@ public:
 
     // Publications wait in the client for the socket: what is published
     // meanwhile queues behind them, in memory and without bound. A sender
-    // that bounds its own queue hands over only while this is false, and
-    // again at sendBacklogCleared().
+    // that bounds its own queue hands over only while this is false (the
+    // socket takes what it is given, and little is on its way to the link's
+    // thread), and again at sendBacklogCleared().
     bool isSendBacklogged() const;
 
     // Each returns false, without effect, while the client is not connected.
@@ -106,36 +104,11 @@ signals:
     void sendBacklogCleared();
 
 private:
-    struct tEvent {
-        enum eKind { Connected, Disconnected, Subscribed, Unsubscribed, Received, Error } kind;
-        QString topic;
-        // A received payload as libmosquitto allocated it; value is its length.
-        std::shared_ptr<char> payload;
-        int value = 0;
-    };
-
-    static void onConnect(mosquitto *, void *obj, int rc);
-    static void onDisconnect(mosquitto *, void *obj, int rc);
-    static void onSubscribe(mosquitto *, void *obj, int mid, int count, const int *granted);
-    static void onUnsubscribe(mosquitto *, void *obj, int mid);
-    static void onMessage(mosquitto *, void *obj, const mosquitto_message *msg);
-    static void onLog(mosquitto *, void *obj, int level, const char *text);
-
-    void startConnect(const QString &address);
-    void hostFound(const QHostInfo &info);
-    void readReady();
-    void writeReady();
-    void keepAlive();
-    void checkHandshakeSocket();
-    void settle(int rc);
-    void endAttempt(int rc);
-    void finishAttempt();
-    void releaseHandle();
-    void watchSocket();
-    void dropNotifiers();
-    void failWith(eError err, const QString &text);
-    void emitEvents();
-    void emitLater();
+    void onLinkEvent(const MqttLink::tEvent &e);
+    // Connected, and not asked to end the connection.
+    bool isOpen();
+    // Hands a call to the link's thread, in the order of the calls.
+    template <typename F> void toLink(F call);
 
     QString mHost;
     quint16 mPort;
@@ -144,30 +117,17 @@ private:
     QByteArray mPassword;
     ssl_ctx_st *mSslCtx = nullptr;
 
-    mosquitto *mMosq = nullptr;
+    // As the events of the link have told it so far.
     eState mState = eStateDisconnected;
-    bool mbClosing = false;         // the owner asked for the end of the connection
-    bool mbAttemptEnded = false;    // libmosquitto gave the connection up
-    int mAttemptRc = 0;
-    bool mbFailureReported = false;
-    QString mTlsError;
+    bool mbClosing = false;
     QString mErrorString;
-    QHash<int, QString> mPendingSubscribe;
-    QHash<int, QString> mPendingUnsubscribe;
-    QList<tEvent> mEvents;
-
-    int mLookupId = -1;
-    int mWatchedFd = -1;
-    QSocketNotifier *mReadNotifier = nullptr;
-    QSocketNotifier *mWriteNotifier = nullptr;
-    bool mbSendBacklogged = false;
-    QTimer *mKeepAliveTimer = nullptr;
-    QTimer *mReconnectTimer = nullptr;
-    bool mbAutoReconnect = false;
-    int mReconnectFirstMSec = 5000;
-    int mReconnectMaxMSec = 5000;
     int mReconnectWaitMSec = 5000;
-    int mMaxMessageBytes = maxMessageBytes();
+    // The owner's disconnections: what the link received before the last
+    // one belongs to a link given up.
+    quint64 mEpoch = 0;
+
+    QThread *mThread = nullptr;
+    MqttLink *mLink = nullptr;
 };
 
 #endif // VALDMQTTCLIENT_H

@@ -218,10 +218,28 @@ void atmelControllerBase::reportPercentage(int pct)
 {
     if (mPercentage.add(pct)) {
         mReportedPct = pct;
-        emit updateBattStatus(mBattADC, pct);
+        postBattStatus(mBattADC, pct);
     } else if (mPercentage.last != -1) {
-        emit updateBattStatus(mBattADC, mPercentage.last);
+        postBattStatus(mBattADC, mPercentage.last);
     }
+}
+
+// A main thread held by a long command would otherwise get a report for
+// every cycle it missed, all at once, each relayed to D-Bus and MQTT.
+void atmelControllerBase::postBattStatus(int adc, int pct)
+{
+    mWaitingBattStatus = (static_cast<qint64>(adc) << 32) | static_cast<quint32>(pct);
+    if (!mbBattStatusWaits.exchange(true))
+        QMetaObject::invokeMethod(this, &atmelControllerBase::deliverBattStatus, Qt::QueuedConnection);
+}
+
+void atmelControllerBase::deliverBattStatus()
+{
+    // Cleared before the reading is taken: a newer one is then either taken
+    // here or posted again.
+    mbBattStatusWaits = false;
+    const qint64 status = mWaitingBattStatus;
+    emit updateBattStatus(static_cast<int>(status >> 32), static_cast<int>(static_cast<quint32>(status)));
 }
 
 QString atmelControllerBase::colourName(int colour)

@@ -156,6 +156,9 @@ protected:
     void run() override;
     void pollCycle();
     void reportPercentage(int pct);
+    // One report waits for the object's thread at a time: while that thread
+    // is busy, each cycle's reading replaces the waiting one.
+    void postBattStatus(int adc, int pct);
     // Sleeps in the poll thread; false when the link is being stopped.
     bool pause(int msec);
     bool stopping() const { return mStop; }
@@ -172,6 +175,7 @@ private:
     void padToPageEnd();
     void setBootLine(int index, int direction, int value);
     void flashEnded();
+    void deliverBattStatus();
 
     std::atomic<bool> mFWUpdate { false };
     bool mCharging = false;
@@ -184,6 +188,9 @@ private:
     std::atomic<int> mFWVersion { 0 };
     std::atomic<int> mReportedPct { -1 };
     std::atomic<int> mHardwareRevision { 1 };
+    // adc in the high half, pct in the low half.
+    std::atomic<qint64> mWaitingBattStatus { 0 };
+    std::atomic<bool> mbBattStatusWaits { false };
 
     QVector<ATMEL_CTRL::bootPacket_struct> mPackets;
     QFile mHexFile;

@@ -89,6 +89,7 @@ private slots:
     void namedBroker();
     void disconnectionDuringTheLookup();
     void signalsArriveOnTheOwningThread();
+    void linkOutlivesAHeldOwner();
 
 private:
     TestBroker mBroker;
@@ -537,6 +538,37 @@ void TestValdMqttClient::signalsArriveOnTheOwningThread()
     QMetaObject::invokeMethod(c, [c] { delete c; }, Qt::BlockingQueuedConnection);
     worker.quit();
     worker.wait();
+}
+
+// The owner's thread held far longer than the broker waits for a sign of
+// life (one and a half keep-alive intervals, here 7.5 s): the connection stays,
+// and what arrived meanwhile is handed over afterwards, before what came later.
+void TestValdMqttClient::linkOutlivesAHeldOwner()
+{
+    qputenv("VALD_MQTT_KEEPALIVE_SEC", "5");
+    auto c = newClient(mBroker.port(), "held");
+    auto other = newClient(mBroker.port(), "other");
+    qunsetenv("VALD_MQTT_KEEPALIVE_SEC");
+    QVERIFY(connectAndWait(*c));
+    QVERIFY(connectAndWait(*other));
+    QVERIFY(subscribeAndWait(*c, { "held/+" }));
+    QSignalSpy down(c.get(), &ValdMqttClient::disconnected);
+    QSignalSpy got(c.get(), &ValdMqttClient::received);
+    QVERIFY(other->publish("held/first", "1"));
+    QVERIFY(c->publish("held/own", "2"));
+
+    QThread::sleep(15);  // as a long command holds the controller's main thread
+
+    QVERIFY(other->publish("held/end", "3"));
+    QTRY_VERIFY_WITH_TIMEOUT(got.count() == 3, kWait);
+    QStringList topics;
+    for (const QList<QVariant> &m : qAsConst(got))
+        topics << m.at(0).toString();
+    const QStringList before = topics.mid(0, 2);
+    QCOMPARE(QSet<QString>(before.begin(), before.end()), (QSet<QString> { "held/first", "held/own" }));
+    QCOMPARE(topics.last(), QStringLiteral("held/end"));
+    QCOMPARE(down.count(), 0);
+    QVERIFY(c->isConnectedToHost());
 }
 
 QTEST_GUILESS_MAIN(TestValdMqttClient)

@@ -50,6 +50,7 @@ private slots:
     void failedVersionReadReportsZero();
     void shortSignalFormsCarryTheirDefaults();
     void flashLeavesMainThreadFree();
+    void heldMainThreadGetsOneReport();
     void incompleteCalibration();
 
 private:
@@ -276,6 +277,29 @@ void TestBattery::flashLeavesMainThreadFree()
     QTimer::singleShot(0, this, [&ran] { ran = true; });
     QTRY_VERIFY(ran);
     QVERIFY(link()->isFlashing());
+}
+
+// A main thread held by a long command (an update's script) takes one
+// report when it is free again, with the latest reading, not one for every
+// cycle it missed.
+void TestBattery::heldMainThreadGetsOneReport()
+{
+    QVERIFY(SimBoard::setExtBattery(920));
+    Recorder rec(link());
+    startLink();
+    QTRY_VERIFY(rec.battery.size() >= 2);
+    QVERIFY(SimBoard::setExtBattery(820));
+    // The loop polls every 2 ms: a few hundred cycles pass meanwhile, the
+    // new reading among them.
+    QThread::msleep(600);
+    const int before = rec.battery.size();
+    QCoreApplication::processEvents();
+    const int burst = rec.battery.size() - before;
+    QVERIFY2(burst >= 1 && burst <= 2, qPrintable(QString::number(burst)));
+    QCOMPARE(rec.battery.last(), qMakePair(820, 50));
+    // And reports go on as before.
+    QTRY_VERIFY(rec.battery.size() >= before + burst + 10);
+    link()->stop();
 }
 
 void TestBattery::incompleteCalibration()

@@ -185,16 +185,6 @@ void MQTTBase::send(const tMqttTopicAndMessage &message)
 
 void MQTTBase::hold(const tMqttTopicAndMessage &message)
 {
-    // A value reported again unchanged while the broker is away says nothing
-    // new: held once, in the place of its newest report.
-    for (int i = mPendingMessages.size() - 1; i >= 0; --i) {
-        const tMqttTopicAndMessage &held = mPendingMessages.at(i);
-        if (held.topic != message.topic)
-            continue;
-        if (held.payload == message.payload && held.retain == message.retain)
-            mPendingMessages.remove(i);
-        break;
-    }
     if (mPendingMessages.size() >= HOLD_QUEUE_LIMIT) {
         int drop = 0;
         for (int i = 0; i < mPendingMessages.size(); ++i) {

@@ -63,8 +63,6 @@ private slots:
     void applicationStatusToDeviceStatus();
     void statusTexts();
     void holdQueueIsBounded();
-    void unchangedReportIsHeldOnce_data();
-    void unchangedReportIsHeldOnce();
     void failedPublishIsHeld();
     void clientIdAndFilters();
     void reconnectsWithTheSameRetainedState();
@@ -527,37 +525,6 @@ void TestMqttDevice::holdQueueIsBounded()
                            [](const MQTTBase::tMqttTopicAndMessage &m) { return m.topic.startsWith("imager/LED"); }),
              1L);
     QCOMPARE(after.last().topic, QStringLiteral("imager/UIU/update/status"));
-}
-
-void TestMqttDevice::unchangedReportIsHeldOnce_data()
-{
-    QTest::addColumn<QVector<int>>("readings");
-    QTest::addColumn<QList<QByteArray>>("held");
-    QVector<int> steady(300, 70);
-    QTest::newRow("one value, many readings") << steady << QList<QByteArray> { "70" };
-    QTest::newRow("every change kept") << QVector<int> { 70, 60, 70 } << QList<QByteArray> { "70", "60", "70" };
-    QTest::newRow("repeats between changes") << QVector<int> { 70, 70, 60, 60, 60 } << QList<QByteArray> { "70", "60" };
-}
-
-// The battery is read twice a second: a broker away for minutes must not
-// leave a burst of the same reading to send when it is back.
-void TestMqttDevice::unchangedReportIsHeldOnce()
-{
-    QFETCH(QVector<int>, readings);
-    QFETCH(QList<QByteArray>, held);
-    for (int pct : readings) {
-        mApi->updateBattLevel(pct);
-        mApi->updateLedLevel(5);
-    }
-    QList<QByteArray> battery;
-    int led = 0;
-    for (const MQTTBase::tMqttTopicAndMessage &m : mApi->pendingMessages()) {
-        if (m.topic == QLatin1String("device/status/battery/update/battery"))
-            battery << m.payload;
-        led += m.topic == QLatin1String("imager/LED/update/status");
-    }
-    QCOMPARE(battery, held);
-    QCOMPARE(led, 1);
 }
 
 // A publish the client refuses while it counts as connected waits with the

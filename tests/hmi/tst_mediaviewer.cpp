@@ -535,8 +535,8 @@ void TestMediaViewer::volumeLevelPersists()
     QCOMPARE(viewer()->volumeIndex(), 3);
     QCOMPARE(knobStep(slider), 4);
     // For the picture: the one-second recording ends paused on its first frame
-    // (playback itself is checked above and in the document's own test).
-    QTest::qWaitFor([this]() { return viewer()->videoStatus() == VIDEO_PAUSED; }, 10000);
+    // (playback itself is checked above and in the document's own test): taken either way.
+    (void)QTest::qWaitFor([this]() { return viewer()->videoStatus() == VIDEO_PAUSED; }, 10000);
     shoot("viewer-video.png");
     // A press on a masked button closes the pop-out instead.
     viewer()->onButtonClick(BTN_MASK);

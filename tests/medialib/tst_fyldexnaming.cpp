@@ -672,7 +672,7 @@ void TestFyldexNaming::programsNumberingOneFolderAtOnce()
         QCOMPARE(program->exitCode(), 0);
         const QString said = QString::fromLocal8Bit(program->readAllStandardError());
         QVERIFY2(!said.contains(QLatin1String("could not keep")), qPrintable(said));
-        names << QString::fromLocal8Bit(program->readAllStandardOutput()).split('\n', QString::SkipEmptyParts);
+        names << QString::fromLocal8Bit(program->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
     const int total = 2 * perProgram + inThread;
     QCOMPARE(names.size(), total);

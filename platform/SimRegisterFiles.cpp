@@ -51,7 +51,8 @@ SimRegisterFiles::eREAD SimRegisterFiles::read(const QString &devicePath, int re
     if (file == device->files.end()) {
         char name[8];
         registerName(key, name);
-        const int fd = ::open((device->folder + '/' + name).constData(), O_RDONLY | O_CLOEXEC);
+        const QByteArray path = device->folder + '/' + QByteArray(name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 && errno != ENOENT)
             return NOT_HELD;
         file = device->files.insert(key, fd);

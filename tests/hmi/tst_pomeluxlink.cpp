@@ -50,7 +50,10 @@ void TestPomeluxLink::startUpRequestsAndPowerButton()
     pomelux.start(QStringLiteral(POMELUX_BIN), { QStringLiteral("--no-msdc") });
     QVERIFY(pomelux.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(callsOf("requestSetManualExposureStatus"), QVector<QVariantList>({ { false } }), 20000);
-    QCOMPARE(callsOf("requestProp"), QVector<QVariantList>({ { "hardwareRevision" } }));
+    // The levels the controller reports only on a change are asked for.
+    QTRY_COMPARE_WITH_TIMEOUT(callsOf("requestProp"),
+                              QVector<QVariantList>({ { "hardwareRevision" }, { "zoomStatus" }, { "ledStatus" } }),
+                              20000);
     // The stored time stamp setting (off) goes to the controller's overlay.
     QCOMPARE(callsOf("gstRequest"), QVector<QVariantList>({ { 10, "" } }));
     QVERIFY(callsOf("requestShutdown").isEmpty());

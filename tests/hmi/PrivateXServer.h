@@ -2,6 +2,7 @@
 #define PRIVATEXSERVER_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <QtTest>
@@ -22,16 +23,23 @@ namespace HmiTest {
 class PrivateXServer
 {
 public:
-    ~PrivateXServer()
-    {
-        if (mPid <= 0)
-            return;
-        ::kill(mPid, SIGTERM);
-        ::waitpid(mPid, nullptr, 0);
-    }
+    ~PrivateXServer() { stop(); }
 
     // Sets DISPLAY to the new server; false when none could be started.
+    // Two servers starting at once may pick the same free display and one
+    // of them exits: that one is started again.
     bool start()
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (startOnce())
+                return true;
+            stop();
+        }
+        return false;
+    }
+
+private:
+    bool startOnce()
     {
         int fds[2];
         if (::pipe(fds) != 0)
@@ -64,14 +72,24 @@ public:
         return true;
     }
 
-private:
-    // The display number Xvfb writes once it accepts clients.
+    void stop()
+    {
+        if (mPid <= 0)
+            return;
+        ::kill(mPid, SIGTERM);
+        ::waitpid(mPid, nullptr, 0);
+        mPid = -1;
+    }
+
+    // The display number Xvfb writes once it accepts clients; a busy
+    // machine may take long to get there.
     static QByteArray readLine(int fd)
     {
         QByteArray line;
         pollfd p { fd, POLLIN, 0 };
         char c = 0;
-        while (::poll(&p, 1, 20000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n')
+        QDeadlineTimer deadline(120000);
+        while (::poll(&p, 1, int(deadline.remainingTime())) > 0 && ::read(fd, &c, 1) == 1 && c != '\n')
             line.append(c);
         return line.trimmed();
     }

@@ -21,4 +21,16 @@ function(vald_add_test name)
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()
+    vald_test_cost(${name})
+endfunction()
+
+# vald_test_cost(<name>): the test's seconds from VALD_TEST_COSTS as its ctest COST,
+# when the table names it (ctest starts the costly tests first).
+function(vald_test_cost name)
+    list(FIND VALD_TEST_COSTS ${name} at)
+    if(at GREATER -1)
+        math(EXPR at "${at} + 1")
+        list(GET VALD_TEST_COSTS ${at} cost)
+        set_tests_properties(${name} PROPERTIES COST ${cost})
+    endif()
 endfunction()

@@ -2,7 +2,10 @@
 #include "gpio.h"
 
 #include <QDebug>
-#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 ButtonHandlerBase::ButtonHandlerBase(QObject *parent)
     : QObject(parent)
@@ -20,6 +23,9 @@ void ButtonHandlerBase::start(bool pollEnabled, QVector<GPIO_CTRL::tGPIO> &gpios
     if (gpios.size() > MAX_KEYS)
         qWarning() << "only the first" << MAX_KEYS << "of" << gpios.size() << "keys are polled";
     mGpios = gpios.mid(0, MAX_KEYS);
+    mValuePaths.clear();
+    for (const GPIO_CTRL::tGPIO &g : qAsConst(mGpios))
+        mValuePaths << gpio::attributePath(g.number, "value").toLocal8Bit();
     gpio::configureIO(&mGpios);
     if (pollEnabled) {
         qDebug("Start polling buttons...");
@@ -32,15 +38,23 @@ void ButtonHandlerBase::stop()
     mPollTimer->stop();
 }
 
-// 1 released, 0 pressed: only a number above 0 reads as released.
-int ButtonHandlerBase::readKey(int number) const
+// 1 released, 0 pressed: only a number above 0 reads as released. Read
+// with plain calls on a path built once: five keys ten times a second, for
+// the whole session.
+int ButtonHandlerBase::readKey(int index) const
 {
-    QFile f(gpio::attributePath(number, "value"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCritical() << "[ERROR] - opening gpio for read " << number;
+    const int fd = ::open(mValuePaths.at(index).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        qCritical() << "[ERROR] - opening gpio for read " << mGpios.at(index).number;
         return 0;
     }
-    return f.readAll().trimmed().toInt() > 0 ? 1 : 0;
+    char text[32];
+    ssize_t n;
+    do {
+        n = ::read(fd, text, sizeof text - 1);
+    } while (n < 0 && errno == EINTR);
+    ::close(fd);
+    return n > 0 && QByteArray(text, int(n)).trimmed().toInt() > 0 ? 1 : 0;
 }
 
 qint64 ButtonHandlerBase::pressedMSec(int btnIdx) const
@@ -53,7 +67,7 @@ void ButtonHandlerBase::doButtonPoll()
 {
     for (int i = 0; i < mGpios.size(); ++i) {
         tKey &key = mKeys[i];
-        key.current = readKey(mGpios.at(i).number);
+        key.current = readKey(i);
         if (key.current == 0) {
             if (key.previous == 1) {
                 key.pressClock.start();

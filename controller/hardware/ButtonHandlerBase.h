@@ -60,11 +60,12 @@ private:
         int current = 1;
         bool longPressed = false;
     };
-    int readKey(int number) const;
+    int readKey(int index) const;
 
     QTimer *mPollTimer;
     tKey mKeys[MAX_KEYS];
     QVector<GPIO_CTRL::tGPIO> mGpios;
+    QVector<QByteArray> mValuePaths;  // each key's value file, built once
     int mLongPressMSec = LONG_PRESS_MSEC;
 };
 

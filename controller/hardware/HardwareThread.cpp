@@ -37,6 +37,25 @@ bool HARDWARE_THREAD::sleepUnlessInterrupted(int msec)
     return false;
 }
 
+bool HARDWARE_THREAD::sleepUntilSet(const std::atomic<bool> &flag)
+{
+    QThread *self = QThread::currentThread();
+    QMutexLocker lock(&sleepLock());
+    while (!self->isInterruptionRequested()) {
+        if (flag)
+            return true;
+        sleepers().wait(&sleepLock());
+    }
+    return false;
+}
+
+void HARDWARE_THREAD::wakeSleepers()
+{
+    // Under the lock: a loop between its check of the flag and its wait cannot miss it.
+    QMutexLocker lock(&sleepLock());
+    sleepers().wakeAll();
+}
+
 void HARDWARE_THREAD::interrupt(QThread *thread)
 {
     if (!thread)

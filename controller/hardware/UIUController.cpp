@@ -53,8 +53,12 @@ int UIUController::setSensorType(VALD_UIU::eSENSOR_TYPE type, int bus)
 
 bool UIUController::start()
 {
-    QMutexLocker lock(&mDriverLock);
-    mRunning = mDriver && mDriver->initDevice();
+    {
+        QMutexLocker lock(&mDriverLock);
+        mRunning = mDriver && mDriver->initDevice();
+    }
+    if (mRunning)
+        HARDWARE_THREAD::wakeSleepers();
     return mRunning;
 }
 
@@ -70,10 +74,13 @@ bool UIUController::getIsUIUControllerOk()
 
 void UIUController::initProcessLoop()
 {
-    do {
-        if (mRunning)
-            runCycle();
-    } while (HARDWARE_THREAD::sleepUnlessInterrupted(mIntervalMs));
+    // Stopped, the loop sleeps until started again rather than waking every
+    // interval for nothing; the camera side is stopped for most of a session.
+    while (HARDWARE_THREAD::sleepUntilSet(mRunning)) {
+        runCycle();
+        if (!HARDWARE_THREAD::sleepUnlessInterrupted(mIntervalMs))
+            break;
+    }
 }
 
 short UIUController::applySign(int sample, bool negate)

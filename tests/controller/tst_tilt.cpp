@@ -30,6 +30,7 @@ public:
     {
         controller->init(type, BUS, 1);
         controller->moveToThread(&thread);
+        thread.setObjectName(QStringLiteral("tiltLoop"));
         QObject::connect(&thread, &QThread::started, controller, &UIUController::initProcessLoop,
                          Qt::QueuedConnection);
         thread.start();
@@ -56,6 +57,26 @@ void emptyBus()
     QDir().mkpath(SimI2CBus::busPath(BUS));
 }
 
+// The voluntary context switches of this process's thread named NAME; -1
+// when there is none.
+long wakeUpsOf(const QString &name)
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        const QString dir = QStringLiteral("/proc/self/task/") + task;
+        QFile comm(dir + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.toLatin1())
+            continue;
+        QFile status(dir + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return -1;
+}
+
 SimAccelerometer::eCHIP chipOf(VALD_UIU::eSENSOR_TYPE type)
 {
     return type == VALD_UIU::SENSOR_NXP_MMA8652 ? SimAccelerometer::NXP_MMA8652 : SimAccelerometer::MEMSIC_MC3635;
@@ -79,6 +100,7 @@ private slots:
     void tiltGivesRollAndPitch();
     void constantRollReportedOnce();
     void readErrors();
+    void stoppedLoopSleeps();
     void finderChoosesSensor_data();
     void finderChoosesSensor();
     void finderNeedsSteadyAnswer();
@@ -298,6 +320,31 @@ void TestTilt::readErrors()
     QVERIFY(SimAccelerometer::setTilt(BUS, SimAccelerometer::MEMSIC_MC3635, 90.0, 0.0));
     QTest::qWait(50);
     QCOMPARE(run.roll.count(), settled);
+}
+
+// Stopped (before its first start and after a stop), the loop does not wake
+// every interval: at 1 ms it would wake hundreds of times in the window. A
+// start wakes it at once.
+void TestTilt::stoppedLoopSleeps()
+{
+    TestSim sim;
+    QVERIFY(SimAccelerometer::create(BUS, SimAccelerometer::MEMSIC_MC3635));
+    QVERIFY(SimAccelerometer::setTilt(BUS, SimAccelerometer::MEMSIC_MC3635, 90.0, 0.0));
+    ControllerRun run(VALD_UIU::SENSOR_MEMSIC_MC3635);
+    QTRY_VERIFY(wakeUpsOf(QStringLiteral("tiltLoop")) >= 0);
+    for (int round = 0; round < 2; ++round) {
+        // The loop settles into its sleep first (a stop ends the cycle under way).
+        QTest::qWait(50);
+        const long before = wakeUpsOf(QStringLiteral("tiltLoop"));
+        QTest::qWait(300);
+        QVERIFY2(wakeUpsOf(QStringLiteral("tiltLoop")) - before <= 2,
+                 qPrintable(QStringLiteral("woke %1 times").arg(wakeUpsOf(QStringLiteral("tiltLoop")) - before)));
+        const int rolls = run.roll.count();
+        QVERIFY(SimAccelerometer::setTilt(BUS, SimAccelerometer::MEMSIC_MC3635, round ? 90.0 : 180.0, 0.0));
+        QVERIFY(run.controller->start());
+        QTRY_VERIFY(run.roll.count() > rolls);
+        run.controller->stop();
+    }
 }
 
 void TestTilt::finderChoosesSensor_data()

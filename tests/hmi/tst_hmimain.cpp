@@ -1510,19 +1510,41 @@ void TestHmiMain::slowUpdateShownFromItsStart()
     // than the package's unpacking takes.
     const int reports = status.statuses.size();
     QTRY_VERIFY_WITH_TIMEOUT(status.statuses.size() > reports, 10000);
+    const int statusesBefore = status.statuses.size();
+    QString log = QString::fromLocal8Bit(dravik.readAll());
+    const int logBefore = log.size();
     if (fromTheCard) {
         QVERIFY(unit.clickPopupButton("btnRight"));
     } else {
         QVERIFY(placeOnCard(unit, package, QStringLiteral("/mnt/userdata/update.tar")));
         QVERIFY(callController("requestUpdateFW", { QStringLiteral("/mnt/userdata/update.tar") }));
     }
-    // The controller's log says why when the command does not run.
-    QString log;
-    const auto commandRuns = [&] {
+    // The controller's log since the request and the statuses it reported
+    // say why when the command does not run; an update that ended before it
+    // (refused, failed in its check) is told at once.
+    const auto commandRunsOrEnded = [&] {
         log += QString::fromLocal8Bit(dravik.readAll());
-        return QFile::exists(QFile::decodeName(started));
+        return QFile::exists(QFile::decodeName(started)) || !results.results.isEmpty();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(commandRuns(), qPrintable(log.right(4000)), 60000);
+    const auto why = [&] {
+        // Runs of one status, as "status x times".
+        QVector<QPair<int, int>> runs;
+        for (int s : status.statuses.mid(statusesBefore)) {
+            if (!runs.isEmpty() && runs.last().first == s)
+                ++runs.last().second;
+            else
+                runs.append({ s, 1 });
+        }
+        QStringList seen;
+        for (const auto &run : qAsConst(runs))
+            seen << QStringLiteral("%1x%2").arg(run.first).arg(run.second);
+        return QStringLiteral("statuses since the request: %1; results: %2\n%3")
+                .arg(seen.join(QLatin1Char(' ')))
+                .arg(results.results.size())
+                .arg(log.mid(logBefore).right(6000));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(commandRunsOrEnded(), qPrintable(why()), 60000);
+    QVERIFY2(QFile::exists(QFile::decodeName(started)), qPrintable(why()));
     QTRY_VERIFY_WITH_TIMEOUT(status.statuses.contains(3), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(mqttSaid("update"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(unit.popupType(), int(POPUP::UPDATE_FW_INFO), 10000);

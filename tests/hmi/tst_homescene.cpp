@@ -147,10 +147,13 @@ QColor colourMeasuring(int luminance)
 {
     for (int v = 0; v < 256; ++v) {
         for (int b = 0; b < 256; ++b) {
+            // The picture is drawn only for candidates: most of the 65,536 are not.
+            const double c = 0.7152 * v + 0.2126 * v + 0.0722 * b;
+            if (int(c) != luminance)
+                continue;
             QImage image(75, 75, QImage::Format_RGB32);
             image.fill(QColor(v, v, b));
-            const double c = 0.7152 * v + 0.2126 * v + 0.0722 * b;
-            if (int(c) == luminance && SelectiveExposureHandler::getAvgLuminanceOfImage(image) == luminance)
+            if (SelectiveExposureHandler::getAvgLuminanceOfImage(image) == luminance)
                 return QColor(v, v, b);
         }
     }

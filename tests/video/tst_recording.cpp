@@ -282,6 +282,7 @@ private slots:
     void refusedRequestWhileStartingChangesNothing();
     void recordingsDrawThroughOneGLContext();
     void busyGLThreadLosesNoPictures();
+    void slowDecodeLosesNoPictures();
     void abortedStartLeavesNoFile();
     void startStopBurstLeavesNoEmptyFile();
     void recordingThatNeverPlaysIsGivenUp();
@@ -844,6 +845,45 @@ void TestRecording::busyGLThreadLosesNoPictures()
 
     // Pictures lost before the queue leave a step of the hold's length; a
     // frame interval is 67 ms, and a busy machine makes a few of them.
+    const double gap = longestStep(queued.stamps(), heldFrom);
+    QVERIFY2(gap > 0 && gap < 0.4, qPrintable(QStringLiteral("longest step between queued pictures %1 s").arg(gap)));
+    QFile::remove(hostPath(file));
+}
+
+// A decode held up on a busy processor (a turned picture's GL threads share
+// it) must not hold up the jitter buffer, which keeps no more than 50 ms
+// and drops the next pictures' packets beyond that.
+void TestRecording::slowDecodeLosesNoPictures()
+{
+    if (!needGl())
+        QSKIP("no GL here for the camera line");
+    Pipeline pipeline(*mMain);
+    const QString file = STORAGE + "100VALDC/slowdecode.avi";
+    QVERIFY(startTurnedRecording(pipeline, file));
+    GstElement *line = pipeline.recordPipeline();
+    QVERIFY(line);
+    GstPad *queueIn = namedPad(line, "uiu_q", "sink");
+    QVERIFY(queueIn);
+    PadTrace queued(queueIn);
+    QTRY_VERIFY_WITH_TIMEOUT(queued.count() > 5, 20000);
+    const GstClockTime heldFrom = gst_element_get_current_running_time(line);
+    // The decoder's thread, right after a picture, is held as a busy
+    // processor would hold it.
+    std::atomic<bool> held { false };
+    gst_pad_add_probe(queueIn, GST_PAD_PROBE_TYPE_BUFFER,
+                      [](GstPad *, GstPadProbeInfo *, gpointer data) {
+                          g_usleep(600000);
+                          static_cast<std::atomic<bool> *>(data)->store(true);
+                          return GST_PAD_PROBE_REMOVE;
+                      },
+                      &held, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(held, 20000);
+    const GstClockTime heldTo = gst_element_get_current_running_time(line);
+    QTRY_VERIFY_WITH_TIMEOUT(queued.last() > heldTo + GST_SECOND, 20000);
+    QVERIFY(pipeline.stopRecording());
+
+    // The pictures of the hold came late, all of them: no step longer than
+    // a few frame intervals (67 ms) in their times.
     const double gap = longestStep(queued.stamps(), heldFrom);
     QVERIFY2(gap > 0 && gap < 0.4, qPrintable(QStringLiteral("longest step between queued pictures %1 s").arg(gap)));
     QFile::remove(hostPath(file));

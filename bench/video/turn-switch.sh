@@ -7,11 +7,10 @@
 # seconds, SWITCHES times each way. The same road is run once with Up-Is-Up
 # off, where the stream is never turned (the sensor turns, the picture does
 # not), beside the turned run with Up-Is-Up on.
-# At each switch the pictures lost are counted in the file (the gaps in its
-# pictures' times, a gap of n intervals counting n - 1) and at the viewer
-# (the same gaps in the stream's times, and the pictures that came more than
-# LATE_MS (200) after their time, past a player's buffer), from the switch to
-# the next one.
+# At each switch the pictures lost are counted in the file (the beats of the
+# stream its pictures' times leave empty) and at the viewer (the same in the
+# stream's times, and the pictures that came more than LATE_MS (200) after
+# their time, past a player's buffer), from the switch to the next one.
 # Goal: at most GOAL (2) pictures lost at every switch, each way, in the file
 # and at the viewer; the never-turned stream's figures are shown beside.
 # Exits 1 when a goal is missed.
@@ -62,7 +61,10 @@ more_statuses() { [ "$(count_status "$1")" -gt "$2" ]; }
 tilt() { "$top/scripts/sim-board" tilt "$1" -1 >/dev/null; }
 now() { date +%s.%N; }
 
-# The viewer, as a phone watches, for the whole run.
+# The viewer, as a phone watches, for the whole run, once lumaris takes
+# connections (it may come up after dravik is on the bus).
+rtsp_open() { (exec 3<>"/dev/tcp/127.0.0.1/$rtsp") 2>/dev/null; }
+wait_for 120 rtsp_open || { echo "lumaris does not take RTSP connections"; exit 1; }
 "$viewer_bin" "rtsp://127.0.0.1:$rtsp/vald" >"$work/viewer.times" 2>"$work/viewer.log" &
 viewer=$!
 pids+=("$viewer")
@@ -96,9 +98,8 @@ road() {
 }
 
 # Pictures lost per switch, from each switch to the next: in the file, the
-# gaps in its pictures' times (a gap of n intervals is n - 1 pictures lost,
-# the interval the median gap); at the viewer the same gaps in the stream's
-# own times (pictures lumaris lost), and the pictures that came later than
+# beats its pictures' times leave empty (the beat the median gap); at the
+# viewer the same in the stream's own times (pictures lumaris lost), and the pictures that came later than
 # LATE_MS after their time, as the stream's usual delay is (a viewer's
 # player with that much buffer has passed them). Prints "way file viewer
 # viewer_longest_late_ms" a switch.
@@ -114,11 +115,23 @@ def median(xs):
     return xs[len(xs) // 2] if xs else 0.0
 def interval(ts):
     return median([b - a for a, b in zip(ts, ts[1:]) if b > a]) or 1.0
-fi, vi = interval(file_t), interval([p for _, p in view])
+# The camera's beat from the file, whose times the recording's jitter buffer
+# keeps to it: the median of the viewer's wandering gaps falls short of it.
+fi = vi = interval(file_t)
 delay = median([t - p for t, p in view])
 def gaps(pairs, step, a, b):
-    # pairs: (place on the wall clock, picture time), in order
-    return sum(max(0, round((y[1] - x[1]) / step) - 1) for x, y in zip(pairs, pairs[1:]) if a <= y[0] < b)
+    # pairs: (place on the wall clock, picture time), in order. lumaris stamps
+    # each picture as it arrives, so the viewer's times wander by tens of ms
+    # around the camera's steady beat: a late picture and the punctual one
+    # after it make a gap of two intervals and one of none, and nothing was
+    # lost. A window has lost the beats from the picture before it to its
+    # last one that none of its pictures filled.
+    inside = [i for i, (t, _) in enumerate(pairs) if a <= t < b]
+    if not inside or inside[0] == 0:
+        return 0
+    first, last = inside[0], inside[-1]
+    beats = round((pairs[last][1] - pairs[first - 1][1]) / step)
+    return max(0, beats - (last - first + 1))
 for (way, t), (_, t_next) in zip(switches, switches[1:]):
     a, b = float(t), float(t_next)
     f = gaps([(x, x) for x in file_t], fi, a, b)

@@ -30,6 +30,7 @@ constexpr const char *AUDIO_CONVERT_NAME = "audio_conv";
 constexpr const char *AUDIO_RESAMPLE_NAME = "audio_resample";
 constexpr const char *UIU_NAME = "uiu";
 constexpr const char *UIU_QUEUE_NAME = "uiu_q";
+constexpr const char *JPEG_QUEUE_NAME = "jpeg_q";
 constexpr const char *RECORD_ENCODER_QUEUE_NAME = "encoder_q";
 // The GL stage's way round: which of its two ways the pictures take, and where they meet.
 constexpr const char *UIU_SELECTOR_NAME = "uiu_way";

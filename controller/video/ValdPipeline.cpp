@@ -653,6 +653,17 @@ void ValdPipeline::unlinkVideoPipeline()
 // The recording path is never part of the text: the file sink gets it as
 // its property, so no file name can change what the line builds.
 
+// Between the depayloader and the decoder, so that the jitter buffer's
+// thread only gathers pictures: a decode that a busy processor held up past
+// the buffer's latency (the GL stage's threads of a turned picture share
+// it) had it drop the next picture's packets. A second of JPEG pictures.
+QString ValdPipeline::jpegQueue()
+{
+    return QStringLiteral("queue leaky=2 max-size-buffers=0 max-size-bytes=0 max-size-time=%1 name=%2 ! ")
+            .arg(GST_SECOND)
+            .arg(QLatin1String(ValdGstTypes::JPEG_QUEUE_NAME));
+}
+
 // The display branch's RTP/JPEG from the recorder's port, as raw pictures.
 // A busy unit gets its pictures late and in runs: the jitter buffer keeps
 // no more than its latency, or the end of a recording waits behind seconds
@@ -666,10 +677,11 @@ QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
                           "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
-                          "! rtpjpegdepay ! jpegdec "
+                          "! rtpjpegdepay ! %2jpegdec "
                           "! video/x-raw,format=I420 ! queue leaky=2 max-size-buffers=0 max-size-bytes=0 "
                           "max-size-time=1000000000 name=uiu_q ! ")
-            .arg(recorderVideoPort());
+            .arg(recorderVideoPort())
+            .arg(jpegQueue());
 }
 
 // Turned and zoomed on the GPU as the current values say (set on the stage
@@ -1031,8 +1043,9 @@ QString ValdPipeline::reelLineHead() const
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true "
                           "! application/x-rtp,payload=26,encoding-name=JPEG,media=video ! rtpjitterbuffer latency=5 "
                           "drop-on-latency=true "
-                          "! rtpjpegdepay ! jpegparse ! jpegdec ! ")
-            .arg(recorderVideoPort());
+                          "! rtpjpegdepay ! %2jpegparse ! jpegdec ! ")
+            .arg(recorderVideoPort())
+            .arg(jpegQueue());
 }
 
 namespace {

@@ -136,6 +136,7 @@ private:
     QString rotationStage() const;
     QString clockStage(int ypad, int xpad);
     static QString encoderQueue();
+    static QString jpegQueue();
     void boundEncoderQueueBytes();
     static bool cameraFrameRate(GstPad *rawInput, gint *num, gint *den);
     static GstPadProbeReturn sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer rawInput);

@@ -281,7 +281,8 @@ private slots:
     void overlappingRequestsEndTheFirstRecording();
     void refusedRequestWhileStartingChangesNothing();
     void recordingsDrawThroughOneGLContext();
-    void busyGLThreadLosesNoPictures();
+    void heldThreadLosesNoPictures_data();
+    void heldThreadLosesNoPictures();
     void abortedStartLeavesNoFile();
     void startStopBurstLeavesNoEmptyFile();
     void recordingThatNeverPlaysIsGivenUp();
@@ -811,28 +812,64 @@ void TestRecording::recordingsDrawThroughOneGLContext()
 // known time. Judged where the pictures enter that queue: a machine too slow
 // to draw every turned picture loses the queue's oldest by design, which
 // says nothing of the pictures that came while the GL thread was busy.
-void TestRecording::busyGLThreadLosesNoPictures()
+// A decode held up on a busy processor (a turned picture's GL threads share
+// it) must not hold up the jitter buffer either, which keeps no more than
+// 50 ms and drops the next pictures' packets beyond that.
+void TestRecording::heldThreadLosesNoPictures_data()
 {
+    QTest::addColumn<bool>("glThread");
+    QTest::newRow("GL thread") << true;
+    QTest::newRow("decoder's thread") << false;
+}
+
+namespace {
+
+// Holds the decoder's thread at its next picture, as a busy processor would.
+void holdDecoder(GstPad *queueIn, std::atomic<bool> &released)
+{
+    gst_pad_add_probe(queueIn, GST_PAD_PROBE_TYPE_BUFFER,
+                      [](GstPad *, GstPadProbeInfo *, gpointer done) {
+                          g_usleep(600000);
+                          static_cast<std::atomic<bool> *>(done)->store(true);
+                          return GST_PAD_PROBE_REMOVE;
+                      },
+                      &released, nullptr);
+}
+
+void holdGlThread(GstGLContext *context, std::atomic<bool> &released)
+{
+    // From a thread of its own: the call returns once the GL thread has run it.
+    std::thread([context, &released] {
+        gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(600000); }, nullptr);
+        released = true;
+    }).detach();
+}
+
+}
+
+void TestRecording::heldThreadLosesNoPictures()
+{
+    QFETCH(bool, glThread);
     if (!needGl())
         QSKIP("no GL here for the camera line");
     Pipeline pipeline(*mMain);
-    const QString file = STORAGE + "100VALDC/busygl.avi";
+    const QString file = STORAGE + "100VALDC/held.avi";
     QVERIFY(startTurnedRecording(pipeline, file));
     GstElement *line = pipeline.recordPipeline();
     QVERIFY(line);
     GstPad *queueIn = namedPad(line, "uiu_q", "sink");
     QVERIFY(queueIn);
     PadTrace queued(queueIn);
+    QTRY_VERIFY_WITH_TIMEOUT(queued.count() > 5, 20000);
     GstGLContext *context = pipeline.recordGlContext();
     QVERIFY(context);
     const GstClockTime heldFrom = gst_element_get_current_running_time(line);
     std::atomic<bool> released { false };
-    std::thread holder([&] {
-        gst_gl_context_thread_add(context, [](GstGLContext *, gpointer) { g_usleep(600000); }, nullptr);
-        released = true;
-    });
+    if (glThread)
+        holdGlThread(context, released);
+    else
+        holdDecoder(queueIn, released);
     QTRY_VERIFY_WITH_TIMEOUT(released, 20000);
-    holder.join();
     gst_object_unref(context);
     const GstClockTime heldTo = gst_element_get_current_running_time(line);
     // Pictures from well after the hold queued, and drawn into the file.

@@ -4,6 +4,9 @@
 function(vald_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    # One source each: a batch gains nothing, and a class of the test in a batch warns
+    # of the file-local types it holds.
+    set_property(TARGET ${name} PROPERTY UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE ${T_LIBS} vald_testsupport Qt5::Test)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "VALD_STANDIN_SRC=${PROJECT_SOURCE_DIR}/platform/sim/bin"

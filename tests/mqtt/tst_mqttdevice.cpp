@@ -627,9 +627,16 @@ void TestMqttDevice::usersOutsideTheAclAreRefused()
     for (MqttTestClient *c : { &client, &ui, &relay })
         QVERIFY(c->publish("device/update/status", "fake", true));
     QVERIFY(ui.publish("eng/mfg/request/setUUID/secret2", "u-2"));
+    // Two clients' messages may reach dravik in either order: the marker
+    // answers for the client's, the ui's own last request for the ui's.
+    QVERIFY(ui.publish("config/wifi/request/setHotspot/cfg04", QByteArray()));
     QVERIFY(client.publish("media/mode/request/end", QByteArray()));
     QVERIFY(client.waitFor(MARKER, "1"));
-    QCOMPARE(mApi->calls, (QStringList { "config_wifi(setHotspot,cfg03,)", "eng_mfg(setUUID,secret1,u-1)" }));
+    QTRY_VERIFY_WITH_TIMEOUT(mApi->calls.contains(QStringLiteral("config_wifi(setHotspot,cfg04,)")), kWait);
+    QStringList calls = mApi->calls;
+    calls.sort();
+    QCOMPARE(calls, (QStringList { "config_wifi(setHotspot,cfg03,)", "config_wifi(setHotspot,cfg04,)",
+                                   "eng_mfg(setUUID,secret1,u-1)" }));
     for (MqttTestClient *c : { &client, &ui, &relay }) {
         for (const tMessage &m : c->messages()) {
             QVERIFY2(!m.first.contains(QLatin1String("/request/")), qPrintable(m.first));

@@ -659,9 +659,7 @@ void ValdPipeline::unlinkVideoPipeline()
 // it) had it drop the next picture's packets. A second of JPEG pictures.
 QString ValdPipeline::jpegQueue()
 {
-    return QStringLiteral("queue leaky=2 max-size-buffers=0 max-size-bytes=0 max-size-time=%1 name=%2 ! ")
-            .arg(GST_SECOND)
-            .arg(QLatin1String(ValdGstTypes::JPEG_QUEUE_NAME));
+    return leakyQueue(ValdGstTypes::JPEG_QUEUE_NAME, GST_SECOND);
 }
 
 // The display branch's RTP/JPEG from the recorder's port, as raw pictures.
@@ -677,11 +675,9 @@ QString ValdPipeline::cameraLineHead() const
 {
     return QStringLiteral("udpsrc address=127.0.0.1 port=%1 do-timestamp=true buffer-size=5242880 "
                           "! application/x-rtp,payload=26 ! rtpjitterbuffer latency=50 drop-on-latency=true "
-                          "! rtpjpegdepay ! %2jpegdec "
-                          "! video/x-raw,format=I420 ! queue leaky=2 max-size-buffers=0 max-size-bytes=0 "
-                          "max-size-time=1000000000 name=uiu_q ! ")
+                          "! rtpjpegdepay ! %2jpegdec ! video/x-raw,format=I420 ! %3")
             .arg(recorderVideoPort())
-            .arg(jpegQueue());
+            .arg(jpegQueue(), leakyQueue(ValdGstTypes::UIU_QUEUE_NAME, GST_SECOND));
 }
 
 // Turned and zoomed on the GPU as the current values say (set on the stage
@@ -844,9 +840,15 @@ void ValdPipeline::sTurnOrZoomChanged(GObject *stage, GParamSpec *, gpointer dat
 // some 80 MB of 720p pictures with their times close together.
 QString ValdPipeline::encoderQueue()
 {
+    return leakyQueue(ValdGstTypes::RECORD_ENCODER_QUEUE_NAME, ENCODER_QUEUE_SECONDS * GST_SECOND);
+}
+
+// A queue bounded by time alone that drops its oldest pictures when full.
+QString ValdPipeline::leakyQueue(const char *name, quint64 maxTime)
+{
     return QStringLiteral("queue leaky=2 max-size-buffers=0 max-size-bytes=0 max-size-time=%1 name=%2 ! ")
-            .arg(ENCODER_QUEUE_SECONDS * GST_SECOND)
-            .arg(QLatin1String(ValdGstTypes::RECORD_ENCODER_QUEUE_NAME));
+            .arg(maxTime)
+            .arg(QLatin1String(name));
 }
 
 // The rate at which the camera chain hands its pictures to the branches, as

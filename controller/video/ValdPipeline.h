@@ -137,6 +137,7 @@ private:
     QString clockStage(int ypad, int xpad);
     static QString encoderQueue();
     static QString jpegQueue();
+    static QString leakyQueue(const char *name, quint64 maxTime);
     void boundEncoderQueueBytes();
     static bool cameraFrameRate(GstPad *rawInput, gint *num, gint *den);
     static GstPadProbeReturn sEncoderQueueCaps(GstPad *pad, GstPadProbeInfo *info, gpointer rawInput);
